@@ -1,0 +1,71 @@
+#ifndef COMMONSERVICE_DVDOMAINXMLFILEMANAGER_H
+#define COMMONSERVICE_DVDOMAINXMLFILEMANAGER_H
+
+#include "commonservice/DomainXmlFile.h"
+#include "technic/DVMutex.h"
+#include "technic/DomainXmlNode.h"
+#include "technic/SafePointer.h"
+
+#include <atomic>
+#include <string>
+
+// One new configuration file of a run: its device path and its document (the
+// root element with all children) in memory. Loaded once, changed by whole
+// top-level elements on behalf of the migration handlers, written back whole.
+// Always owned through SafePointer<DVDomainXmlFileManager>; the last release
+// deletes it, and the destructor saves the file first.
+class DVDomainXmlFileManager {
+public:
+    DVDomainXmlFileManager();
+    ~DVDomainXmlFileManager();
+
+    // Sets the path (a device path) and loads the document; a file that
+    // cannot be read or parsed starts as an empty "RootNode" document.
+    // Always true.
+    bool load(const std::string& path);
+    // The device path; empty after a successful close().
+    std::string getFilePath() const;
+    // Writes the document to the file under the file's lock; true when the
+    // whole text was written. False when the path is empty (closed).
+    bool saveFile();
+    // saveFile(); on success the path is forgotten. False (path kept) when
+    // the save failed.
+    bool close();
+
+    // Number of successful setDomainNode calls so far; tells the driver
+    // which files a handler changed.
+    unsigned long getChangeCount() const;
+
+    // Builds the element nodeName from param with the writer facade of
+    // ParamT (buildDomainXmlNode) and puts it into the document in place of
+    // every element of that name. False, document unchanged, when the facade
+    // fails.
+    template <class ParamT>
+    bool setDomainNode(const std::string& nodeName, const ParamT& param);
+
+private:
+    DVDomainXmlFileManager(const DVDomainXmlFileManager&);
+    DVDomainXmlFileManager& operator=(const DVDomainXmlFileManager&);
+
+    std::string m_strFilePath;
+    SafePointer<DomainXmlNode> m_rootNode;
+    DVMutex m_mutex;
+    std::atomic<unsigned long> m_nChangeCount;
+};
+
+template <class ParamT>
+bool DVDomainXmlFileManager::setDomainNode(const std::string& nodeName, const ParamT& param)
+{
+    DVMutexGuard guard(m_mutex, __FILE_NAME__, __LINE__);
+    SafePointer<DomainXmlNode> node;
+    bool result = false;
+    if (buildDomainXmlNode(nodeName, param, node)) {
+        result = replaceChildNode(m_rootNode, nodeName, node);
+    }
+    if (result) {
+        ++m_nChangeCount;
+    }
+    return result;
+}
+
+#endif

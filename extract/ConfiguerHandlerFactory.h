@@ -1,0 +1,21 @@
+#ifndef EXTRACT_CONFIGUERHANDLERFACTORY_H
+#define EXTRACT_CONFIGUERHANDLERFACTORY_H
+
+#include "extract/IConfiguerHandler.h"
+
+#include <string>
+
+// A new handler for the item name (exact match, letter case included); a
+// name without a registered handler class gets a NullHandler. Never null;
+// the caller deletes it.
+IConfiguerHandler* createConfiguerHandler(const std::string& itemName);
+
+// Creates one handler object with the ordinary allocation.
+typedef IConfiguerHandler* (*ConfiguerHandlerCreator)();
+
+// Test seam: from now on createConfiguerHandler(itemName) uses creator in
+// place of the registered class; a null creator removes the replacement.
+// Main thread only.
+void replaceConfiguerHandler(const std::string& itemName, ConfiguerHandlerCreator creator);
+
+#endif

@@ -1,0 +1,36 @@
+#ifndef EXTRACT_ICONFIGUERHANDLER_H
+#define EXTRACT_ICONFIGUERHANDLER_H
+
+#include <string>
+
+// Base of the migration handlers: one handler migrates one old configuration
+// item (an old database table or an old XML file). The run creates it through
+// createConfiguerHandler, gives it the device id, calls configuerHandler once
+// with the item's old path (a device path) and deletes it.
+class IConfiguerHandler {
+public:
+    IConfiguerHandler();
+    virtual ~IConfiguerHandler();
+
+    // 0: migrated, or nothing to do; -1: the old data could not be read;
+    // -2: the new node could not be written.
+    virtual int configuerHandler(const std::string& oldPath) = 0;
+
+    void setDeviceId(const std::string& deviceId);
+    std::string getDeviceId() const;
+    // Always 1.
+    int getCameraId() const;
+    // Always 1.
+    int getIPProtoVer() const;
+
+    // The stored-encoded form of text (account names, passwords, disk names);
+    // empty when the encoded form does not fit 1024 characters.
+    std::string encode(const char* text);
+
+private:
+    std::string m_strDeviceId;
+    int m_nCameraId;
+    int m_nIPProtoVer;
+};
+
+#endif

@@ -1,0 +1,23 @@
+#ifndef RECORDS_MANUALRECORDPOLICY_H
+#define RECORDS_MANUALRECORDPOLICY_H
+
+#include "records/RecordPolicyBase.h"
+
+// Manual recording. Read from the old record-policy file; not written to
+// the new files, so its own fields have setters only.
+class ManualRecordPolicy : public RecordPolicyBase
+{
+public:
+    void setIsManualRecordFileLocked(bool p_bIsManualRecordFileLocked);
+
+    void setManualRecordDuration(int p_nManualRecordDuration);
+
+    // The lock flag under the name the old reader uses.
+    void setManualRecordFileLockFlag(bool p_bFlag) { setIsManualRecordFileLocked(p_bFlag); }
+
+private:
+    bool m_bIsManualRecordFileLocked = false;
+    int m_nManualRecordDuration = 0;
+};
+
+#endif

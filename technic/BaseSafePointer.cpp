@@ -1,0 +1,5 @@
+#include "technic/BaseSafePointer.h"
+
+BaseSafePointer::~BaseSafePointer() noexcept(false)
+{
+}

@@ -1,0 +1,17 @@
+#ifndef TECHNIC_DVDEVICETIME_H
+#define TECHNIC_DVDEVICETIME_H
+
+#include "technic/DrovelTime.h"
+
+// The device clock: running time from the kernel's tick counter, 10000 s at the
+// counter's origin. Only differences between two values mean anything.
+class DVDeviceTime {
+public:
+    static DrovelTime getCurrentTime();
+    // Clock ticks per second, or -1 (asked once; a failure prints "time error").
+    static long getClockTicks();
+    // The running time for a tick count at a tick rate: ticks / rate + 10000 s.
+    static DrovelTime ticksToTime(long ticks, long ticksPerSecond);
+};
+
+#endif

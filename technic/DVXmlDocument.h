@@ -1,0 +1,48 @@
+#ifndef TECHNIC_DVXMLDOCUMENT_H
+#define TECHNIC_DVXMLDOCUMENT_H
+
+#include <string>
+#include <tinyxml.h>
+
+// TinyXML document with the operations the configuration code adds:
+// loading from memory with line ends normalised, the record of the encoding
+// the text declared, and printing the whole document into a string.
+class DVXmlDocument : public TiXmlDocument {
+public:
+    // Values of the declared-encoding record.
+    enum {
+        DECLARED_NONE = 0,    // nothing recorded yet
+        DECLARED_UTF8 = 1,    // declared UTF-8 (or a declaration without encoding)
+        DECLARED_LEGACY = 2   // declared any other encoding
+    };
+
+    DVXmlDocument();
+    ~DVXmlDocument() override;
+
+    // Deletes the current content, then parses text (zero-terminated) after
+    // turning every CR LF pair and every lone CR into LF. False when the text
+    // is empty (TinyXML's empty-document error is set) or does not parse; the
+    // error state of the document tells why. A null text counts as empty.
+    bool LoadMem(const char* text, TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN);
+
+    // The declared-encoding record: set whenever a text is parsed without a
+    // given encoding, does not start with the UTF-8 byte-order mark and holds
+    // an XML declaration; otherwise left as it was.
+    int DeclaredEncoding() const;
+
+    // text = the whole document printed with a tab per nesting level and
+    // "\n" line ends; true.
+    bool SaveMem(std::string& text) const;
+
+    // TinyXML's parse, which also keeps the declared-encoding record.
+    const char* Parse(const char* p, TiXmlParsingData* data = 0,
+                      TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING) override;
+
+    // True when text starts with the UTF-8 byte-order mark EF BB BF.
+    static bool HasUtf8ByteOrderMark(const char* text);
+
+private:
+    int m_nDeclaredEncoding;
+};
+
+#endif

@@ -1,0 +1,46 @@
+#include "technic/DiskManager.h"
+
+#include <cstdio>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "technic/StringParser.h"
+
+bool DiskManager::isFileExist(const char* path)
+{
+    return path != nullptr && ::access(path, F_OK) == 0;
+}
+
+bool DiskManager::isDirExist(const char* path)
+{
+    return isFileExist(path);
+}
+
+bool DiskManager::removeFile(const char* path)
+{
+    return path != nullptr && std::remove(path) == 0;
+}
+
+bool DiskManager::createDir(const char* path)
+{
+    if (isFileExist(path)) {
+        return true;
+    }
+    StringParser pieces;
+    if (!pieces.parse(path, "/")) {
+        return false;
+    }
+    // Absolute paths are built from the root, relative ones from the working
+    // directory. Each level is created before its child; a level that another
+    // process creates meanwhile is simply found by the final test.
+    std::string prefix = path[0] == '/' ? "/" : "";
+    for (int i = 0; i < pieces.getCount(); ++i) {
+        prefix += pieces.getItem(static_cast<unsigned int>(i));
+        if (::access(prefix.c_str(), F_OK) != 0) {
+            ::mkdir(prefix.c_str(), 0755);
+        }
+        prefix += "/";
+    }
+    return isFileExist(path);
+}

@@ -1,0 +1,17 @@
+#ifndef TECHNIC_DISKMANAGER_H
+#define TECHNIC_DISKMANAGER_H
+
+// File-system operations without state. Paths are used as given.
+class DiskManager {
+public:
+    // True when access(path, F_OK) succeeds (any kind of entry counts).
+    static bool isFileExist(const char* path);
+    static bool isDirExist(const char* path);
+    // True when remove(path) succeeds.
+    static bool removeFile(const char* path);
+    // Creates path and every missing parent, one level at a time (mode 0755,
+    // less the umask). True when path exists afterwards.
+    static bool createDir(const char* path);
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "technic/ISinglton.h"
+
+ISinglton::~ISinglton()
+{
+}

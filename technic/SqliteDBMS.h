@@ -1,0 +1,61 @@
+#ifndef TECHNIC_SQLITEDBMS_H
+#define TECHNIC_SQLITEDBMS_H
+
+#include "technic/QueryResult.h"
+#include "technic/RelationalDBMS.h"
+
+#include <string>
+
+struct sqlite3;
+
+// SQLite access over the connection that SqliteConnectionManager shares per
+// path. Statements of different threads are serialised by one process-wide
+// transaction mutex; a thread that begins a transaction holds it until the
+// outermost commit or the rollback.
+//
+// convertFlag 0: callers work in GB2312 (SQL text is converted to UTF-8 before
+// it runs, values come back in GB2312); any other value: callers work in UTF-8.
+class SqliteDBMS : public RelationalDBMS {
+public:
+    explicit SqliteDBMS(int convertFlag);
+    virtual ~SqliteDBMS();
+
+    virtual bool connect();
+    virtual int disconnect();
+    // 0 success, -1 failure (null text, no connection, a statement that could
+    // not be converted whole, any SQLite error).
+    virtual int execSQL(const char* sql);
+    // 1 stored; 0 for null or 256 characters or more.
+    virtual int setDBPath(const char* path);
+    virtual QueryResult* getQueryResult();
+    virtual int beginTransaction();
+    virtual int commitTransaction();
+    virtual int rollbackTransation();
+    virtual int getLastInsertRowId();
+
+    // The one way a text value goes into a statement: returns the value with
+    // SQLite's quoting applied ('%q' of sqlite3_mprintf: every single quote
+    // doubled), to be placed between single quotes:
+    //   "select * from t where device_id = '" + SqliteDBMS::quoteText(id) + "'"
+    static std::string quoteText(const std::string& text);
+    static std::string quoteText(const char* text);
+
+private:
+    SqliteDBMS(const SqliteDBMS&);
+    SqliteDBMS& operator=(const SqliteDBMS&);
+
+    int runSQL(const char* sql);
+    void releaseTransaction();
+    // The connection, or null when there is none or it was closed by
+    // SqliteConnectionManager::closeAll since connect.
+    sqlite3* liveConnection() const;
+
+    QueryResult m_result;
+    sqlite3* m_pConnection;
+    char m_szPath[256];
+    int m_nTransactionDepth;
+    int m_nConvertFlag;
+    unsigned long m_nGeneration;
+};
+
+#endif

@@ -1,0 +1,174 @@
+#include "commonservice/DVDomainXmlFileManager.h"
+
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+// A parameter type of this test with its writer facade: the element gets one
+// attribute "value"; ok false makes the facade fail after it built the node.
+struct FileTestParam {
+    std::string value;
+    bool ok;
+};
+
+bool buildDomainXmlNode(const std::string& nodeName, const FileTestParam& param, SafePointer<DomainXmlNode>& out)
+{
+    out = SafePointer<DomainXmlNode>(new DomainXmlNode(nodeName));
+    out->setProperty("value", param.value);
+    return param.ok;
+}
+
+namespace {
+
+class DVDomainXmlFileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir.setAsFirmwareRoot();
+        ::mkdir(m_dir.under("/cfg").c_str(), 0755);
+    }
+
+    SafePointer<DVDomainXmlFileManager> loaded(const std::string& devicePath)
+    {
+        SafePointer<DVDomainXmlFileManager> file(new DVDomainXmlFileManager());
+        EXPECT_TRUE(file->load(devicePath));
+        return file;
+    }
+
+    TempDir m_dir;
+};
+
+TEST_F(DVDomainXmlFileManagerTest, UnreadableFilesStartAsEmptyRootNode)
+{
+    struct Case {
+        const char* label;
+        const char* content;  // null: no file
+    };
+    const Case cases[] = {
+        {"missing", nullptr}, {"empty", ""}, {"not well-formed", "<Root><A></Root>"}, {"no element", "<!-- x -->"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (c.content != nullptr) {
+            m_dir.writeFile("/cfg/f.xml", c.content);
+        }
+        SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/f.xml");
+        EXPECT_EQ(file->getFilePath(), "/cfg/f.xml");
+        ASSERT_TRUE(file->saveFile());
+        EXPECT_EQ(m_dir.readFile("/cfg/f.xml"), "<RootNode />\n");
+        ::remove(m_dir.under("/cfg/f.xml").c_str());
+    }
+}
+
+TEST_F(DVDomainXmlFileManagerTest, ReplacingAnElementRewritesTheWholeFile)
+{
+    m_dir.writeFile("/cfg/net.xml",
+                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<!-- old -->\r\n<Config version=\"2\">\r\n"
+                    "    <A value=\"1\"><Inner/></A>\r\n    <B/>\r\n    <A value=\"2\"/>\r\n    <C x=\"y\"/>\r\n"
+                    "</Config>\r\n");
+    SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/net.xml");
+
+    EXPECT_TRUE(file->setDomainNode("A", FileTestParam{"new", true}));
+    EXPECT_TRUE(file->setDomainNode("B", FileTestParam{"b1", true}));
+    EXPECT_TRUE(file->setDomainNode("B", FileTestParam{"b2", true}));
+    EXPECT_TRUE(file->setDomainNode("D", FileTestParam{"&<>", true}));
+    EXPECT_EQ(file->getChangeCount(), 4u);
+    ASSERT_TRUE(file->saveFile());
+    EXPECT_EQ(m_dir.readFile("/cfg/net.xml"),
+              "<Config version=\"2\">\n"
+              "\t<C x=\"y\" />\n"
+              "\t<A value=\"new\" />\n"
+              "\t<B value=\"b2\" />\n"
+              "\t<D value=\"&amp;&lt;&gt;\" />\n"
+              "</Config>\n");
+
+    // A facade that fails leaves the document as it was.
+    EXPECT_FALSE(file->setDomainNode("C", FileTestParam{"lost", false}));
+    EXPECT_EQ(file->getChangeCount(), 4u);
+    ASSERT_TRUE(file->saveFile());
+    EXPECT_NE(m_dir.readFile("/cfg/net.xml").find("<C x=\"y\" />"), std::string::npos);
+    EXPECT_EQ(m_dir.readFile("/cfg/net.xml").find("lost"), std::string::npos);
+}
+
+TEST_F(DVDomainXmlFileManagerTest, WrittenCharacterSet)
+{
+    struct Case {
+        const char* label;
+        std::string value;
+        bool saved;
+        std::string written;  // the attribute as it must be in the file
+    };
+    const Case cases[] = {
+        {"ascii", "plain", true, "plain"},
+        {"utf-8 kept byte for byte", "\xE4\xB8\xAD\xE6\x96\x87", true, "\xE4\xB8\xAD\xE6\x96\x87"},
+        {"gb2312 converted to utf-8", "\xD6\xD0\xCE\xC4", true, "\xE4\xB8\xAD\xE6\x96\x87"},
+        {"neither: not written", "\xD6\xD0\xFF\xFE", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string before = "<Root>\n\t<Old />\n</Root>\n";
+        m_dir.writeFile("/cfg/name.xml", before);
+        SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/name.xml");
+        ASSERT_TRUE(file->setDomainNode("Name", FileTestParam{c.value, true}));
+        testing::internal::CaptureStdout();
+        const bool saved = file->saveFile();
+        fflush(stdout);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(saved, c.saved);
+        if (c.saved) {
+            EXPECT_EQ(output, "");
+            EXPECT_EQ(m_dir.readFile("/cfg/name.xml"),
+                      "<Root>\n\t<Old />\n\t<Name value=\"" + c.written + "\" />\n</Root>\n");
+        } else {
+            EXPECT_EQ(output, "writeDomainXmlFile /cfg/name.xml is not GB2312 text, not written \n");
+            EXPECT_EQ(m_dir.readFile("/cfg/name.xml"), before);
+        }
+        // The next attempt goes through close(); a failed one keeps the path.
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(file->close(), c.saved);
+        fflush(stdout);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(file->getFilePath(), c.saved ? "" : "/cfg/name.xml");
+        if (!c.saved) {
+            ASSERT_TRUE(file->setDomainNode("Name", FileTestParam{"fixed", true}));
+        }
+    }
+}
+
+TEST_F(DVDomainXmlFileManagerTest, SaveFailuresAndClose)
+{
+    // Directory missing: nothing is created.
+    SafePointer<DVDomainXmlFileManager> orphan = loaded("/missing/dir/a.xml");
+    EXPECT_FALSE(orphan->saveFile());
+    EXPECT_FALSE(orphan->close());
+    EXPECT_EQ(orphan->getFilePath(), "/missing/dir/a.xml");
+    EXPECT_FALSE(m_dir.exists("/missing"));
+
+    // The directory appears later: the next save succeeds.
+    m_dir.writeFile("/missing/dir/placeholder", "");
+    EXPECT_TRUE(orphan->saveFile());
+    EXPECT_EQ(m_dir.readFile("/missing/dir/a.xml"), "<RootNode />\n");
+
+    // After a successful close the path is gone and saving touches nothing.
+    SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/c.xml");
+    EXPECT_TRUE(file->close());
+    EXPECT_EQ(file->getFilePath(), "");
+    ::remove(m_dir.under("/cfg/c.xml").c_str());
+    EXPECT_FALSE(file->saveFile());
+    EXPECT_FALSE(m_dir.exists("/cfg/c.xml"));
+}
+
+TEST_F(DVDomainXmlFileManagerTest, LastHandleSavesTheFile)
+{
+    {
+        SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/last.xml");
+        SafePointer<DVDomainXmlFileManager> shared(file);
+        ASSERT_TRUE(file->setDomainNode("Kept", FileTestParam{"1", true}));
+    }
+    EXPECT_EQ(m_dir.readFile("/cfg/last.xml"), "<RootNode>\n\t<Kept value=\"1\" />\n</RootNode>\n");
+}
+
+}  // namespace

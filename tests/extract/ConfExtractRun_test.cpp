@@ -1,0 +1,304 @@
+// Runs the built confextract on camera flash trees in a temporary
+// FIRMWARE_ROOT, with the command-daemon stand-in listening on the tree's
+// command socket, and checks what it printed and what it left on disk.
+
+#include "platform/CommandDaemon.h"
+#include "tests/extract/ExtractHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace harness;
+
+namespace {
+
+const char* const kDatabase = "/mnt/mtd/code/data/config.db";
+
+// A camera's flash tree with the factory ini files, the argument files
+// beside it and a running command daemon.
+class Device {
+public:
+    Device()
+    {
+        ::umask(022);
+        m_root.setAsFirmwareRoot();
+        m_daemon.reset(new CommandDaemon());
+        m_daemon->start();
+        m_root.writeFile(kMachineInfo, "# factory data\nModel=IPC-3120\nBarCode=DV20231100042\n");
+        m_root.writeFile(kIpSetting, "IPAddress=192.168.1.10\nProtocolVersion=1\n");
+        setNodeTable({{"AlarmParam", "AlarmParam", "/mnt/mtd/config/Alarm.xml"},
+                      {"DevicePort", "DevicePort", "/hd1/config/Network.xml"}});
+        setList({{"AlarmSettingConfig.xml", "1", "true"}}, {{"1", kConfigDir}, {"2", kDatabase}});
+    }
+    ~Device() { m_daemon->stop(); }
+
+    void setNodeTable(const std::vector<NodeEntry>& entries) { m_args.writeFile("/nodes.xml", nodeTable(entries)); }
+    void setList(const std::vector<ListItem>& items, const std::vector<ModeEntry>& modes)
+    {
+        m_args.writeFile("/list.xml", migrationList(items, modes));
+    }
+    std::string listPath() const { return m_args.under("/list.xml"); }
+    std::string tablePath() const { return m_args.under("/nodes.xml"); }
+
+    RunResult run(const std::vector<std::string>& args) { return runConfextract(args, m_args.under("/stdout.txt")); }
+    RunResult run() { return run({listPath(), tablePath()}); }
+
+    std::map<std::string, std::string> tree() const { return snapshot(m_root.path()); }
+    std::vector<std::string> commands() const { return m_daemon->commands(); }
+
+    TempDir& root() { return m_root; }
+    TempDir& args() { return m_args; }
+
+private:
+    TempDir m_root;
+    TempDir m_args;
+    std::unique_ptr<CommandDaemon> m_daemon;
+};
+
+TEST(ConfExtractRunTest, ArgumentCount)
+{
+    const std::vector<std::vector<std::string> > cases = {{}, {"list.xml"}, {"list.xml", "nodes.xml", "extra"}};
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args.size());
+        Device device;
+        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml", "<Old/>");
+        const std::map<std::string, std::string> before = device.tree();
+        std::vector<std::string> full;
+        for (const std::string& arg : args) {
+            full.push_back(device.args().under("/" + arg));
+        }
+        const RunResult result = device.run(full);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, "please enter rigtht param\n");
+        EXPECT_EQ(device.tree(), before);
+        EXPECT_TRUE(device.commands().empty());
+    }
+}
+
+TEST(ConfExtractRunTest, StartUpFailures)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Device&)> prepare;
+        std::function<std::vector<std::string>(Device&)> args;
+        const char* out;
+        bool filesWritten;  // the configuration files were loaded and are written at exit
+    };
+    const auto normalArgs = [](Device& d) { return std::vector<std::string>{d.listPath(), d.tablePath()}; };
+    const auto nothing = [](Device&) {};
+    const Case cases[] = {
+        {"empty list argument", nothing, [](Device& d) { return std::vector<std::string>{"", d.tablePath()}; },
+         "please enter the correct parameters \ninit failed \n", false},
+        {"empty node table argument", nothing, [](Device& d) { return std::vector<std::string>{d.listPath(), ""}; },
+         "please enter the correct parameters \ninit failed \n", false},
+        {"node table missing", [](Device& d) { ::remove(d.tablePath().c_str()); }, normalArgs,
+         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+        {"node table is the list itself",
+         [](Device& d) {
+             d.args().writeFile("/nodes.xml", "<DeviceNodeInfoList><DeviceNodeInfo DomainName=\"a\" DomainNode=\"b\" "
+                                              "DeviceNodeFilePath=\"/mnt/mtd/config/a.xml\"/></DeviceNodeInfoList>");
+         },
+         normalArgs, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+        {"directory cannot be created",
+         [](Device& d) {
+             d.root().writeFile("/mnt/mtd/blocker", "a file, not a directory");
+             d.setNodeTable({{"AlarmParam", "AlarmParam", "/mnt/mtd/config/Alarm.xml"},
+                             {"DevicePort", "DevicePort", "/mnt/mtd/blocker/sub/Network.xml"},
+                             {"Later", "Later", "/mnt/mtd/later/Later.xml"}});
+         },
+         normalArgs, "create new dir failed :/mnt/mtd/blocker/sub/Network.xml \ninit failed \n", true},
+        {"migration list missing", [](Device& d) { ::remove(d.listPath().c_str()); }, normalArgs,
+         "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
+        {"migration list without items", [](Device& d) { d.setList({}, {{"1", kConfigDir}}); }, normalArgs,
+         "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
+        {"migration list without modes", [](Device& d) { d.setList({{"AlarmSettingConfig.xml", "1", "true"}}, {}); },
+         normalArgs, "FileExtractCentre::init getConfigFilePathInfoList  failed \ninit failed \n", true},
+        {"machine information missing", [](Device& d) { ::remove(d.root().under(kMachineInfo).c_str()); },
+         normalArgs, "FileExtractCentre::init getDeviceID  failed \ninit failed \n", true},
+        {"bar code key with a tab", [](Device& d) { d.root().writeFile(kMachineInfo, "BarCode\t=DV1\n"); },
+         normalArgs, "FileExtractCentre::init getDeviceID  failed \ninit failed \n", true},
+        {"protocol version missing", [](Device& d) { d.root().writeFile(kIpSetting, "IPAddress=1.2.3.4\n"); },
+         normalArgs, "FileExtractCentre::init getIPProtoVer  failed \ninit failed \n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Device device;
+        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml", "<Old/>");
+        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml.bak", "<Old/>");
+        c.prepare(device);
+        std::map<std::string, std::string> expected = device.tree();
+        if (c.filesWritten) {
+            expected["/mnt/mtd/config/"] = std::to_string(0755);
+            expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
+            if (expected.count("/mnt/mtd/blocker") == 0) {
+                expected["/hd1/"] = std::to_string(0755);
+                expected["/hd1/config/"] = std::to_string(0755);
+                expected["/hd1/config/Network.xml"] = "<RootNode />\n";
+            }
+        }
+        const RunResult result = device.run(c.args(device));
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, c.out);
+        EXPECT_EQ(device.tree(), expected);
+        EXPECT_TRUE(device.commands().empty());
+    }
+}
+
+TEST(ConfExtractRunTest, MigrationRun)
+{
+    Device device;
+    TempDir& root = device.root();
+    const std::string cfg = kConfigDir;
+    root.writeFile(cfg + "/AlarmSettingConfig.xml", "<AlarmSetting AlarmInterval=\"20\"/>");
+    root.writeFile(cfg + "/AlarmSettingConfig.xml.bak", "<AlarmSetting AlarmInterval=\"10\"/>");
+    root.writeFile(cfg + "/NTPParamConfig.xml", "<NTP/>");
+    root.writeFile(cfg + "/NTPParamConfig.xml.bak", "<NTP/>");
+    root.writeFile(cfg + "/MTUParamConfig.xml", "<MTU/>");
+    root.writeFile(cfg + "/WebConfigure.xml.bak", "<Web/>");
+    root.writeFile(cfg + "/DiskAlarmParamV2.xml", "<Disk/>");
+    root.writeFile(cfg + "/Subdir.xml/inside", "kept");
+    root.writeFile("/hd1/program/config/ServerConfigure.xml", "<Server/>");
+    root.writeFile(kDatabase, "old database");
+    root.writeFile(std::string(kDatabase) + ".bak", "old database backup");
+    root.writeFile("/mnt/mtd/code/data/later.db", "a later database");
+    // An existing configuration file in its old written form.
+    root.writeFile("/hd1/config/Network.xml",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n<!-- network -->\r\n<NetworkConfig>\r\n"
+                   "    <DevicePort HttpPort=\"80\">\r\n        <Extra/>\r\n    </DevicePort>\r\n</NetworkConfig>\r\n");
+    device.setNodeTable({{"AlarmParam", "AlarmParam", "/mnt/mtd/config/Alarm.xml"},
+                         {"AlarmInDevice", "AlarmInDeviceList", "/mnt/mtd/config/Event.xml"},
+                         {"DevicePort", "DevicePort", "/hd1/config/Network.xml"}});
+    device.setList({{"AlarmSettingConfig.xml", "1", "true"},
+                    {"alarm_type", "2", "true"},
+                    {"NTPParamConfig.xml", "1", "false"},
+                    {"ddns_param", "2", "false"},
+                    {"MTUParamConfig.xml", "9", "true"},
+                    {"WebConfigure.xml", "1", "true"},
+                    {"AlarmSettingConfig.xml", "1", "true"},
+                    {"ServerConfigure.xml", "3", "TRUE"},
+                    {"../factory_setting/machineinfo.ini", "1", "false"},
+                    {"..", "1", "true"},
+                    {"", "1", "true"},
+                    {"Subdir.xml", "1", "true"},
+                    {"DiskAlarmParamV2.xml", "1", "true"}},
+                   {{"1", kConfigDir},
+                    {"2", kDatabase},
+                    {"2", "/mnt/mtd/code/data/later.db"},
+                    {"3", "/hd1/program/config/"}});
+
+    std::map<std::string, std::string> expected = device.tree();
+    for (const char* gone : {"/AlarmSettingConfig.xml", "/AlarmSettingConfig.xml.bak", "/NTPParamConfig.xml",
+                             "/NTPParamConfig.xml.bak", "/DiskAlarmParamV2.xml"}) {
+        expected.erase(cfg + gone);
+    }
+    expected.erase("/hd1/program/config/ServerConfigure.xml");
+    expected.erase(kDatabase);
+    expected.erase(std::string(kDatabase) + ".bak");
+    expected["/mnt/mtd/config/"] = std::to_string(0755);
+    expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
+    expected["/mnt/mtd/config/Event.xml"] = "<RootNode />\n";
+    expected["/hd1/config/Network.xml"] = "<NetworkConfig>\n\t<DevicePort HttpPort=\"80\">\n\t\t<Extra />\n"
+                                          "\t</DevicePort>\n</NetworkConfig>\n";
+
+    const RunResult result = device.run();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out,
+              "NullHandler::configuerHandler /mnt/mtd/code/config_file/AlarmSettingConfig.xml \n"
+              "handle /mnt/mtd/code/config_file/AlarmSettingConfig.xml AlarmSettingConfig.xml nRet:0 \n"
+              "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
+              "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"
+              "handle /mnt/mtd/code/config_file/WebConfigure.xml no exist \n"
+              "handle /mnt/mtd/code/config_file/AlarmSettingConfig.xml no exist \n"
+              "NullHandler::configuerHandler /hd1/program/config//ServerConfigure.xml \n"
+              "handle /hd1/program/config//ServerConfigure.xml ServerConfigure.xml nRet:0 \n"
+              "handle \"../factory_setting/machineinfo.ini\" invalid name \n"
+              "handle \"..\" invalid name \n"
+              "handle \"\" invalid name \n"
+              "NullHandler::configuerHandler /mnt/mtd/code/config_file/Subdir.xml \n"
+              "handle /mnt/mtd/code/config_file/Subdir.xml Subdir.xml nRet:0 \n"
+              "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
+              "NullHandler::configuerHandler /mnt/mtd/code/config_file/DiskAlarmParamV2.xml \n"
+              "handle /mnt/mtd/code/config_file/DiskAlarmParamV2.xml DiskAlarmParamV2.xml nRet:0 \n"
+              "---------- Finish ----------\n");
+    EXPECT_EQ(device.tree(), expected);
+    std::vector<std::string> commands;
+    for (int i = 0; i < 5; ++i) {
+        commands.push_back(kCleanup1);
+        commands.push_back(kCleanup2);
+    }
+    EXPECT_EQ(device.commands(), commands);
+}
+
+TEST(ConfExtractRunTest, OldDatabaseDeletion)
+{
+    struct Case {
+        const char* label;
+        std::vector<ModeEntry> modes;
+        std::vector<std::string> present;
+        std::vector<std::string> deleted;
+        const char* out;
+    };
+    const std::string db = kDatabase;
+    const Case cases[] = {
+        {"first existing entry, with its backup",
+         {{"2", "/mnt/mtd/code/data/missing.db"}, {"1", kConfigDir}, {"2", db}, {"2", "/mnt/mtd/code/data/later.db"}},
+         {"/mnt/mtd/code/data/missing.db.bak", db, db + ".bak", "/mnt/mtd/code/data/later.db",
+          "/mnt/mtd/code/data/later.db.bak"},
+         {db, db + ".bak"},
+         "handle /mnt/mtd/code/data/missing.db no exist \n"},
+        {"no database: nothing", {{"2", db}, {"1", kConfigDir}}, {db + ".bak"}, {},
+         "handle /mnt/mtd/code/data/config.db no exist \n"},
+        {"database without backup", {{"2", db}}, {db}, {db},
+         "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
+         "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"},
+        {"a directory is not deleted", {{"2", "/mnt/mtd/code/data"}, {"2", db}}, {db}, {},
+         "NullHandler::configuerHandler /mnt/mtd/code/data \n"
+         "handle /mnt/mtd/code/data alarm_type nRet:0 \n"
+         "rm /mnt/mtd/code/data failed\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Device device;
+        for (const std::string& path : c.present) {
+            device.root().writeFile(path, path);
+        }
+        device.setList({{"alarm_type", "2", "true"}, {"privilege", "2", "false"}}, c.modes);
+        std::map<std::string, std::string> expected = device.tree();
+        for (const std::string& path : c.deleted) {
+            expected.erase(path);
+        }
+        expected["/mnt/mtd/config/"] = std::to_string(0755);
+        expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
+        expected["/hd1/"] = std::to_string(0755);
+        expected["/hd1/config/"] = std::to_string(0755);
+        expected["/hd1/config/Network.xml"] = "<RootNode />\n";
+        const RunResult result = device.run();
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_EQ(result.out, std::string(c.out) + "---------- Finish ----------\n");
+        EXPECT_EQ(device.tree(), expected);
+    }
+}
+
+TEST(ConfExtractRunTest, FailedFinalSaveKeepsTheOldDatabase)
+{
+    Device device;
+    device.root().writeFile(kDatabase, "old database");
+    // The configuration file's path is taken by a directory: it cannot be written.
+    device.root().writeFile("/hd1/config/Network.xml/placeholder", "");
+    device.setList({{"alarm_type", "2", "true"}}, {{"2", kDatabase}});
+    const RunResult result = device.run();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out,
+              "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
+              "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"
+              "DVDeviceFileManager::saveAllXmlFile saveFile failed \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, configuration files not saved \n"
+              "---------- Finish ----------\n");
+    EXPECT_EQ(device.root().readFile(kDatabase), "old database");
+    EXPECT_EQ(device.root().readFile("/mnt/mtd/config/Alarm.xml"), "<RootNode />\n");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#ifndef TESTS_EXTRACT_EXTRACTHARNESS_H
+#define TESTS_EXTRACT_EXTRACTHARNESS_H
+
+// Helpers of the confextract tests: a camera flash tree in a temporary
+// FIRMWARE_ROOT, the argument files beside it, running the built program and
+// taking a snapshot of the tree.
+
+#include "tests/support/TempDir.h"
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <map>
+#include <spawn.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace harness {
+
+const char* const kConfigDir = "/mnt/mtd/code/config_file";
+const char* const kMachineInfo = "/mnt/mtd/code/factory_setting/machineinfo.ini";
+const char* const kIpSetting = "/mnt/mtd/code/factory_setting/ipsetting.ini";
+const char* const kCleanup1 = "sh /hd1/program/rm_config_bak_file.sh";
+const char* const kCleanup2 = "rm /hd1/program/rm_config_bak_file.sh";
+
+struct RunResult {
+    int exitStatus;  // -1 when the program did not exit normally
+    std::string out;
+};
+
+// Runs the built confextract with args; FIRMWARE_ROOT comes from this
+// process's environment. Standard output is kept in outFile.
+inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile)
+{
+    const std::string program = FW_BINARY_DIR "/confextract";
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& arg : args) {
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    RunResult result{-1, std::string()};
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+            result.exitStatus = WEXITSTATUS(status);
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.out = readWholeFile(outFile);
+    return result;
+}
+
+// Every entry under root: "path" -> content for files, "path/" -> "" for
+// directories (paths relative to root, with their permission bits for
+// directories). The command daemon's socket is left out.
+inline std::map<std::string, std::string> snapshot(const std::string& root)
+{
+    static std::map<std::string, std::string>* s_out = nullptr;
+    static std::string s_root;
+    std::map<std::string, std::string> out;
+    s_out = &out;
+    s_root = root;
+    nftw(
+        root.c_str(),
+        [](const char* path, const struct stat* info, int, struct FTW*) -> int {
+            const std::string relative = std::string(path).substr(s_root.size());
+            if (S_ISDIR(info->st_mode)) {
+                (*s_out)[relative + "/"] = std::to_string(info->st_mode & 07777);
+            } else if (S_ISREG(info->st_mode)) {
+                (*s_out)[relative] = readWholeFile(path);
+            }
+            return 0;
+        },
+        16, FTW_PHYS);
+    s_out = nullptr;
+    return out;
+}
+
+// The node table text for entries of (DomainName, DomainNode, path).
+struct NodeEntry {
+    std::string domainName;
+    std::string domainNode;
+    std::string path;
+};
+
+inline std::string nodeTable(const std::vector<NodeEntry>& entries)
+{
+    std::string text = "<DeviceNodeConfig>\n\t<DeviceNodeInfoList>\n";
+    for (const NodeEntry& e : entries) {
+        text += "\t\t<DeviceNodeInfo DomainName=\"" + e.domainName + "\" DomainNode=\"" + e.domainNode +
+                "\" DeviceNodeFilePath=\"" + e.path + "\" />\n";
+    }
+    return text + "\t</DeviceNodeInfoList>\n</DeviceNodeConfig>\n";
+}
+
+struct ListItem {
+    std::string name;
+    std::string mode;
+    std::string isUpdata;
+};
+
+struct ModeEntry {
+    std::string mode;
+    std::string dir;
+};
+
+inline std::string migrationList(const std::vector<ListItem>& items, const std::vector<ModeEntry>& modes)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ConfigFileList>\n\t<ConfigFileXmlList>\n";
+    for (const ListItem& i : items) {
+        text += "\t\t<ConfigFile name=\"" + i.name + "\" mode=\"" + i.mode + "\" isUpdata=\"" + i.isUpdata + "\" />\n";
+    }
+    text += "\t</ConfigFileXmlList>\n\t<PathList>\n";
+    for (const ModeEntry& m : modes) {
+        text += "\t\t<Path mode=\"" + m.mode + "\" modeName=\"mode" + m.mode + "\" Dir=\"" + m.dir +
+                "\" isDelete=\"true\" />\n";
+    }
+    return text + "\t</PathList>\n</ConfigFileList>\n";
+}
+
+}  // namespace harness
+
+#endif

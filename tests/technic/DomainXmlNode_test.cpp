@@ -1,0 +1,241 @@
+#include "technic/DomainXmlNode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tinyxml.h>
+#include <vector>
+
+namespace {
+
+typedef SafePointer<DomainXmlNode> NodePtr;
+
+std::string print(NodePtr node)
+{
+    std::string text;
+    EXPECT_TRUE(DomainXmlNode::toXmlString(node, text));
+    return text;
+}
+
+NodePtr parse(const std::string& text)
+{
+    NodePtr root;
+    EXPECT_TRUE(DomainXmlNode::parseXmlString(text, root)) << text;
+    return root;
+}
+
+TEST(DomainXmlNode, PropertiesRoundTripInTheirFixedTextForms)
+{
+    DomainXmlNode node("Dev");
+    node.setProperty("s", std::string("ab\0cd", 5));
+    node.setProperty("c", "text");
+    node.setProperty("n", -5);
+    node.setProperty("big", 18446744073709551615ULL);
+    node.setProperty("t", true);
+    node.setProperty("f", false);
+    node.setProperty("empty", "");
+
+    struct Text {
+        const char* name;
+        const char* expected;
+    } texts[] = {{"s", "ab"},    {"c", "text"}, {"n", "-5"},  {"big", "18446744073709551615"},
+                 {"t", "true"},  {"f", "false"}, {"empty", ""}};
+    for (const Text& t : texts) {
+        std::string value = "unset";
+        EXPECT_TRUE(node.getProperty(t.name, value)) << t.name;
+        EXPECT_EQ(t.expected, value) << t.name;
+    }
+    std::string missingText = "kept";
+    EXPECT_FALSE(node.getProperty("none", missingText));
+    EXPECT_EQ("kept", missingText);
+
+    unsigned long long big = 0;
+    EXPECT_TRUE(node.getProperty("big", big));
+    EXPECT_EQ(18446744073709551615ULL, big);
+    node.setProperty("past32", 4294967296ULL * 3 + 7);
+    EXPECT_TRUE(node.getProperty("past32", big));
+    EXPECT_EQ(4294967296ULL * 3 + 7, big);
+}
+
+TEST(DomainXmlNode, ReadingAttributesAsNumbersAndBooleans)
+{
+    NodePtr node = parse("<a i1=\"12abc\" i2=\"abc\" i3=\" -3\" e=\"\" b1=\"TRUE\" b2=\"False\" b3=\"yes\" "
+                         "u1=\"42x\" u2=\"none\"/>");
+
+    struct IntCase {
+        const char* name;
+        bool found;
+        int expected;
+    } ints[] = {{"i1", true, 12}, {"i2", true, 0}, {"i3", true, -3}, {"e", true, 0}, {"missing", false, 0}};
+    for (const IntCase& c : ints) {
+        int value = 99;  // a default put in beforehand is overwritten in every case
+        EXPECT_EQ(c.found, node->getProperty(c.name, value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+
+    struct BoolCase {
+        const char* name;
+        bool found;
+        bool before;
+        bool expected;
+    } bools[] = {{"b1", true, false, true},     {"b2", true, true, false}, {"b3", true, true, true},
+                 {"b3", true, false, false},    {"e", true, true, true},   {"missing", false, true, true}};
+    for (const BoolCase& c : bools) {
+        bool value = c.before;
+        EXPECT_EQ(c.found, node->getProperty(c.name, value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+
+    struct U64Case {
+        const char* name;
+        bool found;
+        unsigned long long expected;
+    } u64s[] = {{"u1", true, 42}, {"u2", true, 7}, {"e", true, 7}, {"missing", false, 7}};
+    for (const U64Case& c : u64s) {
+        unsigned long long value = 7;
+        EXPECT_EQ(c.found, node->getProperty(c.name, value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+}
+
+TEST(DomainXmlNode, AttributesKeepTheOrderOfFirstSetting)
+{
+    NodePtr node(new DomainXmlNode("a"));
+    node->setProperty("z", 1);
+    node->setProperty("b", 2);
+    node->setProperty("m", 3);
+    node->setProperty("z", "again");
+    EXPECT_EQ("<a z=\"again\" b=\"2\" m=\"3\" />\n", print(node));
+
+    NodePtr parsed = parse("<a q=\"1\" c=\"2\"/>");
+    parsed->setProperty("q", 9);
+    parsed->setProperty("new", true);
+    EXPECT_EQ("<a q=\"9\" c=\"2\" new=\"true\" />\n", print(parsed));
+}
+
+TEST(DomainXmlNode, NodesNeverShareElements)
+{
+    NodePtr parent = parse("<p><c v=\"1\"><g/></c><!--keep-->text<c v=\"2\"/></p>");
+
+    // A child handed out is a copy.
+    NodePtr child;
+    ASSERT_TRUE(parent->getChildNode("c", child));
+    child->setProperty("v", 100);
+    child->clear();
+
+    // A child added is a copy.
+    NodePtr added(new DomainXmlNode("n"));
+    ASSERT_TRUE(parent->addChildNode(added));
+    added->setProperty("late", 1);
+
+    // A copy-constructed node is a copy.
+    DomainXmlNode copy(*parent);
+    copy.removeChildNode("c");
+
+    const std::string expected = "<p>\n"
+                                 "\t<c v=\"1\">\n"
+                                 "\t\t<g />\n"
+                                 "\t</c>\n"
+                                 "\t<!--keep-->\n"
+                                 "\ttext\n"
+                                 "\t<c v=\"2\" />\n"
+                                 "\t<n />\n"
+                                 "</p>\n";
+    EXPECT_EQ(expected, print(parent));
+    EXPECT_EQ("<c v=\"100\" />\n", print(child));
+    EXPECT_EQ("<n late=\"1\" />\n", print(added));
+
+    // The element constructor copies too; the element stays with its owner.
+    TiXmlElement owned("own");
+    owned.SetAttribute("k", "v");
+    {
+        DomainXmlNode fromElement(&owned);
+        fromElement.setProperty("k", "changed");
+    }
+    EXPECT_STREQ("v", owned.Attribute("k"));
+}
+
+TEST(DomainXmlNode, ChildListsAndRemoval)
+{
+    NodePtr parent = parse("<p><a i=\"1\"/>t<b/><a i=\"2\"/><!--c--></p>");
+
+    std::vector<NodePtr> list;
+    EXPECT_TRUE(parent->getChildNodeList(list));
+    EXPECT_TRUE(parent->getChildNodeList(list));  // appends again
+    ASSERT_EQ(6u, list.size());
+    std::string name;
+    list[4]->getNodeName(name);
+    EXPECT_EQ("b", name);
+
+    std::vector<NodePtr> named;
+    EXPECT_TRUE(parent->getChildNodeList("a", named));
+    ASSERT_EQ(2u, named.size());
+    int i = 0;
+    named[1]->getProperty("i", i);
+    EXPECT_EQ(2, i);
+    EXPECT_FALSE(parent->getChildNodeList("zz", named));
+    EXPECT_EQ(2u, named.size());
+
+    NodePtr none;
+    EXPECT_FALSE(parent->getChildNode("zz", none));
+    EXPECT_TRUE(none.isNull());
+
+    EXPECT_TRUE(parent->removeChildNode("zz"));  // child elements exist, none matches
+    EXPECT_TRUE(parent->removeChildNode("a"));
+    EXPECT_EQ("<p>\n\tt\n\t<b />\n\t<!--c-->\n</p>\n", print(parent));
+
+    NodePtr textOnly = parse("<p a=\"1\">only text</p>");
+    EXPECT_FALSE(textOnly->removeChildNode("p"));
+    std::vector<NodePtr> empty;
+    EXPECT_FALSE(textOnly->getChildNodeList(empty));
+    EXPECT_TRUE(empty.empty());
+
+    parent->clear();
+    EXPECT_EQ("<p />\n", print(parent));
+    textOnly->clear();
+    EXPECT_EQ("<p a=\"1\" />\n", print(textOnly));
+}
+
+TEST(DomainXmlNode, ParseXmlStringTakesTheFirstTopLevelElement)
+{
+    struct Good {
+        const char* name;
+        const char* text;
+        const char* printed;
+    } good[] = {
+        {"declaration and comment first", "<?xml version=\"1.0\"?>\n<!-- c -->\n<root k=\"v\"><x/></root>",
+         "<root k=\"v\">\n\t<x />\n</root>\n"},
+        {"two top-level elements", "<first/><second/>", "<first />\n"},
+        {"text child on one line", "<a>hello</a>", "<a>hello</a>\n"},
+        {"nested levels", "<a><b><c d=\"1\"/></b></a>", "<a>\n\t<b>\n\t\t<c d=\"1\" />\n\t</b>\n</a>\n"},
+    };
+    for (const Good& g : good) {
+        NodePtr root;
+        ASSERT_TRUE(DomainXmlNode::parseXmlString(g.text, root)) << g.name;
+        EXPECT_EQ(g.printed, print(root)) << g.name;
+    }
+
+    const char* bad[] = {"", "<a><b></a>", "<!-- only a comment -->", "   ", "<a d=\"1\" d=\"2\"/>", "<a"};
+    NodePtr kept(new DomainXmlNode("kept"));
+    for (const char* text : bad) {
+        EXPECT_FALSE(DomainXmlNode::parseXmlString(text, kept)) << text;
+        std::string name;
+        kept->getNodeName(name);
+        EXPECT_EQ("kept", name) << text;
+    }
+}
+
+TEST(DomainXmlNode, EmptyHandlesAreRefusedInsteadOfThrown)
+{
+    NodePtr empty;
+    std::string text = "old";
+    EXPECT_FALSE(DomainXmlNode::toXmlString(empty, text));
+    EXPECT_EQ("old", text);
+
+    DomainXmlNode node("n");
+    EXPECT_FALSE(node.addChildNode(empty));
+    std::vector<NodePtr> list;
+    EXPECT_FALSE(node.getChildNodeList(list));
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "technic/XmlFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <dirent.h>
+#include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+std::set<std::string> entriesOf(const std::string& dir)
+{
+    std::set<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) {
+        return names;
+    }
+    while (struct dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name != "." && name != "..") {
+            names.insert(name);
+        }
+    }
+    ::closedir(d);
+    return names;
+}
+
+TEST(XmlFile, ReadFileReturnsEveryByteOrFailsWithoutTouchingTheText)
+{
+    TempDir dir;
+    const std::string withZero("<a>x</a>\0tail", 13);
+    dir.writeFile("/zero.xml", withZero);
+    dir.writeFile("/empty.xml", "");
+
+    std::string text;
+    ASSERT_TRUE(XmlFile::readFile(dir.under("/zero.xml"), text));
+    EXPECT_EQ(withZero, text);
+
+    struct Case {
+        const char* name;
+        std::string path;
+    } failing[] = {
+        {"empty file", dir.under("/empty.xml")},
+        {"missing file", dir.under("/missing.xml")},
+        {"directory", dir.path()},
+        {"empty path", ""},
+    };
+    for (const Case& c : failing) {
+        std::string kept = "unchanged";
+        EXPECT_FALSE(XmlFile::readFile(c.path, kept)) << c.name;
+        EXPECT_EQ("unchanged", kept) << c.name;
+    }
+}
+
+TEST(XmlFile, WriteFileReplacesTheWholeContentAndKeepsTheMode)
+{
+    TempDir dir;
+    const std::string path = dir.under("/cfg.xml");
+
+    ASSERT_TRUE(XmlFile::writeFile(path, std::string("first\r\nline\0x", 13)));
+    EXPECT_EQ(std::string("first\r\nline\0x", 13), readWholeFile(path));
+
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+    ASSERT_TRUE(XmlFile::writeFile(path, "2"));
+    EXPECT_EQ("2", readWholeFile(path));
+    struct stat st;
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+
+    ASSERT_TRUE(XmlFile::writeFile(path, ""));
+    ASSERT_EQ(0, ::stat(path.c_str(), &st));
+    EXPECT_EQ(0, st.st_size);
+
+    // Nothing but the file itself is left in the directory.
+    EXPECT_EQ(std::set<std::string>{"cfg.xml"}, entriesOf(dir.path()));
+}
+
+TEST(XmlFile, FailedWriteLeavesTheOldFileWhole)
+{
+    TempDir dir;
+    dir.writeFile("/cfg.xml", "old content");
+    dir.writeFile("/sub/keep.txt", "k");
+    const std::string path = dir.under("/cfg.xml");
+
+    // A missing directory, and a directory where the file should be.
+    EXPECT_FALSE(XmlFile::writeFile(dir.under("/nodir/cfg.xml"), "x"));
+    EXPECT_FALSE(XmlFile::writeFile(dir.under("/sub"), "x"));
+    EXPECT_EQ("k", dir.readFile("/sub/keep.txt"));
+
+    // A disk that fills up part way: the file-size limit stands in for it.
+    const std::string big(64 * 1024, 'n');
+    const pid_t child = ::fork();
+    ASSERT_NE(-1, child);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(XmlFile::writeFile(path, big) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(0, WEXITSTATUS(status)) << "a short write was reported as success";
+
+    EXPECT_EQ("old content", readWholeFile(path));
+    EXPECT_EQ((std::set<std::string>{"cfg.xml", "sub"}), entriesOf(dir.path()));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "technic/XmlParameterConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tinyxml.h>
+
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const std::string kZhGb = "\xD6\xD0\xCE\xC4";
+const std::string kZhUtf8 = "\xE4\xB8\xAD\xE6\x96\x87";
+const std::string kBom = "\xEF\xBB\xBF";
+
+const char kServerFile[] =
+    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n"
+    "<ParameterConfig>\r\n"
+    "  <Other name=\"SystemConfig\"><parameter name=\"Version\" value=\"wrong\"/></Other>\r\n"
+    "  <Config><parameter name=\"Version\" value=\"nameless\"/></Config>\r\n"
+    "  <Config name=\"SystemConfig\">\r\n"
+    "    <parameter value=\"no name\"/>\r\n"
+    "    <param name=\"Version\" value=\"other tag\"/>\r\n"
+    "    <parameter name=\"Version\" value=\"3.1\"/>\r\n"
+    "    <parameter name=\"Version\" value=\"second\"/>\r\n"
+    "    <parameter name=\"ControlPort\" value=\"30001\"/>\r\n"
+    "    <parameter name=\"RTSPPort\"/>\r\n"
+    "    <parameter name=\"Bad\" value=\"x1\"/>\r\n"
+    "  </Config>\r\n"
+    "  <Config name=\"SystemConfig\"><parameter name=\"Extra\" value=\"later section\"/></Config>\r\n"
+    "  <Config name=\"DDNSConfig\"><parameter name=\"Server\" value=\"ddns.example\"/></Config>\r\n"
+    "</ParameterConfig>\r\n";
+
+TEST(XmlParameterConfig, SectionsAndParametersFirstMatchWins)
+{
+    TempDir dir;
+    dir.writeFile("/server.xml", kServerFile);
+    XmlParameterConfig config;
+    ASSERT_TRUE(config.LoadXMLFile(dir.under("/server.xml"), 1));
+
+    TiXmlElement* system = config.getConfigNode("SystemConfig");
+    ASSERT_NE(nullptr, system);
+    EXPECT_EQ(nullptr, config.getConfigNode(""));
+    EXPECT_EQ(nullptr, config.getConfigNode("Missing"));
+    EXPECT_NE(nullptr, config.getConfigNode("DDNSConfig"));
+
+    struct TextCase {
+        const char* name;
+        bool found;
+        const char* expected;
+    } texts[] = {
+        {"Version", true, "3.1"},   {"ControlPort", true, "30001"}, {"RTSPPort", true, ""},
+        {"Extra", false, "kept"},   {"", false, "kept"},            {"Missing", false, "kept"},
+    };
+    for (const TextCase& c : texts) {
+        std::string value = "kept";
+        EXPECT_EQ(c.found, config.getParameter(system, c.name, value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+
+    struct IntCase {
+        const char* name;
+        bool found;
+        int expected;
+    } ints[] = {{"ControlPort", true, 30001}, {"RTSPPort", true, 0}, {"Bad", true, 0}, {"Version", true, 3},
+                {"Missing", false, -1}};
+    for (const IntCase& c : ints) {
+        int value = -1;
+        EXPECT_EQ(c.found, config.getParameter(system, c.name, value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+
+    std::string value = "kept";
+    EXPECT_FALSE(config.getParameter(nullptr, "Version", value));
+    EXPECT_EQ(nullptr, config.getParameterElement(nullptr, "Version"));
+    EXPECT_EQ(nullptr, config.getParameterElement(system, "Missing"));
+
+    config.close();
+    EXPECT_EQ(nullptr, config.getConfigNode("SystemConfig"));
+}
+
+TEST(XmlParameterConfig, TextIsConvertedToTheCallersCharset)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int charset;
+        std::string expected;
+    } cases[] = {
+        {"gb2312 file for a utf-8 caller", "<?xml version=\"1.0\" encoding=\"gb2312\"?>", 1, kZhUtf8},
+        {"gb2312 file for a gb2312 caller", "<?xml version=\"1.0\" encoding=\"gb2312\"?>", 0, kZhGb},
+        {"undeclared file is gb2312", "", 1, kZhUtf8},
+        {"utf-8 file for a gb2312 caller", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0, kZhGb},
+        {"utf-8 file for a utf-8 caller", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 1, kZhUtf8},
+        {"byte-order mark for a gb2312 caller", kBom, 0, kZhGb},
+        {"byte-order mark for a utf-8 caller", kBom, 1, kZhUtf8},
+    };
+    for (const Case& c : cases) {
+        const bool fileIsUtf8 = c.file.find("UTF-8") != std::string::npos || c.file == kBom;
+        TempDir dir;
+        dir.writeFile("/p.xml", c.file + "<ParameterConfig><Config name=\"S\"><parameter name=\"label\" value=\"" +
+                                    (fileIsUtf8 ? kZhUtf8 : kZhGb) + "\"/></Config></ParameterConfig>");
+        XmlParameterConfig config;
+        ASSERT_TRUE(config.LoadXMLFile(dir.under("/p.xml"), c.charset)) << c.name;
+        std::string value;
+        EXPECT_TRUE(config.getParameter(config.getConfigNode("S"), "label", value)) << c.name;
+        EXPECT_EQ(c.expected, value) << c.name;
+    }
+}
+
+TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
+{
+    TempDir dir;
+    dir.writeFile("/empty.xml", "");
+    dir.writeFile("/bad.xml", "<ParameterConfig><Config></ParameterConfig>");
+    dir.writeFile("/comment.xml", "<?xml version=\"1.0\"?><!-- nothing else -->");
+    dir.writeFile("/configure.xml", "<Configure name=\"x\"/>");
+    dir.writeFile("/partial.xml", "<?xml version=\"1.0\" encoding=\"gb2312\"?><ParameterConfig>"
+                                  "<Config name=\"S\"><parameter name=\"a\" value=\"\xFF\xFF\"/></Config>"
+                                  "<Config name=\"T\"/></ParameterConfig>");
+    dir.writeFile("/good.xml", kServerFile);
+
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string message;  // empty: silent
+    } cases[] = {
+        {"missing", "/missing.xml", ""},
+        {"empty", "/empty.xml", ""},
+        {"unparsable", "/bad.xml", "LoadXMLFile(" + dir.under("/bad.xml") + ")error,errno="},
+        {"no element", "/comment.xml",
+         "LoadXMLFile(" + dir.under("/comment.xml") + ")error,RootElement is NULL\n"},
+        {"other root", "/configure.xml",
+         "LoadXMLFile(" + dir.under("/configure.xml") + ")error,Node(ParameterConfig) is not exist\n"},
+        {"converts only in part", "/partial.xml", "LoadXMLFile(" + dir.under("/partial.xml") + ")error,errno="},
+    };
+    for (const Case& c : cases) {
+        XmlParameterConfig config;
+        ASSERT_TRUE(config.LoadXMLFile(dir.under("/good.xml"), 1));
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(config.LoadXMLFile(dir.under(c.file), 1)) << c.name;
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(c.message, out.substr(0, c.message.size())) << c.name;
+        if (c.message.empty()) {
+            EXPECT_EQ("", out) << c.name;
+            // A silent failure keeps the document loaded before.
+            EXPECT_NE(nullptr, config.getConfigNode("SystemConfig")) << c.name;
+        } else {
+            EXPECT_EQ(nullptr, config.getConfigNode("SystemConfig")) << c.name;
+            EXPECT_EQ(nullptr, config.getConfigNode("S")) << c.name;
+        }
+    }
+}
+
+}  // namespace
