@@ -54,7 +54,10 @@ bool DomainXmlNode::setProperty(const std::string& name, const std::string& valu
 
 bool DomainXmlNode::setProperty(const std::string& name, const char* value)
 {
-    m_pElement->SetAttribute(name.c_str(), value != nullptr ? value : "");
+    if (value == nullptr) {
+        return false;
+    }
+    m_pElement->SetAttribute(name.c_str(), value);
     return true;
 }
 

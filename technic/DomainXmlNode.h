@@ -27,7 +27,7 @@ public:
     TiXmlElement* getElement() const;
 
     // Setters: the attribute is created at the end, or its value replaced in
-    // place. All return true.
+    // place. All return true, except for a null C string (nothing is set).
     bool setProperty(const std::string& name, const std::string& value);
     bool setProperty(const std::string& name, const char* value);
     bool setProperty(const std::string& name, int value);

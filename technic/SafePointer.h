@@ -69,6 +69,13 @@ public:
         try {
             dec_reference();
         } catch (...) {
+            if (pointer == nullptr) {
+                // The old object is gone (its destructor failed): hold the
+                // new one and pass the failure on.
+                pointer = newPointer;
+                refCount = newRecord;
+                throw;
+            }
             // This handle is stale: give the new reference back, keep the
             // old fields, and pass the failure on.
             newRecord->lock();

@@ -25,7 +25,7 @@ XmlConfigureItem::~XmlConfigureItem()
 {
     // Only an element that was never handed to a node is still ours.
     if (m_bOwnsElement) {
-        (void)0;
+        delete m_pElement;
     }
 }
 

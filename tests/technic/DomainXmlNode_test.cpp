@@ -225,17 +225,26 @@ TEST(DomainXmlNode, ParseXmlStringTakesTheFirstTopLevelElement)
     }
 }
 
-TEST(DomainXmlNode, EmptyHandlesAreRefusedInsteadOfThrown)
+TEST(DomainXmlNode, NullArgumentsAreRefusedInsteadOfCrashing)
 {
+    DomainXmlNode named("n");
+    EXPECT_FALSE(named.setProperty("p", static_cast<const char*>(nullptr)));
+    std::string value = "kept";
+    EXPECT_FALSE(named.getProperty("p", value));
+
+    DomainXmlNode fromNull(static_cast<TiXmlElement*>(nullptr));
+    std::string name = "old";
+    EXPECT_TRUE(fromNull.getNodeName(name));
+    EXPECT_EQ("", name);
+
     NodePtr empty;
     std::string text = "old";
     EXPECT_FALSE(DomainXmlNode::toXmlString(empty, text));
     EXPECT_EQ("old", text);
 
-    DomainXmlNode node("n");
-    EXPECT_FALSE(node.addChildNode(empty));
+    EXPECT_FALSE(named.addChildNode(empty));
     std::vector<NodePtr> list;
-    EXPECT_FALSE(node.getChildNodeList(list));
+    EXPECT_FALSE(named.getChildNodeList(list));
 }
 
 }  // namespace

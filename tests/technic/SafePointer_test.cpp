@@ -259,6 +259,17 @@ TEST_F(SafePointerTest, FailingObjectDestructorPassesOutAndRecordGoesBack)
     EXPECT_EQ(liveCount(typeName), before + 1);
     EXPECT_THROW(delete copy, std::runtime_error);
     EXPECT_EQ(liveCount(typeName), before);
+
+    // An assignment whose release fails that way still holds the new object.
+    SafePointer<Bomb>* target = new SafePointer<Bomb>(new Bomb());
+    SafePointer<Bomb>* source = new SafePointer<Bomb>(new Bomb());
+    EXPECT_THROW(*target = *source, std::runtime_error);
+    EXPECT_EQ(liveCount(typeName), before + 1);
+    EXPECT_FALSE(target->isNull());
+    delete source;
+    EXPECT_EQ(liveCount(typeName), before + 1);
+    EXPECT_THROW(delete target, std::runtime_error);
+    EXPECT_EQ(liveCount(typeName), before);
 }
 
 TEST_F(SafePointerTest, HandlesOfOneObjectFromManyThreads)
