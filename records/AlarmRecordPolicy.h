@@ -12,11 +12,6 @@ class AlarmRecordPolicy
 public:
     // The two record times are only set together.
     void setRecordTime(int p_nAlarmPreRecordTime, int p_nAlarmDelayRecordTime);
-    // The same, under the name the old readers use.
-    void setAlarmRecordTime(int p_nAlarmPreRecordTime, int p_nAlarmDelayRecordTime)
-    {
-        setRecordTime(p_nAlarmPreRecordTime, p_nAlarmDelayRecordTime);
-    }
 
     int getAlarmPreRecordTime() const;
 

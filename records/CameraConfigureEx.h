@@ -74,24 +74,6 @@ public:
     const std::vector<SVCStreamConfigure>& getSVCStreamConfigure() const;
     void setSVCStreamConfigure(const std::vector<SVCStreamConfigure>& p_vecSVCStreamConfigure);
 
-    // The sections and lists under the names the writers use.
-    OriginalYUVConfigure& getOriginalYUVConfigure() { return getOriginalYUV(); }
-    const OriginalYUVConfigure& getOriginalYUVConfigure() const { return getOriginalYUV(); }
-    VideoDisplayConfigure& getVideoDisplayConfigure() { return getVideoDisplay(); }
-    const VideoDisplayConfigure& getVideoDisplayConfigure() const { return getVideoDisplay(); }
-    BlindAbilityConfigure& getBlindAbilityConfigure() { return getBlindAbility(); }
-    const BlindAbilityConfigure& getBlindAbilityConfigure() const { return getBlindAbility(); }
-    MotionDetectionAbilityConfigure& getMotionDetectionAbilityConfigure() { return getMotionDetectionAbility(); }
-    const MotionDetectionAbilityConfigure& getMotionDetectionAbilityConfigure() const { return getMotionDetectionAbility(); }
-    std::vector<VideoCaptureConfigure>& getVideoCaptureConfigureList() { return getVideoCapture(); }
-    const std::vector<VideoCaptureConfigure>& getVideoCaptureConfigureList() const { return getVideoCapture(); }
-    std::vector<StreamConfigure>& getStreamConfigureList() { return getStreamConfig(); }
-    const std::vector<StreamConfigure>& getStreamConfigureList() const { return getStreamConfig(); }
-    std::vector<ROIConfigure>& getROIConfigureList() { return getROIConfig(); }
-    const std::vector<ROIConfigure>& getROIConfigureList() const { return getROIConfig(); }
-    std::vector<SVCStreamConfigure>& getSVCStreamConfigureList() { return getSVCStreamConfigure(); }
-    const std::vector<SVCStreamConfigure>& getSVCStreamConfigureList() const { return getSVCStreamConfigure(); }
-
 private:
     int m_nCameraId = 0;
     int m_nVideoSystem = 0;

@@ -12,9 +12,6 @@ public:
 
     void setManualRecordDuration(int p_nManualRecordDuration);
 
-    // The lock flag under the name the old reader uses.
-    void setManualRecordFileLockFlag(bool p_bFlag) { setIsManualRecordFileLocked(p_bFlag); }
-
 private:
     bool m_bIsManualRecordFileLocked = false;
     int m_nManualRecordDuration = 0;

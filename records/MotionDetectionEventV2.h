@@ -55,9 +55,6 @@ public:
     const std::vector<AlarmOverlayAction>& getAlarmOverlayActionList() const;
     void setAlarmOverlayActionList(const std::vector<AlarmOverlayAction>& p_vecAlarmOverlayActionList);
 
-    // The settings under the name the old readers use.
-    void setMotionDetectionParam(const MotionDetectionParamV2& p_oParam) { setMotionDetectionParamV2(p_oParam); }
-
 private:
     int m_nEventId = 0;
     int m_nPolicyId = 0;

@@ -25,12 +25,6 @@ public:
     const char* getInfo() const;
     bool setInfo(const char* p_szInfo);
 
-    // The position under the names of the old form.
-    float getTopX() const { return getX(); }
-    void setTopX(float p_fTopX) { setX(p_fTopX); }
-    float getTopY() const { return getY(); }
-    void setTopY(float p_fTopY) { setY(p_fTopY); }
-
 private:
     int m_nOSDType = 0;
     bool m_bOSDEnableFlag = false;

@@ -18,11 +18,6 @@ public:
     const ScheduleTimeParam& getScheduleRecordTimeParam() const;
     void setScheduleRecordTimeParam(const ScheduleTimeParam& p_oScheduleRecordTimeParam);
 
-    // The schedule under the name the readers and writers use.
-    ScheduleTimeParam& getScheduleTimeParam() { return getScheduleRecordTimeParam(); }
-    const ScheduleTimeParam& getScheduleTimeParam() const { return getScheduleRecordTimeParam(); }
-    void setScheduleTimeParam(const ScheduleTimeParam& p_oParam) { setScheduleRecordTimeParam(p_oParam); }
-
 private:
     bool m_bScheduleRecordOpenFlag = false;
     int m_nScheduleRecordType = 1;

@@ -22,11 +22,6 @@ public:
     const ScheduleTimeParam& getScheduleRecordTimeParam() const;
     void setScheduleRecordTimeParam(const ScheduleTimeParam& p_oScheduleRecordTimeParam);
 
-    // The schedule under the name the readers and writers use.
-    ScheduleTimeParam& getScheduleTimeParam() { return getScheduleRecordTimeParam(); }
-    const ScheduleTimeParam& getScheduleTimeParam() const { return getScheduleRecordTimeParam(); }
-    void setScheduleTimeParam(const ScheduleTimeParam& p_oParam) { setScheduleRecordTimeParam(p_oParam); }
-
 private:
     bool m_bOpenFlag = false;
     int m_nScheduleSnapshotType = 1;

@@ -66,6 +66,16 @@ public:
         return m_counts[name];
     }
 
+    // True once name was saved at least n times, false after seconds.
+    bool waitForCount(const std::string& name, int n, double seconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (count(name) < n && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return count(name) >= n;
+    }
+
 private:
     int m_fd;
     std::map<std::string, int> m_counts;
@@ -77,7 +87,7 @@ bool write(DVDeviceFileManager& manager, const char* area, const char* value)
     return manager.writeDomainParam(area, &param);
 }
 
-const double kInterval = 0.4;
+const double kInterval = 0.6;
 const double kSleep = 0.02;
 
 class DVDeviceFileManagerTest : public ::testing::Test {
@@ -102,18 +112,6 @@ protected:
                         "<DeviceNodeInfo DomainName=\"AreaX\" DomainNode=\"NodeX\" DeviceNodeFilePath=\"/cfg/x.xml\"/>"
                         "</DeviceNodeInfoList></Root>");
         return m_dir.under("/table.xml");
-    }
-
-    bool waitFor(const std::string& devicePath, const std::string& text, double seconds)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < end) {
-            if (m_dir.readFile(devicePath) == text) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return m_dir.readFile(devicePath) == text;
     }
 
     TempDir m_dir;
@@ -214,16 +212,15 @@ TEST_F(DVDeviceFileManagerTest, SaveCycleWritesEachMarkOnce)
     ASSERT_TRUE(write(manager, "AreaA", "1"));
     ASSERT_TRUE(write(manager, "AreaS", "2"));
     EXPECT_EQ(saves.count("a.xml"), 0);
-    ASSERT_TRUE(waitFor("/cfg/a.xml", "<RootNode>\n\t<NodeA value=\"1\" />\n\t<Shared value=\"2\" />\n</RootNode>\n",
-                        5.0));
-    // Two marks, two writes in that cycle; b.xml was not marked.
-    std::this_thread::sleep_for(std::chrono::duration<double>(kInterval / 2));
-    EXPECT_EQ(saves.count("a.xml"), 2);
+    // Two marks, two writes in the next cycle; b.xml was not marked.
+    ASSERT_TRUE(saves.waitForCount("a.xml", 2, 5.0));
+    EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode>\n\t<NodeA value=\"1\" />\n\t<Shared value=\"2\" />\n</RootNode>\n");
     EXPECT_EQ(saves.count("b.xml"), 0);
 
-    // The next mark is written by a later cycle, once.
+    // The next mark is written by a later cycle, once; a.xml is not written again.
     ASSERT_TRUE(write(manager, "AreaB", "3"));
-    ASSERT_TRUE(waitFor("/cfg/b.xml", "<RootNode>\n\t<NodeB value=\"3\" />\n</RootNode>\n", 5.0));
+    ASSERT_TRUE(saves.waitForCount("b.xml", 1, 5.0));
+    EXPECT_EQ(m_dir.readFile("/cfg/b.xml"), "<RootNode>\n\t<NodeB value=\"3\" />\n</RootNode>\n");
     std::this_thread::sleep_for(std::chrono::duration<double>(kInterval * 1.5));
     EXPECT_EQ(saves.count("b.xml"), 1);
     EXPECT_EQ(saves.count("a.xml"), 2);

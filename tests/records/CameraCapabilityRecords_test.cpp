@@ -249,17 +249,6 @@ TEST(CameraCapabilityRecordsTest, SectionsAreCopiedIntoTheCameraRecord)
     EXPECT_EQ(720, oCamera.getOriginalYUV().getWidth());
     EXPECT_EQ(4, oCamera.getBlindAbility().getMaxBlindAreaNum());
     EXPECT_STREQ("1080P", oCamera.getVideoResolution().getResolutionName());
-
-    // The writers' names reach the same members.
-    const CameraConfigureEx& oConst = oCamera;
-    EXPECT_EQ(&oConst.getOriginalYUV(), &oConst.getOriginalYUVConfigure());
-    EXPECT_EQ(&oCamera.getVideoDisplay(), &oCamera.getVideoDisplayConfigure());
-    EXPECT_EQ(&oCamera.getBlindAbility(), &oCamera.getBlindAbilityConfigure());
-    EXPECT_EQ(&oCamera.getMotionDetectionAbility(), &oCamera.getMotionDetectionAbilityConfigure());
-    EXPECT_EQ(&oCamera.getVideoCapture(), &oCamera.getVideoCaptureConfigureList());
-    EXPECT_EQ(&oCamera.getStreamConfig(), &oCamera.getStreamConfigureList());
-    EXPECT_EQ(&oCamera.getROIConfig(), &oCamera.getROIConfigureList());
-    EXPECT_EQ(&oConst.getSVCStreamConfigure(), &oConst.getSVCStreamConfigureList());
 }
 
 TEST(CameraCapabilityRecordsTest, RegionsOfAStreamAreCopiedNotShared)

@@ -109,11 +109,9 @@ TEST(OSDRecordsTest, NewFormPositionIsAFloatReachedUnderBothNames)
     {
         OSDInfoEx oItem;
         oItem.setX(static_cast<float>(oCase.topX));
-        oItem.setTopY(static_cast<float>(oCase.topY));
+        oItem.setY(static_cast<float>(oCase.topY));
         EXPECT_EQ(oCase.x, show(oItem.getX()));
-        EXPECT_EQ(oCase.x, show(oItem.getTopX()));
         EXPECT_EQ(oCase.y, show(oItem.getY()));
-        EXPECT_EQ(oCase.y, show(oItem.getTopY()));
     }
 }
 

@@ -208,7 +208,7 @@ TEST(PolicyRecordsTest, CopyOfARecordPolicyHasItsOwnEventsAndSchedule)
         ASSERT_EQ(3u, pPolicy->getAlarmRecordPolicy().getAlarmEventList().size());
         EXPECT_EQ(22, pPolicy->getAlarmRecordPolicy().getAlarmEventList()[2].getAlarmId());
         EXPECT_EQ(2, pPolicy->getScheduleRecordPolicy().getScheduleRecordType());
-        EXPECT_EQ(2u, pPolicy->getScheduleRecordPolicy().getScheduleTimeParam().getScheduleWeekList().size());
+        EXPECT_EQ(2u, pPolicy->getScheduleRecordPolicy().getScheduleRecordTimeParam().getScheduleWeekList().size());
     }
 
     oCopy.getAlarmRecordPolicy().getAlarmEventList()[0].setAlarmId(-5);
@@ -237,7 +237,7 @@ TEST(PolicyRecordsTest, CopyOfASnapshotPolicyHasItsOwnParts)
     oSource.setAlarmSnapshotPolicy(oAlarm);
     ScheduleSnapshotPolicy oSchedule;
     oSchedule.setScheduleSnapshotType(3);
-    oSchedule.setScheduleTimeParam(twoDaySchedule());
+    oSchedule.setScheduleRecordTimeParam(twoDaySchedule());
     oSource.setScheduleSnapshotPolicy(oSchedule);
     UploadPolicy oUpload;
     oUpload.setUploadServerIP("10.0.0.1");
@@ -255,7 +255,7 @@ TEST(PolicyRecordsTest, CopyOfASnapshotPolicyHasItsOwnParts)
     EXPECT_EQ(1920, oSource.getAlarmSnapshotPolicy().getSnapshotParameter().getVideoResolution().getVideoWidth());
     EXPECT_EQ(1u, oSource.getAlarmSnapshotPolicy().getAlarmEventList().size());
     EXPECT_EQ(3, oSource.getScheduleSnapshotPolicy().getScheduleSnapshotType());
-    EXPECT_EQ(2u, oSource.getScheduleSnapshotPolicy().getScheduleTimeParam().getScheduleWeekList().size());
+    EXPECT_EQ(2u, oSource.getScheduleSnapshotPolicy().getScheduleRecordTimeParam().getScheduleWeekList().size());
     EXPECT_STREQ("10.0.0.1", oSource.getUploadPolicy().getUploadServerIP());
     EXPECT_EQ(65535, oSource.getUploadPolicy().getUploadServerPort());
     EXPECT_EQ(640, oCopy.getAlarmSnapshotPolicy().getSnapshotParameter().getVideoResolution().getVideoWidth());
