@@ -15,19 +15,6 @@ DomainNodeFileManager::~DomainNodeFileManager()
 {
 }
 
-DomainNodeFileManager::DomainNodeFileManager(const DomainNodeFileManager& other)
-    : m_deviceNodeInfoList(other.m_deviceNodeInfoList)
-{
-}
-
-DomainNodeFileManager& DomainNodeFileManager::operator=(const DomainNodeFileManager& other)
-{
-    if (this != &other) {
-        m_deviceNodeInfoList = other.m_deviceNodeInfoList;
-    }
-    return *this;
-}
-
 int DomainNodeFileManager::load(const std::string& path)
 {
     std::string text;

@@ -15,8 +15,9 @@ class DomainNodeFileManager {
 public:
     DomainNodeFileManager();
     ~DomainNodeFileManager();
-    DomainNodeFileManager(const DomainNodeFileManager& other);
-    DomainNodeFileManager& operator=(const DomainNodeFileManager& other);
+    // Copies hold their own entries.
+    DomainNodeFileManager(const DomainNodeFileManager& other) = default;
+    DomainNodeFileManager& operator=(const DomainNodeFileManager& other) = default;
 
     // Appends the entries of the node table file at path (used as given).
     // 0: read; -101: the file cannot be read (missing, empty, short read);

@@ -45,7 +45,7 @@ bool removeRegularFile(const std::string& devicePath)
 // entry of that directory and nothing outside it.
 bool isValidItemName(const std::string& name)
 {
-    return !name.empty() && name.find('/') == std::string::npos && name != "..";
+    return !name.empty() && name.find('/') == std::string::npos && name != "." && name != "..";
 }
 
 }  // namespace

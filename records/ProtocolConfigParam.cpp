@@ -2,6 +2,23 @@
 
 #include <cstring>
 
+namespace {
+
+// The protocol texts take only 32 characters, although their fields have
+// room for more.
+const std::size_t kMaxProtocolTextLength = 32;
+
+bool assignProtocolText(BoundedText<65>& p_szField, const char* p_szText)
+{
+    if (p_szText == nullptr || strnlen(p_szText, kMaxProtocolTextLength + 1) > kMaxProtocolTextLength)
+    {
+        return false;
+    }
+    return p_szField.assign(p_szText);
+}
+
+} // namespace
+
 bool ProtocolConfigParam::getEnableFlag() const
 {
     return m_bEnableFlag;
@@ -19,12 +36,7 @@ const char* ProtocolConfigParam::getProtocolItemName() const
 
 bool ProtocolConfigParam::setProtocolItemName(const char* p_szProtocolItemName)
 {
-    // Only 32 characters are taken, although the field has room for more.
-    if (p_szProtocolItemName == nullptr || strnlen(p_szProtocolItemName, 33) > 32)
-    {
-        return false;
-    }
-    return m_szProtocolItemName.assign(p_szProtocolItemName);
+    return assignProtocolText(m_szProtocolItemName, p_szProtocolItemName);
 }
 
 const char* ProtocolConfigParam::getProtocolName() const
@@ -34,12 +46,7 @@ const char* ProtocolConfigParam::getProtocolName() const
 
 bool ProtocolConfigParam::setProtocolName(const char* p_szProtocolName)
 {
-    // Only 32 characters are taken, although the field has room for more.
-    if (p_szProtocolName == nullptr || strnlen(p_szProtocolName, 33) > 32)
-    {
-        return false;
-    }
-    return m_szProtocolName.assign(p_szProtocolName);
+    return assignProtocolText(m_szProtocolName, p_szProtocolName);
 }
 
 const char* ProtocolConfigParam::getProtocolVersion() const
@@ -49,10 +56,5 @@ const char* ProtocolConfigParam::getProtocolVersion() const
 
 bool ProtocolConfigParam::setProtocolVersion(const char* p_szProtocolVersion)
 {
-    // Only 32 characters are taken, although the field has room for more.
-    if (p_szProtocolVersion == nullptr || strnlen(p_szProtocolVersion, 33) > 32)
-    {
-        return false;
-    }
-    return m_szProtocolVersion.assign(p_szProtocolVersion);
+    return assignProtocolText(m_szProtocolVersion, p_szProtocolVersion);
 }

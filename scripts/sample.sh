@@ -4,7 +4,9 @@
 # changed), builds the old database there with sqlite3, starts the
 # shell-command daemon stand-in on the tree's command socket, runs confextract
 # on the tree with FIRMWARE_ROOT pointing at it, stops the daemon and shows
-# the new configuration files and what was printed.
+# what was printed, where the new configuration files are and the content of
+# one of them. The encoded account names and passwords of the sample are those
+# of the default (development) encoder settings of the build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$here/scripts/setup.sh"
@@ -63,8 +65,13 @@ echo
 echo "== commands sent to the shell-command daemon: $(wc -l < "$work/var/run/commanddaemon.log" 2>/dev/null || echo 0)"
 sort "$work/var/run/commanddaemon.log" 2>/dev/null | uniq -c || true
 echo
-echo "== new configuration files in $work/mnt/mtd/code/config_file/domain:"
-ls -l "$work/mnt/mtd/code/config_file/domain"
+domain="$work/mnt/mtd/code/config_file/domain"
+echo "== new configuration files in $domain:"
+ls -l "$domain"
+echo
+shown="$domain/NetworkConfig.xml"
+echo "== content of $shown:"
+cat "$shown"
 echo
 echo "== old files left in the tree:"
 (cd "$work" && find mnt hd1 -type f ! -path 'mnt/mtd/code/config_file/domain/*' | sort)

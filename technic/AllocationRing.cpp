@@ -1,6 +1,7 @@
 #include "technic/AllocationRing.h"
 
 #include "technic/ProcessFlags.h"
+#include "technic/PthreadMutexGuard.h"
 
 #include <new>
 
@@ -24,7 +25,7 @@ AllocationRing* AllocationRing::getInstance()
 void AllocationRing::record(void* p_pAddress, std::size_t p_nSize, const char* p_szFile, int p_nLine)
 {
     int threadId = getThreadId();
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     AllocationRecord& entry = m_entries[m_nNext];
     entry.address = p_pAddress;
     entry.threadId = threadId;
@@ -32,15 +33,12 @@ void AllocationRing::record(void* p_pAddress, std::size_t p_nSize, const char* p
     entry.line = p_nLine;
     entry.file = p_szFile;
     m_nNext = (m_nNext + 1) % kSize;
-    m_lock.unlock();
 }
 
 int AllocationRing::getNext()
 {
-    m_lock.lock();
-    int next = m_nNext;
-    m_lock.unlock();
-    return next;
+    PthreadMutexGuard guard(m_lock);
+    return m_nNext;
 }
 
 AllocationRecord AllocationRing::getEntry(int p_nIndex)
@@ -49,8 +47,7 @@ AllocationRecord AllocationRing::getEntry(int p_nIndex)
     if (p_nIndex < 0 || p_nIndex >= kSize) {
         return entry;
     }
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     entry = m_entries[p_nIndex];
-    m_lock.unlock();
     return entry;
 }

@@ -31,6 +31,22 @@ const char* modeFor(unsigned char flags)
     }
 }
 
+// Copies a mode text (with its terminating zero) as narrow or wide characters;
+// false for refused flags (no text) or no buffer.
+template <class Char>
+bool copyMode(const char* text, Char* mode)
+{
+    if (text == nullptr || mode == nullptr) {
+        return false;
+    }
+    std::size_t i = 0;
+    for (; text[i] != '\0'; ++i) {
+        mode[i] = static_cast<Char>(text[i]);
+    }
+    mode[i] = Char(0);
+    return true;
+}
+
 // Multibyte form of a wide text into a buffer of kPathLimit bytes; false when
 // it cannot be represented or does not fit with its terminating zero.
 const std::size_t kPathLimit = 1024;
@@ -57,30 +73,12 @@ DVFile::~DVFile()
 
 bool DVFile::getOpenMode(unsigned char flags, char* mode)
 {
-    const char* text = modeFor(flags);
-    if (text == nullptr || mode == nullptr) {
-        return false;
-    }
-    std::size_t i = 0;
-    for (; text[i] != '\0'; ++i) {
-        mode[i] = text[i];
-    }
-    mode[i] = '\0';
-    return true;
+    return copyMode(modeFor(flags), mode);
 }
 
 bool DVFile::getOpenModeW(unsigned char flags, wchar_t* mode)
 {
-    const char* text = modeFor(flags);
-    if (text == nullptr || mode == nullptr) {
-        return false;
-    }
-    std::size_t i = 0;
-    for (; text[i] != '\0'; ++i) {
-        mode[i] = static_cast<wchar_t>(text[i]);
-    }
-    mode[i] = L'\0';
-    return true;
+    return copyMode(modeFor(flags), mode);
 }
 
 bool DVFile::openStream(const char* path, const char* mode)

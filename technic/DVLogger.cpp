@@ -4,6 +4,7 @@
 
 #include "technic/GlobalEnv.h"
 #include "technic/LocalTimeString.h"
+#include "technic/PthreadMutexGuard.h"
 
 namespace {
 const std::uint32_t kInitialisedMark = 0x99887766U;
@@ -22,13 +23,12 @@ DVLogger::~DVLogger()
 
 void DVLogger::init(const char* path, unsigned int maxSize, unsigned int backupCount)
 {
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     m_path = path;
     m_maxSize = maxSize;
     // Rotation cycles through the backup names; there is always at least one.
     m_backupCount = backupCount == 0 ? 1 : backupCount;
     m_initMark = kInitialisedMark;
-    m_lock.unlock();
 }
 
 void DVLogger::writeLog(const char* type, const char* message)
@@ -40,7 +40,7 @@ void DVLogger::writeLog(const char* type, const char* message)
         }
         return;
     }
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     if (m_file.open(m_path.c_str(), kAppendFlags)) {
         if (rotate()) {
             m_file.writeData(line.data(), static_cast<unsigned int>(line.size()));
@@ -48,7 +48,6 @@ void DVLogger::writeLog(const char* type, const char* message)
         }
         m_file.close();
     }
-    m_lock.unlock();
 }
 
 // Runs with the log open for appending. Moves a file that has reached the size

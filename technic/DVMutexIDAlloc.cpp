@@ -1,5 +1,7 @@
 #include "technic/DVMutexIDAlloc.h"
 
+#include "technic/PthreadMutexGuard.h"
+
 #include <cstring>
 
 namespace {
@@ -19,7 +21,7 @@ DVMutexIDAlloc::~DVMutexIDAlloc()
 
 unsigned int DVMutexIDAlloc::allocID()
 {
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     for (std::uint32_t w = 0; w < m_nWordCount; ++w) {
         std::uint32_t word = m_pWords[w];
         if (word == 0xffffffffU) {
@@ -30,16 +32,9 @@ unsigned int DVMutexIDAlloc::allocID()
             ++bit;
         }
         m_pWords[w] = word | (1U << bit);
-        m_lock.unlock();
         return w * 32U + bit;
     }
-    std::uint32_t* words = nullptr;
-    try {
-        words = new std::uint32_t[m_nWordCount + kGrowWords];
-    } catch (...) {
-        m_lock.unlock();
-        throw;
-    }
+    std::uint32_t* words = new std::uint32_t[m_nWordCount + kGrowWords];
     std::memset(words, 0, (m_nWordCount + kGrowWords) * sizeof(std::uint32_t));
     if (m_pWords != nullptr) {
         std::memcpy(words, m_pWords, m_nWordCount * sizeof(std::uint32_t));
@@ -49,16 +44,14 @@ unsigned int DVMutexIDAlloc::allocID()
     words[m_nWordCount] = 1U;
     m_pWords = words;
     m_nWordCount += kGrowWords;
-    m_lock.unlock();
     return id;
 }
 
 void DVMutexIDAlloc::freeID(unsigned int p_nId)
 {
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     std::uint32_t w = p_nId / 32U;
     if (w < m_nWordCount) {
         m_pWords[w] &= ~(1U << (p_nId % 32U));
     }
-    m_lock.unlock();
 }

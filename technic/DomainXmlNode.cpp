@@ -1,7 +1,6 @@
 #include "technic/DomainXmlNode.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <tinyxml.h>
 
 #include "technic/DVNew.h"
@@ -17,6 +16,21 @@ TiXmlElement* copyElement(const TiXmlElement* element)
     // TinyXML's copy constructor copies the attributes in order and clones
     // every child node.
     return DVNEW TiXmlElement(*element);
+}
+
+// Appends a node holding a copy of every child element of parent, in document
+// order: all of them, or only those named *name. True when one was appended.
+bool appendChildCopies(TiXmlElement* parent, const std::string* name,
+                       std::vector<SafePointer<DomainXmlNode> >& list)
+{
+    bool appended = false;
+    for (TiXmlElement* child = parent->FirstChildElement(); child != nullptr; child = child->NextSiblingElement()) {
+        if (name == nullptr || *name == child->Value()) {
+            list.push_back(SafePointer<DomainXmlNode>(DVNEW DomainXmlNode(child)));
+            appended = true;
+        }
+    }
+    return appended;
 }
 
 }  // namespace
@@ -147,24 +161,12 @@ bool DomainXmlNode::getChildNode(const std::string& name, SafePointer<DomainXmlN
 
 bool DomainXmlNode::getChildNodeList(std::vector<SafePointer<DomainXmlNode> >& list) const
 {
-    bool appended = false;
-    for (TiXmlElement* child = m_pElement->FirstChildElement(); child != nullptr;
-         child = child->NextSiblingElement()) {
-        list.push_back(SafePointer<DomainXmlNode>(DVNEW DomainXmlNode(child)));
-        appended = true;
-    }
-    return appended;
+    return appendChildCopies(m_pElement, nullptr, list);
 }
 
 bool DomainXmlNode::getChildNodeList(const std::string& name, std::vector<SafePointer<DomainXmlNode> >& list) const
 {
-    bool appended = false;
-    for (TiXmlElement* child = m_pElement->FirstChildElement(name.c_str()); child != nullptr;
-         child = child->NextSiblingElement(name.c_str())) {
-        list.push_back(SafePointer<DomainXmlNode>(DVNEW DomainXmlNode(child)));
-        appended = true;
-    }
-    return appended;
+    return appendChildCopies(m_pElement, &name, list);
 }
 
 bool DomainXmlNode::addChildNode(SafePointer<DomainXmlNode>& child)

@@ -61,6 +61,12 @@ void writeHeartBeatError(const std::string& p_strMessage)
                         kLogSizeLimit, kLogBackups);
 }
 
+// "thread(<name>,<id>)", the start of every message about a thread.
+std::string threadLabel(const GThreadInfo& p_info, int p_nThreadId)
+{
+    return "thread(" + p_info.getName() + "," + numberText(p_nThreadId) + ")";
+}
+
 // A step that threw stops the whole system, after a one-second pause.
 void waitAndStopSystem(const char* p_szReason)
 {
@@ -89,7 +95,7 @@ GThread::GThread(function<int> p_work, const std::string& p_strName, function<in
 GThread::~GThread()
 {
     if (isRunning()) {
-        const std::string message = "force stop " + describe(m_info->getThreadId());
+        const std::string message = "force stop " + threadLabel(*m_info, m_info->getThreadId());
         if (GlobalEnv::getInstance()->getPrintFlag()) {
             printf("%s\n", message.c_str());
         }
@@ -132,11 +138,6 @@ bool GThread::isRunning()
     return IsRunning();
 }
 
-std::string GThread::describe(int p_nThreadId) const
-{
-    return "thread(" + m_info->getName() + "," + numberText(p_nThreadId) + ")";
-}
-
 bool GThread::start()
 {
     DVMutexGuard guard(m_mutex, __FILE_NAME__, __LINE__);
@@ -149,12 +150,12 @@ bool GThread::start()
     try {
         result = m_setup();
     } catch (const std::exception& e) {
-        writeThreadException(describe(::getThreadId()) + " setup exception,massage[" + e.what() + "]");
+        writeThreadException(threadLabel(*m_info, ::getThreadId()) + " setup exception,massage[" + e.what() + "]");
         waitAndStopSystem("GThread setup exception.");
         return false;
     }
     if (result != 0) {
-        writeThreadException(describe(::getThreadId()) + " setup failed. result= " + numberText(result));
+        writeThreadException(threadLabel(*m_info, ::getThreadId()) + " setup failed. result= " + numberText(result));
         return false;
     }
 
@@ -180,12 +181,14 @@ bool GThread::stop()
     try {
         result = m_teardown();
     } catch (const std::exception& e) {
-        writeThreadException(describe(m_info->getThreadId()) + " teardown exception,massage[" + e.what() + "]");
+        writeThreadException(threadLabel(*m_info, m_info->getThreadId()) +
+                             " teardown exception,massage[" + e.what() + "]");
         waitAndStopSystem("GThread teardown exception.");
         return false;
     }
     if (result != 0) {
-        writeThreadException(describe(m_info->getThreadId()) + " teardown failed,result=" + numberText(result));
+        writeThreadException(threadLabel(*m_info, m_info->getThreadId()) + " teardown failed,result=" +
+                             numberText(result));
         return false;
     }
     return true;
@@ -210,7 +213,8 @@ int GThread::run()
             }
         }
     } catch (const std::exception& e) {
-        writeThreadException(describe(m_info->getThreadId()) + " running exception,message[" + e.what() + "]");
+        writeThreadException(threadLabel(*m_info, m_info->getThreadId()) +
+                             " running exception,message[" + e.what() + "]");
         waitAndStopSystem("GThread running exception.");
     }
 
@@ -230,10 +234,8 @@ int GThread::sendHeartBeat(const SafePointer<GThreadInfo>& p_info)
     GThreadFIFOComm comm(firmwarePath(m_ThreadFifoName), FIFOChannel::MODE_WRITE);
     if (!comm.open()) {
         const std::string openError = errorText(errno);
-        const std::string message = "thread(" + p_info->getName() + "," + numberText(p_info->getThreadId()) +
-                                    ") open ThreadCommunication failed! errno=" + openError +
-                                    ", strerror1=" + earlierError;
-        writeHeartBeatError(message);
+        writeHeartBeatError(threadLabel(*p_info, p_info->getThreadId()) +
+                            " open ThreadCommunication failed! errno=" + openError + ", strerror1=" + earlierError);
         return -202;
     }
 
@@ -241,12 +243,10 @@ int GThread::sendHeartBeat(const SafePointer<GThreadInfo>& p_info)
     if (result != 0) {
         const std::string sendError = errorText(errno);
         const int waiting = comm.getDataSize();
-        const std::string message = "thread(" + p_info->getName() + "," + numberText(p_info->getThreadId()) +
-                                    ") send heartbeat(" + numberText(p_info->getState()) +
-                                    ") failed.sendResult = " + numberText(result) +
-                                    ",FIFO DataSize = " + numberText(waiting) +
-                                    ", errno=" + sendError + ", strerror1=" + earlierError;
-        writeHeartBeatError(message);
+        writeHeartBeatError(threadLabel(*p_info, p_info->getThreadId()) + " send heartbeat(" +
+                            numberText(p_info->getState()) + ") failed.sendResult = " + numberText(result) +
+                            ",FIFO DataSize = " + numberText(waiting) + ", errno=" + sendError +
+                            ", strerror1=" + earlierError);
     }
     return result;
 }

@@ -45,8 +45,6 @@ protected:
     int run() override;
 
 private:
-    std::string describe(int p_nThreadId) const;
-
     static char m_ThreadFifoName[128];
 
     DVMutex m_mutex;

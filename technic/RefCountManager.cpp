@@ -1,6 +1,7 @@
 #include "technic/RefCountManager.h"
 
 #include "technic/DVRuntimeError.h"
+#include "technic/PthreadMutexGuard.h"
 #include "technic/ref_count.h"
 
 #include <cinttypes>
@@ -91,36 +92,26 @@ bool RefCountManager::findFree(std::uint32_t& p_nIndex)
 
 ref_count* RefCountManager::retrieveRefCount(void* p_pPointer, const char* p_szTypeName)
 {
-    m_mutex.lock();
-    std::uint32_t index = 0;
-    ref_count* record = nullptr;
-    bool full = false;
-    try {
-        if (!findFree(index)) {
-            if (m_records.size() > kGrowLimit) {
-                full = true;
-            } else {
+    {
+        PthreadMutexGuard guard(m_mutex);
+        std::uint32_t index = 0;
+        const bool found = findFree(index);
+        if (found || m_records.size() <= kGrowLimit) {
+            if (!found) {
                 index = grow();
             }
-        }
-        if (!full) {
             m_usedBits[index / 32U] |= (1U << (index % 32U));
-            record = m_records[index];
+            ref_count* record = m_records[index];
             record->init();
             record->setPointer(p_pPointer);
             m_names.addName(p_szTypeName);
+            return record;
         }
-    } catch (...) {
-        m_mutex.unlock();
-        throw;
     }
-    m_mutex.unlock();
-    if (full) {
-        std::string text("too much safe poniter");
-        m_names.report(text, 50);
-        throw DVRuntimeError(text);
-    }
-    return record;
+    // The summary takes only the names' lock, after the pool's is released.
+    std::string text("too much safe poniter");
+    m_names.report(text, 50);
+    throw DVRuntimeError(text);
 }
 
 // Appends 128 free records and returns the index of the first. The new
@@ -150,7 +141,7 @@ std::uint32_t RefCountManager::grow()
 
 void RefCountManager::returnbackRefCount(ref_count* p_pRecord, const char* p_szTypeName)
 {
-    m_mutex.lock();
+    PthreadMutexGuard guard(m_mutex);
     const std::uint32_t index = p_pRecord->getIndex();
     // A record that is not handed out (returned before, or not one of this
     // pool's) is refused without touching the table.
@@ -159,17 +150,10 @@ void RefCountManager::returnbackRefCount(ref_count* p_pRecord, const char* p_szT
         char text[64];
         std::snprintf(text, sizeof(text), "double free poniter(0x%08" PRIxPTR ")",
                       reinterpret_cast<std::uintptr_t>(p_pRecord->getPointer()));
-        m_mutex.unlock();
         throw DVRuntimeError(text);
     }
     m_usedBits[index / 32U] &= ~(1U << (index % 32U));
     p_pRecord->setPointer(nullptr);
     m_nHint = index;
-    try {
-        m_names.removeName(p_szTypeName);
-    } catch (...) {
-        m_mutex.unlock();
-        throw;
-    }
-    m_mutex.unlock();
+    m_names.removeName(p_szTypeName);
 }

@@ -3,6 +3,7 @@
 
 #include "technic/ISinglton.h"
 #include "technic/PthreadMutex.h"
+#include "technic/PthreadMutexGuard.h"
 #include "technic/SingltonManager.h"
 
 #include <atomic>
@@ -41,19 +42,13 @@ T* Singlton<T>::getInstance()
     // Before static initialisation has reached the creation lock (a use from
     // another unit's static initialiser) the lock refuses with -2 and the
     // creation runs unlocked; only one thread exists at that point.
-    s_creationLock.lock();
+    PthreadMutexGuard guard(s_creationLock);
     instance = s_pInstance.load(std::memory_order_relaxed);
     if (instance == nullptr) {
-        try {
-            instance = new T();
-        } catch (...) {
-            s_creationLock.unlock();
-            throw;
-        }
+        instance = new T();
         s_pInstance.store(instance, std::memory_order_release);
         SingltonManager::registerSinglton(static_cast<ISinglton*>(instance));
     }
-    s_creationLock.unlock();
     return instance;
 }
 

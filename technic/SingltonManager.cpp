@@ -1,6 +1,7 @@
 #include "technic/SingltonManager.h"
 
 #include "technic/ISinglton.h"
+#include "technic/PthreadMutexGuard.h"
 
 SingltonManager::SingltonManager()
 {
@@ -8,7 +9,7 @@ SingltonManager::SingltonManager()
 
 SingltonManager::~SingltonManager()
 {
-    m_lock.lock();
+    PthreadMutexGuard guard(m_lock);
     for (std::size_t i = m_entries.size(); i > 0; --i) {
         ISinglton* instance = m_entries[i - 1];
         if (instance != nullptr) {
@@ -16,7 +17,6 @@ SingltonManager::~SingltonManager()
         }
     }
     m_entries.clear();
-    m_lock.unlock();
 }
 
 void SingltonManager::registerSinglton(ISinglton* p_pInstance)
@@ -34,12 +34,6 @@ SingltonManager* SingltonManager::getInstance()
 
 void SingltonManager::add(ISinglton* p_pInstance)
 {
-    m_lock.lock();
-    try {
-        m_entries.push_back(p_pInstance);
-    } catch (...) {
-        m_lock.unlock();
-        throw;
-    }
-    m_lock.unlock();
+    PthreadMutexGuard guard(m_lock);
+    m_entries.push_back(p_pInstance);
 }

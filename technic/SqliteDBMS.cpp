@@ -212,25 +212,22 @@ int SqliteDBMS::rollbackTransation()
 
 int SqliteDBMS::getLastInsertRowId()
 {
+    // Only the low 32 bits of the row id are handed out.
+    auto lowBits = [this]() {
+        sqlite3* db = liveConnection();
+        const sqlite_int64 rowId = db != nullptr ? sqlite3_last_insert_rowid(db) : 0;
+        return static_cast<int>(static_cast<std::uint32_t>(rowId));
+    };
     const int owner = transactionOwner.load();
-    sqlite_int64 rowId = 0;
     if (owner == 0) {
         DVMutexGuard guard(transactionMutex(), "SqliteDB", __LINE__);
-        sqlite3* db = liveConnection();
-        if (db != nullptr) {
-            rowId = sqlite3_last_insert_rowid(db);
-        }
-    } else {
-        const int tid = getThreadId();
-        if (tid != owner) {
-            throwNotOwner("getLastInsertRowId", owner, tid);
-        }
-        sqlite3* db = liveConnection();
-        if (db != nullptr) {
-            rowId = sqlite3_last_insert_rowid(db);
-        }
+        return lowBits();
     }
-    return static_cast<int>(static_cast<std::uint32_t>(rowId));
+    const int tid = getThreadId();
+    if (tid != owner) {
+        throwNotOwner("getLastInsertRowId", owner, tid);
+    }
+    return lowBits();
 }
 
 void SqliteDBMS::releaseTransaction()

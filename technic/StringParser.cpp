@@ -4,6 +4,12 @@
 
 #include "technic/DVNew.h"
 
+namespace {
+// The allocation log names every piece buffer by this one position.
+const char* const kPieceFile = "StringParser.cpp";
+const int kPieceLine = 33;
+}  // namespace
+
 StringParser::StringParser() = default;
 
 StringParser::~StringParser() = default;
@@ -21,7 +27,7 @@ bool StringParser::parse(const char* text, const char* delimiter)
         const char* found = std::strstr(rest, delimiter);
         const std::size_t length = found != nullptr ? static_cast<std::size_t>(found - rest) : std::strlen(rest);
         if (length > 0) {
-            char* piece = DVNEW char[length + 1];
+            char* piece = new (kPieceFile, kPieceLine) char[length + 1];
             std::memcpy(piece, rest, length);
             piece[length] = '\0';
             m_items.push_back(std::string(piece, length));

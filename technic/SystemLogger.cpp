@@ -4,6 +4,12 @@
 
 #include "technic/TypeConverter.h"
 
+namespace {
+// The mutex checker sees every write of the system log at this one position.
+const char* const kWriteFile = "SystemLogger.cpp";
+const int kWriteLine = 44;
+}  // namespace
+
 SystemLogger::SystemLogger() : m_lock(), m_logger()
 {
 }
@@ -30,6 +36,6 @@ void SystemLogger::writeLog(const char* type, const char* text, const char* file
 
 void SystemLogger::write(const char* type, const char* message)
 {
-    DVMutexGuard guard(m_lock, __FILE_NAME__, __LINE__);
+    DVMutexGuard guard(m_lock, kWriteFile, kWriteLine);
     m_logger.writeLog(type, message);
 }

@@ -69,22 +69,16 @@ bool XmlConfigureNode::getConfigNode(const std::string& name, SafePointer<XmlCon
 bool XmlConfigureNode::getConfigNodeList(const std::string& name,
                                          std::vector<SafePointer<XmlConfigureNode> >& list) const
 {
-    if (m_pElement == nullptr) {
-        return false;
-    }
-    bool appended = false;
-    for (TiXmlElement* child = m_pElement->FirstChildElement(XML_CONFIGURE_TAG); child != nullptr;
-         child = child->NextSiblingElement()) {
-        const char* childName = child->Attribute(XML_NAME_ATTRIBUTE);
-        if (childName != nullptr && name == childName) {
-            list.push_back(SafePointer<XmlConfigureNode>(DVNEW XmlConfigureNode(child, m_nCharset)));
-            appended = true;
-        }
-    }
-    return appended;
+    return appendNodeViews(&name, list);
 }
 
 bool XmlConfigureNode::getAllConfigNodeList(std::vector<SafePointer<XmlConfigureNode> >& list) const
+{
+    return appendNodeViews(nullptr, list);
+}
+
+bool XmlConfigureNode::appendNodeViews(const std::string* name,
+                                       std::vector<SafePointer<XmlConfigureNode> >& list) const
 {
     if (m_pElement == nullptr) {
         return false;
@@ -92,7 +86,8 @@ bool XmlConfigureNode::getAllConfigNodeList(std::vector<SafePointer<XmlConfigure
     bool appended = false;
     for (TiXmlElement* child = m_pElement->FirstChildElement(XML_CONFIGURE_TAG); child != nullptr;
          child = child->NextSiblingElement()) {
-        if (child->Attribute(XML_NAME_ATTRIBUTE) != nullptr) {
+        const char* childName = child->Attribute(XML_NAME_ATTRIBUTE);
+        if (childName != nullptr && (name == nullptr || *name == childName)) {
             list.push_back(SafePointer<XmlConfigureNode>(DVNEW XmlConfigureNode(child, m_nCharset)));
             appended = true;
         }

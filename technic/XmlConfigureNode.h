@@ -61,6 +61,9 @@ private:
     XmlConfigureNode& operator=(const XmlConfigureNode&) = delete;
 
     bool canAdopt(TiXmlElement* child) const;
+    // Node scan: appends a view of every element that has a name, or whose
+    // name equals *name; true when one was appended.
+    bool appendNodeViews(const std::string* name, std::vector<SafePointer<XmlConfigureNode> >& list) const;
 
     TiXmlElement* m_pElement;
     int m_nCharset;

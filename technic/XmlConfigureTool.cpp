@@ -49,16 +49,11 @@ bool XmlConfigureTool::open(const std::string& path, int charset, OPEN_MODE mode
     // Second pass: the text in the caller's charset. A text that converts
     // only in part would lose everything after the first bad character, so
     // it is refused rather than loaded (and perhaps written back) cut short.
-    if (fileCharset == charset) {
-        if (!m_pDocument->loadDocument(text, charset)) {
-            return failOpen();
-        }
-    } else {
-        std::string converted;
-        if (!convertCharset(text, converted, fileCharset, charset) ||
-            !m_pDocument->loadDocument(converted, charset)) {
-            return failOpen();
-        }
+    if (fileCharset != charset && !convertCharset(text, text, fileCharset, charset)) {
+        return failOpen();
+    }
+    if (!m_pDocument->loadDocument(text, charset)) {
+        return failOpen();
     }
 
     m_nCharset = charset;
@@ -75,17 +70,12 @@ bool XmlConfigureTool::close()
         if (!m_pDocument->saveToString(text)) {
             return false;
         }
-        if (m_nCharset == CHARSET_UTF8) {
-            if (!XmlFile::writeFile(m_strPath, text)) {
-                return false;
-            }
-        } else {
-            // The values are held in the caller's charset; the file is UTF-8.
-            std::string converted;
-            if (!convertCharset(text, converted, m_nCharset, CHARSET_UTF8) ||
-                !XmlFile::writeFile(m_strPath, converted)) {
-                return false;
-            }
+        // The values are held in the caller's charset; the file is UTF-8.
+        if (m_nCharset != CHARSET_UTF8 && !convertCharset(text, text, m_nCharset, CHARSET_UTF8)) {
+            return false;
+        }
+        if (!XmlFile::writeFile(m_strPath, text)) {
+            return false;
         }
     }
     m_bOpened = false;

@@ -5,6 +5,12 @@
 
 #include "technic/DVNew.h"
 
+namespace {
+// The allocation log names every conversion buffer by this one position.
+const char* const kBufferFile = "string_util.cpp";
+const int kBufferLine = 166;
+}  // namespace
+
 namespace string_util {
 
 int convertUtf8(const char* input, std::size_t inputLength, char* output, std::size_t outputSize)
@@ -27,7 +33,7 @@ int utf8ToWide(const std::string& input, std::wstring& output)
     // One wide character per input byte at most, plus the terminating zero.
     const std::size_t characters = input.size() + 1;
     const std::size_t bytes = characters * sizeof(wchar_t);
-    char* buffer = DVNEW char[bytes];
+    char* buffer = new (kBufferFile, kBufferLine) char[bytes];
     std::memset(buffer, 0, bytes);
 
     const int result = convertUtf8(input.data(), input.size(), buffer, bytes);

@@ -2,8 +2,9 @@
 -- configuration kept it. scripts/sample.sh builds
 -- mnt/mtd/code/data/config.db from this file with the sqlite3 tool.
 -- Device rows belong to the device id of machineinfo.ini (BarCode).
--- Stored accounts and passwords of a real device are encoded; the plain
--- values below are read as they are.
+-- Account names and passwords are stored encoded, as the old firmware kept
+-- them (the encoded texts are those of the default, development encoder
+-- settings of the build).
 BEGIN TRANSACTION;
 
 CREATE TABLE alarm_type (alarm_type_id INTEGER PRIMARY KEY, alarm_type_name TEXT);
@@ -42,14 +43,16 @@ INSERT INTO rs485_device VALUES ('DV3120A2311000427', 1, 'COM1', 9600, 8, 1, 0);
 
 CREATE TABLE ddns_param (device_id TEXT, ddns_enable_flag INTEGER, ddns_provider_id INTEGER,
                          ddns_domainname TEXT, ddns_accounts TEXT, ddns_password TEXT);
-INSERT INTO ddns_param VALUES ('DV3120A2311000427', 0, 1, 'gate-cam.3322.org', 'camera3120', 'oldpass');
+INSERT INTO ddns_param VALUES ('DV3120A2311000427', 0, 1, 'gate-cam.3322.org',
+                               '~dev-encoded-value~:kEm5Q6Y3mw==', '~dev-encoded-value~:nESwAPZ22A==');
 
 CREATE TABLE ddns_provider (ddns_provider_id INTEGER PRIMARY KEY, ddns_provider_name TEXT, ddns_server TEXT);
 INSERT INTO ddns_provider VALUES (1, '3322', 'members.3322.org');
 INSERT INTO ddns_provider VALUES (2, 'DynDNS', 'members.dyndns.org');
 
 CREATE TABLE pppoe_param (device_id TEXT, pppoe_enable_flag INTEGER, pppoe_username TEXT, pppoe_password TEXT);
-INSERT INTO pppoe_param VALUES ('DV3120A2311000427', 0, 'adsl8813', 'dialup');
+INSERT INTO pppoe_param VALUES ('DV3120A2311000427', 0, '~dev-encoded-value~:kkynHK89mqc=',
+                                '~dev-encoded-value~:o1ikQPIkk6w=');
 
 CREATE TABLE ntp_param (device_id TEXT, ntp_enable_flag INTEGER, ntp_ip TEXT, ntp_port INTEGER,
                         ip_proto_ver INTEGER);
@@ -122,7 +125,8 @@ CREATE TABLE smtp_param (device_id TEXT, smtp_enable_flag INTEGER, user_default_
                          smtp_server_address TEXT, smtp_server_port INTEGER, smtp_username TEXT,
                          smtp_password TEXT, sender_email_address TEXT, recipient_email_address_list TEXT,
                          mail_language INTEGER, attachment_image_quality INTEGER);
-INSERT INTO smtp_param VALUES ('DV3120A2311000427', 1, 0, 'smtp.example.com', 25, 'camera3120', 'mailpass',
+INSERT INTO smtp_param VALUES ('DV3120A2311000427', 1, 0, 'smtp.example.com', 25, '~dev-encoded-value~:kEm5FeVkmKU1rg==',
+                               '~dev-encoded-value~:vhy9HLY2mqY3',
                                'camera3120@example.com', 'guard@example.com;office@example.com', 1, 2);
 
 CREATE TABLE broadcast_param (device_id TEXT, broadcast_enable_flag INTEGER, broadcast_port INTEGER,
@@ -150,7 +154,9 @@ INSERT INTO privilege VALUES (3, 'LiveView');
 
 CREATE TABLE privilege_user (id INTEGER PRIMARY KEY, user_name TEXT, password TEXT, group_id INTEGER,
                              lock_flag INTEGER, multi_login_flag INTEGER, "desc" TEXT);
-INSERT INTO privilege_user VALUES (1, 'admin', 'admin', 1, 0, 1, 'built-in administrator');
-INSERT INTO privilege_user VALUES (2, 'guard', 'guard2023', 2, 0, 1, 'gate guard');
+INSERT INTO privilege_user VALUES (1, '~dev-encoded-value~:kky5Gfk=',
+                                   '~dev-encoded-value~:sky5QfkmmKU1rg==', 1, 0, 1, 'built-in administrator');
+INSERT INTO privilege_user VALUES (2, '~dev-encoded-value~:lF21AvM=',
+                                   '~dev-encoded-value~:tF3gAvM3m6Y0', 2, 0, 1, 'gate guard');
 
 COMMIT;

@@ -181,6 +181,7 @@ TEST(ConfExtractRunTest, MigrationRun)
                     {"ServerConfigure.xml", "3", "TRUE"},
                     {"../factory_setting/machineinfo.ini", "1", "false"},
                     {"..", "1", "true"},
+                    {".", "1", "true"},
                     {"", "1", "true"},
                     {"Subdir.xml", "1", "true"},
                     {"DiskAlarmParamV2.xml", "1", "true"}},
@@ -216,6 +217,7 @@ TEST(ConfExtractRunTest, MigrationRun)
               "handle /hd1/program/config//ServerConfigure.xml ServerConfigure.xml nRet:0 \n"
               "handle \"../factory_setting/machineinfo.ini\" invalid name \n"
               "handle \"..\" invalid name \n"
+              "handle \".\" invalid name \n"
               "handle \"\" invalid name \n"
               "NullHandler::configuerHandler /mnt/mtd/code/config_file/Subdir.xml \n"
               "handle /mnt/mtd/code/config_file/Subdir.xml Subdir.xml nRet:0 \n"

@@ -179,3 +179,51 @@ TEST_F(FileExtractCentreTest, OldFileGoesOnlyAfterItsDataIsOnDisk)
 }
 
 }  // namespace
+
+namespace {
+
+// The device identity comes from the factory ini files of the flash tree:
+// keys are matched exactly (only blanks around key and value are dropped by
+// the properties reader).
+TEST(FileExtractCentreFactoryFiles, DeviceIdAndProtocolVersion)
+{
+    struct Case {
+        const char* label;
+        const char* machineInfo;  // null: no file
+        bool idFound;
+        const char* deviceId;     // what the caller's text holds afterwards
+        const char* ipSetting;    // null: no file
+        bool versionFound;
+        int version;
+    };
+    const Case cases[] = {
+        {"plain", "BarCode=DV1\n", true, "DV1", "ProtocolVersion=2\n", true, 2},
+        {"a tab after = is kept, CR LF dropped", "Model=X\r\nBarCode=\tDV1\r\n", true, "\tDV1",
+         "ProtocolVersion=6\r\n", true, 6},
+        {"empty value", "BarCode=\n", true, "", "ProtocolVersion=abc\n", true, 0},
+        {"first of two, value with =", "BarCode=a=b\nBarCode=c\n", true, "a=b", "ProtocolVersion=1\n", true, 1},
+        {"key not exact", "BarCode\t=DV1\nbarcode=DV1\n#BarCode=DV1\n", false, "untouched",
+         "protocolversion=2\n", false, -7},
+        {"no files", nullptr, false, "untouched", nullptr, false, -7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir root;
+        root.setAsFirmwareRoot();
+        if (c.machineInfo != nullptr) {
+            root.writeFile(kMachineInfo, c.machineInfo);
+        }
+        if (c.ipSetting != nullptr) {
+            root.writeFile(kIpSetting, c.ipSetting);
+        }
+        FileExtractCentre centre;
+        std::string deviceId = "untouched";
+        EXPECT_EQ(centre.getDeviceID(deviceId), c.idFound);
+        EXPECT_EQ(deviceId, c.deviceId);
+        int version = -7;
+        EXPECT_EQ(centre.getIPProtoVer(version), c.versionFound);
+        EXPECT_EQ(version, c.version);
+    }
+}
+
+}  // namespace

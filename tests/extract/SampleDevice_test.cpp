@@ -63,6 +63,7 @@ TEST(SampleDeviceTest, MigratesCleanly)
     for (const char* gone : {"/mnt/mtd/code/config_file/AlarmSettingConfig.xml",
                              "/mnt/mtd/code/config_file/AlarmSettingConfig.xml.bak",
                              "/mnt/mtd/code/config_file/WebConfigure.xml", "/hd1/program/config/DeviceType.xml",
+                             "/hd1/program/config/PrivilegeUser.xml", "/mnt/mtd/code/config_file/ServerConfigure.xml",
                              "/mnt/mtd/code/data/config.db"}) {
         EXPECT_FALSE(root.exists(gone)) << gone;
     }

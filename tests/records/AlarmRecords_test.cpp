@@ -131,31 +131,40 @@ TEST(AlarmRecordsTest, TextFieldsHoldTheirBoundAndRefuseMore)
     AlarmOverlayAction oOverlayAction;
 
     const TextField aFields[] = {
-        {"AlarmInDevice.AlarmInName", 33, [&](const char* s) { return oIn.setAlarmInName(s); },
+        {"AlarmInDevice.AlarmInName", 33, TextSetter::Refusing,
+         [&](const char* s) { return oIn.setAlarmInName(s); },
          [&] { return oIn.getAlarmInName(); }},
-        {"AlarmOutDevice.AlarmOutName", 33, [&](const char* s) { return oOut.setAlarmOutName(s); },
+        {"AlarmOutDevice.AlarmOutName", 33, TextSetter::Refusing,
+         [&](const char* s) { return oOut.setAlarmOutName(s); },
          [&] { return oOut.getAlarmOutName(); }},
-        {"AlarmType.AlarmTypeName", 65, [&](const char* s) { return oType.setAlarmTypeName(s); },
+        {"AlarmType.AlarmTypeName", 65, TextSetter::Refusing,
+         [&](const char* s) { return oType.setAlarmTypeName(s); },
          [&] { return oType.getAlarmTypeName(); }},
-        {"AlarmServiceParam.AlarmCenterServerIP", 49,
+        {"AlarmServiceParam.AlarmCenterServerIP", 49, TextSetter::Refusing,
          [&](const char* s) { return oService.setAlarmCenterServerIP(s); },
          [&] { return oService.getAlarmCenterServerIP(); }},
-        {"AlarmServiceParam.AlarmEmailAddress", 33, [&](const char* s) { return oService.setAlarmEmailAddress(s); },
+        {"AlarmServiceParam.AlarmEmailAddress", 33, TextSetter::Refusing,
+         [&](const char* s) { return oService.setAlarmEmailAddress(s); },
          [&] { return oService.getAlarmEmailAddress(); }},
-        {"AlarmIOEvent.DeviceId", 33, [&](const char* s) { return oEvent.setDeviceId(s); },
+        {"AlarmIOEvent.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oEvent.setDeviceId(s); },
          [&] { return oEvent.getDeviceId(); }},
-        {"AlarmOutAction.DeviceId", 33, [&](const char* s) { return oOutAction.setDeviceId(s); },
+        {"AlarmOutAction.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oOutAction.setDeviceId(s); },
          [&] { return oOutAction.getDeviceId(); }},
-        {"AlarmRecordAction.DeviceId", 33, [&](const char* s) { return oRecordAction.setDeviceId(s); },
+        {"AlarmRecordAction.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oRecordAction.setDeviceId(s); },
          [&] { return oRecordAction.getDeviceId(); }},
-        {"AlarmPTZAction.DeviceId", 33, [&](const char* s) { return oPtzAction.setDeviceId(s); },
+        {"AlarmPTZAction.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oPtzAction.setDeviceId(s); },
          [&] { return oPtzAction.getDeviceId(); }},
-        {"AlarmOverlayAction.DeviceId", 33, [&](const char* s) { return oOverlayAction.setDeviceId(s); },
+        {"AlarmOverlayAction.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oOverlayAction.setDeviceId(s); },
          [&] { return oOverlayAction.getDeviceId(); }},
     };
     for (const TextField& oField : aFields)
     {
-        expectRefusingTextField(oField);
+        expectTextField(oField);
     }
 }
 

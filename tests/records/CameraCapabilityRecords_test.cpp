@@ -127,10 +127,12 @@ TEST(CameraCapabilityRecordsTest, EveryFieldStartsFromItsDefault)
 TEST(CameraCapabilityRecordsTest, CameraDeviceTextsHoldTheirBound)
 {
     CameraDevice oDevice;
-    expectRefusingTextField({"CameraDevice.CameraName", 33, [&](const char* s) { return oDevice.setCameraName(s); },
-                             [&] { return oDevice.getCameraName(); }});
-    expectRefusingTextField({"CameraDevice.CameraModel", 65, [&](const char* s) { return oDevice.setCameraModel(s); },
-                             [&] { return oDevice.getCameraModel(); }});
+    expectTextField({"CameraDevice.CameraName", 33, TextSetter::Refusing,
+                     [&](const char* s) { return oDevice.setCameraName(s); },
+                     [&] { return oDevice.getCameraName(); }});
+    expectTextField({"CameraDevice.CameraModel", 65, TextSetter::Refusing,
+                     [&](const char* s) { return oDevice.setCameraModel(s); },
+                     [&] { return oDevice.getCameraModel(); }});
 }
 
 TEST(CameraCapabilityRecordsTest, RegionNameIsCutNotRefused)

@@ -142,18 +142,22 @@ TEST(DetectionEventRecordsTest, DeviceIdsAreThirtyThreeByteFields)
     VideoLoseDetectionEvent oVideoLose;
     PIRAlarmEvent oPir;
     const TextField aFields[] = {
-        {"MotionDetectionEventV2.DeviceId", 33, [&](const char* s) { return oMotion.setDeviceId(s); },
+        {"MotionDetectionEventV2.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oMotion.setDeviceId(s); },
          [&] { return oMotion.getDeviceId(); }},
-        {"OcclusionDetectionEvent.DeviceId", 33, [&](const char* s) { return oOcclusion.setDeviceId(s); },
+        {"OcclusionDetectionEvent.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oOcclusion.setDeviceId(s); },
          [&] { return oOcclusion.getDeviceId(); }},
-        {"VideoLoseDetectionEvent.DeviceId", 33, [&](const char* s) { return oVideoLose.setDeviceId(s); },
+        {"VideoLoseDetectionEvent.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oVideoLose.setDeviceId(s); },
          [&] { return oVideoLose.getDeviceId(); }},
-        {"PIRAlarmEvent.DeviceId", 33, [&](const char* s) { return oPir.setDeviceId(s); },
+        {"PIRAlarmEvent.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oPir.setDeviceId(s); },
          [&] { return oPir.getDeviceId(); }},
     };
     for (const TextField& oField : aFields)
     {
-        expectRefusingTextField(oField);
+        expectTextField(oField);
     }
 }
 

@@ -19,12 +19,12 @@
 #include "records/PPPoEParam.h"
 #include "records/UpnpServiceParam.h"
 #include "records/WifiParam.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
-using fieldchecks::TextSetter;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
+using recordchecks::TextSetter;
 
 namespace {
 
@@ -162,7 +162,7 @@ TEST(NetworkRecords, TextFieldsRefuseWhatDoesNotFit)
     NTPParam oNTP;
     NTPParamV2 oNTPV2;
     WifiParam oWifi;
-    fieldchecks::expectTextFields({
+    recordchecks::expectTextFields({
         {"DevicePort.DeviceId", 33, TextSetter::Refusing,
          [&](const char* p) { return oPort.setDeviceId(p); }, [&]() { return oPort.getDeviceId(); }},
         {"MulticastParam.IP", 49, TextSetter::Refusing,

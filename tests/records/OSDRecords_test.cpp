@@ -90,10 +90,12 @@ TEST(OSDRecordsTest, OverlayTextsHoldTwoHundredFiftySixCharacters)
 {
     OSDInfo oItem;
     OSDInfoEx oItemEx;
-    expectRefusingTextField({"OSDInfo.Info", 257, [&](const char* s) { return oItem.setInfo(s); },
-                             [&] { return oItem.getInfo(); }});
-    expectRefusingTextField({"OSDInfoEx.Info", 257, [&](const char* s) { return oItemEx.setInfo(s); },
-                             [&] { return oItemEx.getInfo(); }});
+    expectTextField({"OSDInfo.Info", 257, TextSetter::Refusing,
+                     [&](const char* s) { return oItem.setInfo(s); },
+                     [&] { return oItem.getInfo(); }});
+    expectTextField({"OSDInfoEx.Info", 257, TextSetter::Refusing,
+                     [&](const char* s) { return oItemEx.setInfo(s); },
+                     [&] { return oItemEx.getInfo(); }});
 }
 
 TEST(OSDRecordsTest, NewFormPositionIsAFloatReachedUnderBothNames)

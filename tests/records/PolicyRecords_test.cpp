@@ -142,18 +142,22 @@ TEST(PolicyRecordsTest, TextFieldsHoldTheirBoundAndRefuseMore)
     UploadPolicy oUpload;
     RecordPolicyBase oBase;
     const TextField aFields[] = {
-        {"RecordPolicy.DeviceId", 33, [&](const char* s) { return oRecord.setDeviceId(s); },
+        {"RecordPolicy.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oRecord.setDeviceId(s); },
          [&] { return oRecord.getDeviceId(); }},
-        {"UploadPolicy.UploadServerIP", 49, [&](const char* s) { return oUpload.setUploadServerIP(s); },
+        {"UploadPolicy.UploadServerIP", 49, TextSetter::Refusing,
+         [&](const char* s) { return oUpload.setUploadServerIP(s); },
          [&] { return oUpload.getUploadServerIP(); }},
-        {"RecordPolicyBase.DeviceId", 33, [&](const char* s) { return oBase.setDeviceId(s); },
+        {"RecordPolicyBase.DeviceId", 33, TextSetter::Refusing,
+         [&](const char* s) { return oBase.setDeviceId(s); },
          [&] { return oBase.getDeviceId(); }},
-        {"RecordPolicyBase.PolicyName", 49, [&](const char* s) { return oBase.setPolicyName(s); },
+        {"RecordPolicyBase.PolicyName", 49, TextSetter::Refusing,
+         [&](const char* s) { return oBase.setPolicyName(s); },
          [&] { return oBase.getPolicyName(); }},
     };
     for (const TextField& oField : aFields)
     {
-        expectRefusingTextField(oField);
+        expectTextField(oField);
     }
 }
 

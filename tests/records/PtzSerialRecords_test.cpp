@@ -16,12 +16,12 @@
 #include "records/PTZTimerTimeSegment.h"
 #include "records/RS485Device.h"
 #include "records/ScanRegistersParam.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
-using fieldchecks::TextSetter;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
+using recordchecks::TextSetter;
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST(PtzSerialRecords, TextFieldsRefuseWhatDoesNotFit)
     RS485Device oDevice;
     PTZProtocol oProtocol;
     PTZTimerTimeSegment oSegment;
-    fieldchecks::expectTextFields({
+    recordchecks::expectTextFields({
         {"RS485Device.ComName", 33, TextSetter::Clearing,
          [&](const char* p) { return oDevice.setComName(p); }, [&]() { return oDevice.getComName(); }},
         {"PTZProtocol.ProtocolName", 17, TextSetter::Refusing,
@@ -219,11 +219,11 @@ TEST(PtzSerialRecords, PtzHeadsAndTimersAreCopiedWhole)
     oTimer.getTimeStruct().setYear(2000);
     EXPECT_EQ(strTimer, describe(oTimerCopy));
 
-    fieldchecks::expectListReplaced<PTZParamEx, PTZParam>(
+    recordchecks::expectListReplaced<PTZParamEx, PTZParam>(
         "PTZParamList", [](PTZParamEx& r, const std::vector<PTZParam>& v) { r.setPTZParamList(v); },
         [](PTZParamEx& r) -> const std::vector<PTZParam>& { return r.getPTZParamList(); },
         [](int n) { return makeHead(n); }, [](const PTZParam& e) { return e.getCameraId(); });
-    fieldchecks::expectListReplaced<PTZTimerParam, PTZTimerTimeSegment>(
+    recordchecks::expectListReplaced<PTZTimerParam, PTZTimerTimeSegment>(
         "PTZTimerTimeSegmentList",
         [](PTZTimerParam& r, const std::vector<PTZTimerTimeSegment>& v) { r.setPTZTimerTimeSegmentList(v); },
         [](PTZTimerParam& r) -> const std::vector<PTZTimerTimeSegment>& { return r.getPTZTimerTimeSegmentList(); },

@@ -42,8 +42,9 @@ TEST(RecordDirRecordsTest, EveryFieldStartsFromItsDefault)
 TEST(RecordDirRecordsTest, OldDiskNameHoldsFiveHundredTwelveCharacters)
 {
     RecordDirInfo oDir;
-    expectRefusingTextField({"RecordDirInfo.DiskName", 513, [&](const char* s) { return oDir.setDiskName(s); },
-                             [&] { return oDir.getDiskName(); }});
+    expectTextField({"RecordDirInfo.DiskName", 513, TextSetter::Refusing,
+                     [&](const char* s) { return oDir.setDiskName(s); },
+                     [&] { return oDir.getDiskName(); }});
 }
 
 TEST(RecordDirRecordsTest, NewDiskNameTakesAnyLengthAndSurvivesItself)

@@ -120,9 +120,9 @@ TEST(ScheduleRecordsTest, EveryFieldStartsAtZeroOrEmpty)
 TEST(ScheduleRecordsTest, DeviceIdIsAThirtyThreeByteField)
 {
     ScheduleTimeParam oSchedule;
-    expectRefusingTextField({"ScheduleTimeParam.DeviceId", 33,
-                             [&](const char* s) { return oSchedule.setDeviceId(s); },
-                             [&] { return oSchedule.getDeviceId(); }});
+    expectTextField({"ScheduleTimeParam.DeviceId", 33, TextSetter::Refusing,
+                     [&](const char* s) { return oSchedule.setDeviceId(s); },
+                     [&] { return oSchedule.getDeviceId(); }});
 }
 
 TEST(ScheduleRecordsTest, UnsignedAndShortFieldsKeepTheirWholeRange)

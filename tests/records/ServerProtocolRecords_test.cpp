@@ -19,12 +19,12 @@
 #include "records/SecurityParam.h"
 #include "records/ServerParameter.h"
 #include "records/SystemServiceInfo.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
-using fieldchecks::TextSetter;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
+using recordchecks::TextSetter;
 
 static_assert(std::has_virtual_destructor<CMSRegisterParam>::value, "CMSRegisterParam is destroyed through its base");
 static_assert(!std::is_polymorphic<CMSRegisterServerParam>::value, "plain records have no virtual functions");
@@ -146,7 +146,7 @@ TEST(ServerProtocolRecords, TextFieldsRefuseWhatDoesNotFit)
     CMSRegisterServerParam oServers;
     CMSCameraRegisterInfoParam oCamera;
     ServerParameter oServer;
-    fieldchecks::expectTextFields({
+    recordchecks::expectTextFields({
         {"RegisterParam.RegisterSrvIP", 49, TextSetter::Refusing,
          [&](const char* p) { return oRegister.setRegisterSrvIP(p); }, [&]() { return oRegister.getRegisterSrvIP(); }},
         {"CMSDeviceRegisterInfoParam.DeviceRegisterID", 129, TextSetter::Refusing,
@@ -168,10 +168,10 @@ TEST(ServerProtocolRecords, TextFieldsRefuseWhatDoesNotFit)
         {"CMSCameraRegisterInfoParam.CameraRegisterID", 129, TextSetter::Refusing,
          [&](const char* p) { return oCamera.setCameraRegisterID(p); }, [&]() { return oCamera.getCameraRegisterID(); }},
         {"ServerParameter.DeviceId", 33, TextSetter::Quiet,
-         fieldchecks::quiet([&](const char* p) { oServer.setDeviceId(p); }, [&]() { return oServer.getDeviceId(); }),
+         recordchecks::quiet([&](const char* p) { oServer.setDeviceId(p); }, [&]() { return oServer.getDeviceId(); }),
          [&]() { return oServer.getDeviceId(); }},
         {"ServerParameter.DeviceName", 33, TextSetter::Quiet,
-         fieldchecks::quiet([&](const char* p) { oServer.setDeviceName(p); }, [&]() { return oServer.getDeviceName(); }),
+         recordchecks::quiet([&](const char* p) { oServer.setDeviceName(p); }, [&]() { return oServer.getDeviceName(); }),
          [&]() { return oServer.getDeviceName(); }},
     });
     static_assert(std::is_void<decltype(oServer.setDeviceId(""))>::value, "the server's text setters report nothing");
@@ -180,7 +180,7 @@ TEST(ServerProtocolRecords, TextFieldsRefuseWhatDoesNotFit)
 TEST(ServerProtocolRecords, ProtocolTextsTakeAtMost32Characters)
 {
     ProtocolConfigParam oProtocol;
-    const std::vector<fieldchecks::TextField> vecFields = {
+    const std::vector<recordchecks::TextField> vecFields = {
         {"ProtocolConfigParam.ProtocolItemName", 65, TextSetter::Refusing,
          [&](const char* p) { return oProtocol.setProtocolItemName(p); },
          [&]() { return oProtocol.getProtocolItemName(); }},
@@ -190,7 +190,7 @@ TEST(ServerProtocolRecords, ProtocolTextsTakeAtMost32Characters)
          [&](const char* p) { return oProtocol.setProtocolVersion(p); },
          [&]() { return oProtocol.getProtocolVersion(); }},
     };
-    for (const fieldchecks::TextField& oField : vecFields)
+    for (const recordchecks::TextField& oField : vecFields)
     {
         SCOPED_TRACE(oField.field);
         ASSERT_TRUE(oField.set("previous"));
@@ -240,7 +240,7 @@ TEST(ServerProtocolRecords, RegistrationIsCopiedWhole)
     oSource = oSelf;
     EXPECT_EQ(strSource, describe(oSource));
 
-    fieldchecks::expectListReplaced<CMSRegisterParam, CMSCameraRegisterInfoParam>(
+    recordchecks::expectListReplaced<CMSRegisterParam, CMSCameraRegisterInfoParam>(
         "CMSCameraRegisterInfoParamList",
         [](CMSRegisterParam& r, const std::vector<CMSCameraRegisterInfoParam>& v) { r.setCMSCameraRegisterInfoParamList(v); },
         [](CMSRegisterParam& r) -> const std::vector<CMSCameraRegisterInfoParam>& {

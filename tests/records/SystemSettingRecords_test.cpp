@@ -19,12 +19,12 @@
 #include "records/TimeZoneParam.h"
 #include "records/UserDefineParam.h"
 #include "records/UserDefineParamItem.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
-using fieldchecks::TextSetter;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
+using recordchecks::TextSetter;
 
 namespace {
 
@@ -215,7 +215,7 @@ TEST(SystemSettingRecords, TextFieldsRefuseWhatDoesNotFit)
     DeviceType oType;
     SMTPParam oSMTP;
     I3GMessageConnectPolicyParam oMessage;
-    fieldchecks::expectTextFields({
+    recordchecks::expectTextFields({
         {"DeviceType.DeviceTypeName", 17, TextSetter::Refusing,
          [&](const char* p) { return oType.setDeviceTypeName(p); }, [&]() { return oType.getDeviceTypeName(); }},
         {"SMTPParam.SMTPServerAddr", 49, TextSetter::Refusing,
@@ -265,7 +265,7 @@ TEST(SystemSettingRecords, RebootSettersAnswerZero)
     oCopy.setRebootTimeList({});
     EXPECT_EQ(strSource, describe(oReboot));
 
-    fieldchecks::expectListReplaced<TimeRebootParam, RebootTime>(
+    recordchecks::expectListReplaced<TimeRebootParam, RebootTime>(
         "RebootTimeList", [](TimeRebootParam& r, const std::vector<RebootTime>& v) { r.setRebootTimeList(v); },
         [](TimeRebootParam& r) -> const std::vector<RebootTime>& { return r.getRebootTimeList(); },
         [](int n) { return makeRebootTime(n); }, [](const RebootTime& e) { return e.getMonth(); });
@@ -371,7 +371,7 @@ TEST(SystemSettingRecords, PoliciesAndFreeParametersAreCopiedWhole)
     oParamCopy.getUserDefineParamItemList()[1].setUserDefineParamItemValue("changed");
     EXPECT_EQ(strParam, describe(oParam));
 
-    fieldchecks::expectListReplaced<UserDefineParam, UserDefineParamItem>(
+    recordchecks::expectListReplaced<UserDefineParam, UserDefineParamItem>(
         "UserDefineParamItemList",
         [](UserDefineParam& r, const std::vector<UserDefineParamItem>& v) { r.setUserDefineParamItemList(v); },
         [](UserDefineParam& r) -> const std::vector<UserDefineParamItem>& { return r.getUserDefineParamItemList(); },

@@ -9,12 +9,12 @@
 #include "records/Privilege.h"
 #include "records/PrivilegeGroup.h"
 #include "records/PrivilegeUser.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
-using fieldchecks::TextSetter;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
+using recordchecks::TextSetter;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(UserPrivilegeRecords, TextFieldsRefuseWhatDoesNotFit)
 {
     PrivilegeGroup oGroup;
     PrivilegeUser oUser;
-    fieldchecks::expectTextFields({
+    recordchecks::expectTextFields({
         {"PrivilegeGroup.GroupName", 33, TextSetter::Refusing,
          [&](const char* p) { return oGroup.setGroupName(p); }, [&]() { return oGroup.getGroupName(); }},
         {"PrivilegeGroup.Desc", 257, TextSetter::Refusing,
@@ -100,7 +100,7 @@ TEST(UserPrivilegeRecords, PrivilegeListsAreCopiedNotShared)
     oSource = oSelf;
     EXPECT_EQ(strSource, describe(oSource));
 
-    fieldchecks::expectListReplaced<Privilege, std::string>(
+    recordchecks::expectListReplaced<Privilege, std::string>(
         "PrivilegeStringList",
         [](Privilege& r, const std::vector<std::string>& v) { r.setPrivilegeStringList(v); },
         [](Privilege& r) -> const std::vector<std::string>& { return r.getPrivilegeStringList(); },

@@ -14,11 +14,11 @@
 #include "records/VideoEncodeQuality.h"
 #include "records/VideoResolution.h"
 #include "records/VideoSystem.h"
-#include "tests/records/FieldChecks.h"
+#include "tests/records/RecordChecks.h"
 
-using fieldchecks::expectFields;
-using fieldchecks::onJunkMemory;
-using fieldchecks::show;
+using recordchecks::expectFields;
+using recordchecks::onJunkMemory;
+using recordchecks::show;
 
 // The sensor controllers bind these two getters by name and type.
 static_assert(std::is_same<decltype(&VideoResolution::getVideoHeight), int (VideoResolution::*)() const>::value,
@@ -87,14 +87,14 @@ TEST(VideoStreamRecords, TextFieldsRefuseWhatDoesNotFit)
     VideoResolution oResolution;
     VideoSystem oSystem;
     BitrateType oBitrate;
-    fieldchecks::expectTextFields({
-        {"VideoResolution.ResolutionName", 33, fieldchecks::TextSetter::Refusing,
+    recordchecks::expectTextFields({
+        {"VideoResolution.ResolutionName", 33, recordchecks::TextSetter::Refusing,
          [&](const char* p) { return oResolution.setResolutionName(p); },
          [&]() { return oResolution.getResolutionName(); }},
-        {"VideoSystem.VideoSystemName", 17, fieldchecks::TextSetter::Refusing,
+        {"VideoSystem.VideoSystemName", 17, recordchecks::TextSetter::Refusing,
          [&](const char* p) { return oSystem.setVideoSystemName(p); },
          [&]() { return oSystem.getVideoSystemName(); }},
-        {"BitrateType.BitrateTypeName", 17, fieldchecks::TextSetter::Refusing,
+        {"BitrateType.BitrateTypeName", 17, recordchecks::TextSetter::Refusing,
          [&](const char* p) { return oBitrate.setBitrateTypeName(p); },
          [&]() { return oBitrate.getBitrateTypeName(); }},
     });
@@ -178,7 +178,7 @@ TEST(VideoStreamRecords, AddedProfileIsACopyAtTheEnd)
     EXPECT_EQ(describe(makeProfile(1)), describe(oDevice.getVideoEncodeQualityList()[0]));
     EXPECT_EQ(describe(makeProfile(2)), describe(oDevice.getVideoEncodeQualityList()[1]));
 
-    fieldchecks::expectListReplaced<DeviceVideoEncodeQuality, VideoEncodeQuality>(
+    recordchecks::expectListReplaced<DeviceVideoEncodeQuality, VideoEncodeQuality>(
         "VideoEncodeQualityList",
         [](DeviceVideoEncodeQuality& r, const std::vector<VideoEncodeQuality>& v) { r.setVideoEncodeQualityList(v); },
         [](DeviceVideoEncodeQuality& r) -> const std::vector<VideoEncodeQuality>& { return r.getVideoEncodeQualityList(); },

@@ -1,6 +1,7 @@
 #include "technic/DVLogger.h"
 #include "technic/LocalTimeString.h"
 #include "technic/SystemLogger.h"
+#include "tests/support/LogLine.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,38 +11,6 @@
 #include <vector>
 
 namespace {
-
-// True when text has the shape of pattern, where '9' stands for any digit.
-bool hasShape(const std::string& text, const std::string& pattern)
-{
-    if (text.size() != pattern.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-const char* const kDateShape = "9999-99-99 99:99:99";
-
-// The dated line the loggers write for type and message.
-::testing::AssertionResult isLogLine(const std::string& text, const std::string& type, const std::string& message)
-{
-    const std::string& line = text;
-    if (line.size() < 20 || !hasShape(line.substr(0, 19), kDateShape)) {
-        return ::testing::AssertionFailure() << "no date at the start of: " << line;
-    }
-    const std::string rest = line.substr(19);
-    const std::string expected = ",[" + type + "] " + message + "\n";
-    if (rest != expected) {
-        return ::testing::AssertionFailure() << "got '" << rest << "', expected '" << expected << "'";
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // Messages of a fixed width: each line is "YYYY-MM-DD hh:mm:ss,[T] " + 35 bytes + "\n" = 60 bytes.
 std::string sixtyByteMessage(int n)

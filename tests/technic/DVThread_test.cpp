@@ -4,6 +4,7 @@
 #include "technic/SystemCommand.h"
 #include "technic/ThreadInfoManager.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,6 @@
 #include <string>
 
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point p_start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - p_start).count();
-}
-
-template <class Predicate>
-bool waitUntil(Predicate p_predicate, int p_nMilliseconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_nMilliseconds);
-    while (!p_predicate()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        DrovelTime::wait(DrovelTime(0, 2000));
-    }
-    return true;
-}
-
-// A cancelled thread ends at its next cancellation point; wait until the
-// kernel no longer lists it before its object goes.
-bool threadGone(int p_nThreadId)
-{
-    const std::string task = "/proc/self/task/" + std::to_string(p_nThreadId);
-    return waitUntil([&] { return ::access(task.c_str(), F_OK) != 0; }, 3000);
-}
 
 bool recorded(int p_nThreadId, std::string& p_strName)
 {

@@ -1,5 +1,6 @@
 #include "technic/FIFOChannel.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@
 #include <string>
 
 namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point p_start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - p_start).count();
-}
 
 // A FIFO in a temporary directory with a non-blocking read end.
 class FifoFixture : public ::testing::Test {

@@ -1,18 +1,25 @@
-#include "technic/DrovelTime.h"
+#include "technic/DVNew.h"
 #include "technic/FirmwarePath.h"
 #include "technic/GThread.h"
 #include "technic/ProcessFlags.h"
 #include "platform/ThreadMonitor.h"
+#include "tests/support/LogLine.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -22,24 +29,6 @@ namespace {
 
 const char* const kExceptionLog = "/mnt/mtd/log/ThreadException.log";
 const char* const kHeartBeatLog = "/mnt/mtd/log/ThreadHeartBeatError.log";
-
-double secondsSince(std::chrono::steady_clock::time_point p_start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - p_start).count();
-}
-
-template <class Predicate>
-bool waitUntil(Predicate p_predicate, int p_nMilliseconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(p_nMilliseconds);
-    while (!p_predicate()) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            return false;
-        }
-        DrovelTime::wait(DrovelTime(0, 2000));
-    }
-    return true;
-}
 
 std::vector<std::string> lines(const std::string& p_strText)
 {
@@ -240,8 +229,8 @@ TEST_F(GThreadTest, FailedSetupOrTeardownIsLogged)
         const std::vector<std::string> logged = lines(exceptionLog());
         ASSERT_EQ(logged.size(), 1u);
         const std::string expected = ",[ThreadException] thread(Steps," + std::to_string(threadId) + ")" + c.logged;
+        EXPECT_TRUE(hasShape(logged[0].substr(0, 19), kDateShape)) << logged[0];
         EXPECT_EQ(logged[0].substr(19), expected);
-        EXPECT_EQ(logged[0][4], '-');
     }
 }
 
@@ -282,6 +271,62 @@ TEST_F(GThreadTest, EveryFailedHeartbeatIsLogged)
         }
         EXPECT_EQ(steps.workCalls, 1);
     }
+}
+
+TEST_F(GThreadTest, HeartbeatThatThePipeDoesNotTakeIsLogged)
+{
+    // A pipe whose reader never reads, filled to the last byte.
+    const std::string fifo = firmwarePath("/tmp/fullchannel");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const int filler = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(filler, 0);
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    while (::write(filler, "f", 1) > 0) {
+    }
+    ::close(filler);
+    int waiting = 0;
+    ASSERT_EQ(::ioctl(reader, FIONREAD, &waiting), 0);
+
+    Steps steps;
+    std::unique_ptr<GThread> thread(makeThread(steps, "Crowded"));
+    SafePointer<GThreadInfo> record(DVNEW GThreadInfo());
+    record->setName("Crowded");
+    record->setThreadId(4321);
+    record->setState(GThreadInfo::STATE_RUNNING);
+
+    GThread::setThreadFifoName("/tmp/fullchannel");
+    testing::internal::CaptureStdout();
+    const auto start = std::chrono::steady_clock::now();
+    const int result = thread->sendHeartBeat(record);
+    const double took = secondsSince(start);
+    fflush(stdout);
+    const std::string out = testing::internal::GetCapturedStdout();
+    GThread::setThreadFifoName("/tmp/threadchannel");
+    ::close(reader);
+
+    // Two retries 500 ms apart, then the send gives up short.
+    EXPECT_EQ(result, -1);
+    EXPECT_GE(took, 0.95);
+    EXPECT_LT(took, 2.5);
+    EXPECT_NE(out.find("send data error, expected sendLength=31,but actual sendLength = -1,errno = " +
+                       std::to_string(EAGAIN) + ",m_Handle="),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("send GThreadInfo'data error,dataLength = 27,but send length = 0\n"), std::string::npos)
+        << out;
+
+    const std::vector<std::string> logged = lines(heartBeatLog());
+    ASSERT_EQ(logged.size(), 1u);
+    const std::string expected = ",[heartbeatError] thread(Crowded,4321) send heartbeat(1) failed.sendResult = -1,"
+                                 "FIFO DataSize = " + std::to_string(waiting) +
+                                 ", errno=" + std::strerror(EAGAIN) + ", strerror1=";
+    EXPECT_TRUE(hasShape(logged[0].substr(0, 19), kDateShape)) << logged[0];
+    EXPECT_EQ(logged[0].substr(19, expected.size()), expected);
+    EXPECT_EQ(steps.setupCalls, 0);
 }
 
 TEST_F(GThreadTest, RunningThreadSendsHeartbeatsBetweenStartAndEnd)
@@ -343,8 +388,7 @@ TEST_F(GThreadTest, StopCancelsWorkThatOutlivesTheTimeout)
     EXPECT_NE(out.find("!!!!!!!!!!!!kill thread(Sleeper,"), std::string::npos) << out;
     EXPECT_EQ(steps.teardownCalls, 1);
 
-    const std::string task = "/proc/self/task/" + std::to_string(threadId);
-    ASSERT_TRUE(waitUntil([&] { return ::access(task.c_str(), F_OK) != 0; }, 3000));
+    ASSERT_TRUE(threadGone(threadId));
     // Only the start was reported: a cancelled thread sends no final heartbeat.
     EXPECT_EQ(m_monitor.collect(2, 200).size(), 1u);
 }

@@ -1,33 +1,15 @@
 #include "technic/KeyValueLine.h"
 #include "technic/Property.h"
 #include "tests/support/TempDir.h"
+#include "tests/technic/DirectoryEntries.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <dirent.h>
+#include <set>
 #include <string>
 #include <sys/stat.h>
-#include <vector>
 
 namespace {
-
-std::vector<std::string> listDir(const std::string& dir)
-{
-    std::vector<std::string> names;
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr) {
-        return names;
-    }
-    while (struct dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") {
-            names.push_back(name);
-        }
-    }
-    ::closedir(d);
-    return names;
-}
 
 struct LineCase {
     const char* name;
@@ -132,7 +114,7 @@ TEST(Property, SetAndSaveReplaceTheFile)
     struct stat st;
     ASSERT_EQ(::stat(dir.under("/ip.ini").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u) << "the file keeps its mode";
-    EXPECT_EQ(listDir(dir.path()), std::vector<std::string>{"ip.ini"}) << "no temporary file is left";
+    EXPECT_EQ(directoryEntries(dir.path()), std::set<std::string>{"ip.ini"}) << "no temporary file is left";
 
     // A new file, and loading twice lists every pair twice.
     Property fresh(dir.under("/new.ini"));
@@ -159,9 +141,7 @@ TEST(Property, FailedSaveReportsFailureAndLeavesNothingBehind)
         property.setProperty("k", "v");
         EXPECT_FALSE(property.save()) << path;
     }
-    std::vector<std::string> names = listDir(dir.path());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"occupied", "plain"}));
+    EXPECT_EQ(directoryEntries(dir.path()), (std::set<std::string>{"occupied", "plain"}));
     EXPECT_EQ(dir.readFile("/occupied/inside"), "keep");
 }
 

@@ -244,6 +244,7 @@ TEST_F(SqliteDBMSTest, TransactionBelongsToTheThreadThatBeganIt)
     const int ownerTid = getThreadId();
 
     std::vector<std::string> errors;
+    std::atomic<bool> refused(false);
     std::atomic<bool> selectDone(false);
     std::vector<std::string> seen;
     std::thread worker([&] {
@@ -258,26 +259,38 @@ TEST_F(SqliteDBMSTest, TransactionBelongsToTheThreadThatBeganIt)
         } catch (const std::runtime_error& e) {
             errors.push_back(e.what());
         }
+        try {
+            owner.rollbackTransation();  // the owner's object, from the wrong thread
+        } catch (const std::runtime_error& e) {
+            errors.push_back(e.what());
+        }
         for (std::string& e : errors) {
             if (e.find(expected) == std::string::npos) {
                 e = "wrong ids: " + e;
             }
         }
+        refused = true;
         // Waits for the owner's transaction to end.
         if (other.execSQL("select v from names where id = 5;") == 0) {
             seen = column(other, "v");
         }
         selectDone = true;
     });
+    // The refused calls come first, while the transaction is surely open.
+    for (int i = 0; i < 3000 && !refused.load(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(refused.load());
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_FALSE(selectDone.load()) << "a statement of another thread waits for the transaction";
     EXPECT_EQ(owner.getLastInsertRowId(), 5);
-    ASSERT_EQ(owner.commitTransaction(), 0);
+    EXPECT_EQ(owner.commitTransaction(), 0);
     worker.join();
 
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].rfind("SqliteDBMS::Call commitTransaction before beginTransaction,", 0), 0u) << errors[0];
     EXPECT_EQ(errors[1].rfind("SqliteDBMS::Call getLastInsertRowId before beginTransaction,", 0), 0u) << errors[1];
+    EXPECT_EQ(errors[2].rfind("SqliteDBMS::Call rollbackTransation before beginTransaction,", 0), 0u) << errors[2];
     EXPECT_TRUE(selectDone.load());
     EXPECT_EQ(seen, std::vector<std::string>{"in transaction"});
     EXPECT_FALSE(inTransaction());

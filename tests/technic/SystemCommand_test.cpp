@@ -1,6 +1,7 @@
 #include "platform/CommandDaemon.h"
 #include "technic/SystemCommand.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,6 @@ struct ChildReaper {
         }
     }
 };
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A temporary device root whose /var/run/systemd.sock is served by a daemon stand-in.
 class SyServiceTest : public ::testing::Test {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <dirent.h>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -12,25 +11,9 @@
 #include <unistd.h>
 
 #include "tests/support/TempDir.h"
+#include "tests/technic/DirectoryEntries.h"
 
 namespace {
-
-std::set<std::string> entriesOf(const std::string& dir)
-{
-    std::set<std::string> names;
-    DIR* d = ::opendir(dir.c_str());
-    if (d == nullptr) {
-        return names;
-    }
-    while (struct dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name != "." && name != "..") {
-            names.insert(name);
-        }
-    }
-    ::closedir(d);
-    return names;
-}
 
 TEST(XmlFile, ReadFileReturnsEveryByteOrFailsWithoutTouchingTheText)
 {
@@ -79,7 +62,7 @@ TEST(XmlFile, WriteFileReplacesTheWholeContentAndKeepsTheMode)
     EXPECT_EQ(0, st.st_size);
 
     // Nothing but the file itself is left in the directory.
-    EXPECT_EQ(std::set<std::string>{"cfg.xml"}, entriesOf(dir.path()));
+    EXPECT_EQ(std::set<std::string>{"cfg.xml"}, directoryEntries(dir.path()));
 }
 
 TEST(XmlFile, FailedWriteLeavesTheOldFileWhole)
@@ -112,7 +95,7 @@ TEST(XmlFile, FailedWriteLeavesTheOldFileWhole)
     EXPECT_EQ(0, WEXITSTATUS(status)) << "a short write was reported as success";
 
     EXPECT_EQ("old content", readWholeFile(path));
-    EXPECT_EQ((std::set<std::string>{"cfg.xml", "sub"}), entriesOf(dir.path()));
+    EXPECT_EQ((std::set<std::string>{"cfg.xml", "sub"}), directoryEntries(dir.path()));
 }
 
 }  // namespace
