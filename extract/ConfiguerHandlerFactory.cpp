@@ -104,21 +104,21 @@ std::map<std::string, ConfiguerHandlerCreator>& replacements()
 
 }  // namespace
 
-IConfiguerHandler* createConfiguerHandler(const std::string& itemName)
+std::unique_ptr<IConfiguerHandler> createConfiguerHandler(const std::string& itemName)
 {
     std::map<std::string, ConfiguerHandlerCreator>& replaced = replacements();
     if (!replaced.empty()) {
         std::map<std::string, ConfiguerHandlerCreator>::const_iterator it = replaced.find(itemName);
         if (it != replaced.end()) {
-            return it->second();
+            return std::unique_ptr<IConfiguerHandler>(it->second());
         }
     }
     for (const HandlerRow& row : kHandlerRows) {
         if (itemName == row.itemName) {
-            return row.creator();
+            return std::unique_ptr<IConfiguerHandler>(row.creator());
         }
     }
-    return new NullHandler();
+    return std::unique_ptr<IConfiguerHandler>(new NullHandler());
 }
 
 void replaceConfiguerHandler(const std::string& itemName, ConfiguerHandlerCreator creator)

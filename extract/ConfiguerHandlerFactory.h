@@ -3,14 +3,15 @@
 
 #include "extract/IConfiguerHandler.h"
 
+#include <memory>
 #include <string>
 
 // A new handler for the item name (exact match, letter case included); a
-// name without a registered handler class gets a NullHandler. Never null;
-// the caller deletes it.
-IConfiguerHandler* createConfiguerHandler(const std::string& itemName);
+// name without a registered handler class gets a NullHandler. Never null.
+std::unique_ptr<IConfiguerHandler> createConfiguerHandler(const std::string& itemName);
 
-// Creates one handler object with the ordinary allocation.
+// Creates one handler object with the ordinary allocation (new); the factory
+// takes it over at once.
 typedef IConfiguerHandler* (*ConfiguerHandlerCreator)();
 
 // Test seam: from now on createConfiguerHandler(itemName) uses creator in

@@ -12,6 +12,7 @@
 #include "technic/SystemCommand.h"
 
 #include <cstdio>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -151,11 +152,11 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     std::vector<unsigned long> changesBefore;
     manager->getChangeCounts(changesBefore);
 
-    IConfiguerHandler* handler = createConfiguerHandler(name);
+    std::unique_ptr<IConfiguerHandler> handler = createConfiguerHandler(name);
     handler->setDeviceId(m_strDeviceId);
     int nRet = handler->configuerHandler(path);
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
-    delete handler;
+    handler.reset();
 
     // What the handler migrated goes to disk before anything of the old
     // item is removed; an old file whose data could not be written stays.

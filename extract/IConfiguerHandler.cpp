@@ -7,7 +7,7 @@ IConfiguerHandler::IConfiguerHandler()
 {
 }
 
-IConfiguerHandler::~IConfiguerHandler()
+IConfiguerHandler::~IConfiguerHandler() noexcept(false)
 {
 }
 

@@ -6,11 +6,13 @@
 // Base of the migration handlers: one handler migrates one old configuration
 // item (an old database table or an old XML file). The run creates it through
 // createConfiguerHandler, gives it the device id, calls configuerHandler once
-// with the item's old path (a device path) and deletes it.
+// with the item's old path (a device path) and drops it.
 class IConfiguerHandler {
 public:
     IConfiguerHandler();
-    virtual ~IConfiguerHandler();
+    // noexcept(false): handlers hold SafePointer members, whose destructor
+    // may throw; a noexcept base destructor would not let them compile.
+    virtual ~IConfiguerHandler() noexcept(false);
 
     // 0: migrated, or nothing to do; -1: the old data could not be read;
     // -2: the new node could not be written.

@@ -42,6 +42,11 @@ void CashRegistersParam::setOSDLanguage(int p_nOSDLanguage)
     m_nOSDLanguage = p_nOSDLanguage;
 }
 
+int CashRegistersParam::getModel() const
+{
+    return m_nModel;
+}
+
 void CashRegistersParam::setModel(int p_nModel)
 {
     m_nModel = p_nModel;

@@ -23,6 +23,7 @@ public:
     int getOSDLanguage() const;
     void setOSDLanguage(int p_nOSDLanguage);
 
+    int getModel() const;
     void setModel(int p_nModel);
 
     std::vector<int>& getCameraList();

@@ -9,12 +9,13 @@
 // Account names and passwords travel through their records twice: as plain
 // text (as the old configuration holds them, once decoded) and in their
 // stored-encoded form on the way into the new configuration files. The
-// encoded form is the 20-byte marker followed by the base64 text (no line
+// encoded form is the marker followed by the base64 text (no line
 // breaks) of the enciphered bytes; the enciphered bytes are as many as the
-// plain ones, plus the marker again when the last of them is zero.
+// plain ones, plus the marker again when the last of them is zero or when
+// they already end with the marker.
 
-// Length of the marker in front of every encoded value.
-constexpr std::size_t kEncodedMarkerLength = 20;
+// Length of the marker in front of every encoded value: the build setting.
+constexpr std::size_t kEncodedMarkerLength = ENCODE_MARKER_LENGTH;
 
 // Longest encoded form of a plain text of p_nPlainLength characters.
 constexpr std::size_t encodedTextLength(std::size_t p_nPlainLength)

@@ -8,8 +8,10 @@
 class ManualRecordPolicy : public RecordPolicyBase
 {
 public:
+    bool getIsManualRecordFileLocked() const;
     void setIsManualRecordFileLocked(bool p_bIsManualRecordFileLocked);
 
+    int getManualRecordDuration() const;
     void setManualRecordDuration(int p_nManualRecordDuration);
 
 private:

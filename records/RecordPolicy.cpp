@@ -110,6 +110,11 @@ void RecordPolicy::setScheduleRecordPolicy(const ScheduleRecordPolicy& p_oSchedu
     m_oScheduleRecordPolicy = p_oScheduleRecordPolicy;
 }
 
+const ManualRecordPolicy& RecordPolicy::getManualRecordPolicy() const
+{
+    return m_oManualRecordPolicy;
+}
+
 void RecordPolicy::setManualRecordPolicy(const ManualRecordPolicy& p_oManualRecordPolicy)
 {
     m_oManualRecordPolicy = p_oManualRecordPolicy;

@@ -44,6 +44,7 @@ public:
     const ScheduleRecordPolicy& getScheduleRecordPolicy() const;
     void setScheduleRecordPolicy(const ScheduleRecordPolicy& p_oScheduleRecordPolicy);
 
+    const ManualRecordPolicy& getManualRecordPolicy() const;
     void setManualRecordPolicy(const ManualRecordPolicy& p_oManualRecordPolicy);
 
 private:

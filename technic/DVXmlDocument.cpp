@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "technic/XmlInputGuard.h"
+
 namespace {
 
 // Compares a declared encoding name with a wanted one, ignoring ASCII case.
@@ -42,12 +44,36 @@ bool DVXmlDocument::HasUtf8ByteOrderMark(const char* text)
 
 const char* DVXmlDocument::Parse(const char* p, TiXmlParsingData* data, TiXmlEncoding encoding)
 {
+    if (p == nullptr || *p == '\0') {
+        // TinyXML's empty-document error.
+        return TiXmlDocument::Parse(p, data, encoding);
+    }
+    std::string text;
+    XmlInputGuard::copyPadded(p, text);
+    const char* end = parsePadded(text, data, encoding);
+    if (end == nullptr) {
+        return nullptr;
+    }
+    const std::size_t length = std::strlen(p);
+    const std::size_t offset = static_cast<std::size_t>(end - text.c_str());
+    return p + (offset < length ? offset : length);
+}
+
+const char* DVXmlDocument::parsePadded(const std::string& text, TiXmlParsingData* data, TiXmlEncoding encoding)
+{
+    const char* p = text.c_str();
+    if (!XmlInputGuard::nestingWithinBound(p, encoding)) {
+        ClearError();
+        SetError(TIXML_ERROR_PARSING_ELEMENT, 0, 0, encoding);
+        return nullptr;
+    }
+
     TiXmlNode* before = LastChild();
     const char* end = TiXmlDocument::Parse(p, data, encoding);
 
     // TinyXML picks the encoding from the first declaration only when none
     // was given and no byte-order mark decided it; record the same choice.
-    if (encoding != TIXML_ENCODING_UNKNOWN || p == nullptr || HasUtf8ByteOrderMark(p)) {
+    if (encoding != TIXML_ENCODING_UNKNOWN || HasUtf8ByteOrderMark(p)) {
         return end;
     }
     for (const TiXmlNode* node = before != nullptr ? before->NextSibling() : FirstChild(); node != nullptr;
@@ -79,27 +105,27 @@ bool DVXmlDocument::LoadMem(const char* text, TiXmlEncoding encoding)
         return false;
     }
 
+    // One copy: line ends normalised, zero bytes behind.
+    std::string normalised;
+    normalised.reserve(length + XmlInputGuard::kTrailingZeroBytes);
     const char* firstCr = static_cast<const char*>(std::memchr(text, '\r', length));
     if (firstCr == nullptr) {
-        // Nothing to normalise: parse the caller's text as it is.
-        Parse(text, 0, encoding);
-        return !Error();
-    }
-
-    std::string normalised;
-    normalised.reserve(length);
-    normalised.append(text, static_cast<std::size_t>(firstCr - text));
-    for (const char* p = firstCr; *p != '\0'; ++p) {
-        if (*p == '\r') {
-            normalised.push_back('\n');
-            if (p[1] == '\n') {
-                ++p;
+        normalised.assign(text, length);
+    } else {
+        normalised.append(text, static_cast<std::size_t>(firstCr - text));
+        for (const char* p = firstCr; *p != '\0'; ++p) {
+            if (*p == '\r') {
+                normalised.push_back('\n');
+                if (p[1] == '\n') {
+                    ++p;
+                }
+            } else {
+                normalised.push_back(*p);
             }
-        } else {
-            normalised.push_back(*p);
         }
     }
-    Parse(normalised.c_str(), 0, encoding);
+    XmlInputGuard::pad(normalised);
+    parsePadded(normalised, 0, encoding);
     return !Error();
 }
 

@@ -23,6 +23,7 @@ public:
     // turning every CR LF pair and every lone CR into LF. False when the text
     // is empty (TinyXML's empty-document error is set) or does not parse; the
     // error state of the document tells why. A null text counts as empty.
+    // Like Parse, it parses a padded copy and refuses deep nesting.
     bool LoadMem(const char* text, TiXmlEncoding encoding = TIXML_ENCODING_UNKNOWN);
 
     // The declared-encoding record: set whenever a text is parsed without a
@@ -34,7 +35,11 @@ public:
     // "\n" line ends; true.
     bool SaveMem(std::string& text) const;
 
-    // TinyXML's parse, which also keeps the declared-encoding record.
+    // TinyXML's parse of a copy of p followed by zero bytes, so a text cut
+    // inside a multi-byte character is never read past its end; a text
+    // nested deeper than XmlInputGuard::kMaxNestingDepth is refused before
+    // parsing (TinyXML's element error, the document unchanged). Also keeps
+    // the declared-encoding record. The result points into p.
     const char* Parse(const char* p, TiXmlParsingData* data = 0,
                       TiXmlEncoding encoding = TIXML_DEFAULT_ENCODING) override;
 
@@ -42,6 +47,10 @@ public:
     static bool HasUtf8ByteOrderMark(const char* text);
 
 private:
+    // Parses text, made by XmlInputGuard::pad or copyPadded; the result
+    // points into text.
+    const char* parsePadded(const std::string& text, TiXmlParsingData* data, TiXmlEncoding encoding);
+
     int m_nDeclaredEncoding;
 };
 

@@ -4,6 +4,7 @@
 #include <tinyxml.h>
 
 #include "technic/DVNew.h"
+#include "technic/DVXmlDocument.h"
 #include "technic/TypeConverter.h"
 
 namespace {
@@ -201,7 +202,8 @@ void DomainXmlNode::clear()
 
 bool DomainXmlNode::parseXmlString(const std::string& text, SafePointer<DomainXmlNode>& root)
 {
-    TiXmlDocument document;
+    // The layer's document: a padded copy, deep nesting refused.
+    DVXmlDocument document;
     document.Parse(text.c_str(), 0, TIXML_DEFAULT_ENCODING);
     if (document.Error()) {
         return false;

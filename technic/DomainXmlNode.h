@@ -2,6 +2,7 @@
 #define TECHNIC_DOMAINXMLNODE_H
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "technic/SafePointer.h"
@@ -33,6 +34,11 @@ public:
     bool setProperty(const std::string& name, int value);
     bool setProperty(const std::string& name, unsigned long long value);
     bool setProperty(const std::string& name, bool value);
+    // Any other pointer (const unsigned char*, a record's address, ...) would
+    // silently become the bool "true": refused at compile time.
+    template <class T, typename std::enable_if<!std::is_same<typename std::remove_cv<T>::type, char>::value,
+                                               int>::type = 0>
+    bool setProperty(const std::string& name, T* value) = delete;
 
     // Present: value = the text; missing: false, value unchanged.
     bool getProperty(const std::string& name, std::string& value) const;

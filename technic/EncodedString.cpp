@@ -60,9 +60,13 @@ int encodeBuffer(const unsigned char* in, unsigned int inLen, unsigned char* out
     std::vector<unsigned char> enciphered(static_cast<std::size_t>(inLen) + ENCODE_MARKER_LENGTH, 0);
     applyCipher(in, enciphered.data(), inLen);
     std::size_t n = inLen;
-    if (inLen >= 1 && enciphered[inLen - 1] == 0) {
-        // A trailing zero byte would be lost by readers that treat the value
-        // as a C text: the marker follows it and is stripped on decoding.
+    // A trailing zero byte would be lost by readers that treat the value as a
+    // C text: the marker follows it and is stripped on decoding. Enciphered
+    // bytes that already end with the marker get it too, else the decoder
+    // would strip their own tail.
+    const bool endsWithZero = inLen >= 1 && enciphered[inLen - 1] == 0;
+    const bool endsWithMarker = inLen >= ENCODE_MARKER_LENGTH && hasMarkerAt(&enciphered[inLen - ENCODE_MARKER_LENGTH]);
+    if (endsWithZero || endsWithMarker) {
         std::memcpy(&enciphered[inLen], ENCODE_MARKER, ENCODE_MARKER_LENGTH);
         n = inLen + ENCODE_MARKER_LENGTH;
     }

@@ -3,10 +3,14 @@
 
 #include <string>
 
+#include "EncoderMarkerLength.h"
+
 // Stored-string encoding: an encoded value is the 20-byte marker followed by
 // the base64 text of the RC4-enciphered plain bytes (the marker is appended to
-// the enciphered bytes when their last byte is 0). The key and the marker are
-// settings of the build.
+// the enciphered bytes when their last byte is 0 or when they already end with
+// the marker, so the decoder's stripping of a trailing marker is never wrong).
+// The key and the marker are settings of the build; the marker's length
+// (ENCODE_MARKER_LENGTH) comes with this header.
 
 // 1 when text starts with the 20 marker bytes, else 0 (also for null).
 int isEncoded(const unsigned char* text);

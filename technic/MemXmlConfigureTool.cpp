@@ -46,6 +46,9 @@ bool MemXmlConfigureTool::saveToString(std::string& text)
             return false;
         }
     }
+    // Declarations are printed unescaped: values loaded from a damaged file
+    // could end one early, and the written file would not load again.
+    MakeDeclarationsPrintable(m_pDocument);
     return m_pDocument->SaveMem(text);
 }
 

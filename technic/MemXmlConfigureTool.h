@@ -21,7 +21,8 @@ public:
     // "utf-8", standalone "no") and a root "Configure" named rootName.
     bool createDocument(const std::string& rootName);
     // Declares "utf-8" (a declaration is put in front when the document has
-    // none) and prints the whole document into text.
+    // none), makes every declaration print as a valid one (see
+    // MakeDeclarationsPrintable) and prints the whole document into text.
     bool saveToString(std::string& text);
     // Parses text with the encoding left to TinyXML (to learn its declared
     // encoding); on success charset is kept. The root is dropped either way.

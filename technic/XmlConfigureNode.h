@@ -55,6 +55,10 @@ public:
     bool getProperty(const std::string& key, int& value) const;
     bool getProperty(const std::string& key, bool& value) const;
     bool setProperty(const std::string& key, bool value);
+    // A pointer (a text included: there is no text setter here) would
+    // silently become the bool "true": refused at compile time.
+    template <class T>
+    bool setProperty(const std::string& key, T* value) = delete;
 
 private:
     XmlConfigureNode(const XmlConfigureNode&) = delete;

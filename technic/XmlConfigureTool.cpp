@@ -52,6 +52,12 @@ bool XmlConfigureTool::open(const std::string& path, int charset, OPEN_MODE mode
     if (fileCharset != charset && !convertCharset(text, text, fileCharset, charset)) {
         return failOpen();
     }
+    // UTF-8 text kept as it is was never checked by a conversion: a broken
+    // sequence would swallow the bytes after its lead byte (a closing quote,
+    // a '<') and shift the document's structure, which close would write.
+    if (fileCharset == charset && charset == CHARSET_UTF8 && checkUtf8(text.c_str()) == 0) {
+        return failOpen();
+    }
     if (!m_pDocument->loadDocument(text, charset)) {
         return failOpen();
     }

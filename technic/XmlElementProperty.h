@@ -2,6 +2,7 @@
 #define TECHNIC_XMLELEMENTPROPERTY_H
 
 #include <string>
+#include <type_traits>
 
 class TiXmlElement;
 
@@ -29,6 +30,11 @@ public:
     bool setProperty(const std::string& key, bool value);
     // Sets the attribute to the text; false for a null text.
     bool setProperty(const std::string& key, const char* value);
+    // Any other pointer would silently become the bool "true": refused at
+    // compile time.
+    template <class T, typename std::enable_if<!std::is_same<typename std::remove_cv<T>::type, char>::value,
+                                               int>::type = 0>
+    bool setProperty(const std::string& key, T* value) = delete;
 
     int getCharset() const;
 

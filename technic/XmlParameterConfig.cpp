@@ -80,8 +80,13 @@ bool XmlParameterConfig::LoadXMLFile(const std::string& path, int charset)
             !m_pDocument->LoadMem(converted.c_str(), TIXML_ENCODING_UNKNOWN)) {
             return failLoad(path);
         }
+    } else if (m_nFileIsUtf8 == CHARSET_UTF8 && checkUtf8(text.c_str()) == 0) {
+        // Same charset: the text already parsed above is the one wanted,
+        // unless it is UTF-8 that no conversion has checked: a broken
+        // sequence swallows the bytes after its lead byte (a closing quote,
+        // a '<') and shifts the document's structure.
+        return failLoad(path);
     }
-    // Same charset: the text already parsed above is the one wanted.
 
     m_strPath = path;
 

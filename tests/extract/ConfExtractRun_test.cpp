@@ -110,6 +110,24 @@ TEST(ConfExtractRunTest, StartUpFailures)
                              {"Later", "Later", "/mnt/mtd/later/Later.xml"}});
          },
          normalArgs, "create new dir failed :/mnt/mtd/blocker/sub/Network.xml \ninit failed \n", true},
+        {"node table nested 40000 levels deep",
+         [](Device& d) {
+             std::string deep;
+             for (int i = 0; i < 40000; ++i) {
+                 deep += "<DeviceNodeInfoList>";
+             }
+             d.args().writeFile("/nodes.xml", deep);
+         },
+         normalArgs, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+        {"migration list nested 40000 levels deep",
+         [](Device& d) {
+             std::string deep = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+             for (int i = 0; i < 40000; ++i) {
+                 deep += "<ConfigFileXmlList>";
+             }
+             d.args().writeFile("/list.xml", deep);
+         },
+         normalArgs, "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
         {"migration list missing", [](Device& d) { ::remove(d.listPath().c_str()); }, normalArgs,
          "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
         {"migration list without items", [](Device& d) { d.setList({}, {{"1", kConfigDir}}); }, normalArgs,

@@ -1,10 +1,12 @@
 #include "extract/ConfiguerHandlerFactory.h"
 
 #include "extract/NullHandler.h"
+#include "technic/SafePointer.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 #include <string>
 
 namespace {
@@ -92,6 +94,38 @@ TEST(ConfiguerHandlerFactoryTest, ReplacementForOneName)
     EXPECT_EQ(RecordingHandler::lastPath, "/old/Broken.xml");
     EXPECT_NE(dynamic_cast<NullHandler*>(other.get()), nullptr);
     EXPECT_NE(dynamic_cast<NullHandler*>(restored.get()), nullptr);
+}
+
+// Handlers hold SafePointer members, whose destructor may throw: the base's
+// destructor lets them, and the factory's owner releases them.
+class HoldingHandler : public IConfiguerHandler {
+public:
+    HoldingHandler() : m_held(new int(7)) { ++alive; }
+    ~HoldingHandler() noexcept(false) override { --alive; }
+    int configuerHandler(const std::string&) override { return *m_held; }
+    static int alive;
+
+private:
+    SafePointer<int> m_held;
+};
+int HoldingHandler::alive = 0;
+
+IConfiguerHandler* createHolding()
+{
+    return new HoldingHandler();
+}
+
+TEST(ConfiguerHandlerFactoryTest, HandlersMayHoldSafePointers)
+{
+    static_assert(!std::is_nothrow_destructible<IConfiguerHandler>::value, "noexcept(false) destructor");
+    replaceConfiguerHandler("Holding.xml", &createHolding);
+    {
+        std::unique_ptr<IConfiguerHandler> handler = createConfiguerHandler("Holding.xml");
+        EXPECT_EQ(1, HoldingHandler::alive);
+        EXPECT_EQ(7, handler->configuerHandler("/old/Holding.xml"));
+    }
+    EXPECT_EQ(0, HoldingHandler::alive);
+    replaceConfiguerHandler("Holding.xml", nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "technic/DomainXmlNode.h"
+#include "technic/XmlConfigureNode.h"
+#include "technic/XmlElementProperty.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
+#include <utility>
 
 #include <string>
 #include <tinyxml.h>
@@ -245,6 +250,46 @@ TEST(DomainXmlNode, NullArgumentsAreRefusedInsteadOfCrashing)
     EXPECT_FALSE(named.addChildNode(empty));
     std::vector<NodePtr> list;
     EXPECT_FALSE(named.getChildNodeList(list));
+}
+
+// A setter call that overload resolution can take (a deleted one makes the
+// call ill-formed, and this false).
+template <class Node, class Value, class = void>
+struct Settable : std::false_type {};
+template <class Node, class Value>
+struct Settable<Node, Value,
+                decltype(void(std::declval<Node&>().setProperty(std::declval<const std::string&>(),
+                                                                std::declval<Value>())))> : std::true_type {};
+
+// A pointer that is not a text would become the bool "true" by a silent
+// conversion; such calls do not compile.
+TEST(DomainXmlNode, SettersTakeNoPointerButText)
+{
+    static_assert(Settable<DomainXmlNode, const char*>::value, "text");
+    static_assert(Settable<DomainXmlNode, char*>::value, "text");
+    static_assert(Settable<DomainXmlNode, const char (&)[4]>::value, "literal");
+    static_assert(Settable<DomainXmlNode, char (&)[16]>::value, "buffer");
+    static_assert(Settable<DomainXmlNode, std::string>::value, "string");
+    static_assert(Settable<DomainXmlNode, int>::value && Settable<DomainXmlNode, bool>::value &&
+                      Settable<DomainXmlNode, unsigned long long>::value,
+                  "numbers");
+    static_assert(!Settable<DomainXmlNode, const unsigned char*>::value, "bytes");
+    static_assert(!Settable<DomainXmlNode, unsigned char*>::value, "bytes");
+    static_assert(!Settable<DomainXmlNode, const int*>::value, "address");
+    static_assert(!Settable<DomainXmlNode, DomainXmlNode*>::value, "address");
+
+    static_assert(Settable<XmlElementProperty, const char*>::value, "text");
+    static_assert(!Settable<XmlElementProperty, const unsigned char*>::value, "bytes");
+    static_assert(Settable<XmlConfigureNode, bool>::value, "bool");
+    static_assert(!Settable<XmlConfigureNode, const char*>::value, "no text setter: a text would become true");
+    static_assert(!Settable<XmlConfigureNode, const unsigned char*>::value, "bytes");
+
+    DomainXmlNode node("n");
+    char buffer[16] = "buffer";
+    EXPECT_TRUE(node.setProperty("a", buffer));
+    std::string value;
+    EXPECT_TRUE(node.getProperty("a", value));
+    EXPECT_EQ("buffer", value);
 }
 
 }  // namespace

@@ -222,6 +222,33 @@ TEST(StringEncoder, RoundTripsEveryLengthClass)
     }
 }
 
+// A value whose enciphered bytes already end with the marker: the decoder
+// strips a trailing marker, so the encoder puts one more behind them. The
+// value is built from the configured key: keystream XOR (prefix + marker).
+TEST(StringEncoder, EncipheredTailEqualToTheMarkerRoundTrips)
+{
+    StringEncoder encoder;
+    int built = 0;
+    for (std::size_t prefix = 0; prefix < 40 && built < 3; ++prefix) {
+        const std::string wanted = std::string(prefix, 'p') + kMarker;
+        const std::string text = keystreamXor(wanted);
+        if (text.find('\0') != std::string::npos) {
+            continue;  // not a C text
+        }
+        ++built;
+        ASSERT_EQ(wanted, keystreamXor(text));
+        const std::string encoded = encoder.encode(text.c_str());
+        EXPECT_EQ(kMarker.size() + 4 * ((text.size() + kMarker.size() + 2) / 3), encoded.size()) << prefix;
+        std::string enciphered;
+        ASSERT_EQ(0, unb64(encoded.substr(kMarker.size()), enciphered));
+        EXPECT_EQ(wanted + kMarker, enciphered) << prefix;
+        std::string decoded;
+        EXPECT_EQ(1, decodeString(encoded, decoded));
+        EXPECT_EQ(text, decoded) << prefix;
+    }
+    EXPECT_EQ(3, built);
+}
+
 TEST(StringEncoder, TextsThatDoNotFitGiveTheEmptyString)
 {
     const struct {

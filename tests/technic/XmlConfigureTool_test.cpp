@@ -289,4 +289,74 @@ TEST(XmlConfigureTool, RemoveAndAddTopLevelNodes)
     neverOpened.addConfigNode(added);
 }
 
+// A damaged old-format file must never be rewritten into one that cannot be
+// opened again: declarations are printed unescaped, so their values are
+// written only when they print as a valid declaration.
+TEST(XmlConfigureTool, RewrittenFilesOpenAgain)
+{
+    const std::string body = "<Configure name=\"Root\">\r\n\t<Configure name=\"N\" label=\"x\"/>\r\n"
+                             "\t<Configure name=\"M\"><?xml version=\"1.0&quot;?>\" encoding=\"a b\"?></Configure>\r\n"
+                             "</Configure>\r\n";
+    const struct Case {
+        const char* label;
+        std::string declaration;
+        std::string written;  // the first line written by close
+    } cases[] = {
+        {"version ends the declaration", "<?xml version=\"&quot;?>\" encoding=\"utf-8\"?>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n"},
+        {"standalone with a quote", "<?xml version=\"1.1\" encoding=\"utf-8\" standalone=\"&quot;?>\"?>",
+         "<?xml version=\"1.1\" encoding=\"utf-8\" ?>\n"},
+        {"no version", "<?xml encoding=\"utf-8\" standalone=\"yes\"?>",
+         "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\" ?>\n"},
+        {"valid values stay", "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>", kAddedDeclaration},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        dir.writeFile("/old.xml", c.declaration + "\r\n" + body);
+        XmlConfigureTool tool;
+        ASSERT_TRUE(tool.open(dir.under("/old.xml"), 1, XmlConfigureTool::MODE_READ_WRITE));
+        ASSERT_TRUE(tool.close());
+        const std::string written = dir.readFile("/old.xml");
+        EXPECT_EQ(c.written, written.substr(0, written.find('\n') + 1));
+        // The nested declaration is rebuilt too.
+        EXPECT_NE(std::string::npos, written.find("\t\t<?xml version=\"1.0\" ?>\n")) << written;
+
+        XmlConfigureTool again;
+        ASSERT_TRUE(again.open(dir.under("/old.xml"), 1, XmlConfigureTool::MODE_READ_WRITE));
+        EXPECT_EQ("x", labelOf(again, "N"));
+        ASSERT_TRUE(again.close());
+        EXPECT_EQ(written, dir.readFile("/old.xml"));
+    }
+}
+
+// UTF-8 text kept in UTF-8 is checked before it is parsed: a lone lead byte
+// would swallow the closing quote after it, and the document would load
+// with a shifted structure (here: an attribute "c" that the file does not
+// hold) and be written back so.
+TEST(XmlConfigureTool, BrokenUtf8IsRefusedAndNeverWrittenBack)
+{
+    TempDir dir;
+    const std::string broken = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Configure name=\"Root\">\n"
+                               "\t<Configure name=\"N\" label=\"\xE4\x80\" b=\" c=\"d\"/>\n</Configure>\n";
+    dir.writeFile("/broken.xml", broken);
+    dir.writeFile("/bom.xml", kBom + broken.substr(broken.find('\n') + 1));
+    for (const char* file : {"/broken.xml", "/bom.xml"}) {
+        for (int charset : {0, 1}) {
+            XmlConfigureTool tool;
+            EXPECT_FALSE(tool.open(dir.under(file), charset, XmlConfigureTool::MODE_READ_WRITE)) << file << charset;
+            NodePtr node;
+            EXPECT_FALSE(tool.getConfigNode("N", node));
+            EXPECT_TRUE(tool.close());
+        }
+    }
+    EXPECT_EQ(broken, dir.readFile("/broken.xml"));
+
+    // GB2312 text is not UTF-8 and is not held to it.
+    dir.writeFile("/gb.xml", fileWithLabel("<?xml version=\"1.0\" encoding=\"gb2312\"?>\n", kZhGb));
+    XmlConfigureTool gb;
+    ASSERT_TRUE(gb.open(dir.under("/gb.xml"), 0, XmlConfigureTool::MODE_READ_ONLY));
+    EXPECT_EQ(kZhGb, labelOf(gb, "N"));
+}
+
 }  // namespace

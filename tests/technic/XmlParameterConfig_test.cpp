@@ -119,6 +119,10 @@ TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
                                   "<Config name=\"S\"><parameter name=\"a\" value=\"\xFF\xFF\"/></Config>"
                                   "<Config name=\"T\"/></ParameterConfig>");
     dir.writeFile("/good.xml", kServerFile);
+    // The lone lead byte would swallow the closing quote: TinyXML would read
+    // a parameter "a" with a shifted value and an attribute "c".
+    dir.writeFile("/utf8.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?><ParameterConfig><Config name=\"S\">"
+                               "<parameter name=\"a\" value=\"\xE4\x80\" b=\" c=\"d\"/></Config></ParameterConfig>");
 
     struct Case {
         const char* name;
@@ -133,6 +137,7 @@ TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
         {"other root", "/configure.xml",
          "LoadXMLFile(" + dir.under("/configure.xml") + ")error,Node(ParameterConfig) is not exist\n"},
         {"converts only in part", "/partial.xml", "LoadXMLFile(" + dir.under("/partial.xml") + ")error,errno="},
+        {"broken UTF-8", "/utf8.xml", "LoadXMLFile(" + dir.under("/utf8.xml") + ")error,errno="},
     };
     for (const Case& c : cases) {
         XmlParameterConfig config;

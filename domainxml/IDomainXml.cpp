@@ -1,0 +1,5 @@
+#include "domainxml/IDomainXml.h"
+
+IDomainXml::~IDomainXml() noexcept(false)
+{
+}

@@ -1,0 +1,60 @@
+#ifndef OLDCONFIG_OLDDBREADERFRAME_H
+#define OLDCONFIG_OLDDBREADERFRAME_H
+
+#include <cstddef>
+#include <string>
+
+class QueryResult;
+class RelationalDBMS;
+
+// What every reader of the old configuration database shares: the owned
+// connection object, the database path, open and close, and the run of one
+// statement. The database handle itself stays with SqliteConnectionManager,
+// which keeps one handle per path for the whole run.
+//
+// Result codes of the readers built on it.
+class OldDBReaderFrame {
+public:
+    static const int kNoPath = -4;
+    static const int kOpenFailed = -301;
+    static const int kCloseFailed = -302;
+    static const int kQueryFailed = -309;
+    static const int kNoDeviceId = -310;
+    static const int kNoRow = -311;
+    // Longest path that open takes.
+    static const std::size_t kMaxPathLength = 255;
+
+    OldDBReaderFrame();
+    ~OldDBReaderFrame();
+    OldDBReaderFrame(const OldDBReaderFrame&) = delete;
+    OldDBReaderFrame& operator=(const OldDBReaderFrame&) = delete;
+
+    // Opens the database at a device path (mapped through firmwarePath) with
+    // the given conversion flag. A null path gives p_nNullPathResult (-4 or
+    // -301, by reader); an empty path, one of 256 characters or more, or a
+    // database that cannot be opened give -301. p_szOwner names the reader in
+    // the allocation log; it must live for the whole run (a literal).
+    int open(const char* p_szDBPath, int p_nConvert, int p_nNullPathResult, const char* p_szOwner);
+    // 0, or -302 when the connection had no database attached. Always
+    // releases the connection object; a closed reader gives 0.
+    int close();
+    bool isOpen() const;
+
+    // Runs one statement. 0 with the result's cursor on its first row; -309
+    // when it fails (or no reader is open) or the cursor cannot be put on the
+    // first row; -311 when it yields no row.
+    int select(const std::string& p_strStatement);
+    // The connection's one result table; every select replaces its content.
+    // Only valid while open.
+    QueryResult& result();
+
+    // A text as an SQL string literal: in single quotes, every single quote
+    // inside doubled. The only way a value from outside enters a statement.
+    static std::string textLiteral(const char* p_szText);
+
+private:
+    RelationalDBMS* m_pConnection;
+    std::string m_strPath;
+};
+
+#endif

@@ -1,0 +1,45 @@
+#include "oldconfig/PrivilegeUserDAO.h"
+
+#include "oldconfig/DBColumn.h"
+
+namespace {
+
+const char kOwner[] = "PrivilegeUserDAO";
+
+}  // namespace
+
+PrivilegeUserDAO::PrivilegeUserDAO() {}
+
+PrivilegeUserDAO::~PrivilegeUserDAO()
+{
+    close();
+}
+
+int PrivilegeUserDAO::open(const char* p_szDBPath, int p_nConvert)
+{
+    return m_oFrame.open(p_szDBPath, p_nConvert, OldDBReaderFrame::kNoPath, kOwner);
+}
+
+int PrivilegeUserDAO::close()
+{
+    return m_oFrame.close();
+}
+
+int PrivilegeUserDAO::getPrivilegeUserList(std::vector<PrivilegeUser>& p_vecUsers)
+{
+    using R = PrivilegeUser;
+    static const DBColumns<R> kColumns = {
+        integerColumn("id", &R::setUserId),
+        decodedColumn("user_name", &R::setUserName),
+        decodedColumn("password", &R::setPassword),
+        integerColumn("group_id", &R::setGroupId),
+        // One column, two fields: locked when not 0, and the value itself.
+        {"lock_flag",
+         [](R& r, const char* v) {
+             r.setLockFlag(DBValueRule::flag(v));
+             r.setLockTime(DBValueRule::integer(v));
+         }},
+        flagColumn("multi_login_flag", &R::setMultiLoginFlag),
+        textColumn("desc", &R::setDesc)};
+    return readRowList(m_oFrame, "select * from privilege_user", p_vecUsers, kColumns);
+}

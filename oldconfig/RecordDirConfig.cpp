@@ -1,0 +1,9 @@
+#include "oldconfig/RecordDirConfig.h"
+
+#include "oldconfig/OldDirConfigParser.h"
+
+bool RecordDirConfig::parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset)
+{
+    static const OldDirConfigParser::Layout kLayout = {"RecordDir", true, true};
+    return OldDirConfigParser::parse(path, list, charset, kLayout);
+}

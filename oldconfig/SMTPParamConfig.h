@@ -1,0 +1,25 @@
+#ifndef OLDCONFIG_SMTPPARAMCONFIG_H
+#define OLDCONFIG_SMTPPARAMCONFIG_H
+
+#include <string>
+
+#include "records/SMTPParam.h"
+
+// Reader of the old SMTP settings ("SMTPParamConfig.xml"): node "SMTPParam"
+// with its recipient list, every value optional; the stored password is
+// decoded. Opens a read-only tool per call and never creates the file.
+class SMTPParamConfig {
+public:
+    SMTPParamConfig(int mode, const std::string& path);
+    ~SMTPParamConfig();
+
+    // False (record untouched) when the file cannot be loaded; true
+    // otherwise, also without the node (record untouched).
+    bool getSMTPParam(SMTPParam& param);
+
+private:
+    std::string m_strPath;
+    int m_nMode;
+};
+
+#endif

@@ -1,0 +1,87 @@
+#include "oldconfig/TimeZoneSettingConfig.h"
+
+#include <cstdio>
+
+#include "technic/DiskManager.h"
+#include "technic/FirmwarePath.h"
+#include "technic/SystemCommand.h"
+#include "technic/SystemLogger.h"
+
+namespace {
+
+const char kRootName[] = "TimeZoneSettingConfig";
+const char kCopyCommand[] =
+    "cp /mnt/mtd/code/config_file/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml";
+const char kLogType[] = "TimeZone";
+const char kDamagedText[] =
+    "TimeZoneSettingConfig::open TimeZoneSettingConfig.xml error, file is Exist, but can not open.";
+const char kCreatedText[] = "TimeZoneSettingConfig::open TimeZoneSettingConfig.xml error, creat file success.";
+
+bool canBeRead(const std::string& path)
+{
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        return false;
+    }
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+TimeZoneSettingConfig::TimeZoneSettingConfig()
+    : m_nMode(1)
+    , m_frame(m_tool)
+{
+}
+
+TimeZoneSettingConfig::~TimeZoneSettingConfig()
+{
+    close();
+}
+
+bool TimeZoneSettingConfig::open(int mode, const std::string& path, XmlConfigureTool::OPEN_MODE openMode)
+{
+    m_strPath = path;
+    m_nMode = mode;
+    if (m_frame.openOnly(m_strPath, mode, openMode)) {
+        return true;
+    }
+
+    const std::string filePath = firmwarePath(m_strPath);
+    // A file that is there keeps its contents unless a copy of it was made.
+    bool writeBack = !DiskManager::isFileExist(filePath.c_str());
+    if (canBeRead(filePath)) {
+        const int copyResult = sy_system(kCopyCommand, kCopyTimeoutSeconds);
+        SystemLogger::writeLog(kLogType, kDamagedText, __FILE_NAME__, __LINE__);
+        writeBack = copyResult == 0;
+    }
+
+    if (!m_frame.create(m_strPath, m_nMode, kRootName, writeBack)) {
+        return false;
+    }
+    SystemLogger::writeLog(kLogType, kCreatedText, __FILE_NAME__, __LINE__);
+    return true;
+}
+
+bool TimeZoneSettingConfig::getTimeZoneParam(TimeZoneParam& param)
+{
+    using R = TimeZoneParam;
+    return m_frame.readLenient("TimeZoneParam", param,
+                               OldXmlField("TimeZone", &R::setTimeZone),
+                               OldXmlField("DSTOpenFlag", &R::setDSTOpenFlag),
+                               OldXmlField("DSTOffset", &R::setDSTOffset),
+                               OldXmlField("BeginMonth", &R::setBeginMonth),
+                               OldXmlField("BeginWeekly", &R::setBeginWeekly),
+                               OldXmlField("BeginWeekDays", &R::setBeginWeekDays),
+                               OldXmlField("BeginTime", &R::setBeginTime),
+                               OldXmlField("EndMonth", &R::setEndMonth),
+                               OldXmlField("EndWeekly", &R::setEndWeekly),
+                               OldXmlField("EndWeekDays", &R::setEndWeekDays),
+                               OldXmlField("EndTime", &R::setEndTime));
+}
+
+bool TimeZoneSettingConfig::close()
+{
+    return m_frame.close();
+}

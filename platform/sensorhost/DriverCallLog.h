@@ -1,0 +1,32 @@
+#ifndef PLATFORM_SENSORHOST_DRIVERCALLLOG_H
+#define PLATFORM_SENSORHOST_DRIVERCALLLOG_H
+
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/DriverLibrary.h"
+
+// Record of the driver calls of DriverLibrary.h: name and arguments in call
+// order, the last edge-enhancer configuration handed over, and the results
+// that the calls give (0 unless set).
+class DriverCallLog {
+public:
+    struct Call {
+        std::string name;
+        std::vector<long> arguments;
+    };
+
+    static void record(const char* p_szName, const std::vector<long>& p_arguments);
+    static void recordEdgeEnhance(const CSL_IpipeEdgeEnhanceConfig& p_config);
+    static int resultOf(const char* p_szName);
+
+    static void setResult(const std::string& p_strName, int p_nResult);
+    static std::vector<Call> calls();
+    // Calls whose name starts with p_strPrefix, as "name(a,b)" texts.
+    static std::vector<std::string> callTexts(const std::string& p_strPrefix = std::string());
+    static bool lastEdgeEnhance(CSL_IpipeEdgeEnhanceConfig& p_config);
+    // Forgets the calls and the configuration, and every result set.
+    static void clear();
+};
+
+#endif

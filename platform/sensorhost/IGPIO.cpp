@@ -1,0 +1,3 @@
+#include "platform/sensorhost/IGPIO.h"
+
+IGPIO::~IGPIO() {}

@@ -1,0 +1,3 @@
+#include "platform/sensorhost/IUARTController.h"
+
+IUARTController::~IUARTController() {}

@@ -1,0 +1,21 @@
+#ifndef PLATFORM_SENSORHOST_SENSORLANGUAGECONFIGPARSER_H
+#define PLATFORM_SENSORHOST_SENSORLANGUAGECONFIGPARSER_H
+
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/SensorLanguageConfig.h"
+
+// Reads SensorLanguageConfig.xml:
+//   <SensorLanguageConfig>
+//     <Language id="1" folder="en"/>
+//   </SensorLanguageConfig>
+// one record per "Language" element, in file order; an element without a
+// numeric "id" or without "folder" fails the parse.
+class SensorLanguageConfigParser {
+public:
+    // Nonzero on success; the records are appended.
+    static int parse(std::string p_strPath, std::vector<SensorLanguageConfig>& p_languages);
+};
+
+#endif

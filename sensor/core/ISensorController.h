@@ -1,0 +1,302 @@
+#ifndef SENSOR_CORE_ISENSORCONTROLLER_H
+#define SENSOR_CORE_ISENSORCONTROLLER_H
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/IGPIO.h"
+#include "platform/sensorhost/IUARTController.h"
+#include "platform/sensorhost/ModuleConfigure.h"
+#include "records/VideoResolution.h"
+#include "technic/DVMutex.h"
+#include "technic/DVSystemTime.h"
+#include "technic/GThread.h"
+#include "technic/SafePointer.h"
+
+class EE;
+class IdManager;
+class ISPParam;
+class ParamScheme;
+class SensorCache;
+class SensorConfigFile;
+class SensorLog;
+
+#define SENSOR_PRINTF_FORMAT(a, b) __attribute__((format(printf, a, b)))
+
+// Base of every camera-module controller. It holds the state all controllers
+// share (module id, UART and GPIO handles, parameter caches and files,
+// schemes, day/night state, ISP state, logs, the "DayNightChangeThread"),
+// brings the module up in init and tears everything down in its destructor.
+//
+// The controller thread calls virtual operations: the destructor of every
+// most-derived controller calls stopControllerThreads() first, so that no
+// pass runs while a derived part is being destroyed.
+class ISensorController {
+public:
+    enum SensorStatus { NotInit = 1, InitSuccess = 2 };
+
+    explicit ISensorController(int p_nModuleId);
+
+    // The 61 virtual operations, in their fixed order (the destructor counts
+    // twice: complete-object and deleting).
+    virtual ~ISensorController() noexcept(false);
+    virtual int updateSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution);
+    virtual int resetParameters();
+    virtual int resetToLastParameters();
+    virtual int flush();
+    virtual int getMirrorValue(int& p_nValue) = 0;
+    virtual int set2AParam(int p_nValue);
+    virtual int getCameraVerInf(std::string& p_strVersion);
+    virtual int restoreAeMode();
+    virtual int setRunAutoIris();
+    virtual int IrisUp();
+    virtual int IrisDown();
+    virtual int FocusFar(int p_nSpeed);
+    virtual int FocusNear(int p_nSpeed);
+    virtual int ZoomIn(int p_nSpeed);
+    virtual int ZoomOut(int p_nSpeed);
+    virtual int getZoomValue(int& p_nZoom, int& p_nFocus);
+    virtual int setZoomValue(int p_nZoom);
+    virtual int setFocusValue(int p_nFocus);
+    virtual int getFocusValue(int& p_nFocus);
+    virtual int setFocusMode(int p_nMode);
+    virtual int getFocusMode(int& p_nMode);
+    virtual int StopZoomContrl();
+    virtual int StopFocusContrl();
+    virtual int StopIris();
+    virtual int setZoomAndFocusValue(int p_nZoom, int p_nFocus);
+    virtual int getDayNightState(int& p_nState);
+    virtual int getCameraFocusMode(int& p_nMode);
+    virtual int setNearLight(int p_nLevel);
+    virtual int getNearLight(int& p_nLevel);
+    virtual int setMiddleLight(int p_nLevel);
+    virtual int getMiddleLight(int& p_nLevel);
+    virtual int setFarLight(int p_nLevel);
+    virtual int getFarLight(int& p_nLevel);
+    virtual int getStillImageValue(int& p_nValue);
+    virtual int enterAutoMode();
+    virtual int setPowerMode(int p_nMode);
+    virtual int getPowerMode(int& p_nMode);
+    virtual int getParameterFromSensor(int p_nId, int& p_nValue);
+    virtual int setParameterToSensor(int p_nId, int p_nValue);
+    virtual int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) = 0;
+    virtual int NotifySensorInitComplate();
+    virtual int UpdateParameters(std::string& p_strText);
+    virtual int getParameterValue(const char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength);
+    virtual int setParameterValue(const char* p_pCommand, int p_nLength);
+    virtual int setDayNightMode(int p_nMode);
+    virtual int getDayNightMode(int& p_nMode);
+    virtual int getDNStatusFromSensor(int& p_nState);
+    virtual int getDNStatusFromLDR(int& p_nState);
+    virtual int turnPictureToDay();
+    virtual int turnPictureToNight();
+    virtual int turnToAutoDayNightMode();
+    virtual int turnToManualDayNightMode();
+    virtual int SwitchInfraredIrCutToDay();
+    virtual int SwitchInfraredIrCutToNight();
+    virtual int initController(int p_nVideoSystem, const ModuleConfigure& p_objModule) = 0;
+    virtual int initFactorySetting();
+    virtual int getCurrentGain(int& p_nGain);
+    virtual void doDependOnThread();
+    virtual int updateHDRMode(int p_nMode);
+
+    // Life cycle.
+    int init(int p_nVideoSystem, const ModuleConfigure& p_objModule, const VideoResolution& p_objResolution);
+    void setOperator(const SafePointer<IUARTController>& p_pUART, const SafePointer<IGPIO>& p_pGPIO);
+    int getSensorType() const;
+    int getSensorStatus() const;
+    // Stops the controller thread; harmless when it never ran or was stopped.
+    void stopControllerThreads();
+
+    // Parameter access.
+    int setParameter(int p_nId, int p_nValue);
+    int setParameters(const std::string& p_strText);
+    int getParameter(int p_nId, int& p_nValue);
+    int getParameters(const std::string& p_strIdText, std::string& p_strText);
+    int getAllParameters(std::string& p_strText);
+    int getAllParametersFromSensor(std::string& p_strText);
+    int UpdateParametersIdValue(std::string& p_strText, int p_nId, int p_nValue);
+
+    // Parameter schemes.
+    int createSensorXML();
+    int getValueFromParamSchemeNode(const std::string& p_strName, std::string& p_strValue);
+    int setValueToParamSchemeNode(const std::string& p_strName, const std::string& p_strValue);
+    int getParamSchemeModeFromFile(int& p_nMode);
+    int getParamSchemeFromFile(int& p_nIndex);
+    int setParamSchemeModeToFile(int p_nMode);
+    int setParamSchemeToFile(int p_nIndex);
+    int setParamMode(int p_nMode);
+    int getParamMode(int& p_nMode);
+    int getParamScheme(int& p_nIndex);
+    int setParamScheme(int p_nIndex);
+    int switchScheme(int p_nIndex);
+    int paramSchemeSwitchBody();
+    int getParamSchemeNum(int& p_nCount);
+    int getEnableParam(int& p_nValue);
+    int getParamStartTime_H(int& p_nValue);
+    int getParamStartTime_M(int& p_nValue);
+    int getParamEndTime_H(int& p_nValue);
+    int getParamEndTime_M(int& p_nValue);
+
+    // Parameter files.
+    void setSensorConfigVersion(int p_nVersion);
+    void setSensorConfigVersion2(int p_nVersion);
+    int checkSensorConfigVersion();
+    int initConfigFile();
+    int createSensorFile_Factory();
+    int isSensorSchemeFilesExist();
+    int copySchemeFilesFromFactory();
+    int initSensorFilesHandler();
+    int resetSchemeFiles();
+    int loadSchemeParamToMemory();
+    int readCurrentParam(int& p_nScheme, std::string& p_strText);
+    int readParamByScheme(int p_nScheme, std::string& p_strText);
+
+    // Day/night and IR-cut switching.
+    int DNChangeThreadBody();
+    int DNSwitchHandle();
+    int DNSwitchJudge(int& p_nWanted);
+    int getCurrentDNStatus(int& p_nState);
+    int isTimeToSwitch(int p_nWanted);
+    int DNSwitchByTime(int& p_nWanted);
+    int enterDayMode();
+    int enterNightMode();
+    int reInitDelayStartTime();
+    int getCurrentTime(double& p_dSeconds);
+    int setDNSwitchDelay(int p_nSeconds);
+    int getDNSwitchDelay(int& p_nSeconds);
+    int setDTNTime_H(int p_nHour);
+    int setDTNTime_M(int p_nMinute);
+    int setNTDTime_H(int p_nHour);
+    int setNTDTime_M(int p_nMinute);
+    int getDTNTime_H(int& p_nHour);
+    int getDTNTime_M(int& p_nMinute);
+    int getNTDTime_H(int& p_nHour);
+    int getNTDTime_M(int& p_nMinute);
+
+    // Real-time ISP and driver image settings.
+    int ISPParamThreadInit();
+    int ISPParamBody();
+    int setISPParam(const std::string& p_strSection, int p_nSelector);
+    int setEEParam(const std::string& p_strSection, int p_nSelector);
+    int setDCParam(const std::string& p_strSection, int p_nSelector);
+    int set3DNRParam(const std::string& p_strSection, int p_nSelector);
+    int getTNFMode(int& p_nMode);
+    int setTNFMode(int p_nMode);
+    int getTNF(int& p_nLevel);
+    int setTNF(int p_nLevel);
+
+    // Log and debug output. Formats are printf formats (never data); a text
+    // longer than the buffer is cut.
+    void InitPrintf(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
+    void ErrorPrintf(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
+    void Debug_Printf(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
+    void recodeArray(const char* p_pData, int p_nLength);
+    void printDebugMessage();
+
+    // Serial exchange utilities.
+    void computeSum(char* p_pFrame, int p_nLength);
+    int checkUARTRecv(const char* p_pPattern, int p_nPatternLength, const char* p_pReceived, int p_nReceivedLength);
+    void clearUartBuffer();
+    int stopPTZ();
+
+    // Device paths of the parameter files.
+    static const char* const kSensorXmlPath;
+    static const char* const kSensorAbilityPath;
+    static const char* const kFactoryFilePath;
+    static const char* const kEspecialFilePath;
+    static const char* const kSchemeFilePrefix;
+    static const char* const kOldParamFilePath;
+    static const char* const kErrorLogPath;
+    static const char* const kInitLogPath;
+    static const char* const kDebugSwitchPath;
+    static const char* const kDumpSwitchPath;
+    // Bounds of one clearUartBuffer drain.
+    static const int kMaxDrainBlocks = 64;
+    static const int kMaxDrainMilliseconds = 2000;
+
+protected:
+    int m_nModuleId;
+    int m_nUartFd;
+    DVMutex m_objUartMutex;
+    bool m_bIsCameraModule;
+    int m_SensorStatus;
+    int m_nConfigVersion;
+    int m_nConfigVersion2;
+    IdManager* m_pIdManager;
+    SensorCache* m_pSensorUserValueCache;
+    SensorCache* m_pSensorLastValueCache;
+    SafePointer<IUARTController> m_pUARTController;
+    SafePointer<IGPIO> m_pGPIO;
+    std::atomic<int> m_nDayNightMode;
+    int m_nLastDayNightMode;
+    std::atomic<int> m_nDNSwitchDelay;
+    std::atomic<double> m_dDelayStartTime;
+    int m_nLastWantedDNStatus;
+    char* m_pRecvBuf;
+    bool m_bBaseDNSwitch;
+    std::atomic<bool> m_bInitFinished;
+    int m_nIsInfrared;
+    bool m_bIsNewInfrared;
+    std::atomic<int> m_nDNState;
+    int m_nDNDefault;
+    int m_nTNFEnable;
+    std::atomic<int> m_nTNFMode;
+    std::atomic<int> m_nTNFLevel;
+    int m_nGPIO[3];
+    int m_nGPIOInfraredLight[3];
+    int m_nGPIODNLevel[3];
+    int m_nDayNightValue;
+    int m_nInfrared;
+    SafePointer<SensorLog> m_pErrorLog;
+    SafePointer<SensorLog> m_pInitLog;
+    int m_nHDRMode;
+    int m_nDebugMode;
+    std::vector<SensorConfigFile*> m_pUsrFileOperatorList;
+    std::vector<ParamScheme*> m_pParamSchemeList;
+    SensorConfigFile* m_pFactoryFileOperator;
+    SensorConfigFile* m_pEspecialFileOperator;
+    GThread* m_DNChangeThread;
+    DVMutex m_objParamMutex;
+    ISPParam* m_pISPParam;
+    std::atomic<int> m_nLastA0;
+    std::atomic<int> m_nLastTM;
+    int m_nLastDC;
+    int m_nLastEE;
+    EE* m_pEE;
+    bool m_bRealTimeUpdate;
+    int m_nISPDelayTime;
+    std::atomic<int> m_nDTNTime;
+    std::atomic<int> m_nNTDTime;
+    DVSystemTime m_objCurrentTime;
+    DVMutex m_objDNMutex;
+    std::atomic<bool> m_bResetting;
+    std::atomic<int> m_nCurrentParamScheme;
+    std::atomic<int> m_nParamMode;
+    // Guards the two scheme lists while they are rebuilt and read.
+    DVMutex m_objSchemeListMutex;
+    // Keeps each sequence of noise-filter driver calls whole.
+    DVMutex m_objTNFMutex;
+    // False after a scheme switch that applied only part of its file: the
+    // cached values then belong to no scheme and flush keeps them out of the
+    // scheme files.
+    std::atomic<bool> m_bSchemeApplied;
+
+private:
+    ISensorController(const ISensorController&) = delete;
+    ISensorController& operator=(const ISensorController&) = delete;
+
+    // Applies a parameter text; false with the first failing id when a pair
+    // was refused.
+    bool applyParameters(const std::string& p_strText, int& p_nFailedId);
+    int schemeCount(int& p_nCount);
+    std::string schemeFilePath(int p_nIndex) const;
+    int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);
+    int timeOfDay();
+    void driveTNFOff();
+    void logLine(SafePointer<SensorLog>& p_pLog, const char* p_szType, const char* p_szText);
+};
+
+#endif

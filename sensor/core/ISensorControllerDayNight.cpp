@@ -1,0 +1,487 @@
+// ISensorController: the controller thread's pass, day/night and IR-cut
+// switching, and the IR lamp board frames.
+#include "sensor/core/ISensorController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "sensor/core/SensorWait.h"
+#include "technic/DVDeviceTime.h"
+
+namespace {
+
+const DrovelTime kSwitchPause(0, 100000);
+const DrovelTime kFailurePause(1, 0);
+
+const int kItemPowerMode = 0x01;
+const int kItemNearLight = 0x06;
+const int kItemMiddleLight = 0x07;
+const int kItemFarLight = 0x08;
+
+}  // namespace
+
+int ISensorController::DNChangeThreadBody()
+{
+    paramSchemeSwitchBody();
+    doDependOnThread();
+    if (m_bBaseDNSwitch) {
+        DNSwitchHandle();
+    }
+    ISPParamBody();
+    return 0;
+}
+
+int ISensorController::DNSwitchHandle()
+{
+    DVMutexGuard guard(m_objDNMutex, __FILE_NAME__, __LINE__);
+    int wanted = -1;
+    if (DNSwitchJudge(wanted) == 0) {
+        m_nLastDayNightMode = m_nDayNightMode;
+        return 1;
+    }
+    set2AParam(wanted);
+    if (m_nDayNightMode == 4) {
+        m_nLastDayNightMode = 4;
+        m_nDNState = wanted;
+        return 1;
+    }
+    if (wanted == 1) {
+        if (enterDayMode() == 0) {
+            std::printf("enterDayMode failed\n");
+            return 0;
+        }
+    } else if (wanted == 0) {
+        if (enterNightMode() == 0) {
+            std::printf("enterNightMode failed\n");
+            return 0;
+        }
+    } else {
+        std::printf("=====error!=====nCurrentDNStatus out of range,nCurrentDNStatus=%d\n", wanted);
+        return 0;
+    }
+    m_nLastDayNightMode = m_nDayNightMode;
+    return 1;
+}
+
+int ISensorController::DNSwitchJudge(int& p_nWanted)
+{
+    const int mode = m_nDayNightMode;
+    switch (mode) {
+    case 0: {
+        int state = -1;
+        if (getCurrentDNStatus(state) == 0) {
+            std::printf("getCurrentDNStatus false\n");
+            return 0;
+        }
+        if (m_nIsInfrared != 0 && !m_bIsNewInfrared) {
+            p_nWanted = state;
+            return 1;
+        }
+        if (isTimeToSwitch(state) == 0) {
+            return 0;
+        }
+        p_nWanted = state;
+        return 1;
+    }
+    case 1:
+        p_nWanted = 1;
+        return 1;
+    case 2:
+        p_nWanted = 0;
+        return 1;
+    case 3: {
+        int wanted = -1;
+        DNSwitchByTime(wanted);
+        p_nWanted = wanted;
+        return 1;
+    }
+    case 4: {
+        if (m_nLastDayNightMode != 4) {
+            enterAutoMode();
+        }
+        int state = -1;
+        if (getCurrentDNStatus(state) == 0) {
+            std::printf("getCurrentDNStatus false\n");
+            return 0;
+        }
+        p_nWanted = state;
+        return 1;
+    }
+    default:
+        ErrorPrintf("====error=====,m_nDayNightMode out of range");
+        return 0;
+    }
+}
+
+int ISensorController::getCurrentDNStatus(int& p_nState)
+{
+    if (m_nIsInfrared == 0 || m_bIsCameraModule) {
+        if (getDNStatusFromSensor(p_nState) == 0) {
+            ErrorPrintf("getDNStatusFromSensor failed");
+            return 0;
+        }
+        return 1;
+    }
+    if (m_nIsInfrared == 1 && !m_bIsNewInfrared) {
+        int level = -1;
+        if (m_pGPIO->getGPIOLevel(m_nGPIO[0], m_nGPIO[1], level) == 0) {
+            ErrorPrintf("GPIO(%d) get DNLevel failed value = %d", m_nGPIO[1], level);
+            return 0;
+        }
+        p_nState = level == m_nGPIO[2] ? 1 : 0;
+        return 1;
+    }
+    if (m_bIsNewInfrared) {
+        if (getDNStatusFromLDR(p_nState) == 0) {
+            ErrorPrintf("getDNStatusFromLDR failed");
+            return 0;
+        }
+        return 1;
+    }
+    return 0;
+}
+
+int ISensorController::getDNStatusFromLDR(int& p_nState)
+{
+    int level = -1;
+    if (m_pGPIO->getGPIOLevel(m_nGPIODNLevel[0], m_nGPIODNLevel[1], level) == 0) {
+        ErrorPrintf("GPIO(%d) get DNLevel failed value = %d", m_nGPIODNLevel[1], level);
+        return 0;
+    }
+    p_nState = level == m_nGPIODNLevel[2] ? 1 : 0;
+    return 1;
+}
+
+int ISensorController::getDNStatusFromSensor(int&)
+{
+    return 1;
+}
+
+int ISensorController::isTimeToSwitch(int p_nWanted)
+{
+    if (m_nIsInfrared != 0 && !m_bIsNewInfrared) {
+        return 1;
+    }
+    if (p_nWanted != m_nLastWantedDNStatus) {
+        reInitDelayStartTime();
+        m_nLastWantedDNStatus = p_nWanted;
+        if (p_nWanted == 0) {
+            return 1;
+        }
+    }
+    double now = 0.0;
+    getCurrentTime(now);
+    return std::fabs(now - m_dDelayStartTime.load()) >= static_cast<double>(m_nDNSwitchDelay.load()) ? 1 : 0;
+}
+
+int ISensorController::DNSwitchByTime(int& p_nWanted)
+{
+    DVDeviceTime::getCurrentTime(m_objCurrentTime);
+    const int now = m_objCurrentTime.wHour * 100 + m_objCurrentTime.wMinute;
+    const int dtn = m_nDTNTime;
+    const int ntd = m_nNTDTime;
+    if (dtn > ntd) {
+        p_nWanted = (ntd <= now && now < dtn) ? 1 : 0;
+        return 1;
+    }
+    if (dtn < ntd) {
+        p_nWanted = (dtn <= now && now < ntd) ? 0 : 1;
+        return 1;
+    }
+    std::printf("Error @ DNSwitchByTime\n");
+    return 0;
+}
+
+int ISensorController::enterDayMode()
+{
+    if (m_nDNState == 1 && m_nLastDayNightMode == m_nDayNightMode) {
+        return 1;
+    }
+    std::printf("!!!enterDayMode\n");
+    if (m_nHDRMode == 3) {
+        updateHDRMode(1);
+    }
+    if (SwitchInfraredIrCutToDay() == 0) {
+        ErrorPrintf("SwitchInfraredIrCutToDay failed\n");
+        return 0;
+    }
+    if (turnPictureToDay() == 0) {
+        ErrorPrintf("turnPictureToDay failed\n");
+        return 0;
+    }
+    m_nDNState = 1;
+    return 1;
+}
+
+int ISensorController::enterNightMode()
+{
+    if (m_nDNState == 0 && m_nLastDayNightMode == m_nDayNightMode) {
+        return 1;
+    }
+    std::printf("!!!enterNightMode\n");
+    if (m_nHDRMode == 3) {
+        updateHDRMode(2);
+    }
+    if (turnPictureToNight() == 0) {
+        ErrorPrintf("turnPictureToNight failed\n");
+        return 0;
+    }
+    if (SwitchInfraredIrCutToNight() == 0) {
+        ErrorPrintf("SwitchInfraredIrCutToNight failed\n");
+        return 0;
+    }
+    m_nDNState = 0;
+    return 1;
+}
+
+int ISensorController::SwitchInfraredIrCutToNight()
+{
+    if (m_bIsCameraModule) {
+        return 1;
+    }
+    if (m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) {
+        if (m_pGPIO->setGPIOLevel(m_nGPIO[0], m_nGPIO[1], 1 - m_nGPIO[2]) == 0) {
+            ErrorPrintf("gpio set filter failed");
+            SensorWait::wait(kFailurePause);
+            return 0;
+        }
+    }
+    SensorWait::wait(kSwitchPause);
+    if (!m_bIsNewInfrared || m_nIsInfrared == 2) {
+        return 1;
+    }
+    if (m_pGPIO->setGPIOLevel(m_nGPIOInfraredLight[0], m_nGPIOInfraredLight[1], 1 - m_nGPIOInfraredLight[2]) == 0) {
+        ErrorPrintf("gpio set infrared failed");
+        SensorWait::wait(kFailurePause);
+        return 0;
+    }
+    return 1;
+}
+
+int ISensorController::SwitchInfraredIrCutToDay()
+{
+    if (m_bIsCameraModule) {
+        return 1;
+    }
+    if (m_bIsNewInfrared && m_nIsInfrared != 2) {
+        if (m_pGPIO->setGPIOLevel(m_nGPIOInfraredLight[0], m_nGPIOInfraredLight[1], m_nGPIOInfraredLight[2]) == 0) {
+            ErrorPrintf("gpio set infrared failed");
+            SensorWait::wait(kFailurePause);
+            return 0;
+        }
+    }
+    SensorWait::wait(kSwitchPause);
+    if (m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) {
+        if (m_pGPIO->setGPIOLevel(m_nGPIO[0], m_nGPIO[1], m_nGPIO[2]) == 0) {
+            ErrorPrintf("gpio set filter failed");
+            SensorWait::wait(kFailurePause);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int ISensorController::turnPictureToDay()
+{
+    return 1;
+}
+
+int ISensorController::turnPictureToNight()
+{
+    return 1;
+}
+
+int ISensorController::turnToAutoDayNightMode()
+{
+    return 1;
+}
+
+int ISensorController::turnToManualDayNightMode()
+{
+    return 1;
+}
+
+int ISensorController::enterAutoMode()
+{
+    return 1;
+}
+
+int ISensorController::setDayNightMode(int p_nMode)
+{
+    DVMutexGuard guard(m_objDNMutex, __FILE_NAME__, __LINE__);
+    if (p_nMode == 0) {
+        turnToAutoDayNightMode();
+    } else if (p_nMode >= 1 && p_nMode <= 3) {
+        turnToManualDayNightMode();
+    }
+    m_nDayNightMode = p_nMode;
+    reInitDelayStartTime();
+    return 1;
+}
+
+int ISensorController::getDayNightMode(int& p_nMode)
+{
+    std::printf("ISensorController::getDayNightMode() p_nDayNightMode(%d)\n", m_nDNDefault);
+    p_nMode = m_nDNDefault;
+    return 1;
+}
+
+int ISensorController::reInitDelayStartTime()
+{
+    double now = 0.0;
+    getCurrentTime(now);
+    m_dDelayStartTime = now;
+    return 1;
+}
+
+int ISensorController::getCurrentTime(double& p_dSeconds)
+{
+    p_dSeconds = DVDeviceTime::getSeconds();
+    return 1;
+}
+
+int ISensorController::setDNSwitchDelay(int p_nSeconds)
+{
+    m_nDNSwitchDelay = p_nSeconds;
+    return 1;
+}
+
+int ISensorController::getDNSwitchDelay(int& p_nSeconds)
+{
+    p_nSeconds = 5;
+    return 1;
+}
+
+namespace {
+
+// The time stored unless it would equal the other switch time once the
+// controller runs (during init and while parameters are applied as a whole,
+// hour and minute arrive one at a time and may match for a moment).
+int storeSwitchTime(ISensorController& p_controller, std::atomic<int>& p_nTime, int p_nOther, int p_nValue,
+                    bool p_bCheck, bool p_bDayToNight)
+{
+    if (p_bCheck && p_nValue == p_nOther) {
+        p_controller.ErrorPrintf("failed:DTNTIME == NTDTIME,value = %d\n", p_nValue);
+        return 0;
+    }
+    if (p_bDayToNight) {
+        std::printf("set DTN time:%d\n", p_nValue);
+    } else {
+        std::printf("set NTD time:%d\n", p_nValue);
+    }
+    p_nTime = p_nValue;
+    return 1;
+}
+
+}  // namespace
+
+int ISensorController::setDTNTime_H(int p_nHour)
+{
+    const int value = p_nHour * 100 + m_nDTNTime % 100;
+    return storeSwitchTime(*this, m_nDTNTime, m_nNTDTime, value, m_bInitFinished && !m_bResetting,
+                           true);
+}
+
+int ISensorController::setDTNTime_M(int p_nMinute)
+{
+    const int value = p_nMinute * 10 + (m_nDTNTime / 100) * 100;
+    return storeSwitchTime(*this, m_nDTNTime, m_nNTDTime, value, m_bInitFinished && !m_bResetting,
+                           true);
+}
+
+int ISensorController::setNTDTime_H(int p_nHour)
+{
+    const int value = p_nHour * 100 + m_nNTDTime % 100;
+    return storeSwitchTime(*this, m_nNTDTime, m_nDTNTime, value, m_bInitFinished && !m_bResetting,
+                           false);
+}
+
+int ISensorController::setNTDTime_M(int p_nMinute)
+{
+    const int value = p_nMinute * 10 + (m_nNTDTime / 100) * 100;
+    return storeSwitchTime(*this, m_nNTDTime, m_nDTNTime, value, m_bInitFinished && !m_bResetting,
+                           false);
+}
+
+int ISensorController::getDTNTime_H(int& p_nHour)
+{
+    p_nHour = 18;
+    return 1;
+}
+
+int ISensorController::getDTNTime_M(int& p_nMinute)
+{
+    p_nMinute = 0;
+    return 1;
+}
+
+int ISensorController::getNTDTime_H(int& p_nHour)
+{
+    p_nHour = 6;
+    return 1;
+}
+
+int ISensorController::getNTDTime_M(int& p_nMinute)
+{
+    p_nMinute = 0;
+    return 1;
+}
+
+int ISensorController::lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit)
+{
+    if (static_cast<unsigned int>(p_nValue) > p_nLimit) {
+        ErrorPrintf("%s(%d) out of range", p_szName, p_nValue);
+        return 0;
+    }
+    if (m_nIsInfrared == 0) {
+        return 1;
+    }
+    char frame[8] = {static_cast<char>(0xFE), 0x01, 0x1E, 0x02, static_cast<char>(p_nItem),
+                     static_cast<char>(p_nValue), 0x00, static_cast<char>(0xFF)};
+    computeSum(frame, 8);
+    return setParameterValue(frame, 8) != 0 ? 1 : 0;
+}
+
+int ISensorController::setNearLight(int p_nLevel)
+{
+    return lampFrame("setNearLight", kItemNearLight, p_nLevel, 100);
+}
+
+int ISensorController::setMiddleLight(int p_nLevel)
+{
+    return lampFrame("setMiddleLight", kItemMiddleLight, p_nLevel, 100);
+}
+
+int ISensorController::setFarLight(int p_nLevel)
+{
+    return lampFrame("setFarLight", kItemFarLight, p_nLevel, 100);
+}
+
+int ISensorController::setPowerMode(int p_nMode)
+{
+    return lampFrame("setPowerMode", kItemPowerMode, p_nMode, 1);
+}
+
+int ISensorController::getNearLight(int& p_nLevel)
+{
+    p_nLevel = 50;
+    return 1;
+}
+
+int ISensorController::getMiddleLight(int& p_nLevel)
+{
+    p_nLevel = 50;
+    return 1;
+}
+
+int ISensorController::getFarLight(int& p_nLevel)
+{
+    p_nLevel = 50;
+    return 1;
+}
+
+int ISensorController::getPowerMode(int& p_nMode)
+{
+    p_nMode = 0;
+    return 1;
+}

@@ -1,0 +1,589 @@
+// ISensorController: parameter access, parameter files and flush.
+#include "sensor/core/ISensorController.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "sensor/core/IdManager.h"
+#include "sensor/core/ParamScheme.h"
+#include "sensor/core/SensorCache.h"
+#include "sensor/core/SensorConfigFile.h"
+#include "technic/DVDeviceTime.h"
+#include "technic/DVFile.h"
+#include "technic/FirmwarePath.h"
+#include "technic/SystemCommand.h"
+
+namespace {
+
+const int kCommandTimeout = 30;
+
+// The shell commands are built from fixed paths only; a mapped path with a
+// character outside this set (from an odd firmware root) is not run.
+bool isShellSafe(const std::string& p_strPath)
+{
+    for (char c : p_strPath) {
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                        c == '.' || c == '_' || c == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return !p_strPath.empty();
+}
+
+bool fileExists(const char* p_szDevicePath)
+{
+    return DVFile::isExist(firmwarePath(p_szDevicePath).c_str());
+}
+
+}  // namespace
+
+// Parameter access.
+
+int ISensorController::setParameter(int p_nId, int p_nValue)
+{
+    if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
+        return 1;
+    }
+    if (m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
+        if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
+            m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+        }
+        return 1;
+    }
+    if (setParameterToSensor(p_nId, p_nValue) != 1) {
+        ErrorPrintf("setParameterToSensor (%d,%d) failed", p_nId, p_nValue);
+        return 0;
+    }
+    // The module has the value now: a whole-set entry of the id follows it.
+    if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
+        m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
+    int stored = 1;
+    switch (m_pIdManager->getIdType(p_nId)) {
+    case 1:
+    case 2:
+        stored = m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
+        break;
+    case 3:
+        return 1;
+    case 4:
+        if (m_pSensorLastValueCache->isIdExist(p_nId) != 0) {
+            return 1;
+        }
+        stored = m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
+        break;
+    default:
+        ErrorPrintf("id type is unknow");
+        return 0;
+    }
+    if (stored == 0) {
+        ErrorPrintf("setValue to cache failed");
+        return 0;
+    }
+    return 1;
+}
+
+bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId)
+{
+    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+    m_pSensorUserValueCache->clear();
+    m_pSensorUserValueCache->setSensorValues(p_strText);
+    int id = 0;
+    int value = 0;
+    for (int more = m_pSensorUserValueCache->getFirstIdValue(id, value); more != 0;
+         more = m_pSensorUserValueCache->getNextIdValue(id, value)) {
+        if (setParameter(id, value) == 0) {
+            ErrorPrintf("setParameter (%d,%d) failed", id, value);
+            p_nFailedId = id;
+            return false;
+        }
+    }
+    return true;
+}
+
+int ISensorController::setParameters(const std::string& p_strText)
+{
+    int failedId = 0;
+    if (applyParameters(p_strText, failedId)) {
+        return 0;
+    }
+    // A refused pair of id 0 reads as 0 here; the core's own callers use
+    // applyParameters and see the failure.
+    return -failedId;
+}
+
+int ISensorController::getParameter(int p_nId, int& p_nValue)
+{
+    if (m_pSensorUserValueCache->getSensorValue(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    return m_pSensorLastValueCache->getSensorValue(p_nId, p_nValue) != 0 ? 1 : 0;
+}
+
+int ISensorController::getParameters(const std::string& p_strIdText, std::string& p_strText)
+{
+    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+    return m_pSensorLastValueCache->getSensorValues(p_strIdText, p_strText) != 0 ? 1 : 0;
+}
+
+int ISensorController::getAllParameters(std::string& p_strText)
+{
+    if (stopPTZ() == 0) {
+        ErrorPrintf("stop PTZ @getAllParameters failed");
+        return 0;
+    }
+    std::string text;
+    if (m_pSensorLastValueCache->getAllSensorValues(text) == 0) {
+        ErrorPrintf("getAllSensorValues failed");
+        return 0;
+    }
+    const std::string before = text;
+    if (UpdateParameters(text) == 0) {
+        ErrorPrintf("UpdateParameters() failed");
+        return 0;
+    }
+    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+    m_pSensorLastValueCache->clear();
+    if (m_pSensorLastValueCache->setSensorValues(text) == 0) {
+        ErrorPrintf("setSensorValues failed");
+        return 0;
+    }
+    if (text != before) {
+        std::printf("save sensor parameter\n");
+        flush();
+    }
+    p_strText = text;
+    return 1;
+}
+
+int ISensorController::getAllParametersFromSensor(std::string& p_strText)
+{
+    std::set<int> common;
+    std::set<int> especial;
+    std::set<int> keepDefault;
+    m_pIdManager->getCommonIdList(common);
+    m_pIdManager->getEspecialIdList(especial);
+    m_pIdManager->getKeepDefaultValueList(keepDefault);
+    SensorCache values;
+    const std::set<int>* classes[] = {&common, &especial, &keepDefault};
+    for (const std::set<int>* ids : classes) {
+        for (int id : *ids) {
+            int value = 0;
+            if (getParameterFromSensor(id, value) == 0) {
+                ErrorPrintf("getParameterFromSensor (%d) failed", id);
+                return 0;
+            }
+            values.setSensorValue(id, value);
+        }
+    }
+    values.getAllSensorValues(p_strText);
+    return 1;
+}
+
+int ISensorController::UpdateParametersIdValue(std::string& p_strText, int p_nId, int p_nValue)
+{
+    char key[24];
+    std::snprintf(key, sizeof(key), "(%d,", p_nId);
+    const std::string::size_type start = p_strText.find(key);
+    if (start == std::string::npos) {
+        return 0;
+    }
+    const std::string::size_type end = p_strText.find(')', start);
+    if (end == std::string::npos) {
+        return 0;
+    }
+    char pair[32];
+    std::snprintf(pair, sizeof(pair), "(%d,%d)", p_nId, p_nValue);
+    p_strText.replace(start, end - start + 1, pair);
+    return 1;
+}
+
+int ISensorController::resetToLastParameters()
+{
+    const bool before = m_bResetting.exchange(true);
+    std::string text;
+    if (readParamByScheme(m_nCurrentParamScheme, text) == 0) {
+        ErrorPrintf("read user setting failed");
+        m_bResetting = before;
+        return 0;
+    }
+    {
+        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        m_pSensorUserValueCache->clear();
+        m_pSensorUserValueCache->setSensorValues(text);
+    }
+    int failedId = 0;
+    if (!applyParameters(text, failedId)) {
+        ErrorPrintf("setParameters @resetToLastParameters failed");
+        return 0;
+    }
+    m_bSchemeApplied = true;
+    const int flushed = flush();
+    m_bResetting = false;
+    if (flushed != 0) {
+        ErrorPrintf("flush @resetToLastParameters false\n");
+        return 0;
+    }
+    return 1;
+}
+
+int ISensorController::setParameterToSensor(int p_nId, int)
+{
+    return (p_nId >= 500 && p_nId <= 504) ? 1 : -1;
+}
+
+int ISensorController::getParameterFromSensor(int p_nId, int& p_nValue)
+{
+    switch (p_nId) {
+    case 500:
+        if (getEnableParam(p_nValue) == 0) {
+            ErrorPrintf("getEnableParam failed");
+            return 0;
+        }
+        return 1;
+    case 501:
+        if (getParamStartTime_H(p_nValue) == 0) {
+            ErrorPrintf("getParamStartTime_H failed");
+            return 0;
+        }
+        return 1;
+    case 502:
+        if (getParamStartTime_M(p_nValue) == 0) {
+            ErrorPrintf("getParamStartTime_M failed");
+            return 0;
+        }
+        return 1;
+    case 503:
+        if (getParamEndTime_H(p_nValue) == 0) {
+            ErrorPrintf("getParamEndTime_H failed");
+            return 0;
+        }
+        return 1;
+    case 504:
+        if (getParamEndTime_M(p_nValue) == 0) {
+            ErrorPrintf("getParamEndTime_M failed");
+            return 0;
+        }
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+// Parameter files.
+
+std::string ISensorController::schemeFilePath(int p_nIndex) const
+{
+    char path[96];
+    std::snprintf(path, sizeof(path), "%s%d.cfg", kSchemeFilePrefix, p_nIndex);
+    return path;
+}
+
+int ISensorController::schemeCount(int& p_nCount)
+{
+    int count = 0;
+    if (getParamSchemeNum(count) == 0) {
+        return 0;
+    }
+    p_nCount = count;
+    return 1;
+}
+
+void ISensorController::setSensorConfigVersion(int p_nVersion)
+{
+    m_nConfigVersion = p_nVersion;
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (SensorConfigFile* file : m_pUsrFileOperatorList) {
+        file->setVersion(p_nVersion);
+    }
+    m_pFactoryFileOperator->setVersion(p_nVersion);
+    m_pEspecialFileOperator->setVersion(p_nVersion);
+}
+
+void ISensorController::setSensorConfigVersion2(int p_nVersion)
+{
+    m_nConfigVersion2 = p_nVersion;
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (SensorConfigFile* file : m_pUsrFileOperatorList) {
+        file->setVersion2(p_nVersion);
+    }
+    m_pFactoryFileOperator->setVersion2(p_nVersion);
+    m_pEspecialFileOperator->setVersion2(p_nVersion);
+}
+
+namespace {
+
+void runCommand(const std::string& p_strCommand, const std::string& p_strPathA, const std::string& p_strPathB)
+{
+    if (!isShellSafe(p_strPathA) || (!p_strPathB.empty() && !isShellSafe(p_strPathB))) {
+        std::printf("command not run, unexpected path: %s\n", p_strCommand.c_str());
+        return;
+    }
+    sy_system(p_strCommand.c_str(), kCommandTimeout);
+}
+
+}  // namespace
+
+int ISensorController::checkSensorConfigVersion()
+{
+    const std::string factory = firmwarePath(kFactoryFilePath);
+    if (m_pFactoryFileOperator->isVersionEqual(m_nConfigVersion) != 0) {
+        if (m_pFactoryFileOperator->isVersion2Equal(m_nConfigVersion2) != 0) {
+            return 1;
+        }
+        std::printf("sensor configure version 2 changed delete configure files \n");
+        runCommand("rm " + factory, factory, std::string());
+        return 1;
+    }
+    runCommand("rm " + factory, factory, std::string());
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string scheme = firmwarePath(schemeFilePath(i));
+        runCommand("rm " + scheme, scheme, std::string());
+    }
+    return 1;
+}
+
+int ISensorController::initConfigFile()
+{
+    if (!fileExists(kSensorXmlPath)) {
+        createSensorXML();
+    }
+    if (m_pFactoryFileOperator->isExist() == 0) {
+        createSensorFile_Factory();
+    }
+    if (isSensorSchemeFilesExist() == 0) {
+        copySchemeFilesFromFactory();
+        initSensorFilesHandler();
+        resetSchemeFiles();
+    } else {
+        initSensorFilesHandler();
+    }
+    if (!fileExists(kOldParamFilePath)) {
+        return 1;
+    }
+    SensorConfigFile* first = nullptr;
+    {
+        DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+        if (!m_pUsrFileOperatorList.empty()) {
+            first = m_pUsrFileOperatorList.front();
+        }
+    }
+    if (first == nullptr) {
+        return 1;  // no scheme file 0 to take the old file
+    }
+    const std::string oldBase = firmwarePath(kSchemeFilePrefix);
+    const std::string target = firmwarePath(first->getFilePath());
+    char command[512];
+    std::snprintf(command, sizeof(command), "mv %s.cfg %s", oldBase.c_str(), target.c_str());
+    std::printf("command: %s\n", command);
+    runCommand(command, oldBase, target);
+    std::string factoryText;
+    if (m_pFactoryFileOperator->readParametersFromFile(factoryText) == 0) {
+        // Without the factory ids the merge would empty scheme file 0.
+        return 1;
+    }
+    first->modifyIdUnEqualParameters(factoryText);
+    return 1;
+}
+
+int ISensorController::createSensorFile_Factory()
+{
+    std::string text;
+    if (getAllParametersFromSensor(text) == 0) {
+        return 0;
+    }
+    SensorConfigFile factory(kFactoryFilePath);
+    return factory.saveParametersToFile(text) != 0 ? 1 : 0;
+}
+
+int ISensorController::isSensorSchemeFilesExist()
+{
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        return 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        const std::string path = schemeFilePath(i);
+        if (!fileExists(path.c_str())) {
+            std::printf("sensor config file %s not exist\n", path.c_str());
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int ISensorController::copySchemeFilesFromFactory()
+{
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        return 0;
+    }
+    const std::string factory = firmwarePath(kFactoryFilePath);
+    const std::string prefix = firmwarePath(kSchemeFilePrefix);
+    for (int i = 0; i < count; ++i) {
+        char command[512];
+        std::snprintf(command, sizeof(command), "cp %s %s%d.cfg", factory.c_str(), prefix.c_str(), i);
+        runCommand(command, factory, prefix);
+    }
+    return 1;
+}
+
+int ISensorController::initSensorFilesHandler()
+{
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        return 0;
+    }
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (SensorConfigFile* file : m_pUsrFileOperatorList) {
+        delete file;
+    }
+    m_pUsrFileOperatorList.clear();
+    for (int i = 0; i < count; ++i) {
+        const std::string path = schemeFilePath(i);
+        std::printf("ISensorController::initSensorFilesHandler() szFileName(%s)\n", path.c_str());
+        m_pUsrFileOperatorList.push_back(new SensorConfigFile(path));
+    }
+    return 1;
+}
+
+int ISensorController::resetSchemeFiles()
+{
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        return 0;
+    }
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (std::size_t i = 0; i < m_pUsrFileOperatorList.size() && static_cast<int>(i) < count; ++i) {
+        m_pUsrFileOperatorList[i]->modifyParameter(500, i == 0 ? 1 : 0);
+    }
+    return 1;
+}
+
+int ISensorController::loadSchemeParamToMemory()
+{
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (ParamScheme* scheme : m_pParamSchemeList) {
+        delete scheme;
+    }
+    m_pParamSchemeList.clear();
+    for (SensorConfigFile* file : m_pUsrFileOperatorList) {
+        int values[5];
+        for (int id = 500; id <= 504; ++id) {
+            values[id - 500] = 0;
+            file->readParameterById(id, values[id - 500]);
+        }
+        ParamScheme* scheme = new ParamScheme();
+        scheme->setEnableFlag(values[0]);
+        scheme->setStartTime(values[1] * 100 + values[2] * 10);
+        scheme->setEndTime(values[3] * 100 + values[4] * 10);
+        m_pParamSchemeList.push_back(scheme);
+    }
+    return 1;
+}
+
+int ISensorController::timeOfDay()
+{
+    DVSystemTime now = DVSystemTime();
+    DVDeviceTime::getCurrentTime(now);
+    return now.wHour * 100 + now.wMinute;
+}
+
+int ISensorController::readCurrentParam(int& p_nScheme, std::string& p_strText)
+{
+    const int now = timeOfDay();
+    {
+        DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+        for (std::size_t i = 0; i < m_pParamSchemeList.size() && i < m_pUsrFileOperatorList.size(); ++i) {
+            int enable = 0;
+            int start = 0;
+            int end = 0;
+            m_pParamSchemeList[i]->getEnableFlag(enable);
+            m_pParamSchemeList[i]->getStartTime(start);
+            m_pParamSchemeList[i]->getEndTime(end);
+            if (enable != 0 && start <= now && end > now) {
+                m_pUsrFileOperatorList[i]->readParametersFromFile(p_strText);
+                p_nScheme = static_cast<int>(i);
+                return 1;
+            }
+        }
+    }
+    p_nScheme = -1;
+    m_pFactoryFileOperator->readParametersFromFile(p_strText);
+    return 1;
+}
+
+int ISensorController::readParamByScheme(int p_nScheme, std::string& p_strText)
+{
+    if (p_nScheme == -1) {
+        return m_pFactoryFileOperator->readParametersFromFile(p_strText);
+    }
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    if (p_nScheme < 0 || static_cast<std::size_t>(p_nScheme) >= m_pUsrFileOperatorList.size()) {
+        return 0;
+    }
+    return m_pUsrFileOperatorList[static_cast<std::size_t>(p_nScheme)]->readParametersFromFile(p_strText);
+}
+
+int ISensorController::flush()
+{
+    const int current = m_nCurrentParamScheme;
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    const bool known = current >= 0 && static_cast<std::size_t>(current) < m_pUsrFileOperatorList.size() &&
+                       static_cast<std::size_t>(current) < m_pParamSchemeList.size();
+    // After a switch that applied only part of its file the cache does not
+    // hold the values of the scheme in force: they stay out of its file.
+    const bool writeScheme = known && m_bSchemeApplied;
+    if (known) {
+        int values[5] = {0, 0, 0, 0, 0};
+        for (int id = 500; id <= 504; ++id) {
+            m_pSensorLastValueCache->getSensorValue(id, values[id - 500]);
+        }
+        const int start = values[1] * 100 + values[2] * 10;
+        const int end = values[3] * 100 + values[4] * 10;
+        if (start > 2400) {
+            return 505;
+        }
+        if (end > 2400) {
+            return 506;
+        }
+        if (end <= start) {
+            return 507;
+        }
+        if (writeScheme) {
+            ParamScheme* scheme = m_pParamSchemeList[static_cast<std::size_t>(current)];
+            scheme->setEnableFlag(values[0]);
+            scheme->setStartTime(start);
+            scheme->setEndTime(end);
+        }
+    }
+    std::set<int> common;
+    std::set<int> especial;
+    m_pIdManager->getCommonIdList(common);
+    m_pIdManager->getEspecialIdList(especial);
+    std::string commonText;
+    std::string especialText;
+    // A class whose values are not all at hand is not written: an empty
+    // text would drop that class from the files.
+    if (m_pSensorLastValueCache->getSensorValues(common, commonText) == 0 ||
+        m_pSensorLastValueCache->getSensorValues(especial, especialText) == 0) {
+        return 508;
+    }
+    if (m_pFactoryFileOperator->modifyParameters(especialText) == 0) {
+        return 508;
+    }
+    if (writeScheme &&
+        m_pUsrFileOperatorList[static_cast<std::size_t>(current)]->saveParametersToFile(commonText + especialText) ==
+            0) {
+        return 508;
+    }
+    if (m_pEspecialFileOperator->saveParametersToFile(especialText) == 0) {
+        return 508;
+    }
+    return (known && !writeScheme) ? 508 : 0;
+}

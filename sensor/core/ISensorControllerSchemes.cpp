@@ -1,0 +1,296 @@
+// ISensorController: parameter schemes and the scheme state file sensor.xml.
+#include "sensor/core/ISensorController.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "sensor/core/SensorConfigFile.h"
+#include "technic/DVFile.h"
+#include "technic/FirmwarePath.h"
+#include "technic/XmlConfigureTool.h"
+
+namespace {
+
+const int kUtf8 = 1;
+const char* const kSchemeNode = "paramScheme";
+const char* const kSchemeIndex = "SchemeIndex";
+const char* const kSchemeMode = "SchemeMode";
+
+int decimal(const std::string& p_strText)
+{
+    return static_cast<int>(std::strtol(p_strText.c_str(), nullptr, 10));
+}
+
+}  // namespace
+
+int ISensorController::createSensorXML()
+{
+    const std::string path = firmwarePath(kSensorXmlPath);
+    if (DVFile::isExist(path.c_str())) {
+        return 1;
+    }
+    XmlConfigureTool tool;
+    tool.setRootNodeName("sensor");
+    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_CREATE)) {
+        std::printf("open %s failed\n", kSensorXmlPath);
+        return 0;
+    }
+    SafePointer<XmlConfigureNode> node(new XmlConfigureNode(kSchemeNode, kUtf8));
+    SafePointer<XmlConfigureItem> index(new XmlConfigureItem(kUtf8));
+    index->setProperty("name", kSchemeIndex);
+    index->setProperty("value", m_nCurrentParamScheme.load());
+    node->addConfigItem(index);
+    SafePointer<XmlConfigureItem> mode(new XmlConfigureItem(kUtf8));
+    mode->setProperty("name", kSchemeMode);
+    mode->setProperty("value", m_nParamMode.load());
+    node->addConfigItem(mode);
+    tool.addConfigNode(node);
+    tool.close();
+    std::printf("ISensorController::createSensorXML success\n");
+    return 1;
+}
+
+int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName, std::string& p_strValue)
+{
+    const std::string path = firmwarePath(kSensorXmlPath);
+    if (!DVFile::isExist(path.c_str())) {
+        return 0;
+    }
+    XmlConfigureTool tool;
+    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_READ_ONLY)) {
+        std::printf("open %s failed\n", kSensorXmlPath);
+        return 0;
+    }
+    SafePointer<XmlConfigureNode> node;
+    std::vector<SafePointer<XmlConfigureItem> > items;
+    if (tool.getConfigNode(kSchemeNode, node)) {
+        node->getItemList(items);
+    }
+    for (SafePointer<XmlConfigureItem>& item : items) {
+        std::string name;
+        item->getProperty("name", name);
+        if (name == p_strName) {
+            item->getProperty("value", p_strValue);
+            tool.close();
+            return 1;
+        }
+    }
+    tool.close();
+    return 0;
+}
+
+int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, const std::string& p_strValue)
+{
+    const std::string path = firmwarePath(kSensorXmlPath);
+    if (!DVFile::isExist(path.c_str())) {
+        return 0;
+    }
+    XmlConfigureTool tool;
+    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_READ_WRITE)) {
+        std::printf("open %s failed\n", kSensorXmlPath);
+        return 0;
+    }
+    SafePointer<XmlConfigureNode> node;
+    std::vector<SafePointer<XmlConfigureItem> > items;
+    if (tool.getConfigNode(kSchemeNode, node)) {
+        node->getItemList(items);
+    }
+    int found = 0;
+    for (SafePointer<XmlConfigureItem>& item : items) {
+        std::string name;
+        item->getProperty("name", name);
+        if (name == p_strName) {
+            item->setProperty("value", p_strValue);
+            found = 1;
+            break;
+        }
+    }
+    tool.close();
+    return found;
+}
+
+int ISensorController::getParamSchemeModeFromFile(int& p_nMode)
+{
+    std::string text;
+    if (getValueFromParamSchemeNode(kSchemeMode, text) == 0) {
+        return 0;
+    }
+    p_nMode = decimal(text);
+    return 1;
+}
+
+int ISensorController::getParamSchemeFromFile(int& p_nIndex)
+{
+    std::string text;
+    if (getValueFromParamSchemeNode(kSchemeIndex, text) == 0) {
+        return 0;
+    }
+    p_nIndex = decimal(text);
+    return 1;
+}
+
+int ISensorController::setParamSchemeModeToFile(int p_nMode)
+{
+    char text[16] = {0};
+    std::snprintf(text, sizeof(text), "%d", p_nMode);
+    return setValueToParamSchemeNode(kSchemeMode, text);
+}
+
+int ISensorController::setParamSchemeToFile(int p_nIndex)
+{
+    char text[16] = {0};
+    std::snprintf(text, sizeof(text), "%d", p_nIndex);
+    return setValueToParamSchemeNode(kSchemeIndex, text);
+}
+
+int ISensorController::setParamMode(int p_nMode)
+{
+    std::printf("ISensorController::setParamMode:%d\n", p_nMode);
+    if (setParamSchemeModeToFile(p_nMode) == 0) {
+        ErrorPrintf("setParamSchemeModeToFile @setParamMode failed");
+        return 0;
+    }
+    m_nParamMode = p_nMode;
+    return 1;
+}
+
+int ISensorController::getParamMode(int& p_nMode)
+{
+    const int mode = m_nParamMode;
+    std::printf("ISensorController::getParamMode:%d\n", mode);
+    p_nMode = mode;
+    return 1;
+}
+
+int ISensorController::getParamScheme(int& p_nIndex)
+{
+    p_nIndex = m_nCurrentParamScheme;
+    return 1;
+}
+
+int ISensorController::setParamScheme(int p_nIndex)
+{
+    std::printf("#########ISensorController::setParamScheme %d\n", p_nIndex);
+    flush();
+    if (p_nIndex == m_nCurrentParamScheme) {
+        return 1;
+    }
+    return switchScheme(p_nIndex) != 0 ? 1 : 0;
+}
+
+int ISensorController::switchScheme(int p_nIndex)
+{
+    std::string text;
+    if (readParamByScheme(p_nIndex, text) == 0) {
+        return 0;
+    }
+    m_nCurrentParamScheme = p_nIndex;
+    std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
+    const bool before = m_bResetting.exchange(true);
+    int failedId = 0;
+    if (!applyParameters(text, failedId)) {
+        m_bSchemeApplied = false;
+        ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
+        return 0;
+    }
+    m_bSchemeApplied = true;
+    m_bResetting = before;
+    setParamSchemeToFile(p_nIndex);
+    return 1;
+}
+
+int ISensorController::paramSchemeSwitchBody()
+{
+    printDebugMessage();
+    if (m_nParamMode == 0 || m_bResetting) {
+        return 0;
+    }
+    int index = -1;
+    std::string text;
+    if (readCurrentParam(index, text) == 0) {
+        std::printf("readCurrentParam failed\n");
+        return -1;
+    }
+    if (index == m_nCurrentParamScheme) {
+        return 0;
+    }
+    ErrorPrintf("Auto switch  Scheme to:%d", index);
+    if (switchScheme(index) == 0) {
+        ErrorPrintf("Auto switch  Scheme error \n");
+    }
+    return 0;
+}
+
+int ISensorController::getParamSchemeNum(int& p_nCount)
+{
+    XmlConfigureTool tool;
+    if (!tool.open(firmwarePath(kSensorAbilityPath), kUtf8, XmlConfigureTool::MODE_READ_ONLY)) {
+        std::printf("open %s failed\n", "sensorAbility.xml");
+        return 0;
+    }
+    std::vector<SafePointer<XmlConfigureNode> > nodes;
+    std::vector<SafePointer<XmlConfigureItem> > items;
+    if (!tool.getAllConfigNodeList(nodes) || nodes.empty() || !nodes.front()->getItemList(items) || items.empty()) {
+        tool.close();
+        return 0;
+    }
+    int count = 0;
+    items.front()->getProperty("value", count);
+    tool.close();
+    if (count < 0) {
+        std::printf("p_nSchemeNum=%d refused\n", count);
+        return 0;
+    }
+    p_nCount = count;
+    std::printf("p_nSchemeNum=%d\n", count);
+    return 1;
+}
+
+int ISensorController::resetParameters()
+{
+    m_bResetting = true;
+    if (m_pFactoryFileOperator->isExist() == 0) {
+        createSensorFile_Factory();
+    }
+    setParamSchemeModeToFile(0);
+    setParamScheme(0);
+    copySchemeFilesFromFactory();
+    initSensorFilesHandler();
+    resetSchemeFiles();
+    loadSchemeParamToMemory();
+    switchScheme(0);
+    m_bResetting = false;
+    std::printf("resetParameters success\n");
+    return 1;
+}
+
+int ISensorController::getEnableParam(int& p_nValue)
+{
+    p_nValue = 1;
+    return 1;
+}
+
+int ISensorController::getParamStartTime_H(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int ISensorController::getParamStartTime_M(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int ISensorController::getParamEndTime_H(int& p_nValue)
+{
+    p_nValue = 24;
+    return 1;
+}
+
+int ISensorController::getParamEndTime_M(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}

@@ -1,0 +1,53 @@
+#ifndef SENSOR_CORE_SENSORCONFIGFILE_H
+#define SENSOR_CORE_SENSORCONFIGFILE_H
+
+#include <map>
+#include <string>
+
+#include "technic/DVMutex.h"
+
+// One sensor parameter file: a parameter text with the two version pairs of
+// ids 10000 and 10001. The file is read and written whole; a write replaces
+// the file atomically. The path is the device path.
+class SensorConfigFile {
+public:
+    explicit SensorConfigFile(const std::string& p_strPath);
+    ~SensorConfigFile();
+
+    void setVersion(int p_nVersion);
+    void setVersion2(int p_nVersion);
+    const std::string& getFilePath() const;
+    int isExist() const;
+
+    int readParametersFromFile(std::string& p_strText);
+    int readParametersFromFile(std::map<int, int>& p_mapValues);
+    int readParameterById(int p_nId, int& p_nValue);
+    int saveParametersToFile(const std::string& p_strText);
+    int saveParametersToFile(const std::map<int, int>& p_mapValues);
+    int modifyParameter(int p_nId, int p_nValue);
+    int modifyParameters(const std::map<int, int>& p_mapValues);
+    int modifyParameters(const std::string& p_strText);
+    int modifyIdUnEqualParameters(const std::map<int, int>& p_mapValues);
+    int modifyIdUnEqualParameters(const std::string& p_strText);
+    int isVersionEqual(int p_nVersion);
+    int isVersion2Equal(int p_nVersion);
+
+    static const int kVersionId = 10000;
+    static const int kVersion2Id = 10001;
+    static const int kNoVersion = -10000;
+    static const int kAnyVersion = 999;
+
+private:
+    SensorConfigFile(const SensorConfigFile&) = delete;
+    SensorConfigFile& operator=(const SensorConfigFile&) = delete;
+
+    int writeText(const std::string& p_strText);
+    int isStoredVersionEqual(int p_nId, int p_nVersion);
+
+    int m_nFileVersion;
+    int m_nFileVersion2;
+    std::string m_strFilePath;
+    DVMutex m_objMutex;
+};
+
+#endif

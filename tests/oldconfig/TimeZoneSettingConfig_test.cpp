@@ -1,0 +1,116 @@
+#include "oldconfig/TimeZoneSettingConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/CommandDaemon.h"
+#include "tests/oldconfig/OldXmlFixture.h"
+
+namespace {
+
+const char kPath[] = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+const char kCopy[] = "cp /mnt/mtd/code/config_file/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml";
+const char kDamaged[] = "file is Exist, but can not open.";
+const char kCreated[] = "creat file success.";
+
+TEST(TimeZoneSettingConfig, LenientReadOfTheRule)
+{
+    struct Case {
+        const char* name;
+        std::string body;
+        bool result;
+        int zone;
+        bool dst;
+        int offset;
+    } cases[] = {
+        {"zone and flag", "<Configure name=\"TimeZoneParam\" TimeZone=\"8\" DSTOpenFlag=\"true\"/>", true, 8, true, 3600},
+        {"negative offset", "<Configure name=\"TimeZoneParam\" DSTOffset=\"-3600\"/>", true, 0, false, -3600},
+        {"no node", "<Configure name=\"Other\" TimeZone=\"8\"/>", false, 0, false, 3600},
+    };
+    for (const Case& c : cases) {
+        OldXmlDir dir;
+        CommandDaemon daemon;
+        ASSERT_TRUE(daemon.start());
+        dir.write(kPath, oldXml("TimeZoneSettingConfig", c.body + "\n"));
+        testing::internal::CaptureStdout();
+        {
+            TimeZoneSettingConfig reader;
+            ASSERT_TRUE(reader.open(1, kPath, XmlConfigureTool::MODE_READ_ONLY)) << c.name;
+            TimeZoneParam p;
+            EXPECT_EQ(c.result, reader.getTimeZoneParam(p)) << c.name;
+            EXPECT_EQ(c.zone, p.getTimeZone()) << c.name;
+            EXPECT_EQ(c.dst, p.getDSTOpenFlag()) << c.name;
+            EXPECT_EQ(c.offset, p.getDSTOffset()) << c.name;
+            EXPECT_EQ(1, p.getBeginMonth()) << c.name;
+            EXPECT_EQ(1, p.getEndWeekly()) << c.name;
+            EXPECT_EQ(0, p.getEndTime()) << c.name;
+        }
+        EXPECT_EQ("", testing::internal::GetCapturedStdout()) << c.name;
+        daemon.stop();
+        EXPECT_TRUE(daemon.commands().empty()) << c.name;
+    }
+}
+
+TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
+{
+    const std::string damaged = "<Configure name=\"TimeZoneSettingConfig\"><Configure name=\"TimeZoneParam\"";
+    struct Case {
+        const char* name;
+        const char* path;
+        int reply;
+        bool replaced;
+    } cases[] = {
+        {"copy succeeded", kPath, 0, true},
+        {"copy failed", kPath, 1, false},
+        {"other path, same command", "/hd1/program/config/TimeZoneSettingConfig.xml", 0, true},
+    };
+    for (const Case& c : cases) {
+        OldXmlDir dir;
+        CommandDaemon daemon;
+        daemon.setReply(c.reply);
+        ASSERT_TRUE(daemon.start());
+        dir.write(c.path, damaged);
+        testing::internal::CaptureStdout();
+        {
+            TimeZoneSettingConfig reader;
+            ASSERT_TRUE(reader.open(1, c.path, XmlConfigureTool::MODE_READ_ONLY)) << c.name;
+            TimeZoneParam p;
+            EXPECT_FALSE(reader.getTimeZoneParam(p)) << c.name;
+        }
+        const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_NE(std::string::npos, out.find(kDamaged)) << c.name << out;
+        ASSERT_NE(std::string::npos, out.find(kCreated)) << c.name << out;
+        EXPECT_LT(out.find(kDamaged), out.find(kCreated)) << c.name;
+        EXPECT_NE(std::string::npos, out.find("Logger is not inition,")) << c.name;
+        daemon.stop();
+        ASSERT_EQ(1u, daemon.commands().size()) << c.name;
+        EXPECT_EQ(kCopy, daemon.commands()[0]) << c.name;
+        const std::string now = dir.read(c.path);
+        if (c.replaced) {
+            EXPECT_NE(std::string::npos, now.find("<Configure name=\"TimeZoneSettingConfig\" />")) << c.name << now;
+        } else {
+            EXPECT_EQ(damaged, now) << c.name;
+        }
+    }
+}
+
+TEST(TimeZoneSettingConfig, MissingFileIsCreatedWithoutACopy)
+{
+    OldXmlDir dir;
+    CommandDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    testing::internal::CaptureStdout();
+    {
+        TimeZoneSettingConfig reader;
+        EXPECT_TRUE(reader.open(1, kPath, XmlConfigureTool::MODE_READ_ONLY));
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string::npos, out.find(kDamaged));
+    EXPECT_NE(std::string::npos, out.find(kCreated));
+    daemon.stop();
+    EXPECT_TRUE(daemon.commands().empty());
+    EXPECT_TRUE(dir.exists(kPath));
+}
+
+}  // namespace

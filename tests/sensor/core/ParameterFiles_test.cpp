@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "platform/sensorhost/FakeGPIO.h"
+#include "platform/sensorhost/HostClock.h"
+#include "sensor/core/ParamScheme.h"
+#include "tests/sensor/support/ScriptedUART.h"
+#include "tests/sensor/support/SensorTestBed.h"
+#include "tests/sensor/support/TestSenseController.h"
+
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+const char* const kModuleValues = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)";
+
+// A controller as a module controller's constructor would set it up, with
+// the automatic scheme switch off until the test turns it on.
+class FileController : public TestSenseController {
+public:
+    FileController()
+    {
+        addIds(1, 1, 2);
+        addIds(2, 20, 20);
+        setModuleValue(1, 11);
+        setModuleValue(2, 12);
+        setModuleValue(20, 3);
+        setSensorConfigVersion(3);
+        setSensorConfigVersion2(4);
+        m_nParamMode = 0;
+    }
+    ~FileController() noexcept(false) override { stopControllerThreads(); }
+};
+
+class ParameterFilesTest : public ::testing::Test {
+protected:
+    ParameterFilesTest() : m_gpio(new FakeGPIO()), m_uart(new ScriptedUART()) {}
+    ~ParameterFilesTest() noexcept override {}
+
+    void start(FileController& p_controller)
+    {
+        p_controller.setOperator(m_uart, m_gpio);
+        ModuleConfigure module;
+        module.setModuleId(30);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(p_controller.init(0, module, VideoResolution()), 1);
+        p_controller.stopControllerThreads();
+        m_output = testing::internal::GetCapturedStdout();
+    }
+
+    SensorTestBed m_bed;
+    SafePointer<IGPIO> m_gpio;
+    SafePointer<IUARTController> m_uart;
+    std::string m_output;
+};
+
+TEST_F(ParameterFilesTest, FirstStartCreatesEveryFile)
+{
+    FileController controller;
+    start(controller);
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kModuleValues);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor2.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    const std::string xml = m_bed.read(kDir + "sensor.xml");
+    EXPECT_NE(xml.find("<Configure name=\"sensor\">"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("name=\"SchemeIndex\" value=\"-2\""), std::string::npos) << xml;
+    EXPECT_NE(xml.find("name=\"SchemeMode\" value=\"0\""), std::string::npos) << xml;
+    ASSERT_EQ(controller.m_pParamSchemeList.size(), 3u);
+    int enable = -1;
+    int end = -1;
+    controller.m_pParamSchemeList[0]->getEnableFlag(enable);
+    controller.m_pParamSchemeList[0]->getEndTime(end);
+    EXPECT_EQ(enable, 1);
+    EXPECT_EQ(end, 2400);
+    controller.m_pParamSchemeList[1]->getEnableFlag(enable);
+    EXPECT_EQ(enable, 0);
+}
+
+TEST_F(ParameterFilesTest, VersionPairsDecideWhatARestartKeeps)
+{
+    {
+        FileController controller;
+        start(controller);
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        controller.setParameter(1, 15);
+        controller.setParameter(20, 9);
+        EXPECT_EQ(controller.flush(), 0);
+    }
+    // The first flush gave the factory file its version pairs.
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"),
+              "(1,11)(2,12)(20,9)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,15)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,9)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Especial.cfg"), "(20,9)(10000,3)(10001,4)");
+    {
+        FileController controller;  // same versions: nothing removed
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,15)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,9)");
+    {
+        FileController controller;  // second version changed: only the factory file goes
+        controller.setSensorConfigVersion2(5);
+        start(controller);
+        EXPECT_NE(m_output.find("sensor configure version 2 changed delete configure files"), std::string::npos);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kModuleValues);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,15)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,9)");
+    {
+        FileController controller;  // factory file without version pairs: everything is rebuilt
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+}
+
+TEST_F(ParameterFilesTest, FactoryFileWithVersion999PassesEveryTest)
+{
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", "(1,1)(10000,999)(10001,999)");
+    for (int i = 0; i < 3; ++i) {
+        m_bed.dir().writeFile(kDir + "sensor" + std::to_string(i) + ".cfg", "(1,7)(500,1)");
+    }
+    FileController controller;
+    start(controller);
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), "(1,1)(10000,999)(10001,999)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,7)(500,1)");
+}
+
+TEST_F(ParameterFilesTest, OldSingleFileBecomesSchemeZeroMergedWithTheFactoryIds)
+{
+    m_bed.dir().writeFile(kDir + "sensor.cfg", "(1,77)(99,5)");
+    FileController controller;
+    start(controller);
+    EXPECT_NE(m_output.find("command: mv " + m_bed.dir().path() + kDir + "sensor.cfg " + m_bed.dir().path() + kDir +
+                            "sensor0.cfg"),
+              std::string::npos)
+        << m_output;
+    EXPECT_FALSE(m_bed.exists(kDir + "sensor.cfg"));
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,77)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+}
+
+TEST_F(ParameterFilesTest, FlushChecksTheWindowOfTheSchemeInForce)
+{
+    FileController controller;
+    start(controller);
+    ASSERT_EQ(controller.switchScheme(0), 1);
+    const struct {
+        int startHour, startMinute, endHour, endMinute;
+        int result;
+    } cases[] = {
+        {23, 5, 24, 0, 0}, {24, 1, 24, 0, 505}, {0, 0, 24, 1, 506}, {22, 0, 6, 0, 507}, {8, 3, 8, 3, 507},
+    };
+    for (const auto& entry : cases) {
+        controller.setParameter(501, entry.startHour);
+        controller.setParameter(502, entry.startMinute);
+        controller.setParameter(503, entry.endHour);
+        controller.setParameter(504, entry.endMinute);
+        EXPECT_EQ(controller.flush(), entry.result) << entry.startHour << ":" << entry.startMinute;
+    }
+    int start = 0;
+    int end = 0;
+    controller.m_pParamSchemeList[0]->getStartTime(start);
+    controller.m_pParamSchemeList[0]->getEndTime(end);
+    EXPECT_EQ(start, 2350);
+    EXPECT_EQ(end, 2400);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(500,1)(501,23)(502,5)(503,24)(504,0)(20,3)");
+}
+
+TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
+{
+    FileController controller;
+    start(controller);
+    ASSERT_EQ(controller.switchScheme(0), 1);
+    controller.setParameter(1, 15);
+    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    controller.setSendResult(2, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.switchScheme(1), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(controller.m_nCurrentParamScheme, 1);
+    EXPECT_EQ(controller.flush(), 508);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    // Once the scheme is applied whole again, flush commits it.
+    controller.setSendResult(2, 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.resetToLastParameters(), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(controller.m_bResetting);
+    EXPECT_EQ(controller.flush(), 0);
+}
+
+TEST_F(ParameterFilesTest, FlushWritesNoClassWhoseValuesAreMissing)
+{
+    FileController controller;
+    start(controller);
+    controller.m_nCurrentParamScheme = -1;
+    const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+    EXPECT_EQ(controller.flush(), 508);  // nothing applied yet: the cache holds no values
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), factory);
+    EXPECT_FALSE(m_bed.exists(kDir + "sensor_Especial.cfg"));
+}
+
+TEST_F(ParameterFilesTest, ReadingSchemesByIndexAndByClock)
+{
+    FileController controller;
+    start(controller);
+    m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,1)(500,0)(501,8)(502,0)(503,9)(504,0)");
+    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,2)(500,1)(501,8)(502,0)(503,9)(504,0)");
+    controller.loadSchemeParamToMemory();
+    std::string text;
+    EXPECT_EQ(controller.readParamByScheme(-1, text), 1);
+    EXPECT_EQ(text, kModuleValues);
+    EXPECT_EQ(controller.readParamByScheme(-2, text), 0);
+    EXPECT_EQ(controller.readParamByScheme(3, text), 0);
+    const struct {
+        int hour, minute, scheme;
+    } cases[] = {{8, 30, 1}, {9, 0, -1}, {7, 59, -1}};
+    for (const auto& entry : cases) {
+        HostClock::setTimeOfDay(entry.hour, entry.minute);
+        int scheme = 99;
+        EXPECT_EQ(controller.readCurrentParam(scheme, text), 1);
+        EXPECT_EQ(scheme, entry.scheme) << entry.hour << ":" << entry.minute;
+    }
+}
+
+TEST_F(ParameterFilesTest, NegativeSchemeCountIsRefused)
+{
+    m_bed.writeSchemeCount(-2);
+    FileController controller;
+    int count = 7;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.getParamSchemeNum(count), 0);
+    EXPECT_EQ(controller.initSensorFilesHandler(), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count, 7);
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "sensor/core/IdManager.h"
+#include "sensor/core/SensorCache.h"
+
+namespace {
+
+TEST(IdManager, RangesAndClassPrecedence)
+{
+    IdManager ids;
+    ids.addParameterId(1, 10, 5);   // first > last: nothing
+    ids.addParameterId(5, 1, 3);    // no such class: nothing
+    ids.addParameterId(2, 7, 7);
+    ids.addParameterId(1, 20, 22);
+    ids.addParameterId(4, 21);      // common and keep-default: class 4
+    ids.addParameterId(3, 7);       // especial and set-only: class 2
+    ids.addParameterId(3, 30, 30);
+    const struct {
+        int id;
+        int type;
+    } cases[] = {{1, 0}, {5, 0}, {7, 2}, {20, 1}, {21, 4}, {22, 1}, {30, 3}, {10, 0}};
+    for (const auto& entry : cases) {
+        EXPECT_EQ(ids.getIdType(entry.id), entry.type) << entry.id;
+        EXPECT_EQ(ids.isIdExist(entry.id) != 0, entry.type != 0) << entry.id;
+    }
+    std::set<int> common = {99};
+    ids.getCommonIdList(common);
+    EXPECT_EQ(common, (std::set<int>{20, 21, 22}));
+}
+
+TEST(SensorCache, ValuesLookupsAndIteration)
+{
+    SensorCache cache;
+    int id = -1;
+    int value = -1;
+    EXPECT_EQ(cache.getFirstIdValue(id, value), 0);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(cache.getSensorValue(5, value), 0);
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(cache.isEqualToCache(5, -1), 0);
+    cache.setSensorValue(30, 3);
+    cache.setSensorValue(2, 1);
+    cache.setSensorValue(17, -4);
+    cache.setSensorValue(2, 9);
+    std::vector<int> order;
+    for (int more = cache.getFirstIdValue(id, value); more != 0; more = cache.getNextIdValue(id, value)) {
+        order.push_back(id);
+    }
+    EXPECT_EQ(order, (std::vector<int>{2, 17, 30}));
+    EXPECT_EQ(cache.getNextIdValue(id, value), 0);
+    EXPECT_EQ(cache.isEqualToCache(2, 9), 1);
+    cache.clear();
+    EXPECT_EQ(cache.getNextIdValue(id, value), 0);
+    EXPECT_EQ(cache.isIdExist(2), 0);
+}
+
+TEST(SensorCache, TextsInAndOut)
+{
+    SensorCache cache;
+    EXPECT_EQ(cache.setSensorValues("(3,-2)(1,5)(10000,7)"), 1);
+    std::string text;
+    cache.getAllSensorValues(text);
+    EXPECT_EQ(text, "(1,5)(3,-2)(10000,7)");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache.setSensorValues("(1,5)junk"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parseSensorParameter failed\n");
+
+    text = "keep";
+    EXPECT_EQ(cache.getSensorValues(std::set<int>(), text), 1);
+    EXPECT_EQ(text, "");
+    text = "keep";
+    EXPECT_EQ(cache.getSensorValues(std::set<int>{1, 2}, text), 0);
+    EXPECT_EQ(text, "keep");
+    EXPECT_EQ(cache.getSensorValues(std::string("3,1"), text), 1);
+    EXPECT_EQ(text, "(1,5)(3,-2)");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache.getSensorValues(std::string("3;1"), text), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "________SensorParameterParser::parseParameterIdList(3;1) failed\n");
+}
+
+}  // namespace
