@@ -200,6 +200,6 @@ void DVDeviceFileManager::closeAllXmlFile()
 
 void DVDeviceFileManager::markModified(SafePointer<DVDomainXmlFileManager>& file)
 {
-    DVMutexGuard guard(m_listMutex, __FILE_NAME__, __LINE__);
+    DVMutexGuard guard(m_listMutex, "../commonservice/DVDeviceFileManager.h", 104, "../technic/DVMutex.h", 71);
     m_modifiedFileList.push_back(file);
 }

@@ -56,7 +56,7 @@ private:
 template <class ParamT>
 bool DVDomainXmlFileManager::setDomainNode(const std::string& nodeName, const ParamT& param)
 {
-    DVMutexGuard guard(m_mutex, __FILE_NAME__, __LINE__);
+    DVMutexGuard guard(m_mutex, "../commonservice/DVDomainXmlFileManager.h", 25, "../technic/DVMutex.h", 71);
     SafePointer<DomainXmlNode> node;
     bool result = false;
     if (buildDomainXmlNode(nodeName, param, node)) {

@@ -5,7 +5,8 @@
 //   text (the padding ends at an inaccessible page);
 // - the nesting scan counts exactly the depth TinyXML builds, so it never
 //   lets a text through that nests deeper than the bound;
-// - a node that parsed prints to a text that parses again to the same print.
+// - a node that parsed prints to a text that parses again to the same
+//   elements and attributes.
 
 #include "fuzz/GuardedText.h"
 #include "fuzz/StandardOutput.h"
@@ -48,6 +49,35 @@ int treeDepth(const TiXmlNode* document)
         }
     }
     return deepest;
+}
+
+// Elements and their attributes in document order: what the configuration
+// code reads. (Text may change its white space when printed and read again.)
+std::string structure(const TiXmlElement* top)
+{
+    std::string out;
+    int depth = 0;
+    const TiXmlNode* node = top;
+    while (node != nullptr) {
+        if (const TiXmlElement* element = node->ToElement()) {
+            out += std::to_string(depth) + "<" + element->ValueStr();
+            for (const TiXmlAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
+                out += " " + a->NameTStr() + "=" + a->ValueStr();
+            }
+            out += ">\n";
+        }
+        if (node->FirstChild() != nullptr) {
+            node = node->FirstChild();
+            ++depth;
+            continue;
+        }
+        while (node != nullptr && node != top && node->NextSibling() == nullptr) {
+            node = node->Parent();
+            --depth;
+        }
+        node = (node == nullptr || node == top) ? nullptr : node->NextSibling();
+    }
+    return out;
 }
 
 void fail(const char* what, int scanned, int built, TiXmlEncoding encoding)
@@ -101,11 +131,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fprintf(stderr, "printed node does not parse again:\n%s\n", printed.c_str());
             std::abort();
         }
-        std::string reprinted;
-        DomainXmlNode::toXmlString(again, reprinted);
-        if (reprinted != printed) {
-            std::fprintf(stderr, "printed node changes when parsed again:\n%s\n---\n%s\n", printed.c_str(),
-                         reprinted.c_str());
+        const std::string before = structure(root->getElement());
+        const std::string after = structure(again->getElement());
+        if (before != after) {
+            std::fprintf(stderr, "printed node changes when parsed again:\n%s\n---\n%s\n", before.c_str(),
+                         after.c_str());
             std::abort();
         }
     }

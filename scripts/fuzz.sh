@@ -52,8 +52,11 @@ for target in "$build"/fuzz/*_fuzz; do
         { printf '\000'; cat "$seed"; } > "$corpus/seed$i-gb" ;;
       stored_string_fuzz)
         # The stored values of the file, one per seed.
-        grep -o 'value="[^"]*"' "$seed" | sed 's/^value="//; s/"$//' | head -n 8 |
-          while IFS= read -r value; do i=$((i + 1)); printf '%s' "$value" > "$corpus/value$i"; done ;;
+        n=0
+        while IFS= read -r value; do
+          n=$((n + 1))
+          printf '%s' "$value" > "$corpus/value$i-$n"
+        done < <(grep -o '="[^"]*"' "$seed" | sed 's/^="//; s/"$//' | head -n 12 || true) ;;
       *) cp "$seed" "$corpus/seed$i" ;;
     esac
   done

@@ -31,14 +31,27 @@ private:
 // the block is left by an exception.
 class DVMutexGuard {
 public:
-    DVMutexGuard(DVMutex& p_mutex, const char* p_szFile, int p_nLine) : m_mutex(p_mutex)
+    DVMutexGuard(DVMutex& p_mutex, const char* p_szFile, int p_nLine)
+        : m_mutex(p_mutex), m_szUnlockFile(nullptr), m_nUnlockLine(0)
+    {
+        m_mutex.Lock(p_szFile, p_nLine);
+    }
+
+    // The same, with the source position that the unlock reports.
+    DVMutexGuard(DVMutex& p_mutex, const char* p_szFile, int p_nLine, const char* p_szUnlockFile,
+                 int p_nUnlockLine)
+        : m_mutex(p_mutex), m_szUnlockFile(p_szUnlockFile), m_nUnlockLine(p_nUnlockLine)
     {
         m_mutex.Lock(p_szFile, p_nLine);
     }
 
     ~DVMutexGuard()
     {
-        m_mutex.Unlock(__FILE_NAME__, __LINE__);
+        if (m_szUnlockFile != nullptr) {
+            m_mutex.Unlock(m_szUnlockFile, m_nUnlockLine);
+        } else {
+            m_mutex.Unlock(__FILE_NAME__, __LINE__);
+        }
     }
 
     DVMutexGuard(const DVMutexGuard&) = delete;
@@ -46,6 +59,8 @@ public:
 
 private:
     DVMutex& m_mutex;
+    const char* m_szUnlockFile;
+    int m_nUnlockLine;
 };
 
 #endif

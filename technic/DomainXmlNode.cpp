@@ -6,6 +6,7 @@
 #include "technic/DVNew.h"
 #include "technic/DVXmlDocument.h"
 #include "technic/TypeConverter.h"
+#include "technic/XmlDeclarationEncoding.h"
 
 namespace {
 
@@ -226,7 +227,17 @@ bool DomainXmlNode::toXmlString(SafePointer<DomainXmlNode>& node, std::string& t
     TiXmlPrinter printer;
     printer.SetIndent("\t");
     printer.SetLineBreak("\n");
-    node->getElement()->Accept(&printer);
+    const TiXmlElement* element = node->getElement();
+    if (HasUnprintableDeclaration(element)) {
+        // A declaration read from a damaged file prints unescaped and would
+        // end early: the written file would not parse again. Such a
+        // declaration is printed from valid values; the node keeps its own.
+        TiXmlElement copy(*element);
+        MakeDeclarationsPrintable(&copy);
+        copy.Accept(&printer);
+    } else {
+        element->Accept(&printer);
+    }
     text.assign(printer.CStr(), printer.Size());
     return true;
 }

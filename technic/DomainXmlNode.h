@@ -74,7 +74,9 @@ public:
     // parse error or a document without element; root is then unchanged.
     static bool parseXmlString(const std::string& text, SafePointer<DomainXmlNode>& root);
     // text = the printed element and its subtree: a tab per nesting level,
-    // "\n" after every line, no XML declaration.
+    // "\n" after every line, no XML declaration. A declaration inside the
+    // element whose values would not print as a valid one is printed as
+    // MakeDeclarationsPrintable makes it, so the text always parses again.
     static bool toXmlString(SafePointer<DomainXmlNode>& node, std::string& text);
 
 private:

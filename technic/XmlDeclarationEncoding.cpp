@@ -17,7 +17,7 @@ bool isDigit(char c)
 }
 
 // The node that follows node in document order within the subtree of top.
-TiXmlNode* nextInSubtree(TiXmlNode* node, const TiXmlNode* top)
+const TiXmlNode* nextInSubtree(const TiXmlNode* node, const TiXmlNode* top)
 {
     if (node->FirstChild() != nullptr) {
         return node->FirstChild();
@@ -29,6 +29,14 @@ TiXmlNode* nextInSubtree(TiXmlNode* node, const TiXmlNode* top)
         node = node->Parent();
     }
     return nullptr;
+}
+
+bool printable(const TiXmlDeclaration& declaration)
+{
+    const char* encoding = declaration.Encoding();
+    const char* standalone = declaration.Standalone();
+    return IsDeclarationVersion(declaration.Version()) && (*encoding == '\0' || IsDeclarationEncoding(encoding)) &&
+           (*standalone == '\0' || IsDeclarationStandalone(standalone));
 }
 
 }  // namespace
@@ -76,21 +84,29 @@ bool IsDeclarationStandalone(const char* text)
     return text != nullptr && (std::strcmp(text, "yes") == 0 || std::strcmp(text, "no") == 0);
 }
 
-void MakeDeclarationsPrintable(TiXmlNode* node)
+bool HasUnprintableDeclaration(const TiXmlNode* node)
 {
     // Walked without recursion; the subtree's root is node itself.
-    for (TiXmlNode* current = node; current != nullptr; current = nextInSubtree(current, node)) {
+    for (const TiXmlNode* current = node; current != nullptr; current = nextInSubtree(current, node)) {
+        const TiXmlDeclaration* declaration = current->ToDeclaration();
+        if (declaration != nullptr && !printable(*declaration)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MakeDeclarationsPrintable(TiXmlNode* node)
+{
+    for (TiXmlNode* current = node; current != nullptr;
+         current = const_cast<TiXmlNode*>(nextInSubtree(current, node))) {
         TiXmlDeclaration* declaration = current->ToDeclaration();
-        if (declaration == nullptr) {
+        if (declaration == nullptr || printable(*declaration)) {
             continue;
         }
         const char* version = declaration->Version();
         const char* encoding = declaration->Encoding();
         const char* standalone = declaration->Standalone();
-        if (IsDeclarationVersion(version) && (*encoding == '\0' || IsDeclarationEncoding(encoding)) &&
-            (*standalone == '\0' || IsDeclarationStandalone(standalone))) {
-            continue;
-        }
         const std::string newVersion = IsDeclarationVersion(version) ? version : "1.0";
         const std::string newEncoding = IsDeclarationEncoding(encoding) ? encoding : "";
         const std::string newStandalone = IsDeclarationStandalone(standalone) ? standalone : "";

@@ -20,6 +20,11 @@ bool IsDeclarationVersion(const char* text);
 bool IsDeclarationEncoding(const char* text);
 bool IsDeclarationStandalone(const char* text);
 
+// True when node or a node of its subtree is a declaration with a value that
+// does not print as a valid declaration (what MakeDeclarationsPrintable
+// would change). False for a null node.
+bool HasUnprintableDeclaration(const TiXmlNode* node);
+
 // Every declaration in node and its subtree is rebuilt from values that
 // print as a valid declaration: a version that is not a version number
 // becomes "1.0"; an encoding or standalone value that is not valid is left

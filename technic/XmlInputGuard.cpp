@@ -1,6 +1,7 @@
 #include "technic/XmlInputGuard.h"
 
 #include <cstring>
+#include <set>
 #include <vector>
 
 namespace {
@@ -111,6 +112,7 @@ const char* readStartTag(const char* p, TiXmlEncoding encoding, TIXML_STRING& en
     }
     endTag = "</";
     endTag += name;
+    std::set<TIXML_STRING> names;
     while (!atEnd(p)) {
         p = skip(p, encoding);
         if (atEnd(p)) {
@@ -128,11 +130,13 @@ const char* readStartTag(const char* p, TiXmlEncoding encoding, TIXML_STRING& en
             hasContent = true;
             return p + 1;
         }
-        // TinyXML also stops at a repeated attribute name; reading on past a
-        // point where the parser stops can only count deeper, never less.
         TiXmlAttribute attribute;
         p = attribute.Parse(p, nullptr, encoding);
         if (atEnd(p)) {
+            return nullptr;
+        }
+        // TinyXML stops at a repeated attribute name.
+        if (!names.insert(attribute.NameTStr()).second) {
             return nullptr;
         }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 
 // A parameter type of this test with its writer facade: the element gets one
@@ -98,43 +99,45 @@ TEST_F(DVDomainXmlFileManagerTest, WrittenCharacterSet)
     struct Case {
         const char* label;
         std::string value;
-        bool saved;
         std::string written;  // the attribute as it must be in the file
+        std::string printed;
     };
+    const std::string rawLine = "writeDomainXmlFile /cfg/name.xml holds bytes that are not GB2312, kept as they are \n";
     const Case cases[] = {
-        {"ascii", "plain", true, "plain"},
-        {"utf-8 kept byte for byte", "\xE4\xB8\xAD\xE6\x96\x87", true, "\xE4\xB8\xAD\xE6\x96\x87"},
-        {"gb2312 converted to utf-8", "\xD6\xD0\xCE\xC4", true, "\xE4\xB8\xAD\xE6\x96\x87"},
-        {"neither: not written", "\xD6\xD0\xFF\xFE", false, ""},
+        {"ascii", "plain", "plain", ""},
+        {"utf-8 kept byte for byte", "\xE4\xB8\xAD\xE6\x96\x87", "\xE4\xB8\xAD\xE6\x96\x87", ""},
+        {"gb2312 converted to utf-8", "\xD6\xD0\xCE\xC4", "\xE4\xB8\xAD\xE6\x96\x87", ""},
+        // A raw command byte (a PTZ command starts with 0xFF) never costs the
+        // file: it is kept, and the GB2312 text beside it is still converted.
+        {"raw bytes kept, gb2312 around them converted", "\xD6\xD0\xFF\x01\xCE\xC4",
+         "\xE4\xB8\xAD\xFF&#x01;\xE6\x96\x87", rawLine},
+        // A lone byte that would swallow the closing quote on the next load.
+        {"lone lead byte replaced", "\xD6\xD0\xD6", "\xE4\xB8\xAD?", rawLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string before = "<Root>\n\t<Old />\n</Root>\n";
-        m_dir.writeFile("/cfg/name.xml", before);
+        m_dir.writeFile("/cfg/name.xml", "<Root>\n\t<Old />\n</Root>\n");
         SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/name.xml");
         ASSERT_TRUE(file->setDomainNode("Name", FileTestParam{c.value, true}));
         testing::internal::CaptureStdout();
         const bool saved = file->saveFile();
         fflush(stdout);
         const std::string output = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(saved, c.saved);
-        if (c.saved) {
-            EXPECT_EQ(output, "");
-            EXPECT_EQ(m_dir.readFile("/cfg/name.xml"),
-                      "<Root>\n\t<Old />\n\t<Name value=\"" + c.written + "\" />\n</Root>\n");
-        } else {
-            EXPECT_EQ(output, "writeDomainXmlFile /cfg/name.xml is not GB2312 text, not written \n");
-            EXPECT_EQ(m_dir.readFile("/cfg/name.xml"), before);
-        }
-        // The next attempt goes through close(); a failed one keeps the path.
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(output, c.printed);
+        EXPECT_EQ(m_dir.readFile("/cfg/name.xml"),
+                  "<Root>\n\t<Old />\n\t<Name value=\"" + c.written + "\" />\n</Root>\n");
+        // The written file loads again with its structure whole.
+        SafePointer<DomainXmlNode> root;
+        ASSERT_TRUE(DomainXmlNode::parseXmlString(m_dir.readFile("/cfg/name.xml"), root));
+        std::vector<SafePointer<DomainXmlNode> > children;
+        ASSERT_TRUE(root->getChildNodeList(children));
+        EXPECT_EQ(children.size(), 2u);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(file->close(), c.saved);
+        EXPECT_TRUE(file->close());
         fflush(stdout);
         testing::internal::GetCapturedStdout();
-        EXPECT_EQ(file->getFilePath(), c.saved ? "" : "/cfg/name.xml");
-        if (!c.saved) {
-            ASSERT_TRUE(file->setDomainNode("Name", FileTestParam{"fixed", true}));
-        }
+        EXPECT_EQ(file->getFilePath(), "");
     }
 }
 

@@ -252,6 +252,31 @@ TEST(DomainXmlNode, NullArgumentsAreRefusedInsteadOfCrashing)
     EXPECT_FALSE(named.getChildNodeList(list));
 }
 
+// A declaration inside an element prints unescaped: one read from a damaged
+// file, with a quote and "?>" in its values, would end early, and the file
+// written from the node would not parse again (its data lost at the next
+// load). It prints from valid values; the node keeps what it read.
+TEST(DomainXmlNode, PrintedNodesAlwaysParseAgain)
+{
+    const std::string text = "<Root a=\"1\"><?xml version=\"&quot;?&gt;\" encoding=\"x&quot;?&gt;<b>\" "
+                             "standalone=\"&apos;\"?><Child v=\"2\"/></Root>";
+    NodePtr root;
+    ASSERT_TRUE(DomainXmlNode::parseXmlString(text, root));
+    std::string printed;
+    ASSERT_TRUE(DomainXmlNode::toXmlString(root, printed));
+    EXPECT_EQ("<Root a=\"1\">\n\t<?xml version=\"1.0\" ?>\n\t<Child v=\"2\" />\n</Root>\n", printed);
+    NodePtr again;
+    ASSERT_TRUE(DomainXmlNode::parseXmlString(printed, again));
+    NodePtr child;
+    EXPECT_TRUE(again->getChildNode("Child", child));
+    EXPECT_STREQ("\"?>", root->getElement()->FirstChild()->ToDeclaration()->Version());
+
+    // Valid declarations print as they are.
+    ASSERT_TRUE(DomainXmlNode::parseXmlString("<R><?xml version=\"1.1\" encoding=\"gb2312\"?></R>", root));
+    ASSERT_TRUE(DomainXmlNode::toXmlString(root, printed));
+    EXPECT_EQ("<R>\n\t<?xml version=\"1.1\" encoding=\"gb2312\" ?>\n</R>\n", printed);
+}
+
 // A setter call that overload resolution can take (a deleted one makes the
 // call ill-formed, and this false).
 template <class Node, class Value, class = void>

@@ -94,6 +94,7 @@ TEST(XmlInputGuard, NestingDepthIsWhatTinyXmlBuilds)
         {"entities", "<a>&lt;b&gt;&#60;c&#x3c;<b/></a>", TIXML_ENCODING_UNKNOWN, 2},
         {"wrong end tag stops the parse", "<a><b></a><c><d><e/></d></c>", TIXML_ENCODING_UNKNOWN, 2},
         {"cut start tag", "<a><b x", TIXML_ENCODING_UNKNOWN, 2},
+        {"repeated attribute stops the parse", "<a><b x='1' x='2'><c><d/></c></b></a>", TIXML_ENCODING_UNKNOWN, 2},
         {"two roots", "<a><b/></a><c><d><e/></d></c>", TIXML_ENCODING_UNKNOWN, 3},
         // A UTF-8 lead byte swallows the bytes after it: "</" and "<" hidden
         // in a broken character are no tags for TinyXML's UTF-8 reader.

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "platform/sensorhost/DriverCallLog.h"
+#include "platform/sensorhost/FakeGPIO.h"
+#include "platform/sensorhost/HostClock.h"
+#include "tests/sensor/support/ScriptedUART.h"
+#include "tests/sensor/support/SensorTestBed.h"
+#include "tests/sensor/support/TestSenseController.h"
+#include "tests/support/Wait.h"
+
+namespace {
+
+// The controller thread runs its passes by itself: scheme switch,
+// day/night, ISP table, each pass ended by the table's wait.
+TEST(ControllerThread, PassesRunAfterInitAndStopBeforeTheControllerGoes)
+{
+    SensorTestBed bed(2);
+    bed.writeISPTable("time=\"3\"",
+                      "<Configure name=\"DN\" enable=\"true\"><Configure name=\"day\" min=\"1\" max=\"2\">"
+                      "<ConfigItem name=\"DC\" value=\"9\"/></Configure></Configure>");
+    FakeGPIO* pins = new FakeGPIO();
+    SafePointer<IGPIO> gpio(pins);
+    SafePointer<IUARTController> uart(new ScriptedUART());
+    std::unique_ptr<TestSenseController> controller(new TestSenseController());
+    controller->addIds(1, 1, 1);
+    controller->setModuleValue(1, 4);
+    TestSenseController::Equipment equipment;
+    equipment.isInfrared = 1;
+    equipment.isNewInfrared = true;
+    controller->setEquipment(equipment);
+    pins->scriptLevels(1, 12, {1});
+    controller->setOperator(uart, gpio);
+    ModuleConfigure module;
+    module.setModuleId(30);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(controller->init(0, module, VideoResolution()), 1);
+    const bool switched = waitUntil([&] { return controller->m_nCurrentParamScheme == 0; }, 5000);
+    const bool applied = waitUntil([&] { return !DriverCallLog::callTexts("DRV_isif").empty(); }, 5000);
+    const bool paced = waitUntil([&] { return bed.waits().count(3, 0) >= 2; }, 5000);
+    controller.reset();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(switched);
+    EXPECT_TRUE(applied);
+    EXPECT_TRUE(paced);
+    EXPECT_EQ(DriverCallLog::callTexts("DRV_isif"), std::vector<std::string>{"DRV_isifSetDcSub(9)"});
+    EXPECT_NE(bed.errorLog().find("Auto switch  Scheme to:0"), std::string::npos);
+    EXPECT_NE(bed.read("/mnt/mtd/code/config_file/sensor.xml").find("value=\"0\""), std::string::npos);
+    // Nothing runs once the controller is gone.
+    const std::size_t waits = bed.waits().spans().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(bed.waits().spans().size(), waits);
+    EXPECT_EQ(DriverCallLog::callTexts("dvewfi_exit"), std::vector<std::string>{"dvewfi_exit()"});
+}
+
+}  // namespace
