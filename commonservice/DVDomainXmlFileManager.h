@@ -60,7 +60,14 @@ bool DVDomainXmlFileManager::setDomainNode(const std::string& nodeName, const Pa
     SafePointer<DomainXmlNode> node;
     bool result = false;
     if (buildDomainXmlNode(nodeName, param, node)) {
-        result = replaceChildNode(m_rootNode, nodeName, node);
+        // A writer may name its element other than the node asked for; the
+        // elements replaced are those named like the element added, so a
+        // repeated write never leaves two of them nor removes another one.
+        std::string builtName;
+        if (node.isNull() || !node->getNodeName(builtName)) {
+            builtName = nodeName;
+        }
+        result = replaceChildNode(m_rootNode, builtName, node);
     }
     if (result) {
         ++m_nChangeCount;

@@ -33,6 +33,12 @@ int DDNSParamHandler::configuerHandler(const std::string& p_strOldPath)
     if (nRead != HandlerFrame::kDone) {
         return nRead;
     }
+    // A stored password longer than the record holds: written neither cut
+    // nor empty.
+    if (oOld.getWholeDDNSPassword() != oOld.getDDNSPassword()) {
+        printf("DDNSParamHandler::configuerHandler:password of %s too long, not migrated \n", strDeviceId.c_str());
+        return HandlerFrame::kUnreadable;
+    }
     DDNSParamV2 oNew;
     convertDDNSParam(oOld, oNew);
     return HandlerFrame::write("DDNSParamV2", oNew);

@@ -20,13 +20,18 @@ PTZParamConfig::~PTZParamConfig()
 {
 }
 
+bool PTZParamConfig::wasLoaded() const
+{
+    return m_bLoaded;
+}
+
 bool PTZParamConfig::getInternalPTZParam(int& internalId)
 {
     XmlConfigureTool tool;
     OldXmlReaderFrame frame(tool);
     SafePointer<XmlConfigureNode> node;
-    if (!frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY) ||
-        !frame.getNode(kInternalPTZParam, node)) {
+    m_bLoaded = frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY);
+    if (!m_bLoaded || !frame.getNode(kInternalPTZParam, node)) {
         return false;
     }
     // Read straight into the caller's value: missing leaves it 0.
@@ -42,8 +47,8 @@ bool PTZParamConfig::getPTZParamList(std::vector<PTZParam>& list)
     XmlConfigureTool tool;
     OldXmlReaderFrame frame(tool);
     std::vector<SafePointer<XmlConfigureNode> > nodes;
-    if (!frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY) ||
-        !tool.getConfigNodeList(kPTZParam, nodes)) {
+    m_bLoaded = frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY);
+    if (!m_bLoaded || !tool.getConfigNodeList(kPTZParam, nodes)) {
         return false;
     }
     for (const SafePointer<XmlConfigureNode>& node : nodes) {

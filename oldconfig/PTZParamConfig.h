@@ -20,10 +20,13 @@ public:
     // One record per "PTZParam" node, from its first item; a node without
     // items is skipped.
     bool getPTZParamList(std::vector<PTZParam>& list);
+    // Whether the last operation could load the file.
+    bool wasLoaded() const;
 
 private:
     int m_nMode;
     std::string m_strPath;
+    bool m_bLoaded = false;
 };
 
 #endif

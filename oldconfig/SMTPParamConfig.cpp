@@ -42,8 +42,14 @@ SMTPParamConfig::~SMTPParamConfig()
 {
 }
 
+bool SMTPParamConfig::hasSMTPParamNode() const
+{
+    return m_bFoundNode;
+}
+
 bool SMTPParamConfig::getSMTPParam(SMTPParam& param)
 {
+    m_bFoundNode = false;
     XmlConfigureTool tool;
     OldXmlReaderFrame frame(tool);
     if (!frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY)) {
@@ -54,6 +60,7 @@ bool SMTPParamConfig::getSMTPParam(SMTPParam& param)
         frame.close();
         return true;
     }
+    m_bFoundNode = true;
 
     using R = SMTPParam;
     readOldXmlFields(*node, param, OLD_XML_LENIENT, OldXmlField("SMTPEnableFlag", &R::setSMTPEnableFlag),

@@ -16,10 +16,13 @@ public:
     // False (record untouched) when the file cannot be loaded; true
     // otherwise, also without the node (record untouched).
     bool getSMTPParam(SMTPParam& param);
+    // Whether the last getSMTPParam found the node "SMTPParam".
+    bool hasSMTPParamNode() const;
 
 private:
     std::string m_strPath;
     int m_nMode;
+    bool m_bFoundNode = false;
 };
 
 #endif

@@ -17,9 +17,11 @@ bool ServiceParamConfig::readSwitch(const char* nodeName, const char* valueName,
 {
     XmlConfigureTool tool;
     OldXmlReaderFrame frame(tool);
+    m_bLoaded = false;
     if (!frame.openOrCreate(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY, "ServiceParam")) {
         return false;
     }
+    m_bLoaded = frame.isLoaded();
     SafePointer<XmlConfigureNode> node;
     if (frame.getNode(nodeName, node)) {
         OldXmlValue::readBool(*node, valueName, flag);
@@ -32,6 +34,11 @@ bool ServiceParamConfig::readSwitch(const char* nodeName, const char* valueName,
     }
     frame.close();
     return true;
+}
+
+bool ServiceParamConfig::wasLoaded() const
+{
+    return m_bLoaded;
 }
 
 bool ServiceParamConfig::getUpnpServiceParam(UpnpServiceParam& param)

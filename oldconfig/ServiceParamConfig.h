@@ -20,6 +20,8 @@ public:
     // False only when the file can neither be opened nor created.
     bool getUpnpServiceParam(UpnpServiceParam& param);
     bool getBonjourServiceParam(BonjourServiceParam& param);
+    // Whether the last getter read the file itself (not a created document).
+    bool wasLoaded() const;
 
 private:
     // Reads the switch of nodeName / valueName into flag: untouched when the
@@ -29,6 +31,7 @@ private:
 
     std::string m_strPath;
     int m_nMode;
+    bool m_bLoaded = false;
 };
 
 #endif

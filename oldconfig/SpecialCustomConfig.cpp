@@ -62,3 +62,8 @@ bool SpecialCustomConfig::close()
 {
     return m_frame.close();
 }
+
+bool SpecialCustomConfig::isLoaded() const
+{
+    return m_frame.isLoaded();
+}

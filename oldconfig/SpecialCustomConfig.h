@@ -26,6 +26,8 @@ public:
     bool getFrameRateShowFlag(bool& flag);
     bool getBitRateShowFlag(bool& flag);
     bool close();
+    // Whether the open document was read from the file (not created).
+    bool isLoaded() const;
 
 private:
     bool getShowFlag(const char* nodeName, bool& flag);

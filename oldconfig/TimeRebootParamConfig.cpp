@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "technic/DiskManager.h"
+#include "technic/FirmwarePath.h"
+
 TimeRebootParamConfig::TimeRebootParamConfig()
     : m_nMode(1)
     , m_frame(*this)
@@ -16,6 +19,11 @@ TimeRebootParamConfig::~TimeRebootParamConfig()
 bool TimeRebootParamConfig::open(int mode, const std::string& path, XmlConfigureTool::OPEN_MODE openMode)
 {
     m_nMode = mode;
+    // A document started for a missing file stays in memory: closing it
+    // never writes a new file in place of the old one.
+    if (openMode != XmlConfigureTool::MODE_READ_ONLY && !DiskManager::isFileExist(firmwarePath(path).c_str())) {
+        return m_frame.create(path, m_nMode, "TimeRebootParamConfig", false);
+    }
     return m_frame.openExisting(path, m_nMode, openMode, "TimeRebootParamConfig");
 }
 

@@ -3,6 +3,8 @@
 
 #include "records/BoundedText.h"
 
+#include <string>
+
 // The dynamic-DNS account as the old database holds it (table ddns_param).
 // Not written: its handler copies it into a DDNSParamV2.
 class DDNSParam
@@ -22,6 +24,9 @@ public:
 
     const char* getDDNSPassword() const;
     bool setDDNSPassword(const char* p_szDDNSPassword);
+    // The last text given to setDDNSPassword, whole, also when the field
+    // refused it (tells a refused password from an empty one).
+    const std::string& getWholeDDNSPassword() const;
 
 private:
     bool m_bDDNSEnableFlag = false;
@@ -29,6 +34,7 @@ private:
     BoundedText<33> m_szDDNSAccounts;
     BoundedText<65> m_szDDNSDomainName;
     BoundedText<33> m_szDDNSPassword;
+    std::string m_strWholeDDNSPassword;
 };
 
 #endif

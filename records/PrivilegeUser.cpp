@@ -27,7 +27,15 @@ const char* PrivilegeUser::getPassword() const
 
 bool PrivilegeUser::setPassword(const char* p_szPassword)
 {
+    if (p_szPassword != nullptr) {
+        m_strWholePassword = p_szPassword;
+    }
     return m_szPassword.assign(p_szPassword);
+}
+
+const std::string& PrivilegeUser::getWholePassword() const
+{
+    return m_strWholePassword;
 }
 
 int PrivilegeUser::getGroupId() const

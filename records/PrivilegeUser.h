@@ -3,6 +3,8 @@
 
 #include "records/BoundedText.h"
 
+#include <string>
+
 // One user account as the old database holds it (table privilege_user;
 // name and password already decoded by the reader). Not written: its
 // handler copies it into a DV_PrivilegeUser.
@@ -17,6 +19,10 @@ public:
 
     const char* getPassword() const;
     bool setPassword(const char* p_szPassword);
+    // The last text given to setPassword, whole, also when the bounded field
+    // refused it: a stored password longer than the field is carried over
+    // intact, never empty or cut.
+    const std::string& getWholePassword() const;
 
     int getGroupId() const;
     void setGroupId(int p_nGroupId);
@@ -37,6 +43,7 @@ private:
     int m_nUserId = 0;
     BoundedText<33> m_szUserName;
     BoundedText<21> m_szPassword;
+    std::string m_strWholePassword;
     int m_nGroupId = 0;
     bool m_bLockFlag = false;
     int m_nLockTime = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "records/BoundedText.h"
+#include "records/CredentialText.h"
 
 // The mail account as the old configuration holds it (table smtp_param,
 // "SMTPParamConfig.xml"). Not written: the handlers copy it into a
@@ -52,8 +53,11 @@ private:
     bool m_bUseDefaultSMTPServerFlag = false;
     BoundedText<49> m_szSMTPServerAddr;
     uint16_t m_usSMTPServerPort = 25;
-    BoundedText<33> m_szSMTPUserName;
-    BoundedText<21> m_szSMTPPassword;
+    // The user name may arrive in its stored-encoded form; the password is
+    // held in full (old records bound it to 20 characters, which cut longer
+    // passwords that the server still expects).
+    CredentialText<33> m_szSMTPUserName;
+    BoundedText<129> m_szSMTPPassword;
     BoundedText<129> m_szSenderEmailAddress;
     std::vector<std::string> m_vecRecipientEmailAddressList;
     int m_nMailLanguage = 1;

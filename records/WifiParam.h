@@ -36,7 +36,8 @@ public:
 private:
     bool m_bEnableFlag = false;
     BoundedText<65> m_szSSID;
-    BoundedText<21> m_szPassword;
+    // Room for a WPA passphrase (63 characters) or a 64-digit key.
+    BoundedText<65> m_szPassword;
     bool m_bUseDynamicIPFlag = true;
     BoundedText<49> m_szStaticIP;
     BoundedText<49> m_szSubnetMask;

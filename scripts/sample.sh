@@ -5,7 +5,7 @@
 # shell-command daemon stand-in on the tree's command socket, runs confextract
 # on the tree with FIRMWARE_ROOT pointing at it, stops the daemon and shows
 # what was printed, where the new configuration files are and the content of
-# one of them. The encoded account names and passwords of the sample are those
+# the files that hold the migrated nodes. The encoded account names and passwords of the sample are those
 # of the default (development) encoder settings of the build.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -69,9 +69,70 @@ domain="$work/mnt/mtd/code/config_file/domain"
 echo "== new configuration files in $domain:"
 ls -l "$domain"
 echo
-shown="$domain/NetworkConfig.xml"
-echo "== content of $shown:"
-cat "$shown"
-echo
+# The migrated nodes: network (DDNS, NTP, PPPoE, ports, MTU, multicast, 3G,
+# mail, Wi-Fi, registration, server, services), alarms and events, users,
+# groups, protocols and security, camera tables, OSD and capabilities, PTZ
+# and serial devices, storage directories and policies, time and system.
+for name in NetworkConfig.xml AlarmConfig.xml UserConfig.xml CameraConfig.xml PTZConfig.xml StorageConfig.xml \
+            SystemConfig.xml; do
+  shown="$domain/$name"
+  [ -f "$shown" ] || continue
+  echo "== content of $shown:"
+  cat "$shown"
+  echo
+done
 echo "== old files left in the tree:"
 (cd "$work" && find mnt hd1 -type f ! -path 'mnt/mtd/code/config_file/domain/*' | sort)
+
+# sensorctl at work: sensorhost loads libsensorctl.so and drives a CMD7300
+# VISCA camera block (module 21) that the module emulator plays on the far
+# side of a pseudo-terminal; the emulator prints every frame it received
+# (">"), answered ("<") or refused ("!").
+cmake --build "$build" -j "$(nproc)" --target sensorhost moduleemulator -- --no-print-directory >/dev/null
+sensor_root="$here/work/sensor-sample"
+rm -rf "$sensor_root"
+mkdir -p "$sensor_root/mnt/mtd/log" "$sensor_root/mnt/mtd/code/config_file" "$sensor_root/hd1/moduleConfig" \
+         "$sensor_root/hd1/program/config" "$sensor_root/var/run"
+cat > "$sensor_root/hd1/moduleConfig/sensorAbility.xml" <<'XML'
+<?xml version="1.0" encoding="utf-8" ?>
+<Configure name="sensorAbility">
+  <Configure name="scheme">
+    <ConfigItem name="SchemeNum" value="1"/>
+  </Configure>
+</Configure>
+XML
+emulator_out="$sensor_root/moduleemulator.out"
+# Register 72 (video system) already holds PAL (01 01): no 20 s restart.
+"$build/tests/sensor/emulator/moduleemulator" --link visca --set register.72=11 > "$emulator_out" 2>&1 &
+emulator_pid=$!
+stop_emulator() {
+  if kill -0 "$emulator_pid" 2>/dev/null; then
+    kill -TERM "$emulator_pid" 2>/dev/null || true
+    wait "$emulator_pid" 2>/dev/null || true
+  fi
+}
+trap stop_emulator EXIT
+for _ in $(seq 50); do
+  grep -q '^pty ' "$emulator_out" 2>/dev/null && break
+  sleep 0.1
+done
+pty="$(sed -n 's/^pty //p' "$emulator_out")"
+[ -n "$pty" ] || { echo "sample: the module emulator did not start" >&2; cat "$emulator_out" >&2; exit 1; }
+cat > "$sensor_root/hd1/moduleConfig/moduleConfig.xml" <<XML
+<ModuleConfig>
+  <Module id="21" detail="RS485=$pty;isInfrared=0;generation=3" parameters="RS485=9600,8,1,0"/>
+</ModuleConfig>
+XML
+set +e
+FIRMWARE_ROOT="$sensor_root" "$build/platform/sensorhost/sensorhost" --config /hd1/moduleConfig/moduleConfig.xml \
+  --video-system 1 --set 1=50 --set 4=1 --set 15=2 --get 1 --get 4 > "$sensor_root/sensorhost.out" 2>&1
+host_status=$?
+set -e
+stop_emulator
+trap - EXIT
+echo
+echo "== sensorhost against the emulated CMD7300 on $pty (exit status $host_status):"
+grep -E '^(sensorhost:|set [0-9]|get [0-9])' "$sensor_root/sensorhost.out"
+echo
+echo "== frames on the line, as the emulator saw them:"
+sed '1d' "$emulator_out"

@@ -1,5 +1,7 @@
 #include "platform/sensorhost/ModuleConfigureParser.h"
 
+#include "technic/DVXmlDocument.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <tinyxml.h>
@@ -26,7 +28,7 @@ bool toInt(const char* p_szText, int& p_nValue)
 int ModuleConfigureParser::parse(std::string p_strPath, const std::string&, const std::string&,
                                  std::vector<ModuleConfigure>& p_modules)
 {
-    TiXmlDocument document;
+    DVXmlDocument document;
     if (!document.LoadFile(p_strPath.c_str())) {
         return 0;
     }

@@ -1,12 +1,14 @@
 #include "platform/sensorhost/SensorLanguageConfigParser.h"
 
+#include "technic/DVXmlDocument.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <tinyxml.h>
 
 int SensorLanguageConfigParser::parse(std::string p_strPath, std::vector<SensorLanguageConfig>& p_languages)
 {
-    TiXmlDocument document;
+    DVXmlDocument document;
     if (!document.LoadFile(p_strPath.c_str())) {
         return 0;
     }

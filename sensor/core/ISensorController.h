@@ -288,9 +288,9 @@ private:
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
 
-    // Applies a parameter text; false with the first failing id when a pair
-    // was refused.
-    bool applyParameters(const std::string& p_strText, int& p_nFailedId);
+    // Applies a parameter text; false with the first failing id (and the
+    // number of pairs applied before it) when a pair was refused.
+    bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ParamScheme.h"
@@ -34,6 +35,26 @@ bool isShellSafe(const std::string& p_strPath)
 bool fileExists(const char* p_szDevicePath)
 {
     return DVFile::isExist(firmwarePath(p_szDevicePath).c_str());
+}
+
+// A scheme window time from its hour and tens-of-minutes values, worked out
+// wide so that values from the host or a file cannot overflow it.
+long long windowTime(int p_nHour, int p_nTens)
+{
+    return static_cast<long long>(p_nHour) * 100 + static_cast<long long>(p_nTens) * 10;
+}
+
+// The window time as stored; one beyond the int range compares with every
+// time of day as the unbounded value would.
+int storedWindowTime(long long p_nTime)
+{
+    if (p_nTime > std::numeric_limits<int>::max()) {
+        return std::numeric_limits<int>::max();
+    }
+    if (p_nTime < std::numeric_limits<int>::min()) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(p_nTime);
 }
 
 }  // namespace
@@ -84,8 +105,9 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
     return 1;
 }
 
-bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId)
+bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied)
 {
+    p_nApplied = 0;
     DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
     m_pSensorUserValueCache->clear();
     m_pSensorUserValueCache->setSensorValues(p_strText);
@@ -98,6 +120,7 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
             p_nFailedId = id;
             return false;
         }
+        ++p_nApplied;
     }
     return true;
 }
@@ -105,7 +128,8 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
 int ISensorController::setParameters(const std::string& p_strText)
 {
     int failedId = 0;
-    if (applyParameters(p_strText, failedId)) {
+    int applied = 0;
+    if (applyParameters(p_strText, failedId, applied)) {
         return 0;
     }
     // A refused pair of id 0 reads as 0 here; the core's own callers use
@@ -214,8 +238,12 @@ int ISensorController::resetToLastParameters()
         m_pSensorUserValueCache->setSensorValues(text);
     }
     int failedId = 0;
-    if (!applyParameters(text, failedId)) {
+    int applied = 0;
+    if (!applyParameters(text, failedId, applied)) {
         ErrorPrintf("setParameters @resetToLastParameters failed");
+        if (applied == 0) {
+            m_bResetting = before;  // nothing was applied
+        }
         return 0;
     }
     m_bSchemeApplied = true;
@@ -480,8 +508,8 @@ int ISensorController::loadSchemeParamToMemory()
         }
         ParamScheme* scheme = new ParamScheme();
         scheme->setEnableFlag(values[0]);
-        scheme->setStartTime(values[1] * 100 + values[2] * 10);
-        scheme->setEndTime(values[3] * 100 + values[4] * 10);
+        scheme->setStartTime(storedWindowTime(windowTime(values[1], values[2])));
+        scheme->setEndTime(storedWindowTime(windowTime(values[3], values[4])));
         m_pParamSchemeList.push_back(scheme);
     }
     return 1;
@@ -544,8 +572,8 @@ int ISensorController::flush()
         for (int id = 500; id <= 504; ++id) {
             m_pSensorLastValueCache->getSensorValue(id, values[id - 500]);
         }
-        const int start = values[1] * 100 + values[2] * 10;
-        const int end = values[3] * 100 + values[4] * 10;
+        const long long start = windowTime(values[1], values[2]);
+        const long long end = windowTime(values[3], values[4]);
         if (start > 2400) {
             return 505;
         }
@@ -558,8 +586,8 @@ int ISensorController::flush()
         if (writeScheme) {
             ParamScheme* scheme = m_pParamSchemeList[static_cast<std::size_t>(current)];
             scheme->setEnableFlag(values[0]);
-            scheme->setStartTime(start);
-            scheme->setEndTime(end);
+            scheme->setStartTime(storedWindowTime(start));
+            scheme->setEndTime(storedWindowTime(end));
         }
     }
     std::set<int> common;

@@ -189,7 +189,8 @@ int ISensorController::switchScheme(int p_nIndex)
     std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
     const bool before = m_bResetting.exchange(true);
     int failedId = 0;
-    if (!applyParameters(text, failedId)) {
+    int applied = 0;
+    if (!applyParameters(text, failedId, applied)) {
         m_bSchemeApplied = false;
         ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
         return 0;

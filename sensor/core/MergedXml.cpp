@@ -209,10 +209,9 @@ int MergedXml::mergeStyleXml(std::string p_strDetail)
     m_docStyleOriginal.Parse(original.data(), nullptr, TIXML_DEFAULT_ENCODING);
     m_docStyleModify.Parse(modify.data(), nullptr, TIXML_DEFAULT_ENCODING);
 
+    // A style text without a root element has no tabs: nothing can be
+    // deleted or inserted, and the merge goes on without touching it.
     TiXmlElement* root = m_docStyleOriginal.RootElement();
-    if (root == nullptr) {
-        return 0;  // nothing to merge into
-    }
     for (const TiXmlElement* condition = m_docStyleModify.FirstChildElement(); condition != nullptr;
          condition = condition->NextSiblingElement()) {
         if (condition->FirstAttribute() == nullptr) {
@@ -222,7 +221,7 @@ int MergedXml::mergeStyleXml(std::string p_strDetail)
         if (applies < 0) {
             return 0;
         }
-        if (applies > 0) {
+        if (applies > 0 && root != nullptr) {
             applyOperations(condition, root);
         }
     }

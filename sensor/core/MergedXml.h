@@ -1,6 +1,8 @@
 #ifndef SENSOR_CORE_MERGEDXML_H
 #define SENSOR_CORE_MERGEDXML_H
 
+#include "technic/DVXmlDocument.h"
+
 #include <string>
 #include <tinyxml.h>
 
@@ -37,12 +39,12 @@ private:
 
     std::string m_strStyleOriginalPath;
     std::string m_strStyleModifyPath;
-    TiXmlDocument m_docStyleOriginal;
-    TiXmlDocument m_docStyleModify;
+    DVXmlDocument m_docStyleOriginal;
+    DVXmlDocument m_docStyleModify;
     std::string m_strLangOriginalPath;
     std::string m_strLangModifyPath;
-    TiXmlDocument m_docLangOriginal;
-    TiXmlDocument m_docLangModify;
+    DVXmlDocument m_docLangOriginal;
+    DVXmlDocument m_docLangModify;
 };
 
 #endif

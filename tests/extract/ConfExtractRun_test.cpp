@@ -31,7 +31,7 @@ public:
         m_root.writeFile(kIpSetting, "IPAddress=192.168.1.10\nProtocolVersion=1\n");
         setNodeTable({{"AlarmParam", "AlarmParam", "/mnt/mtd/config/Alarm.xml"},
                       {"DevicePort", "DevicePort", "/hd1/config/Network.xml"}});
-        setList({{"AlarmSettingConfig.xml", "1", "true"}}, {{"1", kConfigDir}, {"2", kDatabase}});
+        setList({{"PanelSetting.xml", "1", "true"}}, {{"1", kConfigDir}, {"2", kDatabase}});
     }
     ~Device() { m_daemon->stop(); }
 
@@ -64,7 +64,7 @@ TEST(ConfExtractRunTest, ArgumentCount)
     for (const std::vector<std::string>& args : cases) {
         SCOPED_TRACE(args.size());
         Device device;
-        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml", "<Old/>");
+        device.root().writeFile("/mnt/mtd/code/config_file/PanelSetting.xml", "<Old/>");
         const std::map<std::string, std::string> before = device.tree();
         std::vector<std::string> full;
         for (const std::string& arg : args) {
@@ -132,7 +132,7 @@ TEST(ConfExtractRunTest, StartUpFailures)
          "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
         {"migration list without items", [](Device& d) { d.setList({}, {{"1", kConfigDir}}); }, normalArgs,
          "FileExtractCentre::init getConfigFileInfoExList  failed \ninit failed \n", true},
-        {"migration list without modes", [](Device& d) { d.setList({{"AlarmSettingConfig.xml", "1", "true"}}, {}); },
+        {"migration list without modes", [](Device& d) { d.setList({{"PanelSetting.xml", "1", "true"}}, {}); },
          normalArgs, "FileExtractCentre::init getConfigFilePathInfoList  failed \ninit failed \n", true},
         {"machine information missing", [](Device& d) { ::remove(d.root().under(kMachineInfo).c_str()); },
          normalArgs, "FileExtractCentre::init getDeviceID  failed \ninit failed \n", true},
@@ -144,8 +144,8 @@ TEST(ConfExtractRunTest, StartUpFailures)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         Device device;
-        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml", "<Old/>");
-        device.root().writeFile("/mnt/mtd/code/config_file/AlarmSettingConfig.xml.bak", "<Old/>");
+        device.root().writeFile("/mnt/mtd/code/config_file/PanelSetting.xml", "<Old/>");
+        device.root().writeFile("/mnt/mtd/code/config_file/PanelSetting.xml.bak", "<Old/>");
         c.prepare(device);
         std::map<std::string, std::string> expected = device.tree();
         if (c.filesWritten) {
@@ -170,15 +170,15 @@ TEST(ConfExtractRunTest, MigrationRun)
     Device device;
     TempDir& root = device.root();
     const std::string cfg = kConfigDir;
-    root.writeFile(cfg + "/AlarmSettingConfig.xml", "<AlarmSetting AlarmInterval=\"20\"/>");
-    root.writeFile(cfg + "/AlarmSettingConfig.xml.bak", "<AlarmSetting AlarmInterval=\"10\"/>");
+    root.writeFile(cfg + "/PanelSetting.xml", "<AlarmSetting AlarmInterval=\"20\"/>");
+    root.writeFile(cfg + "/PanelSetting.xml.bak", "<AlarmSetting AlarmInterval=\"10\"/>");
     root.writeFile(cfg + "/NTPParamConfig.xml", "<NTP/>");
     root.writeFile(cfg + "/NTPParamConfig.xml.bak", "<NTP/>");
     root.writeFile(cfg + "/MTUParamConfig.xml", "<MTU/>");
     root.writeFile(cfg + "/WebConfigure.xml.bak", "<Web/>");
-    root.writeFile(cfg + "/DiskAlarmParamV2.xml", "<Disk/>");
+    root.writeFile(cfg + "/LegacyPanel.xml", "<Panel/>");  // no handler class: NullHandler
     root.writeFile(cfg + "/Subdir.xml/inside", "kept");
-    root.writeFile("/hd1/program/config/ServerConfigure.xml", "<Server/>");
+    root.writeFile("/hd1/program/config/PanelServer.xml", "<Server/>");
     root.writeFile(kDatabase, "old database");
     root.writeFile(std::string(kDatabase) + ".bak", "old database backup");
     root.writeFile("/mnt/mtd/code/data/later.db", "a later database");
@@ -189,31 +189,31 @@ TEST(ConfExtractRunTest, MigrationRun)
     device.setNodeTable({{"AlarmParam", "AlarmParam", "/mnt/mtd/config/Alarm.xml"},
                          {"AlarmInDevice", "AlarmInDeviceList", "/mnt/mtd/config/Event.xml"},
                          {"DevicePort", "DevicePort", "/hd1/config/Network.xml"}});
-    device.setList({{"AlarmSettingConfig.xml", "1", "true"},
-                    {"alarm_type", "2", "true"},
+    device.setList({{"PanelSetting.xml", "1", "true"},
+                    {"panel_table", "2", "true"},
                     {"NTPParamConfig.xml", "1", "false"},
                     {"ddns_param", "2", "false"},
                     {"MTUParamConfig.xml", "9", "true"},
                     {"WebConfigure.xml", "1", "true"},
-                    {"AlarmSettingConfig.xml", "1", "true"},
-                    {"ServerConfigure.xml", "3", "TRUE"},
+                    {"PanelSetting.xml", "1", "true"},
+                    {"PanelServer.xml", "3", "TRUE"},
                     {"../factory_setting/machineinfo.ini", "1", "false"},
                     {"..", "1", "true"},
                     {".", "1", "true"},
                     {"", "1", "true"},
                     {"Subdir.xml", "1", "true"},
-                    {"DiskAlarmParamV2.xml", "1", "true"}},
+                    {"LegacyPanel.xml", "1", "true"}},
                    {{"1", kConfigDir},
                     {"2", kDatabase},
                     {"2", "/mnt/mtd/code/data/later.db"},
                     {"3", "/hd1/program/config/"}});
 
     std::map<std::string, std::string> expected = device.tree();
-    for (const char* gone : {"/AlarmSettingConfig.xml", "/AlarmSettingConfig.xml.bak", "/NTPParamConfig.xml",
-                             "/NTPParamConfig.xml.bak", "/DiskAlarmParamV2.xml"}) {
+    for (const char* gone : {"/PanelSetting.xml", "/PanelSetting.xml.bak", "/NTPParamConfig.xml",
+                             "/NTPParamConfig.xml.bak", "/LegacyPanel.xml"}) {
         expected.erase(cfg + gone);
     }
-    expected.erase("/hd1/program/config/ServerConfigure.xml");
+    expected.erase("/hd1/program/config/PanelServer.xml");
     expected.erase(kDatabase);
     expected.erase(std::string(kDatabase) + ".bak");
     expected["/mnt/mtd/config/"] = std::to_string(0755);
@@ -225,14 +225,14 @@ TEST(ConfExtractRunTest, MigrationRun)
     const RunResult result = device.run();
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out,
-              "NullHandler::configuerHandler /mnt/mtd/code/config_file/AlarmSettingConfig.xml \n"
-              "handle /mnt/mtd/code/config_file/AlarmSettingConfig.xml AlarmSettingConfig.xml nRet:0 \n"
+              "NullHandler::configuerHandler /mnt/mtd/code/config_file/PanelSetting.xml \n"
+              "handle /mnt/mtd/code/config_file/PanelSetting.xml PanelSetting.xml nRet:0 \n"
               "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
-              "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"
+              "handle /mnt/mtd/code/data/config.db panel_table nRet:0 \n"
               "handle /mnt/mtd/code/config_file/WebConfigure.xml no exist \n"
-              "handle /mnt/mtd/code/config_file/AlarmSettingConfig.xml no exist \n"
-              "NullHandler::configuerHandler /hd1/program/config//ServerConfigure.xml \n"
-              "handle /hd1/program/config//ServerConfigure.xml ServerConfigure.xml nRet:0 \n"
+              "handle /mnt/mtd/code/config_file/PanelSetting.xml no exist \n"
+              "NullHandler::configuerHandler /hd1/program/config//PanelServer.xml \n"
+              "handle /hd1/program/config//PanelServer.xml PanelServer.xml nRet:0 \n"
               "handle \"../factory_setting/machineinfo.ini\" invalid name \n"
               "handle \"..\" invalid name \n"
               "handle \".\" invalid name \n"
@@ -240,8 +240,8 @@ TEST(ConfExtractRunTest, MigrationRun)
               "NullHandler::configuerHandler /mnt/mtd/code/config_file/Subdir.xml \n"
               "handle /mnt/mtd/code/config_file/Subdir.xml Subdir.xml nRet:0 \n"
               "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
-              "NullHandler::configuerHandler /mnt/mtd/code/config_file/DiskAlarmParamV2.xml \n"
-              "handle /mnt/mtd/code/config_file/DiskAlarmParamV2.xml DiskAlarmParamV2.xml nRet:0 \n"
+              "NullHandler::configuerHandler /mnt/mtd/code/config_file/LegacyPanel.xml \n"
+              "handle /mnt/mtd/code/config_file/LegacyPanel.xml LegacyPanel.xml nRet:0 \n"
               "---------- Finish ----------\n");
     EXPECT_EQ(device.tree(), expected);
     std::vector<std::string> commands;
@@ -273,10 +273,10 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
          "handle /mnt/mtd/code/data/config.db no exist \n"},
         {"database without backup", {{"2", db}}, {db}, {db},
          "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
-         "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"},
+         "handle /mnt/mtd/code/data/config.db panel_table nRet:0 \n"},
         {"a directory is not deleted", {{"2", "/mnt/mtd/code/data"}, {"2", db}}, {db}, {},
          "NullHandler::configuerHandler /mnt/mtd/code/data \n"
-         "handle /mnt/mtd/code/data alarm_type nRet:0 \n"
+         "handle /mnt/mtd/code/data panel_table nRet:0 \n"
          "rm /mnt/mtd/code/data failed\n"},
     };
     for (const Case& c : cases) {
@@ -285,7 +285,7 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         for (const std::string& path : c.present) {
             device.root().writeFile(path, path);
         }
-        device.setList({{"alarm_type", "2", "true"}, {"privilege", "2", "false"}}, c.modes);
+        device.setList({{"panel_table", "2", "true"}, {"privilege", "2", "false"}}, c.modes);
         std::map<std::string, std::string> expected = device.tree();
         for (const std::string& path : c.deleted) {
             expected.erase(path);
@@ -308,12 +308,12 @@ TEST(ConfExtractRunTest, FailedFinalSaveKeepsTheOldDatabase)
     device.root().writeFile(kDatabase, "old database");
     // The configuration file's path is taken by a directory: it cannot be written.
     device.root().writeFile("/hd1/config/Network.xml/placeholder", "");
-    device.setList({{"alarm_type", "2", "true"}}, {{"2", kDatabase}});
+    device.setList({{"panel_table", "2", "true"}}, {{"2", kDatabase}});
     const RunResult result = device.run();
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.out,
               "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
-              "handle /mnt/mtd/code/data/config.db alarm_type nRet:0 \n"
+              "handle /mnt/mtd/code/data/config.db panel_table nRet:0 \n"
               "DVDeviceFileManager::saveAllXmlFile saveFile failed \n"
               "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, configuration files not saved \n"
               "---------- Finish ----------\n");

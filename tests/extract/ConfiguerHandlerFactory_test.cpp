@@ -38,12 +38,12 @@ std::string runAndCapture(IConfiguerHandler& handler, const std::string& path, i
 TEST(ConfiguerHandlerFactoryTest, NamesWithoutHandlerGetNullHandler)
 {
     const char* const names[] = {"", "DDNSConfigure.XML", "ddns_param ", " ddns_param", "privilege_", "unknown.xml",
-                                 "alarm_in_device", "WifiParamConfig.xml"};
+                                 "alarm_in_device ", "WifiParamConfig.XML"};
     for (const char* name : names) {
         SCOPED_TRACE(name);
         std::unique_ptr<IConfiguerHandler> handler(createConfiguerHandler(name));
         ASSERT_NE(handler.get(), nullptr);
-        // Not a class of this program yet: every name reaches NullHandler.
+        // No item name of a handler: every name reaches NullHandler.
         EXPECT_NE(dynamic_cast<NullHandler*>(handler.get()), nullptr);
     }
 }

@@ -115,6 +115,80 @@ TEST_F(AlarmEventFileElementsTest, ScheduleReadWhole)
     EXPECT_EQ(oSchedule.getScheduleTimeSegmentList()[0].getEndTime(), 20u);
 }
 
+TEST_F(AlarmEventFileElementsTest, EveryValueReachesItsOwnField)
+{
+    // Distinct values, so that an attribute read into a look-alike field shows.
+    const SafePointer<XmlConfigureNode> pEvent = load(
+        node("ScheduleTimeParam", "DeviceId=\"sched\" CameraId=\"2\"",
+             node("ScheduleWeekList", "", node("ScheduleWeek", "WeekDay=\"3\"", item("StartTime=\"4\" EndTime=\"5\""))) +
+                 node("ScheduleTimeSegmentList", "", item("BeginTime=\"6\" EndTime=\"7\""))) +
+        node("AlarmRecordActionList", "",
+             item("DeviceId=\"rec\" CameraId=\"11\" PreRecordTime=\"12\" RecordTime=\"13\" EventTypeId=\"14\" "
+                  "IsEnableRecordAudio=\"true\"")) +
+        node("AlarmOutActionList", "", item("DeviceId=\"out\" AlarmOutId=\"21\" AlarmOutFlag=\"22\" EventTypeId=\"23\"")) +
+        ptzList(item("EventTypeId=\"31\" DeviceId=\"ptz\" CameraId=\"32\" ComId=\"33\" PtzId=\"34\" "
+                     "PtzOperationCmd=\"AQID\" PtzOperationCmdLen=\"4\"")) +
+        node("AlarmOverlayActionList", "",
+             node("AlarmOverlayAction", "EventTypeId=\"41\" DeviceId=\"osd\" CameraId=\"42\"",
+                  item("OSDType=\"43\" OSDEnableFlag=\"true\" TopX=\"44\" TopY=\"45\" Info=\"text\""))));
+
+    ScheduleTimeParam oSchedule;
+    ASSERT_TRUE(kStrict.readScheduleTimeParam(pEvent, oSchedule));
+    EXPECT_STREQ(oSchedule.getDeviceId(), "sched");
+    EXPECT_EQ(oSchedule.getCameraId(), 2);
+    ASSERT_EQ(oSchedule.getScheduleWeekList().size(), 1u);
+    EXPECT_EQ(oSchedule.getScheduleWeekList()[0].getWeekDay(), 3);
+    ASSERT_EQ(oSchedule.getScheduleWeekList()[0].getScheduleTimeList().size(), 1u);
+    EXPECT_EQ(oSchedule.getScheduleWeekList()[0].getScheduleTimeList()[0].getStartTime(), 4);
+    EXPECT_EQ(oSchedule.getScheduleWeekList()[0].getScheduleTimeList()[0].getEndTime(), 5);
+    ASSERT_EQ(oSchedule.getScheduleTimeSegmentList().size(), 1u);
+    EXPECT_EQ(oSchedule.getScheduleTimeSegmentList()[0].getBeginTime(), 6u);
+    EXPECT_EQ(oSchedule.getScheduleTimeSegmentList()[0].getEndTime(), 7u);
+
+    std::vector<AlarmRecordAction> vecRecord;
+    ASSERT_TRUE(kStrict.readAlarmRecordActionList(pEvent, vecRecord));
+    ASSERT_EQ(vecRecord.size(), 1u);
+    EXPECT_STREQ(vecRecord[0].getDeviceId(), "rec");
+    EXPECT_EQ(vecRecord[0].getCameraId(), 11);
+    EXPECT_EQ(vecRecord[0].getPreRecordTime(), 12);
+    EXPECT_EQ(vecRecord[0].getRecordTime(), 13);
+    EXPECT_EQ(vecRecord[0].getEventTypeId(), 14);
+    EXPECT_TRUE(vecRecord[0].getIsEnableRecordAudio());
+
+    for (const AlarmEventFileElements* pElements : {&kStrict, &kLenient}) {
+        std::vector<AlarmOutAction> vecOut;
+        ASSERT_TRUE(pElements->readAlarmOutActionList(pEvent, vecOut));
+        ASSERT_EQ(vecOut.size(), 1u);
+        EXPECT_STREQ(vecOut[0].getDeviceId(), "out");
+        EXPECT_EQ(vecOut[0].getAlarmOutId(), 21);
+        EXPECT_EQ(vecOut[0].getAlarmOutFlag(), 22);
+        EXPECT_EQ(vecOut[0].getEventTypeId(), 23);
+
+        std::vector<AlarmPTZAction> vecPTZ;
+        ASSERT_TRUE(pElements->readAlarmPTZActionList(pEvent, vecPTZ));
+        ASSERT_EQ(vecPTZ.size(), 1u);
+        EXPECT_EQ(vecPTZ[0].getEventTypeId(), 31);
+        EXPECT_STREQ(vecPTZ[0].getDeviceId(), "ptz");
+        EXPECT_EQ(vecPTZ[0].getCameraId(), 32);
+        EXPECT_EQ(vecPTZ[0].getComId(), 33);
+        EXPECT_EQ(vecPTZ[0].getPtzId(), 34);
+        EXPECT_EQ(vecPTZ[0].getPtzOperationCmdLen(), 3);
+        EXPECT_EQ(std::string(vecPTZ[0].getPtzOperationCmd(), 3), std::string("\1\2\3", 3));
+    }
+
+    std::vector<AlarmOverlayAction> vecOverlay;
+    ASSERT_TRUE(kStrict.readAlarmOverlayActionList(pEvent, vecOverlay));
+    ASSERT_EQ(vecOverlay.size(), 1u);
+    EXPECT_EQ(vecOverlay[0].getEventTypeId(), 41);
+    EXPECT_STREQ(vecOverlay[0].getDeviceId(), "osd");
+    EXPECT_EQ(vecOverlay[0].getCameraId(), 42);
+    EXPECT_EQ(vecOverlay[0].getOSDInfo().getOSDType(), 43);
+    EXPECT_TRUE(vecOverlay[0].getOSDInfo().getOSDEnableFlag());
+    EXPECT_EQ(vecOverlay[0].getOSDInfo().getTopX(), 44);
+    EXPECT_EQ(vecOverlay[0].getOSDInfo().getTopY(), 45);
+    EXPECT_STREQ(vecOverlay[0].getOSDInfo().getInfo(), "text");
+}
+
 TEST_F(AlarmEventFileElementsTest, ScheduleFailuresLeaveTheOutputAlone)
 {
     const std::string strWeeks = node("ScheduleWeekList", "", node("ScheduleWeek", "WeekDay=\"1\""));

@@ -120,6 +120,50 @@ TEST_F(AlarmIODBConfigTest, WeekdaysInGroupOrderAndRowsInRowOrder)
     EXPECT_EQ(oEvent.getAlarmOverlayActionList()[0].getEventTypeId(), 1);
 }
 
+TEST_F(AlarmIODBConfigTest, EveryActionColumnReachesItsOwnField)
+{
+    // Distinct values, so that a column read into a look-alike field shows.
+    openOn(std::string(kTables) +
+           "insert into alarm_input_event values ('d', 7, 3, 1);"
+           "insert into alarm_output_action values (1, 7, 21, 22);"
+           "insert into alarm_record_action values (1, 7, 31, 32, 33, 1);"
+           "insert into alarm_ptz_action values (1, 7, 'ptz-dev', 41, 42, 43, 'go');"
+           "insert into alarm_overlay_action values (1, 7, 51, 'text', 52, 53, 54, 1);");
+    std::vector<AlarmIOEvent> vecEvents;
+    ASSERT_EQ(m_oReader.getAlarmIOEventList("d", vecEvents), 0);
+    ASSERT_EQ(vecEvents.size(), 1u);
+    const AlarmIOEvent& oEvent = vecEvents[0];
+
+    ASSERT_EQ(oEvent.getAlarmOutActionList().size(), 1u);
+    EXPECT_EQ(oEvent.getAlarmOutActionList()[0].getAlarmOutId(), 21);
+    EXPECT_EQ(oEvent.getAlarmOutActionList()[0].getAlarmOutFlag(), 22);
+
+    ASSERT_EQ(oEvent.getAlarmRecordActionList().size(), 1u);
+    const AlarmRecordAction& oRecord = oEvent.getAlarmRecordActionList()[0];
+    EXPECT_EQ(oRecord.getCameraId(), 31);
+    EXPECT_EQ(oRecord.getPreRecordTime(), 32);
+    EXPECT_EQ(oRecord.getRecordTime(), 33);
+    EXPECT_TRUE(oRecord.getIsEnableRecordAudio());
+    EXPECT_EQ(oRecord.getEventTypeId(), 1);
+
+    ASSERT_EQ(oEvent.getAlarmPTZActionList().size(), 1u);
+    const AlarmPTZAction& oPTZ = oEvent.getAlarmPTZActionList()[0];
+    EXPECT_STREQ(oPTZ.getDeviceId(), "ptz-dev");
+    EXPECT_EQ(oPTZ.getCameraId(), 41);
+    EXPECT_EQ(oPTZ.getComId(), 42);
+    EXPECT_EQ(oPTZ.getPtzId(), 43);
+    EXPECT_STREQ(oPTZ.getPtzOperationCmd(), "go");
+
+    ASSERT_EQ(oEvent.getAlarmOverlayActionList().size(), 1u);
+    const AlarmOverlayAction& oOverlay = oEvent.getAlarmOverlayActionList()[0];
+    EXPECT_EQ(oOverlay.getCameraId(), 51);
+    EXPECT_STREQ(oOverlay.getOSDInfo().getInfo(), "text");
+    EXPECT_EQ(oOverlay.getOSDInfo().getTopX(), 52);
+    EXPECT_EQ(oOverlay.getOSDInfo().getTopY(), 53);
+    EXPECT_EQ(oOverlay.getOSDInfo().getOSDType(), 54);
+    EXPECT_TRUE(oOverlay.getOSDInfo().getOSDEnableFlag());
+}
+
 TEST_F(AlarmIODBConfigTest, FailingActionStatementEndsTheReadAtItsEvent)
 {
     // The record actions of event 3 cannot be read: the view raises an

@@ -14,7 +14,7 @@ const std::string kFile = oldXml(
     "BlindAreaParamConfig",
     "<Configure name=\"BlindAreaParam\" DeviceID=\"A\" CameraID=\"0\"/>"
     "<Configure name=\"BlindAreaParam\" DeviceID=\"B\" CameraID=\"2\" EnableFlag=\"True\" Type=\"3\">"
-    "<Configure name=\"ColorParam\" Red=\"10\" Green=\"20\"/>"
+    "<Configure name=\"ColorParam\" Red=\"10\" Green=\"20\" Blue=\"40\" Alpha=\"50\"/>"
     "<Configure name=\"ColorParam\" Red=\"30\"/>"
     "<Configure name=\"MosaicParam\" Width=\"8\" Height=\"16\"/>"
     "<Configure name=\"AreaParamList\">"
@@ -44,8 +44,8 @@ TEST(BlindAreaParamConfig, ReadsTheEntriesOfTheWantedDevice)
     EXPECT_EQ(param.getType(), 3);
     EXPECT_EQ(param.getColorParam().getRed(), 30);
     EXPECT_EQ(param.getColorParam().getGreen(), 20);
-    EXPECT_EQ(param.getColorParam().getBlue(), 0);
-    EXPECT_EQ(param.getColorParam().getAlpha(), 100);
+    EXPECT_EQ(param.getColorParam().getBlue(), 40);
+    EXPECT_EQ(param.getColorParam().getAlpha(), 50);
     EXPECT_EQ(param.getMosaicParam().getWidth(), 8);
     EXPECT_EQ(param.getMosaicParam().getHeight(), 16);
     ASSERT_EQ(param.getAreaParamList().size(), 3u);

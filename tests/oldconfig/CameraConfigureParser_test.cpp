@@ -193,14 +193,14 @@ TEST_F(CameraConfigureParserTest, ParseReadsEverySmallSectionOfTheFirstCamera)
     ASSERT_TRUE(init());
     const std::string body = section("Audio", "channelId=\"2\"") + section("SnapShotConfig", "snapShotStreamId=\"1\"")
         + section("VideoDisplay",
-                  "supportFlag=\"TRUE\" captureId=\"1\" inputMode=\"2\" interPolation=\"3\" displayVideoSystem=\"1\""
+                  "supportFlag=\"TRUE\" captureId=\"1\" inputMode=\"2\" interPolation=\"3\" displayVideoSystem=\"4\""
                   " VideoOutSwitchFlag=\"yes\" showip=\"yes\"",
                   "<ConfigItem deviceName=\"CVBS\" description=\"analog\" /><ConfigItem />"
                   "<Device deviceName=\"HDMI\" />")
         + section("BlindAbility", "maxBlindAreaNum=\"4\" blindWidth=\"704\" blindHeight=\"576\" blindType=\"1\"")
         + section("MotionDetectionAbility",
                   "minSensitivity=\"1\" maxSensitivity=\"100\" maxWidthCellNumber=\"22\" maxHeightCellNumber=\"18\""
-                  " defaultSensitivity=\"80\" defaultWidthCellNumber=\"22\" defaultHeightCellNumber=\"15\"")
+                  " defaultSensitivity=\"80\" defaultWidthCellNumber=\"20\" defaultHeightCellNumber=\"15\"")
         + section("OriginalYUV", "support=\"true\" resolutionId=\"5\" frameRate=\"12\" VideoType=\"2\"") + kEmptySVC;
     const std::string second = " <Configure name=\"Camera\" cameraId=\"2\" videoSystem=\"0\">"
                                "<Configure name=\"Audio\" channelId=\"9\" /></Configure>\n";
@@ -219,7 +219,7 @@ TEST_F(CameraConfigureParserTest, ParseReadsEverySmallSectionOfTheFirstCamera)
     EXPECT_EQ(1, display.getCaptureId());
     EXPECT_EQ(2, display.getInputMode());
     EXPECT_EQ(3, display.getInterPolation());
-    EXPECT_EQ(1, display.getDisplayVideoSystem());
+    EXPECT_EQ(4, display.getDisplayVideoSystem());
     EXPECT_TRUE(display.getVideoOutSwitchFlag()) << "unrecognised text gives its start value true";
     EXPECT_FALSE(display.getShowip()) << "unrecognised text gives its start value false";
     ASSERT_EQ(3u, display.getDeviceNameList().size());
@@ -240,7 +240,7 @@ TEST_F(CameraConfigureParserTest, ParseReadsEverySmallSectionOfTheFirstCamera)
     EXPECT_EQ(22, motion.getMaxWidthCellNumber());
     EXPECT_EQ(18, motion.getMaxHeightCellNumber());
     EXPECT_EQ(80, motion.getDefaultSensitivity());
-    EXPECT_EQ(22, motion.getDefaultWidthCellNumber());
+    EXPECT_EQ(20, motion.getDefaultWidthCellNumber());
     EXPECT_EQ(15, motion.getDefaultHeightCellNumber());
 
     const OriginalYUVConfigure& yuv = m_record.getOriginalYUV();
@@ -256,7 +256,7 @@ TEST_F(CameraConfigureParserTest, CaptureEntriesTakeModeAndSizesFromTheTables)
 {
     ASSERT_TRUE(init());
     const std::string items = "<ConfigItem />"
-                              "<ConfigItem resolutionId=\"5\" captureId=\"2\" deviceName=\"/dev/vi0\" interlace=\"0\""
+                              "<ConfigItem resolutionId=\"5\" captureId=\"2\" deviceName=\"/dev/vi0\" interlace=\"6\""
                               " bufferNumber=\"4\" VIPId=\"1\" />"
                               "<ConfigItem resolutionId=\"9\" />"
                               "<ConfigItem resolutionId=\"7\" />";
@@ -272,7 +272,7 @@ TEST_F(CameraConfigureParserTest, CaptureEntriesTakeModeAndSizesFromTheTables)
         // No attributes: 0 everywhere (not the record defaults 1, 1, 3);
         // resolution 0 is its own source.
         {0, 0, 352, 288, 352, 288, 0, 0, 0, 0, ""},
-        {5, 2, 1920, 1080, 1280, 720, 2, 0, 4, 1, "/dev/vi0"},
+        {5, 2, 1920, 1080, 1280, 720, 2, 6, 4, 1, "/dev/vi0"},
         // Not in the map: mode 0 and the capture size of resolution 0; not
         // in the table: user size 0 x 0.
         {9, 0, 352, 288, 0, 0, 0, 0, 0, 0, ""},

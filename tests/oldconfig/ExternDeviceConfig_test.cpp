@@ -23,7 +23,8 @@ TEST(ExternDeviceConfig, ReadsEachDeviceWithItsSerialInterface)
                      "<Configure name=\"PTZKeyboardParam\" EnableFlag=\"true\">" +
                          interfaceNode("InterfaceType=\"1\"", "<Configure name=\"RS485Device\" BaudRate=\"4800\"/>") +
                          "</Configure>"
-                         "<Configure name=\"CashRegistersParam\" EnableFlag=\"TRUE\" OSDTopX=\"5\" OSDTopY=\"6\">"
+                         "<Configure name=\"CashRegistersParam\" EnableFlag=\"TRUE\" OSDTopX=\"5\" OSDTopY=\"6\" "
+                         "OSDLanguage=\"7\" Model=\"8\">"
                          "<Configure name=\"CameraList\"><ConfigItem CameraId=\"1\"/><ConfigItem/>"
                          "<ConfigItem CameraId=\"3\"/></Configure>" +
                          interfaceNode("InterfaceType=\"1\"",
@@ -54,8 +55,8 @@ TEST(ExternDeviceConfig, ReadsEachDeviceWithItsSerialInterface)
     EXPECT_TRUE(cash.getEnableFlag());
     EXPECT_EQ(cash.getOSDTopX(), 5);
     EXPECT_EQ(cash.getOSDTopY(), 6);
-    EXPECT_EQ(cash.getOSDLanguage(), 1);
-    EXPECT_EQ(cash.getModel(), 1);
+    EXPECT_EQ(cash.getOSDLanguage(), 7);
+    EXPECT_EQ(cash.getModel(), 8);
     EXPECT_EQ(cash.getCameraList(), (std::vector<int>{1, 3}));
     EXPECT_EQ(cash.getExternInterface().getRS485Device().getComId(), 2);
     EXPECT_EQ(cash.getExternInterface().getRS485Device().getBaudRate(), 115200);

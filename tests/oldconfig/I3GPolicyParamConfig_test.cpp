@@ -26,7 +26,7 @@ struct Expected {
     bool result = true;
     bool enable = false;
     bool messageEnable = false;
-    std::string connectPhone, connectContent, disconnectPhone;
+    std::string connectPhone, connectContent, disconnectPhone, disconnectContent;
     bool timeEnable = false;
     int onlineMode = 1;
     std::size_t weeks = 0;
@@ -48,6 +48,17 @@ TEST(I3GPolicyParamConfig, PolicyAndSubPolicies)
                         "<Configure name=\"3GMessageConnectPolicyParam\" ConnectMessagePhoneNO=\"c2\" "
                         "ConnectMessageContent=\"" + std::string(257, 'x') + "\"/>"),
          [] { Expected e; e.messageEnable = true; e.connectPhone = "c2"; e.disconnectPhone = "d1"; return e; }()},
+        {"every message value to its own field",
+         policy("", "<Configure name=\"3GMessageConnectPolicyParam\" ConnectMessagePhoneNO=\"cp\" "
+                    "ConnectMessageContent=\"cc\" DisconnectMessagePhoneNO=\"dp\" DisconnectMessageContent=\"dc\"/>"),
+         [] {
+             Expected e;
+             e.connectPhone = "cp";
+             e.connectContent = "cc";
+             e.disconnectPhone = "dp";
+             e.disconnectContent = "dc";
+             return e;
+         }()},
         {"time policy with schedule",
          policy("", "<Configure name=\"3GTimeConnectPolicyParam\" EnableFlag=\"TRUE\" OnlineMode=\"0\">" + kSchedule +
                         "</Configure>"),
@@ -86,6 +97,7 @@ TEST(I3GPolicyParamConfig, PolicyAndSubPolicies)
         EXPECT_EQ(c.e.connectPhone, m.getConnectMessagePhoneNO()) << c.name;
         EXPECT_EQ(c.e.connectContent, m.getConnectMessageContent()) << c.name;
         EXPECT_EQ(c.e.disconnectPhone, m.getDisconnectMessagePhoneNO()) << c.name;
+        EXPECT_EQ(c.e.disconnectContent, m.getDisconnectMessageContent()) << c.name;
         EXPECT_EQ(c.e.timeEnable, t.getEnableFlag()) << c.name;
         EXPECT_EQ(c.e.onlineMode, t.getOnlineMode()) << c.name;
         EXPECT_EQ(c.e.weeks, t.getScheduleTimeParam().getScheduleWeekList().size()) << c.name;

@@ -309,8 +309,8 @@ TEST_F(MediaDeviceDBConfigTest, SMTPRecipientsAndDecodedCredentials)
         ASSERT_EQ(m_oReader.getSMTPParam(strDevice.c_str(), oParam), 0);
         EXPECT_EQ(oParam.getRecipientEmailAddressList(), oCase.expected) << oCase.recipients;
         EXPECT_STREQ(oParam.getSMTPUserName(), "plainuser");
-        // A decoded password of 21 characters is refused: the caller's value stays.
-        EXPECT_STREQ(oParam.getSMTPPassword(), "");
+        // A decoded password longer than the old 20 characters is kept whole.
+        EXPECT_STREQ(oParam.getSMTPPassword(), "pass-of-twenty-one-ch");
         EXPECT_EQ(oParam.getSMTPServerPort(), 25);
     }
 }

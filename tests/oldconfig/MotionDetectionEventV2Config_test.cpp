@@ -18,7 +18,7 @@ std::string eventNode(const std::string& p_strAttributes, const std::string& p_s
 }
 
 const char kAttributes[] =
-    "EventId=\"1\" PolicyId=\"2\" DeviceId=\"dev\" CameraId=\"1\" MotionDetectionEnableFlag=\"true\"";
+    "EventId=\"1\" PolicyId=\"2\" DeviceId=\"dev\" CameraId=\"5\" MotionDetectionEnableFlag=\"true\"";
 
 std::string gridItem(const std::string& p_strData, const std::string& p_strLength)
 {
@@ -50,12 +50,14 @@ TEST_F(MotionDetectionEventV2ConfigTest, CompleteEventRead)
     const MotionDetectionEventV2& oEvent = vecEvents[1];
     EXPECT_EQ(oEvent.getEventId(), 1);
     EXPECT_EQ(oEvent.getPolicyId(), 2);
+    EXPECT_EQ(oEvent.getCameraId(), 5);
     EXPECT_STREQ(oEvent.getDeviceId(), "dev");
     EXPECT_TRUE(oEvent.getMotionDetectionEnableFlag());
     const MotionDetectionParamV2& oParam = oEvent.getMotionDetectionParamV2();
     EXPECT_EQ(oParam.getCheckBlockNum(), 3);
     EXPECT_EQ(oParam.getSensitivity(), 4);
     EXPECT_EQ(oParam.getDetectionAreaV2().getWidthCellNumber(), 22);
+    EXPECT_EQ(oParam.getDetectionAreaV2().getHighCellNumber(), 18);
     ASSERT_EQ(oParam.getDetectionAreaV2().getDataLength(), 3);
     EXPECT_EQ(oParam.getDetectionAreaV2().getData()[2], 0);
     EXPECT_EQ(oEvent.getScheduleTimeParam().getScheduleWeekList().size(), 1u);

@@ -20,7 +20,7 @@ std::string attributes(const std::string& p_strEventId, const std::string& p_str
                        const std::string& p_strFlag = "true", const std::string& p_strDeviceId = "dev")
 {
     return "EventId=\"" + p_strEventId + "\" PolicyId=\"2\" DeviceId=\"" + p_strDeviceId +
-           "\" CameraId=\"1\" AlarmInterval=\"" + p_strInterval + "\" PIRAlarmEnableFlag=\"" + p_strFlag + "\"";
+           "\" CameraId=\"3\" AlarmInterval=\"" + p_strInterval + "\" PIRAlarmEnableFlag=\"" + p_strFlag + "\"";
 }
 
 class PIRAlarmConfigXmlTest : public testing::Test {
@@ -58,6 +58,8 @@ TEST_F(PIRAlarmConfigXmlTest, EventsInDocumentOrderWithTraceLines)
     EXPECT_EQ(m_strOut, trace(0) + trace(1));
     ASSERT_EQ(vecEvents.size(), 2u);
     EXPECT_EQ(vecEvents[0].getEventId(), 1);
+    EXPECT_EQ(vecEvents[0].getPolicyId(), 2);
+    EXPECT_EQ(vecEvents[0].getCameraId(), 3);
     EXPECT_EQ(vecEvents[0].getAlarmInterval(), 10);  // 0 is kept as 10
     EXPECT_TRUE(vecEvents[0].getPIRAlarmEnableFlag());
     EXPECT_STREQ(vecEvents[0].getDeviceId(), "dev");

@@ -133,7 +133,13 @@ TEST(PTZTimerConfig, ReadsTimersWithDateAndSegments)
     EXPECT_EQ(timer.getTimerMode(), 3);
     EXPECT_TRUE(timer.getEnableFlag());
     EXPECT_EQ(timer.getTimeStruct().getTimeZone(), 8);
+    EXPECT_EQ(timer.getTimeStruct().getDaylightSavingTime(), 1);
     EXPECT_EQ(timer.getTimeStruct().getYear(), 4464);
+    EXPECT_EQ(timer.getTimeStruct().getMonth(), 12);
+    EXPECT_EQ(timer.getTimeStruct().getDay(), 31);
+    EXPECT_EQ(timer.getTimeStruct().getDayOfWeek(), 3);
+    EXPECT_EQ(timer.getTimeStruct().getHour(), 23);
+    EXPECT_EQ(timer.getTimeStruct().getMinute(), 59);
     EXPECT_EQ(timer.getTimeStruct().getSecond(), 58);
     EXPECT_EQ(timer.getTimeStruct().getMilliseconds(), 5);
     const std::vector<PTZTimerTimeSegment>& segments = timer.getPTZTimerTimeSegmentList();

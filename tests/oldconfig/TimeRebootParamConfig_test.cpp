@@ -67,17 +67,17 @@ TEST(TimeRebootParamConfig, FlagAndRebootTimes)
     }
 }
 
-TEST(TimeRebootParamConfig, MissingFileInModeTwoIsCreatedOnClose)
+TEST(TimeRebootParamConfig, MissingFileInModeTwoIsNeverWritten)
 {
+    // A document started for a missing file stays in memory: closing it
+    // writes no new file in place of the old one.
     OldXmlDir dir;
     TimeRebootParamConfig reader;
     ASSERT_TRUE(reader.open(1, kPath, XmlConfigureTool::MODE_READ_WRITE));
     TimeRebootParam param;
     EXPECT_EQ(-1, reader.getTimeRebootParam(param));
-    EXPECT_FALSE(dir.exists(kPath));
     EXPECT_TRUE(reader.close());
-    const std::string written = dir.read(kPath);
-    EXPECT_NE(std::string::npos, written.find("<Configure name=\"TimeRebootParamConfig\" />"));
+    EXPECT_FALSE(dir.exists(kPath));
 }
 
 }  // namespace

@@ -52,6 +52,30 @@ TEST(TimeZoneSettingConfig, LenientReadOfTheRule)
     }
 }
 
+TEST(TimeZoneSettingConfig, EveryValueReachesItsOwnField)
+{
+    OldXmlDir dir;
+    dir.write(kPath, oldXml("TimeZoneSettingConfig",
+                            "<Configure name=\"TimeZoneParam\" TimeZone=\"11\" DSTOpenFlag=\"true\" DSTOffset=\"12\" "
+                            "BeginMonth=\"13\" BeginWeekly=\"14\" BeginWeekDays=\"15\" BeginTime=\"16\" EndMonth=\"17\" "
+                            "EndWeekly=\"18\" EndWeekDays=\"19\" EndTime=\"20\"/>\n"));
+    TimeZoneSettingConfig reader;
+    ASSERT_TRUE(reader.open(1, kPath, XmlConfigureTool::MODE_READ_ONLY));
+    TimeZoneParam p;
+    ASSERT_TRUE(reader.getTimeZoneParam(p));
+    EXPECT_EQ(11, p.getTimeZone());
+    EXPECT_TRUE(p.getDSTOpenFlag());
+    EXPECT_EQ(12, p.getDSTOffset());
+    EXPECT_EQ(13, p.getBeginMonth());
+    EXPECT_EQ(14, p.getBeginWeekly());
+    EXPECT_EQ(15, p.getBeginWeekDays());
+    EXPECT_EQ(16, p.getBeginTime());
+    EXPECT_EQ(17, p.getEndMonth());
+    EXPECT_EQ(18, p.getEndWeekly());
+    EXPECT_EQ(19, p.getEndWeekDays());
+    EXPECT_EQ(20, p.getEndTime());
+}
+
 TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
 {
     const std::string damaged = "<Configure name=\"TimeZoneSettingConfig\"><Configure name=\"TimeZoneParam\"";

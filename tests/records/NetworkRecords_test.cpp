@@ -199,7 +199,7 @@ TEST(NetworkRecords, TextFieldsRefuseWhatDoesNotFit)
          [&](const char* p) { return oNTPV2.setNTPIp(p); }, [&]() { return oNTPV2.getNTPIp(); }},
         {"WifiParam.SSID", 65, TextSetter::Refusing,
          [&](const char* p) { return oWifi.setSSID(p); }, [&]() { return oWifi.getSSID(); }},
-        {"WifiParam.Password", 21, TextSetter::Refusing,
+        {"WifiParam.Password", 65, TextSetter::Refusing,
          [&](const char* p) { return oWifi.setPassword(p); }, [&]() { return oWifi.getPassword(); }},
         {"WifiParam.StaticIP", 49, TextSetter::Refusing,
          [&](const char* p) { return oWifi.setStaticIP(p); }, [&]() { return oWifi.getStaticIP(); }},

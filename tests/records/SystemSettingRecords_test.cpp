@@ -222,7 +222,7 @@ TEST(SystemSettingRecords, TextFieldsRefuseWhatDoesNotFit)
          [&](const char* p) { return oSMTP.setSMTPServerAddr(p); }, [&]() { return oSMTP.getSMTPServerAddr(); }},
         {"SMTPParam.SMTPUserName", 33, TextSetter::Refusing,
          [&](const char* p) { return oSMTP.setSMTPUserName(p); }, [&]() { return oSMTP.getSMTPUserName(); }},
-        {"SMTPParam.SMTPPassword", 21, TextSetter::Refusing,
+        {"SMTPParam.SMTPPassword", 129, TextSetter::Refusing,
          [&](const char* p) { return oSMTP.setSMTPPassword(p); }, [&]() { return oSMTP.getSMTPPassword(); }},
         {"SMTPParam.SenderEmailAddress", 129, TextSetter::Refusing,
          [&](const char* p) { return oSMTP.setSenderEmailAddress(p); },

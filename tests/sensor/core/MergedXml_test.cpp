@@ -31,6 +31,9 @@ protected:
         TiXmlDocument document;
         document.Parse(text.c_str());
         std::string keys;
+        if (document.RootElement() == nullptr) {
+            return "no root";
+        }
         for (const TiXmlElement* tab = document.RootElement()->FirstChildElement(); tab != nullptr;
              tab = tab->NextSiblingElement()) {
             const TiXmlAttribute* first = tab->FirstAttribute();
@@ -101,7 +104,11 @@ TEST_F(MergedXmlTest, PrinterLayoutAndFailures)
 {
     EXPECT_EQ(merge("", "x=1", "<Style><Tab id=\"1\"><Inner a=\"2\"/></Tab></Style>"), "1");
     EXPECT_EQ(m_text, "<Style>\n    <Tab id=\"1\">\n        <Inner a=\"2\" />\n    </Tab>\n</Style>\n");
-    EXPECT_EQ(merge("<C m=\"1\"><Delete><E k=\"1\"/></Delete></C>", "m=1", ""), "fail");
+    // A style file without a root element has no tabs to change: the merge
+    // goes on and hands back the empty document; the detail is still read.
+    EXPECT_EQ(merge("<C m=\"1\"><Delete><E k=\"1\"/></Delete></C>", "m=1", ""), "no root");
+    EXPECT_EQ(m_text, "");
+    EXPECT_EQ(merge("<C m=\"1\"/>", "unparsable", ""), "fail");
 
     MergedXml unset;
     std::string text = "keep";

@@ -145,6 +145,8 @@ TEST_F(ParameterFilesTest, FlushChecksTheWindowOfTheSchemeInForce)
         int result;
     } cases[] = {
         {23, 5, 24, 0, 0}, {24, 1, 24, 0, 505}, {0, 0, 24, 1, 506}, {22, 0, 6, 0, 507}, {8, 3, 8, 3, 507},
+        // Values whose time does not fit an int are still after 24:00.
+        {21474837, 0, 24, 0, 505}, {0, 214748365, 24, 0, 505}, {0, 0, 21474837, 0, 506},
     };
     for (const auto& entry : cases) {
         controller.setParameter(501, entry.startHour);
@@ -185,6 +187,25 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     EXPECT_EQ(controller.flush(), 0);
 }
 
+TEST_F(ParameterFilesTest, ResetToLastParametersThatAppliesNothingKeepsTheFlag)
+{
+    FileController controller;
+    start(controller);
+    ASSERT_EQ(controller.switchScheme(0), 1);
+    controller.setParameter(1, 15);  // differs from the file, so it is sent again
+    controller.setSendResult(1, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.resetToLastParameters(), 0);
+    EXPECT_FALSE(controller.m_bResetting);
+    controller.setSendResult(1, 1);
+    controller.setParameter(2, 16);
+    controller.setSendResult(2, 0);
+    EXPECT_EQ(controller.resetToLastParameters(), 0);  // id 1 applied, then id 2 refused
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(controller.m_bResetting);
+    EXPECT_NE(m_bed.errorLog().find("setParameters @resetToLastParameters failed"), std::string::npos);
+}
+
 TEST_F(ParameterFilesTest, FlushWritesNoClassWhoseValuesAreMissing)
 {
     FileController controller;
@@ -202,6 +223,8 @@ TEST_F(ParameterFilesTest, ReadingSchemesByIndexAndByClock)
     start(controller);
     m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,1)(500,0)(501,8)(502,0)(503,9)(504,0)");
     m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,2)(500,1)(501,8)(502,0)(503,9)(504,0)");
+    // A start hour whose time does not fit an int begins after every time of day.
+    m_bed.dir().writeFile(kDir + "sensor2.cfg", "(1,3)(500,1)(501,30000000)(502,0)(503,24)(504,0)");
     controller.loadSchemeParamToMemory();
     std::string text;
     EXPECT_EQ(controller.readParamByScheme(-1, text), 1);

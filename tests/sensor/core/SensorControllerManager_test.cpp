@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ManagerTest, IdsWithoutAClassGetTheNullController)
 {
-    for (int id : {0, 1, 3, 8, 20, 26, -1, 22}) {
+    for (int id : {0, 1, 3, 8, 20, 26, -1, 1000}) {
         SafePointer<ISensorController> controller = SenseControllerFactory::create(id);
         EXPECT_NE(dynamic_cast<NullSenseController*>(&*controller), nullptr) << id;
         EXPECT_EQ(controller->getSensorType(), 0) << id;
@@ -96,7 +96,7 @@ TEST_F(ManagerTest, MissingHandleFailsInSetOperatorBeforeInit)
 {
     SensorControllerManager manager;
     manager.setUARTController(m_uart);
-    EXPECT_THROW(manager.init(0, m_resolution, moduleOf(5)), DVRuntimeError);
+    EXPECT_THROW(manager.init(0, m_resolution, moduleOf(26)), DVRuntimeError);
     EXPECT_TRUE(DriverCallLog::calls().empty());
 }
 
@@ -199,11 +199,8 @@ TEST_F(ManagerTest, LateStepFailuresAreLoggedAndInitSucceeds)
     EXPECT_EQ(uart->writes().front(), "MENUON");
 }
 
-TEST_F(ManagerTest, SuccessfulInitInitialisesTheGpioOnceAndSecondInitReplaces)
+TEST_F(ManagerTest, ASecondInitReplacesTheController)
 {
-    // The factory has no class for 30 yet: drive the manager's steps through
-    // a controller of the test's own, then check the replacement through the
-    // null controller.
     SensorControllerManager manager;
     manager.setUARTController(m_uart);
     manager.setGPIO(m_gpio);

@@ -1,0 +1,15 @@
+#ifndef HANDLERS_ALARMINDEVICEHANDLER_H
+#define HANDLERS_ALARMINDEVICEHANDLER_H
+
+#include "extract/IConfiguerHandler.h"
+
+#include <string>
+
+// Migrates the table "alarm_in_device" (the device's alarm inputs, in the
+// order read) into the node of "AlarmInDevice".
+class AlarmInDeviceHandler : public IConfiguerHandler {
+public:
+    int configuerHandler(const std::string& p_strOldPath) override;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#ifndef HANDLERS_NTPTABLEHANDLER_H
+#define HANDLERS_NTPTABLEHANDLER_H
+
+#include "extract/IConfiguerHandler.h"
+
+#include <string>
+
+class NTPParam;
+class NTPParamV2;
+
+// Migrates the database table "ntp_param" (IP protocol version 1) into the
+// node of "NTPParamV2", unless "NTPConfigV2.xml" has been migrated or still
+// exists at its fixed path.
+class NTPTableHandler : public IConfiguerHandler {
+public:
+    int configuerHandler(const std::string& p_strOldPath) override;
+
+    void convertNTPParam(const NTPParam& p_oOld, NTPParamV2& p_oNew);
+};
+
+#endif

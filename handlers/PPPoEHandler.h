@@ -1,0 +1,16 @@
+#ifndef HANDLERS_PPPOEHANDLER_H
+#define HANDLERS_PPPOEHANDLER_H
+
+#include "extract/IConfiguerHandler.h"
+
+#include <string>
+
+// Migrates the PPPoE account of the device (database table "pppoe_param")
+// into the node of "PPPoEParam"; account name and password are written
+// encoded.
+class PPPoEHandler : public IConfiguerHandler {
+public:
+    int configuerHandler(const std::string& p_strOldPath) override;
+};
+
+#endif

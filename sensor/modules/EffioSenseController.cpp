@@ -1,0 +1,769 @@
+#include "sensor/modules/EffioSenseController.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/core/IdManager.h"
+#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/core/SensorWait.h"
+
+namespace {
+
+const int kModuleId = 10;
+const unsigned char kRead = 0x52;
+const unsigned char kWrite = 0x57;
+const int kReadWait = 3;
+
+typedef EffioSenseController::Field Field;
+
+const Field kBrightness = {0x02, 0x63, 2, 16, 5, 8};
+const Field kSharpness = {0x02, 0x99, 1, 8, 0, 8};
+const Field kMirror = {0x06, 0x49, 1, 8, 0, 1};
+const Field kExposal = {0x03, 0x02, 1, 8, 0, 3};
+const Field kWB = {0x05, 0x01, 1, 8, 0, 4};
+const Field kRGain = {0x02, 0x62, 2, 16, 5, 8};
+const Field kBGain = {0x02, 0x61, 2, 16, 5, 8};
+const Field kExposalMode = {0x03, 0x01, 1, 8, 0, 1};
+const Field kShutterSpeed = {0x04, 0x01, 1, 8, 2, 3};
+const Field kNR2 = {0x02, 0x6D, 1, 8, 0, 2};
+const Field kBackLight = {0x03, 0x21, 1, 8, 0, 2};
+const Field kBackLightLevel = {0x03, 0x17, 1, 8, 3, 5};
+const Field kATR = {0x0C, 0x03, 1, 8, 0, 1};
+const Field kAGCMode = {0x03, 0x02, 1, 8, 3, 3};
+const Field kMaxAGC = {0x03, 0x0D, 1, 8, 0, 8};
+const Field kPicture = {0x02, 0x8D, 1, 8, 4, 2};
+const Field kAEHigh = {0x12, 0x29, 2, 16, 0, 10};
+
+int frameSum(const char* p_pFrame, int p_nCount)
+{
+    unsigned int sum = 0;
+    for (int i = 0; i < p_nCount; ++i) {
+        sum += static_cast<unsigned char>(p_pFrame[i]);
+    }
+    return static_cast<int>(sum & 0xFF);
+}
+
+const char* statusMessage(unsigned char p_nCode)
+{
+    switch (p_nCode) {
+    case 0xF0:
+        return "Communication error";
+    case 0xF1:
+        return "Category number error";
+    case 0xF2:
+        return "Byte number error";
+    case 0xFE:
+        return "Other error";
+    default:
+        return nullptr;
+    }
+}
+
+bool inField(int p_nValue, const Field& p_field)
+{
+    return p_nValue >= 0 && p_nValue < (1 << p_field.count);
+}
+
+}  // namespace
+
+namespace EFFIO_TOOL {
+
+void printArray(const char* p_pBytes, int p_nLength)
+{
+    for (int i = 0; i < p_nLength; ++i) {
+        std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
+    }
+    std::printf("\n");
+}
+
+void printIntArray(const int* p_pValues, int p_nLength)
+{
+    for (int i = 0; i < p_nLength; ++i) {
+        std::printf("0x%02x\t", static_cast<unsigned int>(p_pValues[i]));
+    }
+    std::printf("\n");
+}
+
+}  // namespace EFFIO_TOOL
+
+EffioSenseController::EffioSenseController()
+    : ISensorController(kModuleId),
+      m_nMirror(0),
+      m_nDayToNightTransition(150),
+      m_nNightToDayTransition(100)
+{
+    m_pIdManager->addParameterId(1, 1, 10);
+    m_pIdManager->addParameterId(1, 12, 19);
+    m_pIdManager->addParameterId(1, 21, 21);
+    m_pIdManager->addParameterId(1, 57, 61);
+    setSensorConfigVersion(4);
+    setSensorConfigVersion2(2);
+}
+
+EffioSenseController::~EffioSenseController() noexcept(false)
+{
+    stopControllerThreads();
+}
+
+int EffioSenseController::checkStatus(const unsigned char* p_pReply)
+{
+    const char* message = statusMessage(p_pReply[1]);
+    if (message != nullptr) {
+        ErrorPrintf("%s", message);
+        return 0;
+    }
+    return 1;
+}
+
+int EffioSenseController::getParameters(char* p_pRequest, int p_nRequestLen, char* p_pOut, int p_nOutLen)
+{
+    if (p_pRequest == nullptr || p_pOut == nullptr || p_nRequestLen < 2 || p_nOutLen < 1) {
+        return 0;
+    }
+    DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+    p_pRequest[p_nRequestLen - 1] = static_cast<char>(frameSum(p_pRequest, p_nRequestLen - 1));
+    if (m_pUARTController->writePort(m_nUartFd, p_pRequest, p_nRequestLen) < p_nRequestLen) {
+        ErrorPrintf("getParameters::send command failed (%.*s)", p_nRequestLen, p_pRequest);
+        clearUartBuffer();
+        return 0;
+    }
+    const int replyLen = p_nOutLen + 3;
+    std::vector<char> reply(replyLen, 0);
+    int received = m_pUARTController->readPort(m_nUartFd, reply.data(), replyLen, kReadWait);
+    if (received < replyLen) {
+        ErrorPrintf("getParmaters recv len error");
+        ErrorPrintf("recv request : ");
+        EFFIO_TOOL::printArray(p_pRequest, p_nRequestLen);
+        ErrorPrintf("\nresult :");
+        EFFIO_TOOL::printArray(reply.data(), received);
+        std::printf("\n");
+        clearUartBuffer();
+        return 0;
+    }
+    if (checkStatus(reinterpret_cast<const unsigned char*>(reply.data())) == 0) {
+        clearUartBuffer();
+        return 0;
+    }
+    int sum = frameSum(reply.data(), replyLen - 1);
+    int actual = static_cast<unsigned char>(reply[replyLen - 1]);
+    if (sum != actual) {
+        ErrorPrintf("check sum error expect=%d , but actual = %d", actual, sum);
+        ErrorPrintf("recv request : ");
+        EFFIO_TOOL::printArray(p_pRequest, p_nRequestLen);
+        ErrorPrintf("\nresult :");
+        EFFIO_TOOL::printArray(reply.data(), replyLen);
+        std::printf("\n");
+        clearUartBuffer();
+        return 0;
+    }
+    std::memcpy(p_pOut, reply.data() + 2, p_nOutLen);
+    SensorWait::wait(DrovelTime(0, 10000));
+    return 1;
+}
+
+int EffioSenseController::setParameters(char* p_pRequest, int p_nRequestLen)
+{
+    if (p_pRequest == nullptr || p_nRequestLen < 2) {
+        return 0;
+    }
+    DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+    p_pRequest[p_nRequestLen - 1] = static_cast<char>(frameSum(p_pRequest, p_nRequestLen - 1));
+    if (m_pUARTController->writePort(m_nUartFd, p_pRequest, p_nRequestLen) < p_nRequestLen) {
+        ErrorPrintf("setParameters::send command failed (%.*s)", p_nRequestLen, p_pRequest);
+        clearUartBuffer();
+        return 0;
+    }
+    char reply[3] = {0, 0, 0};
+    int received = m_pUARTController->readPort(m_nUartFd, reply, 3, kReadWait);
+    if (received < 3) {
+        ErrorPrintf("setParameters : recv len failed expectlen=3,actuallen=%d", received);
+        ErrorPrintf("\nset send : ");
+        EFFIO_TOOL::printArray(p_pRequest, p_nRequestLen);
+        ErrorPrintf("set recv :");
+        EFFIO_TOOL::printArray(reply, 3);
+        clearUartBuffer();
+        return 0;
+    }
+    if (checkStatus(reinterpret_cast<const unsigned char*>(reply)) == 0) {
+        clearUartBuffer();
+        return 0;
+    }
+    if (static_cast<unsigned char>(reply[2]) != frameSum(reply, 2)) {
+        ErrorPrintf("set request : ");
+        EFFIO_TOOL::printArray(p_pRequest, p_nRequestLen);
+        ErrorPrintf("\nresult :");
+        EFFIO_TOOL::printArray(reply, 3);
+        std::printf("\n");
+        clearUartBuffer();
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(0, 10000));
+    return 1;
+}
+
+int EffioSenseController::assembleData(int p_nHigh, int p_nLow)
+{
+    return ((p_nHigh & 0xFF) << 8) | (p_nLow & 0xFF);
+}
+
+void EffioSenseController::splitData(int p_nValue, int& p_nHigh, int& p_nLow)
+{
+    p_nHigh = (p_nValue & 0xFF00) >> 8;
+    p_nLow = p_nValue & 0xFF;
+}
+
+int EffioSenseController::getAppointedBit(int p_nValue, int p_nWidth, int p_nPos, int p_nCount)
+{
+    unsigned int ones = p_nWidth >= 32 ? 0xFFFFFFFFu : ((1u << p_nWidth) - 1u);
+    unsigned int mask = ones >> (p_nWidth - p_nCount);
+    return static_cast<int>(static_cast<unsigned int>(p_nValue) & (mask << p_nPos)) >> p_nPos;
+}
+
+int EffioSenseController::modifyAppointedBits(int p_nValue, int p_nWidth, int p_nBits, int p_nPos, int p_nCount)
+{
+    unsigned int ones = p_nWidth >= 32 ? 0xFFFFFFFFu : ((1u << p_nWidth) - 1u);
+    unsigned int mask = ones >> (p_nWidth - p_nCount);
+    unsigned int kept = static_cast<unsigned int>(p_nValue) & ones & ~(mask << p_nPos);
+    return static_cast<int>(kept | (static_cast<unsigned int>(p_nBits) << p_nPos));
+}
+
+int EffioSenseController::readField(const Field& p_field, int& p_nValue)
+{
+    char request[6] = {0x06, static_cast<char>(kRead), static_cast<char>(p_field.category),
+                       static_cast<char>(p_field.byteNumber),
+                       static_cast<char>(p_field.byteNumber + p_field.byteCount - 1), 0};
+    char data[2] = {0, 0};
+    if (getParameters(request, 6, data, p_field.byteCount) == 0) {
+        return 0;
+    }
+    int raw = static_cast<unsigned char>(data[0]);
+    if (p_field.byteCount == 2) {
+        raw = assembleData(static_cast<unsigned char>(data[1]), static_cast<unsigned char>(data[0]));
+    }
+    p_nValue = getAppointedBit(raw, p_field.width, p_field.position, p_field.count);
+    return 1;
+}
+
+int EffioSenseController::writeField(const Field& p_field, int p_nValue)
+{
+    if (!inField(p_nValue, p_field)) {
+        ErrorPrintf("value(%d) does not fit its field", p_nValue);
+        return 0;
+    }
+    char request[6] = {0x06, static_cast<char>(kRead), static_cast<char>(p_field.category),
+                       static_cast<char>(p_field.byteNumber),
+                       static_cast<char>(p_field.byteNumber + p_field.byteCount - 1), 0};
+    char data[2] = {0, 0};
+    if (getParameters(request, 6, data, p_field.byteCount) == 0) {
+        return 0;
+    }
+    if (p_field.byteCount == 1) {
+        int value = modifyAppointedBits(static_cast<unsigned char>(data[0]), p_field.width, p_nValue,
+                                        p_field.position, p_field.count) & 0xFF;
+        char write[6] = {0x06, static_cast<char>(kWrite), static_cast<char>(p_field.category),
+                         static_cast<char>(p_field.byteNumber), static_cast<char>(value), 0};
+        return setParameters(write, 6);
+    }
+    int word = assembleData(static_cast<unsigned char>(data[1]), static_cast<unsigned char>(data[0]));
+    int value = modifyAppointedBits(word, p_field.width, p_nValue, p_field.position, p_field.count) & 0xFFFF;
+    int high = 0;
+    int low = 0;
+    splitData(value, high, low);
+    char write[7] = {0x07, static_cast<char>(kWrite), static_cast<char>(p_field.category),
+                     static_cast<char>(p_field.byteNumber), static_cast<char>(low), static_cast<char>(high), 0};
+    return setParameters(write, 7);
+}
+
+int EffioSenseController::writeWholeByte(int p_nCategory, int p_nByteNumber, int p_nValue)
+{
+    char write[6] = {0x06, static_cast<char>(kWrite), static_cast<char>(p_nCategory),
+                     static_cast<char>(p_nByteNumber), static_cast<char>(p_nValue & 0xFF), 0};
+    return setParameters(write, 6);
+}
+
+int EffioSenseController::getBrightness(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kBrightness, field) == 0) {
+        return 0;
+    }
+    p_nValue = field * 100 / 255;
+    return 1;
+}
+
+int EffioSenseController::setBrightness(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 100) {
+        ErrorPrintf("p_nBrightness(%d) is out of range", p_nValue);
+        return 0;
+    }
+    return writeField(kBrightness, p_nValue * 255 / 100);
+}
+
+int EffioSenseController::getSharpness(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kSharpness, field) == 0) {
+        return 0;
+    }
+    p_nValue = field * 100 / 255;
+    return 1;
+}
+
+int EffioSenseController::setSharpness(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 100) {
+        ErrorPrintf("p_nSharpness(%d) is out of range", p_nValue);
+        return 0;
+    }
+    return writeWholeByte(kSharpness.category, kSharpness.byteNumber, p_nValue * 255 / 100);
+}
+
+int EffioSenseController::getMirror(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kMirror, field) == 0) {
+        return 0;
+    }
+    m_nMirror = field;
+    p_nValue = field;
+    return 1;
+}
+
+int EffioSenseController::setMirror(int p_nValue)
+{
+    if (writeField(kMirror, p_nValue) == 0) {
+        return 0;
+    }
+    m_nMirror = p_nValue;
+    return 1;
+}
+
+int EffioSenseController::getExposal(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kExposal, field) == 0 || field > 2) {
+        return 0;
+    }
+    p_nValue = field;
+    return 1;
+}
+
+int EffioSenseController::setExposal(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 2) {
+        return 0;
+    }
+    return writeField(kExposal, p_nValue);
+}
+
+int EffioSenseController::getWB(int& p_nValue)
+{
+    return readField(kWB, p_nValue);
+}
+
+int EffioSenseController::setWB(int p_nValue)
+{
+    return writeField(kWB, p_nValue);
+}
+
+int EffioSenseController::getRGain(int& p_nValue)
+{
+    return readField(kRGain, p_nValue);
+}
+
+int EffioSenseController::setRGain(int p_nValue)
+{
+    return writeField(kRGain, p_nValue);
+}
+
+int EffioSenseController::getBGain(int& p_nValue)
+{
+    return readField(kBGain, p_nValue);
+}
+
+int EffioSenseController::setBGain(int p_nValue)
+{
+    return writeField(kBGain, p_nValue);
+}
+
+int EffioSenseController::getExposalMode(int& p_nValue)
+{
+    return readField(kExposalMode, p_nValue);
+}
+
+int EffioSenseController::setExposalMode(int p_nValue)
+{
+    if (p_nValue != 0 && p_nValue != 1) {
+        return 0;
+    }
+    return writeField(kExposalMode, p_nValue);
+}
+
+int EffioSenseController::getShutterSpeed(int& p_nValue)
+{
+    return readField(kShutterSpeed, p_nValue);
+}
+
+int EffioSenseController::setShutterSpeed(int p_nValue)
+{
+    return writeField(kShutterSpeed, p_nValue);
+}
+
+int EffioSenseController::getNR2_FILMODE(int& p_nValue)
+{
+    return readField(kNR2, p_nValue);
+}
+
+int EffioSenseController::setNR2_FILMODE(int p_nValue)
+{
+    return writeField(kNR2, p_nValue);
+}
+
+int EffioSenseController::getBackLight(int& p_nValue)
+{
+    return readField(kBackLight, p_nValue);
+}
+
+int EffioSenseController::setBackLight(int p_nValue)
+{
+    return writeField(kBackLight, p_nValue);
+}
+
+int EffioSenseController::getBackLightLevel(int& p_nValue)
+{
+    return readField(kBackLightLevel, p_nValue);
+}
+
+int EffioSenseController::setBackLightLevel(int p_nValue)
+{
+    return writeField(kBackLightLevel, p_nValue);
+}
+
+int EffioSenseController::getATR(int& p_nValue)
+{
+    return readField(kATR, p_nValue);
+}
+
+int EffioSenseController::setATR(int p_nValue)
+{
+    int result = 0;
+    if (p_nValue == 0) {
+        result = updateHDRMode(2);
+    } else if (p_nValue == 1) {
+        result = updateHDRMode(1);
+    } else if (p_nValue == 3) {
+        if (m_nDNState == 1) {
+            result = updateHDRMode(1);
+        } else if (m_nDNState == 0) {
+            result = updateHDRMode(2);
+        } else {
+            return 0;
+        }
+    } else {
+        return 0;
+    }
+    if (result == 0) {
+        return 0;
+    }
+    m_nHDRMode = p_nValue;
+    return 1;
+}
+
+int EffioSenseController::updateHDRMode(int p_nMode)
+{
+    if (p_nMode == 2) {
+        return writeField(kATR, 0);
+    }
+    if (p_nMode == 1) {
+        return writeField(kATR, 1);
+    }
+    return 0;
+}
+
+int EffioSenseController::getAGCMode(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kAGCMode, field) == 0) {
+        return 0;
+    }
+    if (field != 0 && field != 1) {
+        ErrorPrintf("getAGC mode failed , value=%d", field);
+        return 0;
+    }
+    p_nValue = field;
+    return 1;
+}
+
+int EffioSenseController::setAGCMode(int p_nValue)
+{
+    if (p_nValue != 0 && p_nValue != 1) {
+        return 0;
+    }
+    return writeField(kAGCMode, p_nValue);
+}
+
+int EffioSenseController::getMaxAGC(int& p_nValue)
+{
+    return readField(kMaxAGC, p_nValue);
+}
+
+int EffioSenseController::setMaxAGC(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 0xFF) {
+        ErrorPrintf("p_nMaxAGC(%d) is out of range", p_nValue);
+        return 0;
+    }
+    return writeWholeByte(kMaxAGC.category, kMaxAGC.byteNumber, p_nValue);
+}
+
+int EffioSenseController::getAEHighValue(int& p_nValue)
+{
+    int field = 0;
+    if (readField(kAEHigh, field) == 0) {
+        return 0;
+    }
+    p_nValue = field * 255 / 1023;
+    return 1;
+}
+
+int EffioSenseController::getDayToNightTransition(int& p_nValue)
+{
+    p_nValue = m_nDayToNightTransition;
+    return 1;
+}
+
+int EffioSenseController::setDayToNightTransition(int p_nValue)
+{
+    int other = 0;
+    if (getParameter(10, other) != 0 && other >= p_nValue) {
+        return 0;
+    }
+    m_nDayToNightTransition = p_nValue;
+    return 1;
+}
+
+int EffioSenseController::getNightToDayTransition(int& p_nValue)
+{
+    p_nValue = m_nNightToDayTransition;
+    return 1;
+}
+
+int EffioSenseController::setNightToDayTransition(int p_nValue)
+{
+    int other = 0;
+    if (getParameter(9, other) != 0 && other <= p_nValue) {
+        return 0;
+    }
+    m_nNightToDayTransition = p_nValue;
+    return 1;
+}
+
+int EffioSenseController::getMirrorValue(int& p_nValue)
+{
+    p_nValue = m_nMirror;
+    return 1;
+}
+
+int EffioSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
+{
+    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    int result = 0;
+    const char* failure = nullptr;
+    switch (p_nId) {
+    case 1: result = getBrightness(p_nValue); failure = "getBrightness failed "; break;
+    case 2: result = getSharpness(p_nValue); failure = "getSharpness failed "; break;
+    case 3: result = getMirror(p_nValue); failure = "getMirror failed "; break;
+    case 4: result = getExposal(p_nValue); failure = "getExposal failed "; break;
+    case 5: result = getWB(p_nValue); failure = "getWB failed "; break;
+    case 6: result = getRGain(p_nValue); failure = "getRGain failed "; break;
+    case 7: result = getBGain(p_nValue); failure = "getBGain failed "; break;
+    case 8: result = getDayNightMode(p_nValue); failure = "getDayNightMode failed "; break;
+    case 9: result = getDayToNightTransition(p_nValue); failure = "getDayToNightTransition failed "; break;
+    case 10: result = getNightToDayTransition(p_nValue); failure = "getNightToDayTransition failed "; break;
+    case 12: result = getExposalMode(p_nValue); failure = "getExposalMode failed "; break;
+    case 13: result = getShutterSpeed(p_nValue); failure = "getShutterSpeed failed "; break;
+    case 14: result = getNR2_FILMODE(p_nValue); failure = "getNR2_FILMODE failed"; break;
+    case 15: result = getBackLight(p_nValue); failure = "getBackLight failed"; break;
+    case 16: result = getBackLightLevel(p_nValue); failure = "getBackLightLevel failed"; break;
+    case 17: result = getATR(p_nValue); failure = "getATR failed"; break;
+    case 18: result = getAGCMode(p_nValue); failure = "getAGCMode failed"; break;
+    case 19: result = getMaxAGC(p_nValue); failure = "getMaxAGC failed"; break;
+    case 21: result = getTNFMode(p_nValue); failure = "getTNFMode failed"; break;
+    case 57: result = getDNSwitchDelay(p_nValue); failure = "getDNSwitchDelay failed "; break;
+    case 58: result = getDTNTime_H(p_nValue); failure = "getDTNTime_H failed"; break;
+    case 59: result = getDTNTime_M(p_nValue); failure = "getDTNTime_M failed"; break;
+    case 60: result = getNTDTime_H(p_nValue); failure = "getNTDTime_H failed"; break;
+    case 61: result = getNTDTime_M(p_nValue); failure = "getNTDTime_M failed"; break;
+    default: return 0;
+    }
+    if (result == 0) {
+        ErrorPrintf("%s", failure);
+        return 0;
+    }
+    return 1;
+}
+
+int EffioSenseController::setParameterToSensor(int p_nId, int p_nValue)
+{
+    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
+    if (base != -1) {
+        return base;
+    }
+    int result = 0;
+    const char* failure = nullptr;
+    switch (p_nId) {
+    case 1: result = setBrightness(p_nValue); failure = "setBrightness failed "; break;
+    case 2: result = setSharpness(p_nValue); failure = "setSharpness failed "; break;
+    case 3: result = setMirror(p_nValue); failure = "setMirror failed "; break;
+    case 4: result = setExposal(p_nValue); failure = "setExposal failed "; break;
+    case 5: result = setWB(p_nValue); failure = "setWB failed "; break;
+    case 6: result = setRGain(p_nValue); failure = "setRGain failed "; break;
+    case 7: result = setBGain(p_nValue); failure = "setBGain failed "; break;
+    case 8: result = setDayNightMode(p_nValue); failure = "setDayNightMode failed "; break;
+    case 9: result = setDayToNightTransition(p_nValue); failure = "setDayToNightTransition failed "; break;
+    case 10: result = setNightToDayTransition(p_nValue); failure = "setNightToDayTransition failed "; break;
+    case 12: result = setExposalMode(p_nValue); failure = "setExposalMode failed "; break;
+    case 13: result = setShutterSpeed(p_nValue); failure = "setShutterSpeed failed "; break;
+    case 14: result = setNR2_FILMODE(p_nValue); failure = "setNR2_FILMODE failed"; break;
+    case 15: result = setBackLight(p_nValue); failure = "setBackLight failed"; break;
+    case 16: result = setBackLightLevel(p_nValue); failure = "setBackLightLevel failed"; break;
+    case 17: result = setATR(p_nValue); failure = "setATR failed"; break;
+    case 18: result = setAGCMode(p_nValue); failure = "setAGCMode failed"; break;
+    case 19: result = setMaxAGC(p_nValue); failure = "setMaxAGC failed"; break;
+    case 21: result = setTNFMode(p_nValue); failure = "setTNFMode failed"; break;
+    case 57: result = setDNSwitchDelay(p_nValue); failure = "setDNSwitchDelay failed "; break;
+    case 58: result = setDTNTime_H(p_nValue); failure = "setDTNTime_H failed"; break;
+    case 59: result = setDTNTime_M(p_nValue); failure = "setDTNTime_M failed"; break;
+    case 60: result = setNTDTime_H(p_nValue); failure = "setNTDTime_H failed"; break;
+    case 61: result = setNTDTime_M(p_nValue); failure = "setNTDTime_M failed"; break;
+    default: return -1;
+    }
+    if (result == 0) {
+        ErrorPrintf("%s", failure);
+        return 0;
+    }
+    return 1;
+}
+
+int EffioSenseController::setSensorVideoSystem(int, const VideoResolution&)
+{
+    SensorWait::wait(DrovelTime(3, 0));
+    return 1;
+}
+
+int EffioSenseController::getDNStatusFromSensor(int& p_nState)
+{
+    int level = 0;
+    if (getAEHighValue(level) == 0) {
+        ErrorPrintf("getAEHighValue failed");
+        SensorWait::wait(DrovelTime(1, 0));
+        return 0;
+    }
+    if (level >= m_nDayToNightTransition) {
+        p_nState = 0;
+        return 1;
+    }
+    if (level <= m_nNightToDayTransition) {
+        p_nState = 1;
+        return 1;
+    }
+    SensorWait::wait(DrovelTime(1, 0));
+    return 0;
+}
+
+int EffioSenseController::turnPictureToDay()
+{
+    std::printf("turnPictureToDay\n");
+    return writeField(kPicture, 1);
+}
+
+int EffioSenseController::turnPictureToNight()
+{
+    std::printf("turnPictureToNight\n");
+    return writeField(kPicture, 2);
+}
+
+int EffioSenseController::initFactorySetting()
+{
+    return 1;
+}
+
+int EffioSenseController::initController(int, const ModuleConfigure& p_objModule)
+{
+    ModuleParameterParser detail;
+    if (detail.parse(p_objModule.getDetail()) == 0) {
+        ErrorPrintf("parse detail failed");
+        return 0;
+    }
+    std::string device;
+    if (detail.getValue("RS232", device) == 0) {
+        ErrorPrintf("get RS232DeviceName from detail failed");
+        return 0;
+    }
+    std::string text;
+    if (detail.getValue("isInfrared", text) == 0) {
+        ErrorPrintf("get isInfrared from detail failed");
+        return 0;
+    }
+    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    ModuleParameterParser parameters;
+    if (parameters.parse(p_objModule.getParameters()) == 0) {
+        ErrorPrintf("parse senseParameter failed");
+        return 0;
+    }
+    std::string settings;
+    if (parameters.getValue("RS232", settings) == 0) {
+        ErrorPrintf("get RS232Parameter from senseParameter failed");
+        return 0;
+    }
+    text.clear();
+    detail.getValue("isNewInfrared", text);
+    m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
+    if (detail.getValue("GPIO", text) == 0) {
+        ErrorPrintf("get GPIO from detail failed");
+        return 0;
+    }
+    int count = std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
+    if (count != 3) {
+        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
+        return 0;
+    }
+    if (detail.getValue("GPIOInfraredLight", text) == 0) {
+        std::printf("get GPIOInfraredLight from detail failed\n");
+    } else {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIOInfraredLight[0], &m_nGPIOInfraredLight[1],
+                    &m_nGPIOInfraredLight[2]);
+    }
+    if (detail.getValue("GPIODNLevel", text) == 0) {
+        std::printf("get GPIODNLevel from detail failed\n");
+    } else {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIODNLevel[0], &m_nGPIODNLevel[1], &m_nGPIODNLevel[2]);
+    }
+    int p1 = 0;
+    int p2 = 0;
+    int p3 = 0;
+    int p4 = 0;
+    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &p1, &p2, &p3, &p4);
+    if (count != 4) {
+        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
+        return 0;
+    }
+    std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), p1, p2, p3, p4);
+    if (!ModuleValueCheck::isUartDevice(device)) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    m_nUartFd = m_pUARTController->openPort(device.c_str());
+    if (m_nUartFd < 0) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    return m_pUARTController->setPortAttributes(m_nUartFd, p1, p2, p4, p3) != 0 ? 1 : 0;
+}

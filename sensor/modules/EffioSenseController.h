@@ -1,0 +1,100 @@
+#ifndef SENSOR_MODULES_EFFIOSENSECONTROLLER_H
+#define SENSOR_MODULES_EFFIOSENSECONTROLLER_H
+
+#include "sensor/core/ISensorController.h"
+
+namespace EFFIO_TOOL {
+void printArray(const char* p_pBytes, int p_nLength);
+void printIntArray(const int* p_pValues, int p_nLength);
+}  // namespace EFFIO_TOOL
+
+// Controller of the Effio DSP modules (module ids 10 and 13): a register bank
+// addressed by category and byte number, read and written over summed frames;
+// every parameter is a bit field of one byte or of a little-endian word.
+class EffioSenseController : public ISensorController {
+public:
+    // One register field: category, first byte number, one or two bytes, and
+    // the bits of the byte or word it occupies.
+    struct Field {
+        int category;
+        int byteNumber;
+        int byteCount;
+        int width;
+        int position;
+        int count;
+    };
+
+    EffioSenseController();
+    ~EffioSenseController() noexcept(false) override;
+
+    int getMirrorValue(int& p_nValue) override;
+    int getParameterFromSensor(int p_nId, int& p_nValue) override;
+    int setParameterToSensor(int p_nId, int p_nValue) override;
+    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
+    int getDNStatusFromSensor(int& p_nState) override;
+    int turnPictureToDay() override;
+    int turnPictureToNight() override;
+    int initController(int p_nVideoSystem, const ModuleConfigure& p_objModule) override;
+    int initFactorySetting() override;
+    int updateHDRMode(int p_nMode) override;
+
+    // Register link.
+    int getParameters(char* p_pRequest, int p_nRequestLen, char* p_pOut, int p_nOutLen);
+    int setParameters(char* p_pRequest, int p_nRequestLen);
+    static int assembleData(int p_nHigh, int p_nLow);
+    static void splitData(int p_nValue, int& p_nHigh, int& p_nLow);
+    static int getAppointedBit(int p_nValue, int p_nWidth, int p_nPos, int p_nCount);
+    static int modifyAppointedBits(int p_nValue, int p_nWidth, int p_nBits, int p_nPos, int p_nCount);
+
+    // Field access: a read of the field, and a masked read-modify-write that
+    // refuses a value wider than the field.
+    int readField(const Field& p_field, int& p_nValue);
+    int writeField(const Field& p_field, int p_nValue);
+    int writeWholeByte(int p_nCategory, int p_nByteNumber, int p_nValue);
+
+    int getBrightness(int& p_nValue);
+    int setBrightness(int p_nValue);
+    int getSharpness(int& p_nValue);
+    int setSharpness(int p_nValue);
+    int getMirror(int& p_nValue);
+    int setMirror(int p_nValue);
+    int getExposal(int& p_nValue);
+    int setExposal(int p_nValue);
+    int getWB(int& p_nValue);
+    int setWB(int p_nValue);
+    int getRGain(int& p_nValue);
+    int setRGain(int p_nValue);
+    int getBGain(int& p_nValue);
+    int setBGain(int p_nValue);
+    int getExposalMode(int& p_nValue);
+    int setExposalMode(int p_nValue);
+    int getShutterSpeed(int& p_nValue);
+    int setShutterSpeed(int p_nValue);
+    int getNR2_FILMODE(int& p_nValue);
+    int setNR2_FILMODE(int p_nValue);
+    int getBackLight(int& p_nValue);
+    int setBackLight(int p_nValue);
+    int getBackLightLevel(int& p_nValue);
+    int setBackLightLevel(int p_nValue);
+    int getATR(int& p_nValue);
+    int setATR(int p_nValue);
+    int getAGCMode(int& p_nValue);
+    int setAGCMode(int p_nValue);
+    int getMaxAGC(int& p_nValue);
+    int setMaxAGC(int p_nValue);
+    int getAEHighValue(int& p_nValue);
+    int getDayToNightTransition(int& p_nValue);
+    int setDayToNightTransition(int p_nValue);
+    int getNightToDayTransition(int& p_nValue);
+    int setNightToDayTransition(int p_nValue);
+
+protected:
+    int m_nMirror;
+    int m_nDayToNightTransition;
+    int m_nNightToDayTransition;
+
+private:
+    int checkStatus(const unsigned char* p_pReply);
+};
+
+#endif

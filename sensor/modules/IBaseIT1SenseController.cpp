@@ -1,0 +1,1526 @@
+#include "sensor/modules/IBaseIT1SenseController.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/core/SensorWait.h"
+#include "technic/DVNew.h"
+#include "technic/GlobalEnv.h"
+
+namespace {
+
+const int kReadWait = 6;
+const int kReplyBuffer = 10;
+
+bool printing()
+{
+    return GlobalEnv::getInstance()->getPrintFlag();
+}
+
+void dumpFrame(const char* p_pBytes, int p_nCount)
+{
+    for (int i = 0; i < p_nCount; ++i) {
+        if (printing()) {
+            std::printf("%02x ", static_cast<unsigned char>(p_pBytes[i]));
+        }
+    }
+    if (printing()) {
+        std::printf("\n");
+    }
+}
+
+int shutterCode(double p_dValue)
+{
+    return static_cast<int>(IBaseIT1SenseController::getLog2Value(p_dValue) * 1024.0);
+}
+
+const int kMinShutterConstants[] = {0, 1020, 2040, 4080, 10200, 20400, 40800, 102000, 204000};
+const int kFixedShutterConstants[] = {510, 1020, 2040, 4080, 10200, 20400, 40800, 102000};
+const int kMaxShutterFactors[] = {15, 20, 25, 50, 100, 120, 150, 200, 300, 400, 500};
+
+struct Coefficient {
+    int reg;
+    const char* getFailure;
+    const char* setFailure;
+};
+
+}  // namespace
+
+IBaseIT1SenseController::IBaseIT1SenseController(int p_nModuleId)
+    : ISensorController(p_nModuleId),
+      m_nRS232Handle(-1),
+      m_pDNSwitchThread(new (__FILE_NAME__, __LINE__)
+                            GThread(bind(&IBaseIT1SenseController::switchThreadBody, this), "DayNightSwitchThread",
+                                    &GThread::emptyFun, &GThread::emptyFun)),
+      m_nLastTriggerLevel(-1),
+      m_nDNSignalGPIO{-1, -1, 1},
+      m_nDayNightSetup(0),
+      m_n0A01Value(0),
+      m_n1402Value(0),
+      m_n1403Value(0),
+      m_n0101Value(0),
+      m_n1500Value(0),
+      m_nRY1(0),
+      m_nBY1(0),
+      m_nRY2(0),
+      m_nBY2(0),
+      m_nRY3(0),
+      m_nBY3(0),
+      m_nRY4(0),
+      m_nBY4(0),
+      m_nDayToNightTransition(0),
+      m_nNightToDayTransition(0),
+      m_nModuleDNState(1),
+      m_nInfraredMode(0),
+      m_nPassState(-1)
+{
+    m_bBaseDNSwitch = false;
+    // Lines the description does not give stay unusable.
+    for (int i = 0; i < 3; ++i) {
+        m_nGPIO[i] = -1;
+        m_nGPIOInfraredLight[i] = -1;
+        m_nGPIODNLevel[i] = -1;
+    }
+}
+
+IBaseIT1SenseController::~IBaseIT1SenseController() noexcept(false)
+{
+    stopControllerThreads();
+    stopSwitchThread();
+}
+
+// ---------------------------------------------------------------- link
+
+void IBaseIT1SenseController::computeCheckSum(char* p_pFrame, int p_nLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 1) {
+        return;
+    }
+    unsigned int sum = 0;
+    for (int i = 0; i < p_nLength - 1; ++i) {
+        sum += static_cast<unsigned char>(p_pFrame[i]);
+    }
+    p_pFrame[p_nLength - 1] = static_cast<char>(sum & 0xFF);
+}
+
+int IBaseIT1SenseController::baseSendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    computeCheckSum(p_pCommand, p_nLength);
+    int written = m_pUARTController->writePort(m_nRS232Handle, p_pCommand, p_nLength);
+    if (written != p_nLength) {
+        ErrorPrintf("p_pszSendCommandLen = %d,nSendLength=%d", p_nLength, written);
+        return -1;
+    }
+    char count = 0;
+    int received = m_pUARTController->readPort(m_nRS232Handle, &count, 1, kReadWait);
+    if (received != 1) {
+        ErrorPrintf("recv dataCount failed,nRecvLength=%d", received);
+        return -2;
+    }
+    const int total = static_cast<unsigned char>(count);
+    if (total > p_nReplyCapacity) {
+        if (printing()) {
+            std::printf("recv dataCount failed,dataCount=%d,nResult=0x%02x", total, p_nReplyCapacity);
+        }
+        return -4;
+    }
+    if (total < 1) {
+        ErrorPrintf("recv dataCount failed,nRecvLength=%d", received);
+        return -2;
+    }
+    received = 0;
+    if (total > 1) {
+        received = m_pUARTController->readPort(m_nRS232Handle, p_pReply + 1, total - 1, kReadWait);
+    }
+    if (received != total - 1) {
+        ErrorPrintf("recv data failed,nRecvLength=%d,nRecvCount=%d", received, total);
+        return -2;
+    }
+    p_pReply[0] = count;
+    const int actual = static_cast<unsigned char>(p_pReply[total - 1]);
+    if (total == 1) {
+        // No room for a sum byte: the sum of no bytes against the count.
+        if (actual != 0) {
+            ErrorPrintf("checkSum error,nExpectedCheckSum = 0x%02x,actualCheckSum=0x%02x", 0, actual);
+            return -3;
+        }
+        return total;
+    }
+    computeCheckSum(p_pReply, total);
+    const int expected = static_cast<unsigned char>(p_pReply[total - 1]);
+    if (expected != actual) {
+        ErrorPrintf("checkSum error,nExpectedCheckSum = 0x%02x,actualCheckSum=0x%02x", expected, actual);
+        return -3;
+    }
+    return total;
+}
+
+int IBaseIT1SenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
+    int result = baseSendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
+    if (result > 0) {
+        return result;
+    }
+    result = baseSendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
+    if (result <= 0 && printing()) {
+        std::printf("second sendCommand failed,nCount=%d\n", result);
+    }
+    return result;
+}
+
+int IBaseIT1SenseController::getParameterValue(char* p_pCommand, int p_nLength, int& p_nValue)
+{
+    char reply[kReplyBuffer];
+    std::memset(reply, 0, sizeof(reply));
+    int result = sendCommand(p_pCommand, p_nLength, reply, kReplyBuffer);
+    if (result == 7) {
+        p_nValue = static_cast<unsigned char>(reply[4]) + 256 * static_cast<unsigned char>(reply[5]);
+        return 1;
+    }
+    if (result == 6) {
+        p_nValue = static_cast<unsigned char>(reply[4]);
+        return 1;
+    }
+    if (printing()) {
+        std::printf("getParameterValue error,nRet = %d,command is:", result);
+    }
+    dumpFrame(p_pCommand, p_nLength);
+    recvLeftData();
+    return 0;
+}
+
+int IBaseIT1SenseController::setParameterValue(char* p_pCommand, int p_nLength)
+{
+    char reply[kReplyBuffer];
+    std::memset(reply, 0, sizeof(reply));
+    int result = sendCommand(p_pCommand, p_nLength, reply, kReplyBuffer);
+    if (result == 5) {
+        return 1;
+    }
+    if (printing()) {
+        std::printf("setParameterValue error,nRet = %d,\n\tsendCommand is:", result);
+    }
+    dumpFrame(p_pCommand, p_nLength);
+    if (printing()) {
+        std::printf("\trecvCommand:");
+    }
+    dumpFrame(reply, kReplyBuffer);
+    recvLeftData();
+    return 0;
+}
+
+void IBaseIT1SenseController::recvLeftData()
+{
+    // Bounded like every drain: a line that keeps sending ends it too.
+    char byte = 0;
+    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
+        if (m_pUARTController->readPort(m_nRS232Handle, &byte, 1, kReadWait) <= 0) {
+            return;
+        }
+    }
+}
+
+void IBaseIT1SenseController::getHigh8Bits(int p_nValue, int& p_nOut)
+{
+    p_nOut = p_nValue >> 8;
+}
+
+void IBaseIT1SenseController::getLow8Bits(int p_nValue, int& p_nOut)
+{
+    p_nOut = p_nValue & 0xFF;
+}
+
+int IBaseIT1SenseController::assembleData(int p_nHigh, int p_nLow)
+{
+    return (p_nHigh & 0xFF) * 256 + (p_nLow & 0xFF);
+}
+
+unsigned char IBaseIT1SenseController::modifyHighFourBits(unsigned char p_nByte, unsigned char p_nNibble)
+{
+    return static_cast<unsigned char>(((p_nByte & 0x0F) | (p_nNibble << 4)) & 0xFF);
+}
+
+unsigned char IBaseIT1SenseController::modifyLowFourBits(unsigned char p_nByte, unsigned char p_nNibble)
+{
+    return static_cast<unsigned char>(((p_nByte & 0xF0) | p_nNibble) & 0xFF);
+}
+
+unsigned char IBaseIT1SenseController::modifyAppointedBit(unsigned char p_nByte, int p_nPosition, int p_nValue,
+                                                          int p_nWidth)
+{
+    const unsigned int mask = ((0xFFu >> (8 - p_nWidth)) << p_nPosition) & 0xFF;
+    return static_cast<unsigned char>(((p_nByte & ~mask) | (static_cast<unsigned int>(p_nValue) << p_nPosition)) &
+                                      0xFF);
+}
+
+int IBaseIT1SenseController::getAppointedBit(unsigned char p_nByte, int p_nPosition, int p_nWidth)
+{
+    return (p_nByte >> p_nPosition) & (0xFF >> (8 - p_nWidth));
+}
+
+double IBaseIT1SenseController::getLog2Value(double p_dValue)
+{
+    return std::log(p_dValue) / std::log(2.0);
+}
+
+int IBaseIT1SenseController::readRegister(int p_nRegister, int p_nBytes, int& p_nValue)
+{
+    char frame[8] = {0x08, 0x01, 0x05, 0x01, static_cast<char>((p_nRegister >> 8) & 0xFF),
+                     static_cast<char>(p_nRegister & 0xFF), static_cast<char>(p_nBytes), 0};
+    return getParameterValue(frame, 8, p_nValue);
+}
+
+int IBaseIT1SenseController::writeRegister(int p_nRegister, int p_nValue)
+{
+    char frame[8] = {0x08, 0x01, 0x05, 0x02, static_cast<char>((p_nRegister >> 8) & 0xFF),
+                     static_cast<char>(p_nRegister & 0xFF), static_cast<char>(p_nValue & 0xFF), 0};
+    return setParameterValue(frame, 8);
+}
+
+int IBaseIT1SenseController::writeRegister16(int p_nRegister, int p_nValue)
+{
+    int high = 0;
+    int low = 0;
+    getHigh8Bits(p_nValue, high);
+    getLow8Bits(p_nValue, low);
+    char frame[9] = {0x09,
+                     0x01,
+                     0x06,
+                     0x02,
+                     static_cast<char>((p_nRegister >> 8) & 0xFF),
+                     static_cast<char>(p_nRegister & 0xFF),
+                     static_cast<char>(low),
+                     static_cast<char>(high & 0xFF),
+                     0};
+    return setParameterValue(frame, 9);
+}
+
+// ---------------------------------------------------------------- id switches
+
+int IBaseIT1SenseController::getMirrorValue(int& p_nValue)
+{
+    return getParameter(3, p_nValue);
+}
+
+int IBaseIT1SenseController::getParameterFromSensor(int p_nId, int& p_nValue)
+{
+    return familyGetParameter(p_nId, p_nValue);
+}
+
+int IBaseIT1SenseController::setParameterToSensor(int p_nId, int p_nValue)
+{
+    return familySetParameter(p_nId, p_nValue);
+}
+
+int IBaseIT1SenseController::familyGetParameter(int p_nId, int& p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    p_nValue = 0;
+    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    int result = 0;
+    switch (p_nId) {
+    case 1: result = getBrightness(p_nValue); break;
+    case 2: result = getSharpness(p_nValue); break;
+    case 3: result = getMirror(p_nValue); break;
+    case 4: result = getDayNightSetup(p_nValue); break;
+    case 5: result = getDayToNightTransition(p_nValue); break;
+    case 6: result = getNightToDayTransition(p_nValue); break;
+    case 7: result = getVideoOutSetup(p_nValue); break;
+    case 8: result = getMinShutterValue(p_nValue); break;
+    case 9: result = getMaxAGCValue(p_nValue); break;
+    case 10: result = getIrisDriveMode(p_nValue); break;
+    case 11: result = getMaxShutterValue(p_nValue); break;
+    case 12: result = getGama(p_nValue); break;
+    case 13: result = getChroma(p_nValue); break;
+    case 14: result = getWhiteBalance(p_nValue); break;
+    case 15: result = getNightColor(p_nValue); break;
+    case 16: result = getIrisVoltage(p_nValue); break;
+    case 17: result = getIrisSpeed(p_nValue); break;
+    case 18: result = getFixedShutter(p_nValue); break;
+    case 19: result = getShutterMode(p_nValue); break;
+    case 20: result = getTNFMode(p_nValue); break;
+    case 22: result = getInfrared(p_nValue); break;
+    default: return 0;
+    }
+    if (result == 0) {
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(0, 100000));
+    return 1;
+}
+
+int IBaseIT1SenseController::familySetParameter(int p_nId, int p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
+    if (base != -1) {
+        return base;
+    }
+    int result = 0;
+    switch (p_nId) {
+    case 1: result = setBrightness(p_nValue); break;
+    case 2: result = setSharpness(p_nValue); break;
+    case 3: result = setMirror(p_nValue); break;
+    case 4: result = setDayNightSetup(p_nValue); break;
+    case 5: result = setDayToNightTransition(p_nValue); break;
+    case 6: result = setNightToDayTransition(p_nValue); break;
+    case 7: result = setVideoOutSetup(p_nValue); break;
+    case 8: result = setMinShutterValue(p_nValue); break;
+    case 9: result = setMaxAGCValue(p_nValue); break;
+    case 10: result = setIrisDriveMode(p_nValue); break;
+    case 11: result = setMaxShutterValue(p_nValue); break;
+    case 12: result = setGama(p_nValue); break;
+    case 13: result = setChroma(p_nValue); break;
+    case 14: result = setWhiteBalance(p_nValue); break;
+    case 15: result = setNightColor(p_nValue); break;
+    case 16: result = setIrisVoltage(p_nValue); break;
+    case 17: result = setIrisSpeed(p_nValue); break;
+    case 18: result = setFixedShutter(p_nValue); break;
+    case 19: result = setShutterMode(p_nValue); break;
+    case 20: result = setTNFMode(p_nValue); break;
+    case 22: result = setInfrared(p_nValue); break;
+    default: return -1;
+    }
+    if (result == 0) {
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(0, 100000));
+    return 1;
+}
+
+int IBaseIT1SenseController::setSensorVideoSystem(int, const VideoResolution&)
+{
+    return 1;
+}
+
+int IBaseIT1SenseController::initFactorySetting()
+{
+    return 1;
+}
+
+// ---------------------------------------------------------------- accessors
+
+int IBaseIT1SenseController::getBrightness(int& p_nValue)
+{
+    int raw = 0;
+    if (readRegister(0x0A03, 1, raw) == 0) {
+        return 0;
+    }
+    p_nValue = raw * 100 / 255;
+    return 1;
+}
+
+int IBaseIT1SenseController::setBrightness(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 100) {
+        ErrorPrintf("p_nBrightness(%d) is out of range", p_nValue);
+        return 0;
+    }
+    return writeRegister(0x0A03, p_nValue * 255 / 100);
+}
+
+int IBaseIT1SenseController::getSharpness(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x1402, 1, byte) == 0) {
+        return 0;
+    }
+    p_nValue = 50;
+    if (printing()) {
+        std::printf("sharpness = 0x%02x    value=%d(0x%02x)\n", byte, 50, byte & 0x0F);
+    }
+    m_n1402Value = byte;
+    int second = 0;
+    if (readRegister(0x1403, 1, second) == 0) {
+        return 0;
+    }
+    m_n1403Value = second;
+    return 1;
+}
+
+int IBaseIT1SenseController::setSharpness(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 100) {
+        ErrorPrintf("p_nSharpness(%d) is out of range", p_nValue);
+        return 0;
+    }
+    const unsigned char real = static_cast<unsigned char>(p_nValue * 15 / 100);
+    if (printing()) {
+        std::printf("real sharpness = %d ", real);
+    }
+    m_n1402Value = modifyLowFourBits(static_cast<unsigned char>(m_n1402Value), real);
+    if (printing()) {
+        std::printf("sharpness byte = 0x%02x \n", m_n1402Value);
+    }
+    if (writeRegister(0x1402, m_n1402Value) == 0) {
+        ErrorPrintf("set p_nSharpness(%d) failed", p_nValue);
+        return 0;
+    }
+    m_n1403Value = modifyLowFourBits(static_cast<unsigned char>(m_n1403Value), real);
+    if (writeRegister(0x1403, m_n1403Value) == 0) {
+        ErrorPrintf("set p_nSharpness(%d) failed", p_nValue);
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getMirror(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x1500, 1, byte) == 0) {
+        return 0;
+    }
+    // Only bits 0-1 carry the mirror; the others belong to other settings.
+    m_n1500Value = byte;
+    p_nValue = getAppointedBit(static_cast<unsigned char>(byte), 0, 2);
+    return 1;
+}
+
+int IBaseIT1SenseController::setMirror(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 3) {
+        return 0;
+    }
+    m_n1500Value = modifyAppointedBit(static_cast<unsigned char>(m_n1500Value), 0, p_nValue, 2);
+    if (printing()) {
+        std::printf("mirror : m_n1500Value = %x nMirror = %x\n", m_n1500Value, p_nValue);
+    }
+    return writeRegister(0x1500, m_n1500Value);
+}
+
+int IBaseIT1SenseController::getDayNightSetup(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::getDayToNightTransition(int& p_nValue)
+{
+    p_nValue = 184;
+    return 1;
+}
+
+int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 255) {
+        ErrorPrintf("p_nDayToNightTransition(%d) is out of range", p_nValue);
+        return 0;
+    }
+    if (p_nValue > m_nNightToDayTransition) {
+        m_nDayToNightTransition = p_nValue;
+        return 1;
+    }
+    if (printing()) {
+        std::printf("Error : NTD(%d) is more than DTN(%d)\n", m_nNightToDayTransition.load(), p_nValue);
+    }
+    return 0;
+}
+
+int IBaseIT1SenseController::getNightToDayTransition(int& p_nValue)
+{
+    p_nValue = 50;
+    return 1;
+}
+
+int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 255) {
+        ErrorPrintf("p_nNightToDayTransition(%d) is out of range", p_nValue);
+        return 0;
+    }
+    if (p_nValue < m_nDayToNightTransition) {
+        m_nNightToDayTransition = p_nValue;
+        return 1;
+    }
+    if (printing()) {
+        std::printf("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
+    }
+    return 0;
+}
+
+int IBaseIT1SenseController::setTransitionBack()
+{
+    int dtn = 0;
+    int ntd = 0;
+    if (getParameter(5, dtn) == 0 || getParameter(6, ntd) == 0) {
+        return 0;
+    }
+    int first = setDayToNightTransition(dtn);
+    int second = setNightToDayTransition(ntd);
+    return first != 0 && second != 0 ? 1 : 0;
+}
+
+int IBaseIT1SenseController::base_getDayToNightTransition(int& p_nValue)
+{
+    p_nValue = m_nDayToNightTransition;
+    return 1;
+}
+
+int IBaseIT1SenseController::base_getNightToDayTransition(int& p_nValue)
+{
+    p_nValue = m_nNightToDayTransition;
+    return 1;
+}
+
+int IBaseIT1SenseController::base_setDayToNightTransition(int p_nValue)
+{
+    return writeRegister(0x1412, p_nValue);
+}
+
+int IBaseIT1SenseController::base_setNightToDayTransition(int p_nValue)
+{
+    return writeRegister(0x1411, p_nValue);
+}
+
+int IBaseIT1SenseController::getVideoOutSetup(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::setVideoOutSetup(int)
+{
+    return 1;
+}
+
+int IBaseIT1SenseController::base_getMinShutter(int& p_nValue)
+{
+    return getParameter(8, p_nValue);
+}
+
+int IBaseIT1SenseController::base_getMaxShutter(int& p_nValue)
+{
+    return getParameter(11, p_nValue);
+}
+
+int IBaseIT1SenseController::base_getFixedShutter(int& p_nValue)
+{
+    return getParameter(18, p_nValue);
+}
+
+int IBaseIT1SenseController::base_getShutterMode(int& p_nValue)
+{
+    return getParameter(19, p_nValue);
+}
+
+int IBaseIT1SenseController::base_setMinShutter(int p_nIndex)
+{
+    if (p_nIndex < 1 || p_nIndex > 8) {
+        return 0;
+    }
+    const int code = shutterCode(kMinShutterConstants[p_nIndex]);
+    if (printing()) {
+        std::printf("Min shutter : Reg1Value = 0x%x\n", code);
+    }
+    return writeRegister16(0x0A0C, code);
+}
+
+int IBaseIT1SenseController::base_setMaxShutter(int p_nIndex)
+{
+    if (p_nIndex < 2 || p_nIndex > 13) {
+        return 0;
+    }
+    int constant = 204;
+    if (p_nIndex == 2) {
+        if (setLowShutterSetup(1) == 0) {
+            return 0;
+        }
+    } else {
+        if (setLowShutterSetup(0) == 0) {
+            return 0;
+        }
+        constant = 204 * kMaxShutterFactors[p_nIndex - 3] / 10;
+    }
+    const int code1 = shutterCode(constant);
+    const int code2 = (code1 + 20908) / 2;
+    if (printing()) {
+        std::printf("Reg1Value = 0x%x,Reg2Value = 0x%x \n", code1, code2);
+    }
+    return writeRegister16(0x0A08, code1);
+}
+
+int IBaseIT1SenseController::base_setFixedShutter(int p_nIndex)
+{
+    if (p_nIndex < 0 || p_nIndex > 7) {
+        return 0;
+    }
+    const int code = shutterCode(kFixedShutterConstants[p_nIndex]);
+    return writeRegister16(0x0A08, code) != 0 && writeRegister16(0x0A0C, code) != 0 ? 1 : 0;
+}
+
+int IBaseIT1SenseController::setLowShutterSetup(int p_nValue)
+{
+    if (p_nValue != 0 && p_nValue != 1) {
+        return 0;
+    }
+    m_n0A01Value = modifyAppointedBit(static_cast<unsigned char>(m_n0A01Value), 0, p_nValue, 1);
+    return writeRegister(0x0A01, m_n0A01Value);
+}
+
+int IBaseIT1SenseController::getLowShutterSetup(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x0A01, 1, byte) == 0) {
+        return 0;
+    }
+    p_nValue = byte & 0x01;
+    m_n0A01Value = byte;
+    return 1;
+}
+
+int IBaseIT1SenseController::getMinShutterValue(int& p_nValue)
+{
+    p_nValue = 8;
+    return 1;
+}
+
+int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
+{
+    int mode = 0;
+    if (base_getShutterMode(mode) == 0) {
+        return 0;
+    }
+    if (mode == 1) {
+        return 1;
+    }
+    int maximum = 0;
+    if (base_getMaxShutter(maximum) == 0) {
+        return 0;
+    }
+    if ((p_nValue == 1 && maximum > 5) || (p_nValue == 2 && maximum > 6) || (p_nValue == 3 && maximum > 9) ||
+        (p_nValue == 4 && maximum > 12)) {
+        if (printing()) {
+            std::printf("set MinShutterValue > MaxShutterValue!\n");
+        }
+        return 0;
+    }
+    return base_setMinShutter(p_nValue);
+}
+
+int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
+{
+    p_nValue = 5;
+    return 1;
+}
+
+int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
+{
+    int mode = 0;
+    if (base_getShutterMode(mode) == 0) {
+        return 0;
+    }
+    if (mode == 1) {
+        return 1;
+    }
+    int minimum = 0;
+    if (base_getMinShutter(minimum) == 0) {
+        return 0;
+    }
+    if ((p_nValue == 6 && minimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && minimum < 3) ||
+        (p_nValue >= 10 && p_nValue <= 12 && minimum < 4) || (p_nValue == 13 && minimum < 5)) {
+        if (printing()) {
+            std::printf("set MaxShutterValue < MinShutterValue!\n");
+        }
+        return 0;
+    }
+    return base_setMaxShutter(p_nValue);
+}
+
+int IBaseIT1SenseController::getFixedShutter(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::setFixedShutter(int p_nValue)
+{
+    int mode = 0;
+    if (base_getShutterMode(mode) == 0) {
+        return 0;
+    }
+    if (mode == 0) {
+        if (printing()) {
+            std::printf("set fixed shutter failed : current is shutter mode is auto\n");
+        }
+        return 1;
+    }
+    return base_setFixedShutter(p_nValue);
+}
+
+int IBaseIT1SenseController::getShutterMode(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::setShutterMode(int p_nValue)
+{
+    if (p_nValue != 0) {
+        int fixed = 0;
+        if (base_getFixedShutter(fixed) == 0) {
+            return 0;
+        }
+        return base_setFixedShutter(fixed);
+    }
+    int maximum = 0;
+    int minimum = 0;
+    if (base_getMaxShutter(maximum) == 0 || base_getMinShutter(minimum) == 0) {
+        return 0;
+    }
+    return base_setMaxShutter(maximum) != 0 && base_setMinShutter(minimum) != 0 ? 1 : 0;
+}
+
+int IBaseIT1SenseController::getMaxAGCValue(int& p_nValue)
+{
+    p_nValue = 194;
+    return 1;
+}
+
+int IBaseIT1SenseController::setMaxAGCValue(int p_nValue)
+{
+    if (p_nValue < 25 || p_nValue > 255) {
+        if (printing()) {
+            std::printf("invalid value \n");
+        }
+        return 0;
+    }
+    return writeRegister(0x0A15, p_nValue) != 0 && writeRegister(0x0A16, p_nValue) != 0 ? 1 : 0;
+}
+
+int IBaseIT1SenseController::getIrisDriveMode(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x0A01, 1, byte) == 0) {
+        return 0;
+    }
+    m_n0A01Value = byte;
+    p_nValue = getAppointedBit(static_cast<unsigned char>(byte), 1, 1) == 0 ? 1 : 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisDriveMode(int p_nValue)
+{
+    if (p_nValue != 0 && p_nValue != 1) {
+        return 0;
+    }
+    m_n0A01Value = modifyAppointedBit(static_cast<unsigned char>(m_n0A01Value), 1, p_nValue == 0 ? 1 : 0, 1);
+    return writeRegister(0x0A01, m_n0A01Value);
+}
+
+int IBaseIT1SenseController::getGama(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x1604, 1, byte) == 0) {
+        if (printing()) {
+            std::printf("get setGama(%d) failed\n", p_nValue);
+        }
+        return 0;
+    }
+    p_nValue = byte;
+    return 1;
+}
+
+int IBaseIT1SenseController::setGama(int p_nValue)
+{
+    if (p_nValue < 96 || p_nValue > 160) {
+        if (printing()) {
+            std::printf("setGama(%d) is out of range\n", p_nValue);
+        }
+        return 0;
+    }
+    if (writeRegister(0x1604, p_nValue) == 0) {
+        if (printing()) {
+            std::printf("set setGama(%d) failed\n", p_nValue);
+        }
+        return 0;
+    }
+    return 1;
+}
+
+namespace {
+
+// RY1, BY1, RY2, BY2, RY3, BY3, RY4, BY4 in this order.
+const Coefficient kCoefficients[] = {
+    {0x141F, "get getChromaRY1 failed", "set RY1 failed "}, {0x1421, "get getChromaBY1 failed", "set BY1 failed "},
+    {0x1427, "get getChromaRY2 failed", "set RY2 failed "}, {0x1429, "get getChromaBY2 failed", "set BY2 failed "},
+    {0x142F, "get getChromaRY3 failed", "set RY3 failed "}, {0x1431, "get getChromaBY3 failed", "set BY3 failed "},
+    {0x1437, "get getChromaRY4 failed", "set RY4 failed "}, {0x1439, "get getChromaBY4 failed", "set BY4 failed "},
+};
+
+}  // namespace
+
+int IBaseIT1SenseController::getChroma(int& p_nValue)
+{
+    int* members[] = {&m_nRY1, &m_nBY1, &m_nRY2, &m_nBY2, &m_nRY3, &m_nBY3, &m_nRY4, &m_nBY4};
+    for (int i = 0; i < 8; ++i) {
+        int value = 0;
+        if (readRegister(kCoefficients[i].reg, 2, value) == 0) {
+            ErrorPrintf("%s", kCoefficients[i].getFailure);
+            return 0;
+        }
+        *members[i] = value;
+    }
+    p_nValue = 50;
+    if (printing()) {
+        std::printf("RY1=0x%04x,BY1=0x%04x,RY2=0x%04x,BY2=0x%04x,RY3=0x%04x,BY3=0x%04x,RY4=0x%04x,BY4=0x%04x\n", m_nRY1,
+                    m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4);
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setChroma(int p_nValue)
+{
+    // The host's scale is 0-100; beyond it the products leave 16 bits.
+    const int chroma = p_nValue < 0 ? 0 : (p_nValue > 100 ? 100 : p_nValue);
+    const float factor = (static_cast<float>(chroma) + 50.0f) / 100.0f;
+    const int members[] = {m_nRY1, m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4};
+    for (int i = 0; i < 8; ++i) {
+        const Coefficient& coefficient = kCoefficients[i];
+        const int value = static_cast<int>(static_cast<float>(members[i]) * factor);
+        int high = 0;
+        int low = 0;
+        getHigh8Bits(value, high);
+        getLow8Bits(value, low);
+        if (printing()) {
+            std::printf("high8bits=%d,low8bits=%d\n", high, low);
+        }
+        if (writeRegister16(coefficient.reg, value) == 0) {
+            ErrorPrintf("%s", coefficient.setFailure);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getWhiteBalance(int& p_nValue)
+{
+    int byte = 0;
+    if (readRegister(0x0B00, 1, byte) == 0) {
+        ErrorPrintf("get White Balance failed");
+        return 0;
+    }
+    p_nValue = byte == 0 ? 1 : 2;
+    return 1;
+}
+
+int IBaseIT1SenseController::setWhiteBalance(int p_nValue)
+{
+    if (p_nValue != 1 && p_nValue != 2) {
+        ErrorPrintf("setWhiteBalance failed p_nWBValue=%d", p_nValue);
+        return 0;
+    }
+    if (writeRegister(0x0B00, p_nValue == 1 ? 0x00 : 0x22) == 0) {
+        ErrorPrintf("set White Balance failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getNightColor(int& p_nValue)
+{
+    if (readRegister(0x1410, 1, p_nValue) == 0) {
+        ErrorPrintf("getNightColor failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setNightColor(int p_nValue)
+{
+    if (writeRegister(0x1410, p_nValue) == 0) {
+        ErrorPrintf("setNightColor failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisVoltage(int& p_nValue)
+{
+    if (readRegister(0x1C03, 1, p_nValue) == 0) {
+        ErrorPrintf("getIrisVoltage failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisVoltage(int p_nValue)
+{
+    if (writeRegister(0x1C03, p_nValue) == 0) {
+        ErrorPrintf("setIrisVoltage failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisSpeed(int& p_nValue)
+{
+    p_nValue = 2;
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisSpeed(int p_nValue)
+{
+    static const int kRows[6][4] = {{5, 10, 16, 16},  {8, 16, 20, 20},  {10, 20, 32, 32},
+                                    {12, 24, 40, 40}, {16, 30, 50, 50}, {20, 40, 64, 64}};
+    if (p_nValue < 1 || p_nValue > 6) {
+        ErrorPrintf("invalid iris speed value (%d)", p_nValue);
+        return 0;
+    }
+    const int* row = kRows[p_nValue - 1];
+    return setIrisValue1(row[0]) != 0 && setIrisValue2(row[1]) != 0 && setIrisValue3(row[2]) != 0 &&
+                   setIrisValue4(row[3]) != 0
+               ? 1
+               : 0;
+}
+
+int IBaseIT1SenseController::setIrisValue1(int p_nValue)
+{
+    if (writeRegister(0x0A27, p_nValue) == 0) {
+        ErrorPrintf("setIrisValue1 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisValue2(int p_nValue)
+{
+    if (writeRegister(0x0A28, p_nValue) == 0) {
+        ErrorPrintf("setIrisValue2 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisValue3(int p_nValue)
+{
+    if (writeRegister(0x0A29, p_nValue) == 0) {
+        ErrorPrintf("setIrisValue3 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::setIrisValue4(int p_nValue)
+{
+    if (writeRegister(0x0A2A, p_nValue) == 0) {
+        ErrorPrintf("setIrisValue4 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisValue1(int& p_nValue)
+{
+    if (readRegister(0x0A27, 1, p_nValue) == 0) {
+        ErrorPrintf("getIrisValue1 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisValue2(int& p_nValue)
+{
+    if (readRegister(0x0A28, 1, p_nValue) == 0) {
+        ErrorPrintf("getIrisValue2 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisValue3(int& p_nValue)
+{
+    if (readRegister(0x0A29, 1, p_nValue) == 0) {
+        ErrorPrintf("getIrisValue3 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getIrisValue4(int& p_nValue)
+{
+    if (readRegister(0x0A2A, 1, p_nValue) == 0) {
+        ErrorPrintf("getIrisValue4 failed");
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::getInfrared(int& p_nValue)
+{
+    p_nValue = 0;
+    return 1;
+}
+
+// ---------------------------------------------------------------- day/night
+
+int IBaseIT1SenseController::setLine(const int* p_pLine, int p_nLevel)
+{
+    if (p_pLine[0] < 0 || p_pLine[1] < 0) {
+        return 0;
+    }
+    return m_pGPIO->setGPIOLevel(p_pLine[0], p_pLine[1], p_nLevel);
+}
+
+int IBaseIT1SenseController::getLine(const int* p_pLine, int& p_nLevel)
+{
+    if (p_pLine[0] < 0 || p_pLine[1] < 0) {
+        return 0;
+    }
+    return m_pGPIO->getGPIOLevel(p_pLine[0], p_pLine[1], p_nLevel);
+}
+
+int IBaseIT1SenseController::getDayNightValue(int& p_nState)
+{
+    int reading = 0;
+    if (readRegister(0x3D0B, 2, reading) == 0) {
+        return 0;
+    }
+    if (reading <= 0) {
+        // No light at all: lower than every threshold.
+        m_nModuleDNState = 1;
+    } else {
+        const int level = static_cast<int>((getLog2Value(reading) - 7.0) * 32.0);
+        if (level < m_nNightToDayTransition) {
+            m_nModuleDNState = 1;
+        } else if (level > m_nDayToNightTransition) {
+            m_nModuleDNState = 0;
+        }
+    }
+    p_nState = m_nModuleDNState;
+    return 1;
+}
+
+int IBaseIT1SenseController::openDayNightMode()
+{
+    m_n0101Value = modifyAppointedBit(static_cast<unsigned char>(m_n0101Value), 6, 1, 1);
+    if (writeRegister(0x0101, m_n0101Value) == 0) {
+        ErrorPrintf("openDayNight failed");
+        return 0;
+    }
+    m_nDNState = 0;
+    return 1;
+}
+
+int IBaseIT1SenseController::closeDayNightMode()
+{
+    m_n0101Value = modifyAppointedBit(static_cast<unsigned char>(m_n0101Value), 6, 0, 1);
+    if (writeRegister(0x0101, m_n0101Value) == 0) {
+        ErrorPrintf("closeDayNight failed");
+        return 0;
+    }
+    m_nDNState = 1;
+    return 1;
+}
+
+int IBaseIT1SenseController::enterNightMode()
+{
+    if (printing()) {
+        std::printf("enter Night Mode\n");
+    }
+    if (openDayNightMode() == 0) {
+        ErrorPrintf("openDayNightMode failed");
+        return 0;
+    }
+    if (m_bIsNewInfrared) {
+        if (m_nDayNightSetup == 2 || m_nInfraredMode != 1) {
+            if (setLine(m_nGPIOInfraredLight, 1 - m_nGPIOInfraredLight[2]) == 0) {
+                ErrorPrintf("gpio set infrared failed");
+                SensorWait::wait(DrovelTime(1, 0));
+                return 0;
+            }
+        }
+    } else if (m_nInfraredMode != 0) {
+        return 1;
+    }
+    if (setLine(m_nGPIO, 1 - m_nGPIO[2]) == 0) {
+        ErrorPrintf("gpio set filter failed");
+        SensorWait::wait(DrovelTime(1, 0));
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::exitNightMode()
+{
+    if (printing()) {
+        std::printf("enter day mode\n");
+    }
+    if (closeDayNightMode() == 0) {
+        ErrorPrintf("closeDayNightMode failed");
+        return 0;
+    }
+    if (m_bIsNewInfrared) {
+        if (m_nInfraredMode != 1) {
+            if (setLine(m_nGPIOInfraredLight, m_nGPIOInfraredLight[2]) == 0) {
+                ErrorPrintf("gpio set infrared failed");
+                SensorWait::wait(DrovelTime(1, 0));
+                return 0;
+            }
+        }
+    } else if (m_nInfraredMode != 0) {
+        return 1;
+    }
+    if (setLine(m_nGPIO, m_nGPIO[2]) == 0) {
+        ErrorPrintf("gpio set filter failed");
+        SensorWait::wait(DrovelTime(1, 0));
+        return 0;
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::switchThreadBody()
+{
+    if (m_nIsInfrared != 0) {
+        return externalTriggerThreadFunc();
+    }
+    return autoThreadFunc();
+}
+
+int IBaseIT1SenseController::autoThreadFunc()
+{
+    int state = -1;
+    if (getDayNightValue(state) == 0) {
+        ErrorPrintf("getDayNightValue error");
+        m_objWait.wait(DrovelTime(1, 0));
+        return 0;
+    }
+    if (state == 1) {
+        if (isTimeToSwitch(1) && m_nPassState != 1) {
+            if (exitNightMode() == 0) {
+                ErrorPrintf("exitNightMode failed");
+                m_objWait.wait(DrovelTime(1, 0));
+                return 0;
+            }
+            m_nPassState = 1;
+            if (setLine(m_nDNSignalGPIO, m_nDNSignalGPIO[2]) == 0) {
+                ErrorPrintf("setDayLevel() error");
+                m_objWait.wait(DrovelTime(1, 0));
+                return 0;
+            }
+        }
+    } else if (state == 0) {
+        if (isTimeToSwitch(0) && m_nPassState != 0) {
+            if (enterNightMode() == 0) {
+                ErrorPrintf("enterNightMode failed");
+                m_objWait.wait(DrovelTime(1, 0));
+                return 0;
+            }
+            m_nPassState = 0;
+            if (setLine(m_nDNSignalGPIO, m_nDNSignalGPIO[2] == 0 ? 1 : 0) == 0) {
+                ErrorPrintf("setNightLevel() error");
+                m_objWait.wait(DrovelTime(1, 0));
+                return 0;
+            }
+        }
+    } else {
+        ErrorPrintf("nDayOrNight is out of range!");
+        m_objWait.wait(DrovelTime(1, 0));
+        return 0;
+    }
+    m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
+    return 0;
+}
+
+int IBaseIT1SenseController::externalTriggerThreadFunc()
+{
+    if (m_bIsNewInfrared) {
+        int level = 0;
+        if (getLine(m_nGPIODNLevel, level) == 0) {
+            ErrorPrintf("GPIO(%d) get DNLevel failed value = %d", m_nGPIODNLevel[0], level);
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        if (level == m_nGPIODNLevel[2]) {
+            if (isTimeToSwitch(1) && m_nPassState != 1) {
+                if (exitNightMode() == 0) {
+                    ErrorPrintf("Effio exitNightMode error");
+                    m_objWait.wait(DrovelTime(3, 0));
+                    return 0;
+                }
+                m_nPassState = 1;
+            }
+        } else if (isTimeToSwitch(0) && m_nPassState != 0) {
+            if (enterNightMode() == 0) {
+                ErrorPrintf("Effio enterNightMode error");
+                m_objWait.wait(DrovelTime(3, 0));
+                return 0;
+            }
+            m_nPassState = 0;
+        }
+        m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
+        return 0;
+    }
+    int level = -1;
+    if (getLine(m_nDNSignalGPIO, level) == 0) {
+        ErrorPrintf("--------getLevel() error------");
+        m_objWait.wait(DrovelTime(3, 0));
+        return 0;
+    }
+    if (level == m_nLastTriggerLevel) {
+        m_objWait.wait(DrovelTime(1, 0));
+        return 0;
+    }
+    if (level == m_nDNSignalGPIO[2]) {
+        if (printing()) {
+            std::printf("begin to turn to Color,level = %d\n", level);
+        }
+        if (exitNightMode() == 0) {
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        if (printing()) {
+            std::printf("exitNightMode success\n");
+        }
+    } else {
+        if (printing()) {
+            std::printf("begin to turn to BlackWhite,level = %d\n", level);
+        }
+        if (enterNightMode() == 0) {
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        if (printing()) {
+            std::printf("enterNightMode success\n");
+        }
+    }
+    m_nLastTriggerLevel = level;
+    m_objWait.wait(DrovelTime(1, 0));
+    return 0;
+}
+
+int IBaseIT1SenseController::startSwitchThread()
+{
+    if (m_pDNSwitchThread->isRunning()) {
+        return 1;
+    }
+    m_nLastTriggerLevel = -1;
+    m_nPassState = -1;
+    m_objWait.clearStop();
+    if (!m_pDNSwitchThread->start()) {
+        ErrorPrintf("start IBaseIT1SenseController DayNightSwitchThread failed");
+        return 0;
+    }
+    if (printing()) {
+        std::printf("start IBaseIT1SenseController DayNightSwitchThread success\n");
+    }
+    return 1;
+}
+
+void IBaseIT1SenseController::stopSwitchThread()
+{
+    m_objWait.requestStop();
+    m_pDNSwitchThread->stop();
+    m_objWait.clearStop();
+}
+
+int IBaseIT1SenseController::setDayNightSetup(int p_nValue)
+{
+    m_nDayNightSetup = p_nValue;
+    switch (p_nValue) {
+    case 1:
+        stopSwitchThread();
+        return exitNightMode();
+    case 2:
+        stopSwitchThread();
+        return enterNightMode();
+    case 0:
+        stopSwitchThread();
+        if (openDayNightMode() == 0) {
+            return 0;
+        }
+        setTransitionBack();
+        return startSwitchThread();
+    default:
+        return 0;
+    }
+}
+
+int IBaseIT1SenseController::setInfrared(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > 2) {
+        ErrorPrintf("setInfrared out of range,p_nInfrared=%d", p_nValue);
+        return 0;
+    }
+    m_nInfraredMode = p_nValue;
+    if (!m_bInitFinished) {
+        return 1;
+    }
+    if (m_nDayNightSetup != 0) {
+        return 0;
+    }
+    if (p_nValue == 0) {
+        m_nPassState = -1;
+        m_objWait.clearStop();
+        m_pDNSwitchThread->start();
+        return 1;
+    }
+    if (p_nValue == 2) {
+        stopSwitchThread();
+        enterNightMode();
+        return 1;
+    }
+    if (setLine(m_nGPIOInfraredLight, m_nGPIOInfraredLight[2]) == 0) {
+        ErrorPrintf("focus open infrared light failed");
+        SensorWait::wait(DrovelTime(1, 0));
+        return 0;
+    }
+    m_nPassState = -1;
+    m_objWait.clearStop();
+    m_pDNSwitchThread->start();
+    return 1;
+}
+
+// ---------------------------------------------------------------- start-up
+
+int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objModule)
+{
+    if (printing()) {
+        std::printf("____IBaseIT1SenseController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
+                    p_objModule.getParameters().c_str());
+    }
+    ModuleParameterParser detail;
+    if (detail.parse(p_objModule.getDetail()) == 0) {
+        ErrorPrintf("parse detail failed");
+        return 0;
+    }
+    std::string device;
+    if (detail.getValue("RS232", device) == 0) {
+        ErrorPrintf("get RS232DeviceName from detail failed");
+        return 0;
+    }
+    std::string text;
+    if (detail.getValue("TNF", text) != 0) {
+        m_nTNFEnable = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    } else if (printing()) {
+        std::printf("get TNF from detail failed\n");
+    }
+    if (detail.getValue("isInfrared", text) == 0) {
+        ErrorPrintf("get isInfrared from detail failed");
+        return 0;
+    }
+    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    std::string gpio;
+    if (detail.getValue("GPIO", gpio) == 0) {
+        ErrorPrintf("get GPIO from detail failed");
+        return 0;
+    }
+    ModuleParameterParser parameters;
+    if (parameters.parse(p_objModule.getParameters()) == 0) {
+        ErrorPrintf("parse senseParameter failed");
+        return 0;
+    }
+    std::string settings;
+    if (parameters.getValue("RS232", settings) == 0) {
+        ErrorPrintf("get RS232Parameter from senseParameter failed");
+        return 0;
+    }
+    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
+    if (count < 3) {
+        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
+        return 0;
+    }
+    if (getSensorType() == 2) {
+        m_bIsNewInfrared = false;
+        if (detail.getValue("isNewInfrared", text) != 0) {
+            m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
+        } else if (printing()) {
+            std::printf("get isNewInfrared from detail failed\n");
+        }
+        if (detail.getValue("GPIOInfraredLight", text) != 0) {
+            int line[3] = {-1, -1, -1};
+            if (std::sscanf(text.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) == 3) {
+                std::memcpy(m_nGPIOInfraredLight, line, sizeof(line));
+            }
+        } else if (printing()) {
+            std::printf("get GPIOInfraredLight from detail failed\n");
+        }
+        if (detail.getValue("GPIODNLevel", text) != 0) {
+            int line[3] = {-1, -1, -1};
+            if (std::sscanf(text.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) == 3) {
+                std::memcpy(m_nGPIODNLevel, line, sizeof(line));
+            }
+        } else if (printing()) {
+            std::printf("get GPIODNLevel from detail failed\n");
+        }
+    }
+    int s1 = 0;
+    int s2 = 0;
+    int s3 = 0;
+    int s4 = 0;
+    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &s1, &s2, &s3, &s4);
+    if (count < 4) {
+        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
+        return 0;
+    }
+    if (printing()) {
+        std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), s1, s2, s3, s4);
+    }
+    if (!ModuleValueCheck::isUartDevice(device)) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    m_nRS232Handle = m_pUARTController->openPort(device.c_str());
+    if (m_nRS232Handle < 0) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    if (m_pUARTController->setPortAttributes(m_nRS232Handle, s1, s2, s4, s3) == 0) {
+        return 0;
+    }
+    m_pUARTController->writePort(m_nRS232Handle, "a", 1);
+    recvLeftData();
+    int value = 0;
+    if (getLowShutterSetup(value) == 0) {
+        ErrorPrintf("Init Low Shutter Value failed");
+        return 0;
+    }
+    if (getSharpness(value) == 0) {
+        ErrorPrintf("Init Low Sharpness Value failed");
+        return 0;
+    }
+    if (readRegister(0x0101, 1, m_n0101Value) == 0) {
+        ErrorPrintf("Init Day Night Failed");
+        return 0;
+    }
+    if (getMirror(value) == 0) {
+        ErrorPrintf("Init getMirror Value failed");
+        return 0;
+    }
+    if (getChroma(value) == 0) {
+        ErrorPrintf("Init getChroma Value failed");
+        return 0;
+    }
+    if (base_setDayToNightTransition(0) == 0) {
+        ErrorPrintf("init base_setDayToNightTransition(0) failed");
+        return 0;
+    }
+    if (base_setNightToDayTransition(0) == 0) {
+        ErrorPrintf("init base_setNightToDayTransition(0) failed");
+        return 0;
+    }
+    static const char kDayNightOff[8] = {0x08, 0x01, 0x05, 0x01, 0x01, 0x01, 0x01, 0x12};
+    static const char kDayNightOff1[8] = {0x08, 0x01, 0x05, 0x02, 0x01, 0x01, 0x15, 0x27};
+    if (m_pUARTController->writePort(m_nRS232Handle, kDayNightOff, 8) != 8) {
+        ErrorPrintf("send szcommand_DNoff failed");
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(0, 20000));
+    if (m_pUARTController->writePort(m_nRS232Handle, kDayNightOff1, 8) != 8) {
+        ErrorPrintf("send szcommand_DNoff1 failed");
+        return 0;
+    }
+    recvLeftData();
+    return 1;
+}

@@ -1,0 +1,166 @@
+#ifndef SENSOR_MODULES_IBASEIT1SENSECONTROLLER_H
+#define SENSOR_MODULES_IBASEIT1SENSECONTROLLER_H
+
+#include <atomic>
+
+#include "sensor/core/ISensorController.h"
+#include "sensor/modules/StoppableWait.h"
+
+// Family base of the IT1 controllers (module ids 2 and 9): a bank of byte
+// registers with 16-bit addresses reached over summed frames with two tries,
+// the parameter map onto those registers, and the family's own day/night
+// switching thread "DayNightSwitchThread" (automatic from the module's
+// level, or by an external trigger on GPIO).
+class IBaseIT1SenseController : public ISensorController {
+public:
+    // Pause of every switching pass, so that the thread never spins.
+    static const long kPassPauseMicroseconds = 100000;
+
+    explicit IBaseIT1SenseController(int p_nModuleId);
+    ~IBaseIT1SenseController() noexcept(false) override;
+
+    int getMirrorValue(int& p_nValue) override;
+    int getParameterFromSensor(int p_nId, int& p_nValue) override;
+    int setParameterToSensor(int p_nId, int p_nValue) override;
+    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
+    int initController(int p_nVideoSystem, const ModuleConfigure& p_objModule) override;
+    int initFactorySetting() override;
+
+    // Command link. The frame operations keep apart from the base's
+    // getParameterValue/setParameterValue slots, which stay as they are.
+    using ISensorController::getParameterValue;
+    using ISensorController::setParameterValue;
+    void computeCheckSum(char* p_pFrame, int p_nLength);
+    int baseSendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+    int sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+    int getParameterValue(char* p_pCommand, int p_nLength, int& p_nValue);
+    int setParameterValue(char* p_pCommand, int p_nLength);
+    void recvLeftData();
+    static void getHigh8Bits(int p_nValue, int& p_nOut);
+    static void getLow8Bits(int p_nValue, int& p_nOut);
+    static int assembleData(int p_nHigh, int p_nLow);
+    static unsigned char modifyHighFourBits(unsigned char p_nByte, unsigned char p_nNibble);
+    static unsigned char modifyLowFourBits(unsigned char p_nByte, unsigned char p_nNibble);
+    static unsigned char modifyAppointedBit(unsigned char p_nByte, int p_nPosition, int p_nValue, int p_nWidth);
+    static int getAppointedBit(unsigned char p_nByte, int p_nPosition, int p_nWidth);
+    static double getLog2Value(double p_dValue);
+
+    // Register access: reads of one or two bytes, writes of one or two.
+    int readRegister(int p_nRegister, int p_nBytes, int& p_nValue);
+    int writeRegister(int p_nRegister, int p_nValue);
+    int writeRegister16(int p_nRegister, int p_nValue);
+
+    // Parameter map.
+    int getBrightness(int& p_nValue);
+    int setBrightness(int p_nValue);
+    int getSharpness(int& p_nValue);
+    int setSharpness(int p_nValue);
+    int getMirror(int& p_nValue);
+    int setMirror(int p_nValue);
+    int getDayNightSetup(int& p_nValue);
+    int setDayNightSetup(int p_nValue);
+    int getDayToNightTransition(int& p_nValue);
+    int setDayToNightTransition(int p_nValue);
+    int getNightToDayTransition(int& p_nValue);
+    int setNightToDayTransition(int p_nValue);
+    int getVideoOutSetup(int& p_nValue);
+    int setVideoOutSetup(int p_nValue);
+    int getMinShutterValue(int& p_nValue);
+    int setMinShutterValue(int p_nValue);
+    int getMaxAGCValue(int& p_nValue);
+    int setMaxAGCValue(int p_nValue);
+    int getIrisDriveMode(int& p_nValue);
+    int setIrisDriveMode(int p_nValue);
+    int getMaxShutterValue(int& p_nValue);
+    int setMaxShutterValue(int p_nValue);
+    int getGama(int& p_nValue);
+    int setGama(int p_nValue);
+    int getChroma(int& p_nValue);
+    int setChroma(int p_nValue);
+    int getWhiteBalance(int& p_nValue);
+    int setWhiteBalance(int p_nValue);
+    int getNightColor(int& p_nValue);
+    int setNightColor(int p_nValue);
+    int getIrisVoltage(int& p_nValue);
+    int setIrisVoltage(int p_nValue);
+    int getIrisSpeed(int& p_nValue);
+    int setIrisSpeed(int p_nValue);
+    int getFixedShutter(int& p_nValue);
+    int setFixedShutter(int p_nValue);
+    int getShutterMode(int& p_nValue);
+    int setShutterMode(int p_nValue);
+    int getInfrared(int& p_nValue);
+    int setInfrared(int p_nValue);
+    int getLowShutterSetup(int& p_nValue);
+    int setLowShutterSetup(int p_nValue);
+    int getIrisValue1(int& p_nValue);
+    int getIrisValue2(int& p_nValue);
+    int getIrisValue3(int& p_nValue);
+    int getIrisValue4(int& p_nValue);
+    int setIrisValue1(int p_nValue);
+    int setIrisValue2(int p_nValue);
+    int setIrisValue3(int p_nValue);
+    int setIrisValue4(int p_nValue);
+    int base_setMinShutter(int p_nIndex);
+    int base_setMaxShutter(int p_nIndex);
+    int base_setFixedShutter(int p_nIndex);
+    int base_getMinShutter(int& p_nValue);
+    int base_getMaxShutter(int& p_nValue);
+    int base_getFixedShutter(int& p_nValue);
+    int base_getShutterMode(int& p_nValue);
+    int base_getDayToNightTransition(int& p_nValue);
+    int base_getNightToDayTransition(int& p_nValue);
+    int base_setDayToNightTransition(int p_nValue);
+    int base_setNightToDayTransition(int p_nValue);
+    int setTransitionBack();
+
+    // Day/night switching.
+    int getDayNightValue(int& p_nState);
+    int openDayNightMode();
+    int closeDayNightMode();
+    int enterNightMode();
+    int exitNightMode();
+    int switchThreadBody();
+    int autoThreadFunc();
+    int externalTriggerThreadFunc();
+    int startSwitchThread();
+    void stopSwitchThread();
+
+protected:
+    // The family's read and write switches, also used by the zoom controller.
+    int familyGetParameter(int p_nId, int& p_nValue);
+    int familySetParameter(int p_nId, int p_nValue);
+    // GPIO of a (group, pin, day level) triple; an unset line fails.
+    int setLine(const int* p_pLine, int p_nLevel);
+    int getLine(const int* p_pLine, int& p_nLevel);
+
+    int m_nRS232Handle;
+    SafePointer<GThread> m_pDNSwitchThread;
+    std::atomic<int> m_nLastTriggerLevel;
+    DVMutex m_commMutex;
+    int m_nDNSignalGPIO[3];
+    std::atomic<int> m_nDayNightSetup;
+    int m_n0A01Value;
+    int m_n1402Value;
+    int m_n1403Value;
+    int m_n0101Value;
+    int m_n1500Value;
+    int m_nRY1;
+    int m_nBY1;
+    int m_nRY2;
+    int m_nBY2;
+    int m_nRY3;
+    int m_nBY3;
+    int m_nRY4;
+    int m_nBY4;
+    std::atomic<int> m_nDayToNightTransition;
+    std::atomic<int> m_nNightToDayTransition;
+    std::atomic<int> m_nModuleDNState;
+    std::atomic<int> m_nInfraredMode;
+    // Picture the switching passes applied last (1 day, 0 night, -1 none):
+    // a pass applies a state only when it differs.
+    std::atomic<int> m_nPassState;
+    StoppableWait m_objWait;
+};
+
+#endif

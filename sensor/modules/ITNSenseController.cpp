@@ -1,0 +1,1367 @@
+#include "sensor/modules/ITNSenseController.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/core/IdManager.h"
+#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/core/SensorWait.h"
+#include "technic/DVNew.h"
+#include "technic/GlobalEnv.h"
+
+namespace {
+
+const int kReadWait = 3;
+const int kModuleId = 15;
+const int kResetPin = 57;
+
+bool printing()
+{
+    return GlobalEnv::getInstance()->getPrintFlag();
+}
+
+#define ITN_PRINT(...)                    \
+    do {                                  \
+        if (printing()) {                 \
+            std::printf(__VA_ARGS__);     \
+        }                                 \
+    } while (0)
+
+void dumpFrame(const char* p_pBytes, int p_nCount)
+{
+    if (!printing()) {
+        return;
+    }
+    for (int i = 0; i < p_nCount; ++i) {
+        std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
+    }
+    std::printf("\n");
+}
+
+bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
+{
+    const unsigned int value = static_cast<unsigned int>(p_nValue);
+    return value >= p_nLow && value <= p_nHigh;
+}
+
+const int kShutterSpeeds[8] = {394, 200, 100, 50, 20, 10, 5, 2};
+const int kMinShutter[2][5] = {{0x8D, 0x39, 0x1D, 0x0F, 0x06}, {0x79, 0x31, 0x19, 0x0D, 0x05}};
+const unsigned char kNoiseLevels[4][6] = {{0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
+                                          {0x00, 0x01, 0x40, 0x00, 0x20, 0x00},
+                                          {0x80, 0x01, 0x80, 0x00, 0x40, 0x00},
+                                          {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00}};
+const int kGamma[4] = {0x80, 0x84, 0x88, 0x8C};
+const int kSpecific[5] = {0x3F, 0x39, 0x34, 0x2D, 0x25};
+
+// Registers (three address bytes).
+const int kWDR = 0x1F0000;
+const int kBrightness = 0x1A0005;
+const int kSharpness = 0x1A0006;
+const int kChroma = 0x1A0003;
+const int kMirror = 0x000004;
+const int kShutter = 0x150032;
+const int kMaxShutter = 0x15000E;
+const int kMinShutterReg = 0x15000C;
+const int kMaxGain = 0x150010;
+const int kDTN = 0x1B0558;
+const int kNTD = 0x1B055A;
+const int kNightColor = 0x1A0002;
+const int kWBMode = 0x170000;
+const int kAutoIris = 0x1500C4;
+const int kVoltage = 0x13001B;
+const int kIrisSpeed = 0x130018;
+const int kAE = 0x150002;
+const int kPreventFlash = 0x150001;
+const int kSpecificReg = 0x17009E;
+const int kSurrounding = 0x150025;
+const int kSpot = 0x150024;
+const int kNoiseReduction = 0x1B0110;
+const int kGammaReg = 0x1C0000;
+const int kColour = 0x1A0007;
+
+int percentOf(int p_nByte)
+{
+    return p_nByte * 100 / 255;
+}
+
+}  // namespace
+
+ITNSenseController::ITNSenseController()
+    : ISensorController(kModuleId),
+      m_nFilterGPIO{-1, -1, 1},
+      m_nResolutionClass(-1),
+      m_bFixShutterMode(false),
+      m_bShutterGuard(true),
+      m_pSwitchThread(new (__FILE_NAME__, __LINE__) GThread(bind(&ITNSenseController::switchThreadBody, this),
+                                                           "DayNightSwitchThread", &GThread::emptyFun,
+                                                           &GThread::emptyFun)),
+      m_nDayNightSetup(-1),
+      m_nLastDNLevel(-1),
+      m_nSharpness(-1),
+      m_nNoiseReduction(-1),
+      m_nVideoSystem(1),
+      m_nInfraredLightGPIO{-1, -1, -1},
+      m_nDNLevelGPIO{-1, -1, -1},
+      m_nPassState(-1)
+{
+    m_bBaseDNSwitch = false;
+    m_pIdManager->addParameterId(1, 1, 26);
+    setSensorConfigVersion(5);
+    setSensorConfigVersion2(3);
+}
+
+ITNSenseController::~ITNSenseController() noexcept(false)
+{
+    stopControllerThreads();
+    stopSwitchThread();
+    ITN_PRINT(">>>>>>>>>>>>>>ITNSenseController::~ITNSenseController(void)<<<<<<<<<<<<<<<<<<<<<<<\n");
+}
+
+// ---------------------------------------------------------------- link
+
+void ITNSenseController::computeCheckSum(char* p_pFrame, int p_nLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 1) {
+        return;
+    }
+    unsigned int sum = 0;
+    for (int i = 0; i < p_nLength - 1; ++i) {
+        sum += static_cast<unsigned char>(p_pFrame[i]);
+    }
+    p_pFrame[p_nLength - 1] = static_cast<char>(sum & 0xFF);
+}
+
+int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
+    computeCheckSum(p_pCommand, p_nLength);
+    int written = m_pUARTController->writePort(m_nUartFd, p_pCommand, p_nLength);
+    if (written != p_nLength) {
+        ITN_PRINT("sendData failed,actualSendLength=%d,expectedSendLength=%d\n", written, p_nLength);
+        if (written <= 0) {
+            return -1;
+        }
+    }
+    unsigned char first = 0;
+    int received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&first), 1, kReadWait);
+    if (received != 1) {
+        ITN_PRINT("recv ResultCode failed,nRecvLength=%d,nResult = %d\n", received, first);
+        return -2;
+    }
+    if (first == 0x05) {
+        unsigned char rest[4] = {0, 0, 0, 0};
+        received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(rest), 4, kReadWait);
+        if (received != 4) {
+            ITN_PRINT("__recv failed,nRet = %d !=4\n", received);
+            return -2;
+        }
+        if (rest[0] != 0x01 || rest[1] != 0x02 || rest[2] != 0x01 || rest[3] != 0x09) {
+            return -2;
+        }
+        return 1;
+    }
+    int count = 0;
+    int lengthByte = 0;
+    int kind = 0;
+    if (first == 0x06) {
+        count = 1;
+        lengthByte = 0x03;
+        kind = 2;
+    } else if (first == 0x07) {
+        count = 2;
+        lengthByte = 0x04;
+        kind = 3;
+    } else if (first == 0x0B) {
+        count = 6;
+        lengthByte = 0x08;
+        kind = 4;
+    } else {
+        ITN_PRINT("recv code failed,first recv code = 0x%x\n", first);
+        return -1;
+    }
+    unsigned char header[3] = {0, 0, 0};
+    received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(header), 3, kReadWait);
+    if (received != 3) {
+        ITN_PRINT("__recv failed,nRet = %d !=3\n", received);
+        return -2;
+    }
+    if (header[0] != 0x01 || header[1] != lengthByte || header[2] != 0x01) {
+        return -2;
+    }
+    if (p_pReply == nullptr || count > p_nReplyCapacity) {
+        // More data than the caller's buffer holds: refused.
+        ITN_PRINT("reply of %d data bytes refused, capacity %d\n", count, p_nReplyCapacity);
+        return -2;
+    }
+    received = m_pUARTController->readPort(m_nUartFd, p_pReply, count, kReadWait);
+    if (received != count) {
+        ITN_PRINT("__recv failed,nRet = %d !=%d\n", received, count);
+        return -2;
+    }
+    char checksum = 0;
+    if (m_pUARTController->readPort(m_nUartFd, &checksum, 1, kReadWait) != 1) {
+        ITN_PRINT("%d recv checksum error\n", kind);
+        return -2;
+    }
+    return 2;
+}
+
+void ITNSenseController::recvLeftData()
+{
+    char byte = 0;
+    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
+        if (m_pUARTController->readPort(m_nUartFd, &byte, 1, kReadWait) <= 0) {
+            return;
+        }
+    }
+}
+
+int ITNSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    int result = sendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
+    if (result == 2) {
+        return 1;
+    }
+    ITN_PRINT("getParameterValue error,nRet = %d\n\tsend command is:", result);
+    dumpFrame(p_pCommand, p_nLength);
+    ITN_PRINT("\trecv command is:");
+    dumpFrame(p_pReply, p_nReplyCapacity);
+    recvLeftData();
+    return 0;
+}
+
+int ITNSenseController::setParameterValue(char* p_pCommand, int p_nLength)
+{
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    char reply[256];
+    std::memset(reply, 0, sizeof(reply));
+    int result = sendCommand(p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply)));
+    if (result == 1) {
+        return 1;
+    }
+    ITN_PRINT("setParameterValue error,nRet = %d\n\tsend command is:", result);
+    dumpFrame(p_pCommand, p_nLength);
+    ITN_PRINT("\trecv command is:");
+    dumpFrame(reply, static_cast<int>(sizeof(reply)));
+    recvLeftData();
+    return 0;
+}
+
+void ITNSenseController::FlipChar(const char* p_pSource, char* p_pTarget)
+{
+    p_pTarget[0] = p_pSource[1];
+    p_pTarget[1] = p_pSource[0];
+}
+
+void ITNSenseController::changToInt(char* p_pBytes, int& p_nValue)
+{
+    for (int i = 0; i < 2; ++i) {
+        char byte = p_pBytes[i];
+        p_pBytes[i] = p_pBytes[3 - i];
+        p_pBytes[3 - i] = byte;
+    }
+    std::memcpy(&p_nValue, p_pBytes, sizeof(int));
+}
+
+// ---------------------------------------------------------------- registers
+
+int ITNSenseController::readRegister(int p_nRegister, int p_nCount, unsigned char* p_pData)
+{
+    char frame[9] = {0x09, 0x01, 0x06, 0x01, static_cast<char>((p_nRegister >> 16) & 0xFF),
+                     static_cast<char>((p_nRegister >> 8) & 0xFF), static_cast<char>(p_nRegister & 0xFF),
+                     static_cast<char>(p_nCount), 0};
+    return getParameterValue(frame, 9, reinterpret_cast<char*>(p_pData), p_nCount);
+}
+
+int ITNSenseController::writeRegister(int p_nRegister, const unsigned char* p_pValues, int p_nCount)
+{
+    char frame[16];
+    const int length = 8 + p_nCount;
+    frame[0] = static_cast<char>(length);
+    frame[1] = 0x01;
+    frame[2] = static_cast<char>(length - 3);
+    frame[3] = 0x02;
+    frame[4] = static_cast<char>((p_nRegister >> 16) & 0xFF);
+    frame[5] = static_cast<char>((p_nRegister >> 8) & 0xFF);
+    frame[6] = static_cast<char>(p_nRegister & 0xFF);
+    for (int i = 0; i < p_nCount; ++i) {
+        frame[7 + i] = static_cast<char>(p_pValues[i]);
+    }
+    frame[length - 1] = 0;
+    return setParameterValue(frame, length);
+}
+
+int ITNSenseController::writeByte(int p_nRegister, int p_nValue)
+{
+    const unsigned char value = static_cast<unsigned char>(p_nValue & 0xFF);
+    return writeRegister(p_nRegister, &value, 1);
+}
+
+int ITNSenseController::writeWord(int p_nRegister, int p_nValue)
+{
+    const unsigned char values[2] = {static_cast<unsigned char>(p_nValue & 0xFF),
+                                     static_cast<unsigned char>((p_nValue >> 8) & 0xFF)};
+    return writeRegister(p_nRegister, values, 2);
+}
+
+int ITNSenseController::readByte(int p_nRegister, int& p_nValue)
+{
+    unsigned char data[1] = {0};
+    if (readRegister(p_nRegister, 1, data) == 0) {
+        return 0;
+    }
+    p_nValue = data[0];
+    return 1;
+}
+
+int ITNSenseController::readWord(int p_nRegister, int& p_nValue)
+{
+    unsigned char data[2] = {0, 0};
+    if (readRegister(p_nRegister, 2, data) == 0) {
+        return 0;
+    }
+    p_nValue = data[0] + 256 * data[1];
+    return 1;
+}
+
+// ---------------------------------------------------------------- id switches
+
+int ITNSenseController::getMirrorValue(int& p_nValue)
+{
+    return getParameter(5, p_nValue);
+}
+
+int ITNSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    p_nValue = 0;
+    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    return getParameterBase(p_nId, p_nValue);
+}
+
+int ITNSenseController::setParameterToSensor(int p_nId, int p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
+    if (base != -1) {
+        return base;
+    }
+    return setParameterToSensorBase(p_nId, p_nValue) != 0 ? 1 : 0;
+}
+
+int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
+{
+    int raw = 0;
+    switch (p_nId) {
+    case 1:
+        p_nValue = 0;
+        return 1;
+    case 2:
+    case 3:
+    case 4:
+    case 14: {
+        static const char* const kFailures[] = {"get Brightness failed", "get Sharpness failed", "get Chroma failed"};
+        const int reg = p_nId == 2 ? kBrightness : (p_nId == 3 ? kSharpness : (p_nId == 4 ? kChroma : kNightColor));
+        if (readByte(reg, raw) == 0) {
+            ITN_PRINT("%s\n", p_nId == 14 ? "get NightColor failed" : kFailures[p_nId - 2]);
+            return 0;
+        }
+        p_nValue = percentOf(raw);
+        if (p_nId == 3) {
+            m_nSharpness = p_nValue;
+        }
+        return 1;
+    }
+    case 5:
+        if (readByte(kMirror, p_nValue) == 0) {
+            ITN_PRINT("get Mirror failed\n");
+            return 0;
+        }
+        return 1;
+    case 6:
+        if (readWord(kShutter, raw) == 0) {
+            return 0;
+        }
+        m_bFixShutterMode = raw != 0;
+        p_nValue = raw != 0 ? 1 : 0;
+        return 1;
+    case 7:
+        p_nValue = 3;
+        return 1;
+    case 8:
+        if (readWord(kMaxShutter, raw) == 0) {
+            ITN_PRINT("get MaxShutter failed\n");
+            return 0;
+        }
+        for (int i = 0; i < 8; ++i) {
+            if (kShutterSpeeds[i] == raw) {
+                p_nValue = i;
+                return 1;
+            }
+        }
+        ITN_PRINT("getMaxShutter value out of range\n");
+        return 0;
+    case 9:
+        if (readByte(kMinShutterReg, raw) == 0) {
+            ITN_PRINT("get MinShutter failed\n");
+            return 0;
+        }
+        for (int index = 0; index < 5; ++index) {
+            if (kMinShutter[0][index] == raw || kMinShutter[1][index] == raw) {
+                p_nValue = index + 3;
+                return 1;
+            }
+        }
+        ITN_PRINT("get MinShutter out of range,nMinShutter=%x!\n", raw);
+        return 0;
+    case 10:
+        return getDNMode(p_nValue);
+    case 11: {
+        unsigned char data[2] = {0, 0};
+        if (readRegister(kMaxGain, 2, data) == 0) {
+            ITN_PRINT("get MaxGain failed\n");
+            return 0;
+        }
+        p_nValue = data[0] * 100 / 187;
+        return 1;
+    }
+    case 12:
+    case 13:
+        if (readWord(p_nId == 12 ? kDTN : kNTD, raw) == 0) {
+            ITN_PRINT("%s\n", p_nId == 12 ? "get DTN failed" : "get NTD failed");
+            return 0;
+        }
+        p_nValue = raw * 100 / 9472;
+        return 1;
+    case 15:
+        if (readByte(kWBMode, p_nValue) == 0) {
+            ITN_PRINT("get WBMode failed\n");
+            return 0;
+        }
+        return 1;
+    case 16:
+        if (readByte(kAutoIris, raw) == 0) {
+            ITN_PRINT("get AutoIris failed\n");
+            return 0;
+        }
+        if (raw != 0x71 && raw != 0x70) {
+            ITN_PRINT("getAutoIris get value out of range\n");
+            return 0;
+        }
+        p_nValue = raw == 0x71 ? 0 : 1;
+        return 1;
+    case 17:
+        if (readByte(kVoltage, p_nValue) == 0) {
+            ITN_PRINT("get Voltage failed\n");
+            return 0;
+        }
+        return 1;
+    case 18:
+        if (readByte(kIrisSpeed, p_nValue) == 0) {
+            ITN_PRINT("get IrisSpeed failed\n");
+            return 0;
+        }
+        return 1;
+    case 19:
+        if (readByte(kAE, p_nValue) == 0) {
+            ITN_PRINT("get AE failed\n");
+            return 0;
+        }
+        return 1;
+    case 20:
+        p_nValue = 1;
+        return 1;
+    case 21:
+        if (readByte(kSpecificReg, raw) == 0) {
+            ITN_PRINT("get Specific failed\n");
+            return 0;
+        }
+        for (int i = 0; i < 5; ++i) {
+            if (kSpecific[i] == raw) {
+                p_nValue = i;
+                return 1;
+            }
+        }
+        ITN_PRINT("get Specific out of range,Specific = %d\n", raw);
+        return 0;
+    case 22:
+        if (readByte(kSurrounding, p_nValue) == 0) {
+            ITN_PRINT("get Surrounding failed\n");
+            return 0;
+        }
+        return 1;
+    case 23:
+        p_nValue = 4;
+        return 1;
+    case 24:
+        p_nValue = 3;
+        return 1;
+    case 25: {
+        unsigned char data[6] = {0, 0, 0, 0, 0, 0};
+        if (readRegister(kNoiseReduction, 6, data) == 0) {
+            return 0;
+        }
+        if (data[4] % 0x20 != 0 || data[4] > 0x60) {
+            ITN_PRINT("get NR failed szCommodrecv[4] = %x\n", data[4]);
+            return 0;
+        }
+        p_nValue = data[4] / 0x20;
+        m_nNoiseReduction = p_nValue;
+        return 1;
+    }
+    case 26:
+        if (readByte(kGammaReg, raw) == 0) {
+            ITN_PRINT("get GAMA failed\n");
+            return 0;
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (kGamma[i] == raw) {
+                p_nValue = i;
+                return 1;
+            }
+        }
+        ITN_PRINT("getGAMA value is out of range \n");
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int ITNSenseController::setSharpness(int p_nValue)
+{
+    if (!inRange(p_nValue, 0, 100)) {
+        ITN_PRINT("p_Sharpness is out of range,p_Sharpness = %d\n", p_nValue);
+        return 0;
+    }
+    if (m_nDNState == 0) {
+        ITN_PRINT("set sharpness =0\n");
+        if (writeByte(kSharpness, 0) == 0) {
+            ITN_PRINT("setParameterValue setSharpness failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    ITN_PRINT("set sharpness %d\n", p_nValue);
+    if (writeByte(kSharpness, p_nValue * 255 / 100) == 0) {
+        ITN_PRINT("setParameterValue setSharpness failed\n");
+        return 0;
+    }
+    m_nSharpness = p_nValue;
+    return 1;
+}
+
+int ITNSenseController::setNoiseReduction(int p_nValue)
+{
+    if (!inRange(p_nValue, 0, 3)) {
+        ITN_PRINT("p_NoiseReduction is out of range,p_NoiseReduction = %d\n", p_nValue);
+        return 0;
+    }
+    const bool night = m_nDNState == 0;
+    const int level = night ? 3 : p_nValue;
+    ITN_PRINT("set nr = %d\n", level);
+    if (writeRegister(kNoiseReduction, kNoiseLevels[level], 6) == 0) {
+        ITN_PRINT("setParameterValue setNoiseReduction = %d failed\n", level);
+        return 0;
+    }
+    if (!night) {
+        m_nNoiseReduction = p_nValue;
+        m_bShutterGuard = false;
+    }
+    return 1;
+}
+
+int ITNSenseController::setDayToNightTransition(int p_nValue)
+{
+    if (!inRange(p_nValue, 0, 100)) {
+        ITN_PRINT("p_DayToNightTransition is out of range,p_DayToNightTransition = %d\n", p_nValue);
+        return 0;
+    }
+    int other = 0;
+    if (getParameter(13, other) == 0) {
+        return 0;
+    }
+    if (p_nValue <= other) {
+        ITN_PRINT("set DTN <= NTD,failed\n");
+        return 0;
+    }
+    if (writeWord(kDTN, p_nValue * 9472 / 100) == 0) {
+        ITN_PRINT("setParameterValue setDayToNightTransition failed\n");
+        return 0;
+    }
+    return 1;
+}
+
+int ITNSenseController::setNightToDayTransition(int p_nValue)
+{
+    if (!inRange(p_nValue, 0, 100)) {
+        ITN_PRINT("p_NightToDayTransition is out of range,p_NightToDayTransition = %d\n", p_nValue);
+        return 0;
+    }
+    int other = 0;
+    if (getParameter(12, other) == 0) {
+        return 0;
+    }
+    if (p_nValue >= other) {
+        ITN_PRINT("set NTD >= nCurrentNTDvalue,failed\n");
+        return 0;
+    }
+    if (writeWord(kNTD, p_nValue * 9472 / 100) == 0) {
+        ITN_PRINT("setParameterValue setNightToDayTransition failed\n");
+        return 0;
+    }
+    return 1;
+}
+
+int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
+{
+    int mode = 0;
+    switch (p_nId) {
+    case 6:
+        if (p_nValue == 0) {
+            if (writeWord(kShutter, 0) == 0) {
+                ITN_PRINT("setParameterValue setShutter failed\n");
+                return 0;
+            }
+            return 1;
+        }
+        if (p_nValue == 1) {
+            int fixed = 0;
+            if (getParameter(7, fixed) == 0) {
+                ITN_PRINT("base_getFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
+                return 0;
+            }
+            if (setShutterGroup(7, fixed) != 1) {
+                ITN_PRINT("setFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
+                return 0;
+            }
+            return 1;
+        }
+        ITN_PRINT("p_Shutter is out of range,p_Shutter = %d\n", p_nValue);
+        return 0;
+    case 7:
+        if (m_bShutterGuard && !m_bFixShutterMode) {
+            return 1;
+        }
+        if (!inRange(p_nValue, 0, 7)) {
+            ITN_PRINT("p_FixShutter is out of range,p_FixShutter = %d\n", p_nValue);
+            return 0;
+        }
+        if (getParameter(6, mode) == 0) {
+            return 0;
+        }
+        if (mode == 0) {
+            ITN_PRINT("not in fix shutter mode,can set fixshutter!\n");
+            return 1;
+        }
+        return writeWord(kShutter, kShutterSpeeds[p_nValue]);
+    case 8: {
+        if (m_bShutterGuard && m_bFixShutterMode) {
+            return 1;
+        }
+        if (!inRange(p_nValue, 0, 7)) {
+            ITN_PRINT("p_MaxShutter is out of range,p_MaxShutter = %d\n", p_nValue);
+            return 0;
+        }
+        if (getParameter(6, mode) == 0) {
+            return 0;
+        }
+        if (mode == 1) {
+            ITN_PRINT("not in auto shutter mode,can't set Maxshutter!\n");
+            return 0;
+        }
+        int minimum = 0;
+        if (getParameter(9, minimum) == 0) {
+            return 0;
+        }
+        if (p_nValue > minimum) {
+            ITN_PRINT("set MaxShutter < MinShutter ,error \n");
+            return 0;
+        }
+        if (writeWord(kMaxShutter, kShutterSpeeds[p_nValue]) == 0) {
+            ITN_PRINT("setParameterValue setMaxShutter failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    case 9: {
+        if (m_bShutterGuard && m_bFixShutterMode) {
+            return 1;
+        }
+        if (!inRange(p_nValue, 3, 7)) {
+            ITN_PRINT("p_MinShutter is out of range,p_MinShutter = %d\n", p_nValue);
+            return 0;
+        }
+        if (getParameter(6, mode) == 0) {
+            return 0;
+        }
+        if (mode == 1) {
+            ITN_PRINT("not in auto shutter mode,can't set MinShutter!\n");
+            return 0;
+        }
+        int maximum = 0;
+        if (getParameter(8, maximum) == 0) {
+            return 0;
+        }
+        if (p_nValue < maximum) {
+            ITN_PRINT("set MinShutter > MaxShutter,error \n");
+            return 0;
+        }
+        const int resolution = m_nResolutionClass;
+        const int byte = (resolution == 0 || resolution == 1) ? kMinShutter[resolution][p_nValue - 3] : 0;
+        if (writeByte(kMinShutterReg, byte) == 0) {
+            ITN_PRINT("setParameterValue setMinShutter failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    default:
+        return 0;
+    }
+}
+
+int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)
+{
+    const bool voltage = p_nId == 17;
+    if (!inRange(p_nValue, 0, 255)) {
+        if (voltage) {
+            ITN_PRINT("p_Voltage is out of range,p_Voltage = %d\n", p_nValue);
+        } else {
+            ITN_PRINT("p_IrisSpeed is out of range,p_IrisSpeed = %d\n", p_nValue);
+        }
+        return 0;
+    }
+    int autoIris = 0;
+    if (getParameter(16, autoIris) == 0) {
+        ITN_PRINT("%s\n", voltage ? "base_getAutoIris in setVoltage failed" : "base_getAutoIris in setIrisSpeed failed");
+        return 0;
+    }
+    if (autoIris == 0) {
+        ITN_PRINT("%s\n", voltage ? "AutoIris is close , can't setVoltage" : "AutoIris is close , can't setIrisSpeed");
+        return 1;
+    }
+    if (writeByte(voltage ? kVoltage : kIrisSpeed, p_nValue) == 0) {
+        ITN_PRINT("%s\n", voltage ? "setParameterValue setVoltage failed" : "setParameterValue setIrisSpeed failed");
+        return 0;
+    }
+    return 1;
+}
+
+int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
+{
+    const bool x = p_nId == 23;
+    int ae = 0;
+    if (getParameter(19, ae) == 0) {
+        if (x) {
+            ITN_PRINT("base_getAE in setspotAE_X failed,nCurrentAE = %d\n", ae);
+        } else {
+            ITN_PRINT("base_getAE in setspotAE_Y failed,nCurrentAE = %d\n", ae);
+        }
+        return 0;
+    }
+    if (!inRange(p_nValue, 0, x ? 8 : 6)) {
+        if (x) {
+            ITN_PRINT("p_spotAE_X is out of range,p_spotAE_X = %d\n", p_nValue);
+        } else {
+            ITN_PRINT("p_spotAE_Y is out of range,p_spotAE_Y = %d\n", p_nValue);
+        }
+        return 0;
+    }
+    int other = 0;
+    if (getParameter(x ? 24 : 23, other) == 0) {
+        if (x) {
+            ITN_PRINT("base_getspotAE_Y failed,nCurrentAEspot_Y = %d\n", other);
+        } else {
+            ITN_PRINT("base_getspotAE_X failed,nCurrentAEspot_X = %d\n", other);
+        }
+        return 0;
+    }
+    // A partner value outside its grid is kept inside it.
+    const int column = x ? p_nValue : (other < 0 ? 0 : (other > 8 ? 8 : other));
+    const int row = x ? (other < 0 ? 0 : (other > 6 ? 6 : other)) : p_nValue;
+    if (writeByte(kSpot, column * 7 + row) == 0) {
+        ITN_PRINT("%s\n", x ? "setParameterValue setspotAE_X failed" : "setParameterValue setspotAE_Y failed");
+        return 0;
+    }
+    return 1;
+}
+
+int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
+{
+    switch (p_nId) {
+    case 1:
+        if (!inRange(p_nValue, 0, 1)) {
+            ITN_PRINT("p_WDR is out of range,p_WDR = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kWDR, p_nValue == 0 ? 0x04 : 0x05) == 0) {
+            ITN_PRINT("setParameterValue setWDR failed\n");
+            return 0;
+        }
+        return 1;
+    case 2:
+        if (!inRange(p_nValue, 0, 100)) {
+            return 0;
+        }
+        if (writeByte(kBrightness, p_nValue * 255 / 100) == 0) {
+            ITN_PRINT("setParameterValue setBrightness failed\n");
+            return 0;
+        }
+        return 1;
+    case 3:
+        return setSharpness(p_nValue);
+    case 4:
+    case 14: {
+        const bool chroma = p_nId == 4;
+        if (!inRange(p_nValue, 0, 100)) {
+            if (chroma) {
+                ITN_PRINT("p_Chroma is out of range,p_Chroma = %d\n", p_nValue);
+            } else {
+                ITN_PRINT("p_NightColor is out of range,p_NightColor = %d\n", p_nValue);
+            }
+            return 0;
+        }
+        if (writeByte(chroma ? kChroma : kNightColor, p_nValue * 255 / 100) == 0) {
+            ITN_PRINT("%s\n", chroma ? "setParameterValue setChroma failed" : "setParameterValue setNightColor failed");
+            return 0;
+        }
+        return 1;
+    }
+    case 5:
+        if (!inRange(p_nValue, 0, 3)) {
+            ITN_PRINT("p_Mirror is out of range,p_Mirror = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kMirror, p_nValue) == 0) {
+            ITN_PRINT("setParameterValue setMirror failed\n");
+            return 0;
+        }
+        return 1;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return setShutterGroup(p_nId, p_nValue);
+    case 10:
+        return setDNMode(p_nValue);
+    case 11:
+        if (!inRange(p_nValue, 0, 100)) {
+            ITN_PRINT("p_MaxGain is out of range,p_MaxGain = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeWord(kMaxGain, p_nValue * 187 / 100) == 0) {
+            ITN_PRINT("setParameterValue setMaxGain failed\n");
+            return 0;
+        }
+        return 1;
+    case 12:
+        return setDayToNightTransition(p_nValue);
+    case 13:
+        return setNightToDayTransition(p_nValue);
+    case 15:
+        if (p_nValue != 0 && p_nValue != 1 && p_nValue != 3) {
+            ITN_PRINT("p_WBMode is out of range,p_WBMode = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kWBMode, p_nValue) == 0) {
+            ITN_PRINT("setParameterValue setWBMode failed\n");
+            return 0;
+        }
+        return 1;
+    case 16:
+        if (!inRange(p_nValue, 0, 1)) {
+            ITN_PRINT("p_AutoIris is out of range,p_AutoIris = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kAutoIris, p_nValue == 0 ? 0x71 : 0x70) == 0) {
+            ITN_PRINT("setParameterValue setAutoIris failed\n");
+            return 0;
+        }
+        return 1;
+    case 17:
+    case 18:
+        return setIrisGroup(p_nId, p_nValue);
+    case 19: {
+        if (!inRange(p_nValue, 0, 4)) {
+            ITN_PRINT("p_AE is out of range,p_AE = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kAE, p_nValue == 3 ? 0x04 : p_nValue) == 0) {
+            ITN_PRINT("setParameterValue setAE failed\n");
+            return 0;
+        }
+        if (p_nValue == 3) {
+            static const unsigned char kWeights[8] = {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x32, 0x74};
+            if (writeRegister(0x1500BC, kWeights, 8) == 0) {
+                ITN_PRINT("setParameterValue setAE szCommond1 failed\n");
+                return 0;
+            }
+        }
+        return 1;
+    }
+    case 20: {
+        if (!inRange(p_nValue, 0, 1)) {
+            ITN_PRINT("p_PreventFlash is out of range,p_PreventFlash = %d\n", p_nValue);
+            return 0;
+        }
+        int byte = 0x0D;
+        if (p_nValue == 1) {
+            const int system = m_nVideoSystem;
+            if (system != 0 && system != 1) {
+                return 1;
+            }
+            byte = system == 1 ? 0x0B : 0x0C;
+        }
+        if (writeByte(kPreventFlash, byte) == 0) {
+            ITN_PRINT("setParameterValue setPreventFlash failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    case 21: {
+        int wb = 0;
+        if (getParameter(15, wb) == 0) {
+            ITN_PRINT("base_getWBMode error,value = %d\n", wb);
+            return 0;
+        }
+        if (!inRange(p_nValue, 0, 4)) {
+            ITN_PRINT("p_Specific is out of range,p_Specific = %d\n", p_nValue);
+            return 0;
+        }
+        if (writeByte(kSpecificReg, kSpecific[p_nValue]) == 0) {
+            ITN_PRINT("setParameterValue setSpecific failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    case 22: {
+        int ae = 0;
+        if (getParameter(19, ae) == 0) {
+            ITN_PRINT("base_getAE in setSurrounding failed,nCurrentAE = %d\n", ae);
+            return 0;
+        }
+        if (!inRange(p_nValue, 0, 255)) {
+            ITN_PRINT("p_Surrounding is out of range,p_Surrounding = %d\n", p_nValue);
+            return 1;
+        }
+        if (writeByte(kSurrounding, p_nValue) == 0) {
+            ITN_PRINT("setParameterValue setSurrounding failed\n");
+            return 0;
+        }
+        return 1;
+    }
+    case 23:
+    case 24:
+        return setSpotGroup(p_nId, p_nValue);
+    case 25:
+        return setNoiseReduction(p_nValue);
+    case 26:
+        if (!inRange(p_nValue, 0, 3)) {
+            ITN_PRINT("p_GAMA is out of range,p_GAMA = %d\n", p_nValue);
+            return 0;
+        }
+        return writeByte(kGammaReg, kGamma[p_nValue]);
+    default:
+        return 0;
+    }
+}
+
+int ITNSenseController::initFactorySetting()
+{
+    m_nDayNightSetup = m_nIsInfrared != 0 ? 2 : 1;
+    return 1;
+}
+
+// ---------------------------------------------------------------- day/night
+
+int ITNSenseController::getDNMode(int& p_nMode)
+{
+    p_nMode = m_nDayNightSetup;
+    return 1;
+}
+
+int ITNSenseController::setDNMode(int p_nMode)
+{
+    if (p_nMode == 0) {
+        stopSwitchThread();
+        if (writeByte(kColour, 0x03) == 0) {
+            ITN_PRINT("close DNmode failed\n");
+            return 0;
+        }
+        JudgeDNChange(1);
+    } else if (p_nMode == 1) {
+        if (startSwitchThread() == 0) {
+            ITN_PRINT("start SwitchThread 1error!\n");
+            return 0;
+        }
+        if (writeByte(kColour, 0x02) == 0) {
+            return 0;
+        }
+        int dtn = 0;
+        int ntd = 0;
+        if (getParameter(12, dtn) == 0) {
+            ITN_PRINT("auto get DTN failed\n");
+            return 0;
+        }
+        if (getParameter(13, ntd) == 0) {
+            ITN_PRINT("auto get NTD failed\n");
+            return 0;
+        }
+        if (setDayToNightTransition(dtn) == 0) {
+            ITN_PRINT("auto setDTN failed\n");
+            return 0;
+        }
+        if (setNightToDayTransition(ntd) == 0) {
+            ITN_PRINT("auto setNTD failed\n");
+            return 0;
+        }
+    } else if (p_nMode == 2) {
+        if (startSwitchThread() == 0) {
+            ITN_PRINT("start SwitchThread 2error!\n");
+            return 0;
+        }
+    } else {
+        ITN_PRINT("p_DNmode is out of range,p_DNmode = %d\n", p_nMode);
+        return 0;
+    }
+    m_nDayNightSetup = p_nMode;
+    return 1;
+}
+
+int ITNSenseController::startSwitchThread()
+{
+    if (m_pSwitchThread->isRunning()) {
+        return 1;
+    }
+    m_nPassState = -1;
+    m_objWait.clearStop();
+    if (!m_pSwitchThread->start()) {
+        ITN_PRINT("start ITNSenseController DayNightSwitchThread failed\n");
+        return 0;
+    }
+    return 1;
+}
+
+void ITNSenseController::stopSwitchThread()
+{
+    m_objWait.requestStop();
+    m_pSwitchThread->stop();
+    m_objWait.clearStop();
+}
+
+int ITNSenseController::switchThreadBody()
+{
+    const int setup = m_nDayNightSetup;
+    if (setup == 1) {
+        return autoThreadFunc();
+    }
+    if (setup == 2) {
+        return externalTriggerThreadFunc();
+    }
+    ITN_PRINT("ThreadBody failed , m_nDayNightSetup (%d) is wrong \n", setup);
+    m_objWait.wait(DrovelTime(1, 0));
+    return 0;
+}
+
+int ITNSenseController::autoThreadFunc()
+{
+    char frame[9] = {0x09, 0x01, 0x06, 0x01, 0x2A, 0x02, 0x40, 0x01, 0};
+    char data[1] = {0};
+    if (getParameterValue(frame, 9, data, 1) == 0) {
+        ITN_PRINT("get DN status failed\n");
+        // The failed read has waited in the link; this keeps a dead line
+        // from turning the thread into a busy loop.
+        m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
+        return 0;
+    }
+    int state = -1;
+    if (data[0] == 0) {
+        state = 1;
+    } else if (data[0] == 1) {
+        state = 0;
+    } else {
+        ITN_PRINT("get day night mode failed\n");
+        m_objWait.wait(DrovelTime(3, 0));
+        return 0;
+    }
+    JudgeDNChange(state);
+    m_objWait.wait(DrovelTime(1, 0));
+    return 0;
+}
+
+int ITNSenseController::externalTriggerThreadFunc()
+{
+    if (!m_bIsNewInfrared) {
+        int level = -1;
+        if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
+            m_pGPIO->getGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], level) == 0) {
+            ITN_PRINT("--------getLevel() error------\n");
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        if (level == m_nLastDNLevel) {
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        int result = 0;
+        if (level == m_nFilterGPIO[2]) {
+            ITN_PRINT("int day old\n");
+            result = enterDayMode();
+        } else {
+            ITN_PRINT("int night old\n");
+            result = enterNightMode();
+        }
+        if (result == 0) {
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        m_nLastDNLevel = level;
+        m_objWait.wait(DrovelTime(1, 0));
+        return 0;
+    }
+    int level = 0;
+    if (m_nDNLevelGPIO[0] < 0 || m_nDNLevelGPIO[1] < 0 ||
+        m_pGPIO->getGPIOLevel(m_nDNLevelGPIO[0], m_nDNLevelGPIO[1], level) == 0) {
+        ITN_PRINT("GPIO(%d) get DNLevel failed value = %d\n", m_nDNLevelGPIO[1], level);
+        m_objWait.wait(DrovelTime(3, 0));
+        return 0;
+    }
+    const int wanted = level == m_nDNLevelGPIO[2] ? 1 : 0;
+    if (isTimeToSwitch(wanted) && m_nPassState != wanted) {
+        if ((wanted == 1 ? enterDayMode() : enterNightMode()) == 0) {
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        const int lightLevel = wanted == 1 ? m_nInfraredLightGPIO[2] : 1 - m_nInfraredLightGPIO[2];
+        if (m_nInfraredLightGPIO[0] < 0 || m_nInfraredLightGPIO[1] < 0 ||
+            m_pGPIO->setGPIOLevel(m_nInfraredLightGPIO[0], m_nInfraredLightGPIO[1], lightLevel) == 0) {
+            ITN_PRINT("gpio set infrared failed\n");
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        const int filterLevel = wanted == 1 ? m_nFilterGPIO[2] : 1 - m_nFilterGPIO[2];
+        if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
+            m_pGPIO->setGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], filterLevel) == 0) {
+            ITN_PRINT("gpio set filter failed\n");
+            m_objWait.wait(DrovelTime(3, 0));
+            return 0;
+        }
+        m_nPassState = wanted;
+    }
+    m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
+    return 0;
+}
+
+int ITNSenseController::enterDayMode()
+{
+    if (writeByte(kColour, 0x01) == 0) {
+        ITN_PRINT("turn to day mode failed\n");
+        return 0;
+    }
+    JudgeDNChange(1);
+    m_nDNState = 1;
+    return 1;
+}
+
+int ITNSenseController::enterNightMode()
+{
+    if (writeByte(kColour, 0x00) == 0) {
+        ITN_PRINT("turn to night mode 1 failed\n");
+        return 0;
+    }
+    if (writeWord(kDTN, 0x0300) == 0) {
+        ITN_PRINT("turn to night mode 2 failed\n");
+        return 0;
+    }
+    if (writeWord(kNTD, 0x0100) == 0) {
+        ITN_PRINT("turn to night mode 3 failed\n");
+        return 0;
+    }
+    JudgeDNChange(0);
+    m_nDNState = 0;
+    return 1;
+}
+
+int ITNSenseController::JudgeDNChange(int p_nState)
+{
+    if (m_nDNState == p_nState) {
+        return 1;
+    }
+    ITN_PRINT("m_nDNState = %d,n_CurrentDN = %d", m_nDNState.load(), p_nState);
+    m_nDNState = p_nState;
+    setSharpness(m_nSharpness);
+    setNoiseReduction(m_nNoiseReduction);
+    return 1;
+}
+
+// ---------------------------------------------------------------- set-up
+
+int ITNSenseController::resetSensor()
+{
+    const int group = m_nFilterGPIO[0];
+    if (group < 0 || m_pGPIO->setGPIOLevel(group, kResetPin, 1) == 0) {
+        ITN_PRINT("resetSensor error 1\n");
+        return 0;
+    }
+    if (m_pGPIO->setGPIOLevel(group, kResetPin, 0) == 0) {
+        ITN_PRINT("resetSensor error 2\n");
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(0, 500000));
+    if (m_pGPIO->setGPIOLevel(group, kResetPin, 1) == 0) {
+        ITN_PRINT("resetSensor error 3\n");
+        return 0;
+    }
+    return 1;
+}
+
+int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution)
+{
+    static const char kWriteEnable[9] = {0x09, 0x01, 0x06, 0x00, 0x57, 0x52, 0x45, 0x4E, 0x4C};
+    static const char kWriteDisable[9] = {0x09, 0x01, 0x06, 0x00, 0x57, 0x52, 0x44, 0x53, 0x50};
+    static const char kPal[9] = {0x09, 0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x56, 0x68};
+    static const char kNtsc[9] = {0x09, 0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x53, 0x65};
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    if (m_pUARTController->writePort(m_nUartFd, kWriteEnable, 9) != 9) {
+        ITN_PRINT("recv len != expect len\n");
+        return 0;
+    }
+    int code = 0x00;
+    if (p_objResolution.getVideoHeight() == 1080 && p_objResolution.getVideoWidth() == 1920) {
+        code = 0x56;
+        m_nResolutionClass = 0;
+    } else if (p_objResolution.getVideoHeight() == 1536 && p_objResolution.getVideoWidth() == 2048) {
+        code = 0x38;
+        m_nResolutionClass = 1;
+    }
+    char format[8] = {0x08, 0x01, 0x05, 0x04, 0x00, static_cast<char>(0x80), static_cast<char>(code), 0};
+    computeCheckSum(format, 8);
+    if (m_pUARTController->writePort(m_nUartFd, format, 8) != 8) {
+        ITN_PRINT("setSensorVideoSystem failed\n");
+        return 0;
+    }
+    if (m_pUARTController->writePort(m_nUartFd, kWriteDisable, 9) != 9) {
+        ITN_PRINT("recv len != expect len\n");
+        return 0;
+    }
+    if (resetSensor() == 0) {
+        ITN_PRINT("resetSensor failed\n");
+        return 0;
+    }
+    SensorWait::wait(DrovelTime(1, 0));
+    m_nVideoSystem = p_nVideoSystem;
+    if (p_nVideoSystem == 1) {
+        int written = m_pUARTController->writePort(m_nUartFd, kPal, 9);
+        if (written != 9) {
+            ITN_PRINT("setSensorVideoSystem PAL failed,nSendLength = %d,explen = %d\n", written, 9);
+            return 0;
+        }
+        ITN_PRINT("set PAL success!\n");
+    } else if (p_nVideoSystem == 0) {
+        int written = m_pUARTController->writePort(m_nUartFd, kNtsc, 9);
+        if (written != 9) {
+            ITN_PRINT("setSensorVideoSystem NTSC failed,nSendLength = %d,explen = %d\n", written, 9);
+            return 0;
+        }
+        ITN_PRINT("set NTSC success!\n");
+    }
+    recvLeftData();
+    return 1;
+}
+
+int ITNSenseController::initController(int, const ModuleConfigure& p_objModule)
+{
+    ITN_PRINT("ITN::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
+              p_objModule.getParameters().c_str());
+    ModuleParameterParser detail;
+    if (detail.parse(p_objModule.getDetail()) == 0) {
+        ITN_PRINT("parse detail failed\n");
+        return 0;
+    }
+    std::string device;
+    if (detail.getValue("RS232", device) == 0) {
+        ITN_PRINT("get RS232DeviceName from detail failed\n");
+        return 0;
+    }
+    std::string infrared;
+    if (detail.getValue("isInfrared", infrared) == 0) {
+        ITN_PRINT("get isInfrared from detail failed\n");
+        return 0;
+    }
+    std::string gpio;
+    if (detail.getValue("GPIO", gpio) == 0) {
+        ITN_PRINT("get GPIO from detail failed\n");
+        return 0;
+    }
+    ModuleParameterParser parameters;
+    if (parameters.parse(p_objModule.getParameters()) == 0) {
+        ITN_PRINT("parse senseParameter failed\n");
+        return 0;
+    }
+    std::string settings;
+    if (parameters.getValue("RS232", settings) == 0) {
+        ITN_PRINT("get RS232Parameter from senseParameter failed\n");
+        return 0;
+    }
+    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nFilterGPIO[0], &m_nFilterGPIO[1], &m_nFilterGPIO[2]);
+    if (count < 3) {
+        ITN_PRINT("parse GPIO param failed,nRet=%d\n", count);
+        return 0;
+    }
+    ITN_PRINT("GPIO param is (%d,%d,%d)\n", m_nFilterGPIO[0], m_nFilterGPIO[1], m_nFilterGPIO[2]);
+    std::string text;
+    if (detail.getValue("isNewInfrared", text) == 0) {
+        ITN_PRINT("get isNewInfrared from detail failed\n");
+        text.clear();
+    }
+    m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
+    if (detail.getValue("GPIOInfraredLight", text) == 0) {
+        ITN_PRINT("get GPIOInfraredLight from detail failed\n");
+    } else {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nInfraredLightGPIO[0], &m_nInfraredLightGPIO[1],
+                    &m_nInfraredLightGPIO[2]);
+    }
+    if (detail.getValue("GPIODNLevel", text) == 0) {
+        ITN_PRINT("get GPIODNLevel from detail failed\n");
+    } else {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nDNLevelGPIO[0], &m_nDNLevelGPIO[1], &m_nDNLevelGPIO[2]);
+    }
+    int s1 = 0;
+    int s2 = 0;
+    int s3 = 0;
+    int s4 = 0;
+    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &s1, &s2, &s3, &s4);
+    if (count < 4) {
+        ITN_PRINT("parse RS232 param failed,nRet=%d\n", count);
+        return 0;
+    }
+    ITN_PRINT("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), s1, s2, s3, s4);
+    if (!ModuleValueCheck::isUartDevice(device)) {
+        ITN_PRINT("open UART(%s) failed\n", device.c_str());
+        return 0;
+    }
+    m_nUartFd = m_pUARTController->openPort(device.c_str());
+    if (m_nUartFd < 0) {
+        ITN_PRINT("open UART(%s) failed\n", device.c_str());
+        return 0;
+    }
+    if (m_pUARTController->setPortAttributes(m_nUartFd, s1, s2, s4, s3) == 0) {
+        return 0;
+    }
+    m_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));
+    static const char kSetUp[9] = {0x09, 0x01, 0x06, 0x02, 0x1C, 0x00, 0x01, 0x00, 0x2F};
+    if (m_pUARTController->writePort(m_nUartFd, kSetUp, 9) != 9) {
+        return 0;
+    }
+    // The module acknowledges the set-up frame; that reply is not wanted.
+    recvLeftData();
+    return 1;
+}

@@ -1,0 +1,89 @@
+#ifndef SENSOR_MODULES_ITNSENSECONTROLLER_H
+#define SENSOR_MODULES_ITNSENSECONTROLLER_H
+
+#include <atomic>
+
+#include "sensor/core/ISensorController.h"
+#include "sensor/modules/StoppableWait.h"
+
+// Controller of the ITN module (module id 15): frames that begin with their
+// length and end in an additive checksum, 26 parameter ids on 24-bit
+// registers, a module reset over GPIO, and the controller's own
+// "DayNightSwitchThread" (following the module, or a GPIO input).
+class ITNSenseController : public ISensorController {
+public:
+    static const long kPassPauseMicroseconds = 100000;
+
+    ITNSenseController();
+    ~ITNSenseController() noexcept(false) override;
+
+    int getMirrorValue(int& p_nValue) override;
+    int getParameterFromSensor(int p_nId, int& p_nValue) override;
+    int setParameterToSensor(int p_nId, int p_nValue) override;
+    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
+    int initController(int p_nVideoSystem, const ModuleConfigure& p_objModule) override;
+    int initFactorySetting() override;
+
+    // Module link. The frame operations keep apart from the base's
+    // getParameterValue/setParameterValue slots.
+    using ISensorController::getParameterValue;
+    using ISensorController::setParameterValue;
+    void computeCheckSum(char* p_pFrame, int p_nLength);
+    int sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+    void recvLeftData();
+    int getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+    int setParameterValue(char* p_pCommand, int p_nLength);
+    static void FlipChar(const char* p_pSource, char* p_pTarget);
+    static void changToInt(char* p_pBytes, int& p_nValue);
+
+    int setParameterToSensorBase(int p_nId, int p_nValue);
+    int resetSensor();
+
+    // Day/night switching.
+    int setDNMode(int p_nMode);
+    int getDNMode(int& p_nMode);
+    int startSwitchThread();
+    void stopSwitchThread();
+    int switchThreadBody();
+    int autoThreadFunc();
+    int externalTriggerThreadFunc();
+    int enterDayMode();
+    int enterNightMode();
+    int JudgeDNChange(int p_nState);
+
+    int setSharpness(int p_nValue);
+    int setNoiseReduction(int p_nValue);
+    int setDayToNightTransition(int p_nValue);
+    int setNightToDayTransition(int p_nValue);
+
+protected:
+    int readRegister(int p_nRegister, int p_nCount, unsigned char* p_pData);
+    int writeRegister(int p_nRegister, const unsigned char* p_pValues, int p_nCount);
+    int writeByte(int p_nRegister, int p_nValue);
+    int writeWord(int p_nRegister, int p_nValue);
+    int readByte(int p_nRegister, int& p_nValue);
+    int readWord(int p_nRegister, int& p_nValue);
+    int getParameterBase(int p_nId, int& p_nValue);
+    int setShutterGroup(int p_nId, int p_nValue);
+    int setIrisGroup(int p_nId, int p_nValue);
+    int setSpotGroup(int p_nId, int p_nValue);
+
+    DVMutex m_commMutex;
+    int m_nFilterGPIO[3];
+    std::atomic<int> m_nResolutionClass;
+    std::atomic<bool> m_bFixShutterMode;
+    std::atomic<bool> m_bShutterGuard;
+    SafePointer<GThread> m_pSwitchThread;
+    std::atomic<int> m_nDayNightSetup;
+    int m_nLastDNLevel;
+    std::atomic<int> m_nSharpness;
+    std::atomic<int> m_nNoiseReduction;
+    std::atomic<int> m_nVideoSystem;
+    int m_nInfraredLightGPIO[3];
+    int m_nDNLevelGPIO[3];
+    // Picture the full external-trigger pass applied last (-1 none).
+    std::atomic<int> m_nPassState;
+    StoppableWait m_objWait;
+};
+
+#endif

@@ -1,0 +1,990 @@
+#include "sensor/modules/SeawolfSenseController.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/core/IdManager.h"
+#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/core/SensorWait.h"
+#include "technic/DVNew.h"
+#include "technic/GlobalEnv.h"
+
+namespace {
+
+const int kModuleId = 12;
+const int kReadWait = 3;
+
+bool printing()
+{
+    return GlobalEnv::getInstance()->getPrintFlag();
+}
+
+bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
+{
+    const unsigned int value = static_cast<unsigned int>(p_nValue);
+    return value >= p_nLow && value <= p_nHigh;
+}
+
+void dump(const char* p_pBytes, int p_nCount)
+{
+    for (int i = 0; i < p_nCount; ++i) {
+        std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
+    }
+    std::printf("\n");
+}
+
+struct ShutterRow {
+    int reg61;
+    int reg62;
+    int reg44;
+};
+
+const ShutterRow kShutterRows[6] = {{1, 1, 0x55}, {2, 2, 0x55}, {3, 3, 0x55}, {3, 3, 0x5A}, {4, 4, 0x64}, {5, 5, 0x6E}};
+
+}  // namespace
+
+SeawolfSenseController::SeawolfSenseController()
+    : ISensorController(kModuleId),
+      m_nDayToNightTransition(0),
+      m_nNightToDayTransition(0),
+      m_pGainControl(new (__FILE_NAME__, __LINE__) unsigned char[4]),
+      m_bShowFrame(false),
+      m_bNewVersion(false)
+{
+    std::memset(m_pGainControl, 0, 4);
+    m_pIdManager->addParameterId(1, 1, 14);
+    m_pIdManager->addParameterId(1, 16, 20);
+    m_pIdManager->addParameterId(1, 29, 30);
+    m_pIdManager->addParameterId(1, 57, 61);
+    m_pIdManager->addParameterId(3, 22, 28);
+    setSensorConfigVersion(8);
+    setSensorConfigVersion2(2);
+}
+
+SeawolfSenseController::~SeawolfSenseController() noexcept(false)
+{
+    stopControllerThreads();
+    delete[] m_pGainControl;
+    m_pGainControl = nullptr;
+}
+
+// ---------------------------------------------------------------- link
+
+int SeawolfSenseController::getCheckSum(char p_cSum)
+{
+    return 0xFF - static_cast<unsigned char>(p_cSum);
+}
+
+int SeawolfSenseController::computeCheckSum(char* p_pFrame, int p_nLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 1) {
+        return 0;
+    }
+    unsigned int sum = 0;
+    for (int i = 0; i < p_nLength - 1; ++i) {
+        sum += static_cast<unsigned char>(p_pFrame[i]);
+    }
+    const int check = getCheckSum(static_cast<char>(sum & 0xFF));
+    p_pFrame[p_nLength - 1] = static_cast<char>(check);
+    return check;
+}
+
+int SeawolfSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
+    computeCheckSum(p_pCommand, p_nLength);
+    int written = m_pUARTController->writePort(m_nUartFd, p_pCommand, p_nLength);
+    if (written != p_nLength) {
+        ErrorPrintf("sendData failed,actualSendLength=%d,expectedSendLength=%d", written, p_nLength);
+        if (written <= 0) {
+            return -1;
+        }
+    }
+    unsigned char code = 0;
+    int received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&code), 1, kReadWait);
+    if (received != 1) {
+        ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
+        return -2;
+    }
+    if (code == 0x01) {
+        return 1;
+    }
+    if (code == 0x02) {
+        unsigned char length = 0;
+        received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&length), 1, kReadWait);
+        if (received != 1) {
+            ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
+            return -2;
+        }
+        if (p_pReply == nullptr || length > p_nReplyCapacity) {
+            ErrorPrintf("ERROR !!!!!!nLen > p_RecvLength");
+            return 0;
+        }
+        received = length == 0 ? 0 : m_pUARTController->readPort(m_nUartFd, p_pReply, length, kReadWait);
+        unsigned int sum = length + 2u;
+        for (int i = 0; i < length; ++i) {
+            sum += static_cast<unsigned char>(p_pReply[i]);
+        }
+        if (received != length) {
+            ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
+            return -2;
+        }
+        unsigned char check = 0;
+        received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&check), 1, kReadWait);
+        if (received != 1) {
+            ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
+            return -2;
+        }
+        if (check != getCheckSum(static_cast<char>(sum & 0xFF))) {
+            ErrorPrintf("the checksum get from sensor is error!");
+            return 0;
+        }
+        return 2;
+    }
+    if (code == 0x03) {
+        ErrorPrintf("command , data length or checksum error");
+        return -3;
+    }
+    if (code == 0x04) {
+        char extra[2] = {0, 0};
+        int first = m_pUARTController->readPort(m_nUartFd, &extra[0], 1, kReadWait);
+        int second = first == 1 ? m_pUARTController->readPort(m_nUartFd, &extra[1], 1, kReadWait) : 0;
+        if (first == 1 && second == 1) {
+            return -4;
+        }
+        ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", first + (second > 0 ? second : 0), code);
+        return -2;
+    }
+    return -3;
+}
+
+void SeawolfSenseController::recvLeftData()
+{
+    char byte = 0;
+    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
+        if (m_pUARTController->readPort(m_nUartFd, &byte, 1, kReadWait) <= 0) {
+            return;
+        }
+    }
+}
+
+int SeawolfSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength)
+{
+    DVMutexGuard guard(m_objUartMutex, "SeawolfSenseController", __LINE__);
+    int result = sendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyLength);
+    if (result == 2) {
+        return 1;
+    }
+    if (printing()) {
+        std::printf("getParameterValue error,nRet = %d\n\tsend command is:", result);
+        dump(p_pCommand, p_nLength);
+        std::printf("\trecv command is:");
+        dump(p_pReply, p_nReplyLength);
+    }
+    recvLeftData();
+    return 0;
+}
+
+int SeawolfSenseController::setParameterValue(char* p_pCommand, int p_nLength)
+{
+    DVMutexGuard guard(m_objUartMutex, "SeawolfSenseController", __LINE__);
+    char reply[256];
+    std::memset(reply, 0, sizeof(reply));
+    if (sendCommand(p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply))) == 1) {
+        return 1;
+    }
+    recvLeftData();
+    return 0;
+}
+
+int SeawolfSenseController::getParameterValue(char p_cAddress, char* p_pReply, int p_nReplyLength)
+{
+    char frame[5] = {0x03, 0x02, 0x00, p_cAddress, 0};
+    if (getParameterValue(frame, 5, p_pReply, p_nReplyLength) == 0) {
+        ErrorPrintf("______________getParameterValue(0x%02x)failed", static_cast<unsigned char>(p_cAddress));
+        return 0;
+    }
+    return 1;
+}
+
+int SeawolfSenseController::getParameterValue(char p_cAddressHigh, char p_cAddressLow, char* p_pReply,
+                                              int p_nReplyLength)
+{
+    char frame[5] = {0x03, 0x02, p_cAddressHigh, p_cAddressLow, 0};
+    if (getParameterValue(frame, 5, p_pReply, p_nReplyLength) == 0) {
+        ErrorPrintf("______________getParameterValue(0x%02x),(0x%02x)failed", static_cast<unsigned char>(p_cAddressHigh),
+                    static_cast<unsigned char>(p_cAddressLow));
+        return 0;
+    }
+    return 1;
+}
+
+void SeawolfSenseController::changToInt(char* p_pBytes, int& p_nValue)
+{
+    for (int i = 0; i < 2; ++i) {
+        char byte = p_pBytes[i];
+        p_pBytes[i] = p_pBytes[3 - i];
+        p_pBytes[3 - i] = byte;
+    }
+    std::memcpy(&p_nValue, p_pBytes, sizeof(int));
+}
+
+int SeawolfSenseController::changCharToInt(char p_cValue)
+{
+    const int value = static_cast<unsigned char>(p_cValue);
+    return value > 128 ? value - 256 : value;
+}
+
+int SeawolfSenseController::getAppointValue(char p_cAddressHigh, char p_cAddressLow, int& p_nValue, int p_nLowBit,
+                                            int p_nHighBit)
+{
+    char bytes[4] = {0, 0, 0, 0};
+    if (getParameterValue(p_cAddressHigh, p_cAddressLow, bytes, 4) == 0) {
+        ErrorPrintf("get Appointvalue failed");
+        return 0;
+    }
+    if (p_nLowBit < 1 || p_nHighBit > 32 || p_nLowBit > p_nHighBit) {
+        return 0;
+    }
+    int word = 0;
+    changToInt(bytes, word);
+    const unsigned int shifted = static_cast<unsigned int>(word) << (32 - p_nHighBit);
+    p_nValue = static_cast<int>(shifted >> (p_nLowBit - 1 + 32 - p_nHighBit));
+    return 1;
+}
+
+void SeawolfSenseController::waitForEffective()
+{
+    SensorWait::wait(DrovelTime(0, 100000));
+}
+
+// ---------------------------------------------------------------- registers
+
+int SeawolfSenseController::writeRegister(int p_nAddress, int p_nValue)
+{
+    const unsigned int value = static_cast<unsigned int>(p_nValue);
+    char frame[9] = {0x02,
+                     0x06,
+                     static_cast<char>((p_nAddress >> 8) & 0xFF),
+                     static_cast<char>(p_nAddress & 0xFF),
+                     static_cast<char>((value >> 24) & 0xFF),
+                     static_cast<char>((value >> 16) & 0xFF),
+                     static_cast<char>((value >> 8) & 0xFF),
+                     static_cast<char>(value & 0xFF),
+                     0};
+    return setParameterValue(frame, 9);
+}
+
+int SeawolfSenseController::writeGainControl()
+{
+    const int value = static_cast<int>((static_cast<unsigned int>(m_pGainControl[0]) << 24) |
+                                       (static_cast<unsigned int>(m_pGainControl[1]) << 16) |
+                                       (static_cast<unsigned int>(m_pGainControl[2]) << 8) | m_pGainControl[3]);
+    return writeRegister(0x0020, value);
+}
+
+int SeawolfSenseController::readRegister(int p_nAddress, int& p_nValue)
+{
+    char bytes[4] = {0, 0, 0, 0};
+    if (getParameterValue(static_cast<char>((p_nAddress >> 8) & 0xFF), static_cast<char>(p_nAddress & 0xFF), bytes,
+                          4) == 0) {
+        return 0;
+    }
+    changToInt(bytes, p_nValue);
+    return 1;
+}
+
+int SeawolfSenseController::sendFrame(std::initializer_list<int> p_bytes)
+{
+    std::vector<char> frame;
+    for (int byte : p_bytes) {
+        frame.push_back(static_cast<char>(byte));
+    }
+    frame.push_back(0);
+    return setParameterValue(frame.data(), static_cast<int>(frame.size()));
+}
+
+// ---------------------------------------------------------------- id switches
+
+int SeawolfSenseController::getMirrorValue(int& p_nValue)
+{
+    return getParameter(7, p_nValue);
+}
+
+int SeawolfSenseController::setParameterToSensor(int p_nId, int p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
+    if (base != -1) {
+        return base;
+    }
+    return setParameterToSensorBase(p_nId, p_nValue) != 0 ? 1 : 0;
+}
+
+int SeawolfSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
+{
+    if (m_SensorStatus != InitSuccess) {
+        return 0;
+    }
+    p_nValue = 0;
+    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    return getParameterBase(p_nId, p_nValue);
+}
+
+int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
+{
+    switch (p_nId) {
+    case 1:
+        return inRange(p_nValue, 0, 1) ? writeRegister(0x009C, p_nValue) : 0;
+    case 2:
+    case 3:
+        if (!inRange(p_nValue, 0, 100)) {
+            if (p_nId == 2) {
+                ErrorPrintf("p_Sharpness(%d) is out of range", p_nValue);
+            } else {
+                ErrorPrintf("p_Satulation(%d) is out of range", p_nValue);
+            }
+            return 0;
+        }
+        return writeRegister(p_nId == 2 ? 0x0059 : 0x005C, p_nValue * 16 / 100 - 8);
+    case 4:
+        if (!inRange(p_nValue, 25, 100)) {
+            ErrorPrintf("p_Gama(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x0041, p_nValue);
+    case 5:
+        if (!inRange(p_nValue, 0, 127)) {
+            ErrorPrintf("p_NoiseReduction(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x0044, p_nValue);
+    case 6:
+        if (!inRange(p_nValue, 0, 100)) {
+            ErrorPrintf("p_Bright(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x0022, p_nValue * 60 / 100 - 30);
+    case 7:
+        if (!inRange(p_nValue, 0, 3)) {
+            ErrorPrintf("p_Flip(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x0045, p_nValue);
+    case 8: {
+        if (p_nValue != 0 && p_nValue != 1 && p_nValue != 3) {
+            ErrorPrintf("p_Fluorescent(%d) is out of range", p_nValue);
+            return 0;
+        }
+        if (p_nValue == 1) {
+            int lens = 0;
+            if (getParameter(29, lens) == 0) {
+                ErrorPrintf("base_getLensType failed");
+                return 0;
+            }
+            if (lens == 0) {
+                ErrorPrintf("CurrentLensType is manual,can't set Fluorescent CRR2");
+                return 0;
+            }
+        }
+        return writeRegister(0x042C, p_nValue) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x2B}) != 0 &&
+                       sendFrame({0x20, 0x02, 0x0F, 0x38}) != 0
+                   ? 1
+                   : 0;
+    }
+    case 9:
+        if (!inRange(p_nValue, 0, 1)) {
+            ErrorPrintf("p_BLC(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x042C, p_nValue) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x23}) != 0 &&
+                       sendFrame({0x20, 0x02, 0x0F, 0x3A}) != 0
+                   ? 1
+                   : 0;
+    case 10: {
+        if (!inRange(p_nValue, 1, 6)) {
+            ErrorPrintf("p_Shutterlimit(%d) is out of range", p_nValue);
+            return 0;
+        }
+        const ShutterRow& row = kShutterRows[p_nValue - 1];
+        return writeRegister(0x0061, row.reg61) != 0 && writeRegister(0x0062, row.reg62) != 0 &&
+                       writeRegister(0x0044, row.reg44) != 0
+                   ? 1
+                   : 0;
+    }
+    case 11:
+        if (!inRange(p_nValue, 0, 1)) {
+            ErrorPrintf("p_EXPpreference(%d) is out of range", p_nValue);
+            return 0;
+        }
+        return writeRegister(0x0032, p_nValue);
+    case 12:
+        if (!inRange(p_nValue, 1, 4)) {
+            ErrorPrintf("p_Exparea(%d) value is error", p_nValue);
+            return 0;
+        }
+        if (sendFrame({0x20, 0x01, 0x01}) == 0) {
+            ErrorPrintf("set szRefresh failed");
+            return 0;
+        }
+        if (writeRegister(0x004C, p_nValue) == 0) {
+            return 0;
+        }
+        if (m_bShowFrame) {
+            setShowFrame(1);
+        }
+        return 1;
+    case 13:
+        if (p_nValue == 5) {
+            return writeRegister(0x008F, 5) != 0 && writeRegister(0x0086, 0x0AF0) != 0 &&
+                           writeRegister(0x0087, 0x1D4C) != 0
+                       ? 1
+                       : 0;
+        }
+        if (p_nValue == 2) {
+            return writeRegister(0x008F, 2) != 0 && sendFrame({0x18, 0x00}) != 0 && sendFrame({0x07, 0x00}) != 0 ? 1
+                                                                                                                 : 0;
+        }
+        ErrorPrintf("p_WBmode(%d) is out of range", p_nValue);
+        return 0;
+    case 14:
+        return setDayNightMode(p_nValue);
+    case 16:
+        if (!inRange(p_nValue, 0, 48)) {
+            return 0;
+        }
+        m_nDayToNightTransition = p_nValue;
+        return 1;
+    case 17:
+        if (!inRange(p_nValue, 0, 48)) {
+            return 0;
+        }
+        m_nNightToDayTransition = p_nValue;
+        return 1;
+    case 18:
+        if (!inRange(p_nValue, 0, 60)) {
+            return 0;
+        }
+        m_pGainControl[3] = static_cast<unsigned char>(p_nValue);
+        if (writeGainControl() == 0) {
+            return 0;
+        }
+        waitForEffective();
+        return 1;
+    case 19:
+        if (!inRange(p_nValue, 0, 1)) {
+            ErrorPrintf("p_GainBoost[%d] out of range!!", p_nValue);
+            return 0;
+        }
+        if (m_bNewVersion) {
+            m_pGainControl[0] = static_cast<unsigned char>(p_nValue == 1 ? (m_pGainControl[0] | 0x04)
+                                                                         : (m_pGainControl[0] & ~0x04));
+        } else {
+            m_pGainControl[0] = static_cast<unsigned char>(p_nValue == 1 ? (m_pGainControl[0] | 0x10)
+                                                                         : (m_pGainControl[0] & 0x0F));
+        }
+        return writeGainControl();
+    case 20: {
+        if (!inRange(p_nValue, 1, 4)) {
+            ErrorPrintf("p_WDR(%d) is out of range", p_nValue);
+            return 0;
+        }
+        static const int kLevels[4] = {9, 20, 30, 36};
+        if (p_nValue == 1 && printing()) {
+            std::printf("p_WDR = 1!!!!!!!!!!!!!!!!!!!!\n");
+        }
+        return writeRegister(0x042C, p_nValue) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x22}) != 0 &&
+                       writeRegister(0x0023, kLevels[p_nValue - 1]) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x24}) != 0
+                   ? 1
+                   : 0;
+    }
+    case 22:
+        return setShowFrame(1);
+    case 23:
+        return setShowFrame(0);
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+        return setDirectionOperator(p_nId - 23);
+    case 29: {
+        if (!inRange(p_nValue, 0, 1)) {
+            ErrorPrintf("p_LensType out of range!");
+            return 0;
+        }
+        if (p_nValue == 0) {
+            int fluorescent = 0;
+            if (getParameter(8, fluorescent) == 0) {
+                ErrorPrintf("base_getFluorescent failed");
+                return 0;
+            }
+            if (fluorescent == 1) {
+                ErrorPrintf("nCurrentFluorescent is only auto lens,can't set Manual");
+                return 0;
+            }
+        }
+        if (writeRegister(0x000F, p_nValue) == 0) {
+            ErrorPrintf("setLensType error");
+            return 0;
+        }
+        return 1;
+    }
+    case 30:
+        return setTNFMode(p_nValue);
+    case 57:
+        return setDNSwitchDelay(p_nValue);
+    case 58:
+        return setDTNTime_H(p_nValue);
+    case 59:
+        return setDTNTime_M(p_nValue);
+    case 60:
+        return setNTDTime_H(p_nValue);
+    case 61:
+        return setNTDTime_M(p_nValue);
+    default:
+        return 0;
+    }
+}
+
+int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
+{
+    int raw = 0;
+    switch (p_nId) {
+    case 1:
+    case 5:
+    case 7:
+    case 11:
+    case 12: {
+        static const int kRegisters[] = {0, 0x009C, 0, 0, 0, 0x0044, 0, 0x0045, 0, 0, 0, 0x0032, 0x004C};
+        if (readRegister(kRegisters[p_nId], raw) == 0) {
+            ErrorPrintf("getParameterValue fail!");
+            return 0;
+        }
+        p_nValue = raw;
+        if (p_nId == 7 && printing()) {
+            std::printf("\nint getFlip,value = %d\n", raw);
+        }
+        return 1;
+    }
+    case 2:
+    case 3:
+    case 6: {
+        const int reg = p_nId == 2 ? 0x0059 : (p_nId == 3 ? 0x005C : 0x0022);
+        if (readRegister(reg, raw) == 0) {
+            ErrorPrintf("getParameterValue fail!");
+            return 0;
+        }
+        const int value = p_nId == 6 ? (raw * 100 + 3000) / 60 : (raw * 100 + 800) / 16;
+        if (value < 0 || value > 100) {
+            if (p_nId == 2) {
+                ErrorPrintf("!!!!!!p_Sharpness(%d) is out of range", value);
+            } else if (p_nId == 3) {
+                ErrorPrintf("!!!!!!!!p_Satulation(%d) is out of range", value);
+            } else {
+                ErrorPrintf("!!!!!!p_Bright(%d) is out of range", value);
+            }
+            return 0;
+        }
+        p_nValue = value;
+        return 1;
+    }
+    case 4:
+        if (readRegister(0x0041, raw) == 0) {
+            ErrorPrintf("getParameterValue fail!");
+            return 0;
+        }
+        if (raw < 25 || raw > 100) {
+            ErrorPrintf("!!!!!!!!p_Gama(%d) is out of range", raw);
+            return 0;
+        }
+        p_nValue = raw;
+        return 1;
+    case 8:
+        if (getAppointValue(0x00, 0x68, raw, 5, 6) == 0) {
+            ErrorPrintf("getappointvalue faild!!!");
+            return 0;
+        }
+        if (raw != 0 && raw != 1 && raw != 3) {
+            ErrorPrintf("get p_Fluorescent(%d) is out of range", raw);
+            return 0;
+        }
+        p_nValue = raw;
+        return 1;
+    case 9:
+        if (getAppointValue(0x00, 0x68, raw, 22, 22) == 0) {
+            ErrorPrintf("getappointvalue faild!");
+            return 0;
+        }
+        if (printing()) {
+            std::printf("get p_BLC=%d\n", raw);
+        }
+        p_nValue = raw;
+        return 1;
+    case 10: {
+        int reg61 = 0;
+        int reg44 = 0;
+        if (readRegister(0x0061, reg61) == 0 || readRegister(0x0044, reg44) == 0) {
+            ErrorPrintf("getParameterValue fail!");
+            return 0;
+        }
+        switch (reg61) {
+        case 1:
+        case 2:
+            p_nValue = reg61;
+            return 1;
+        case 3:
+            if (reg44 == 0x55 || reg44 == 0x5A) {
+                p_nValue = reg44 == 0x55 ? 3 : 4;
+                return 1;
+            }
+            return 0;
+        case 4:
+        case 5:
+            p_nValue = reg61 + 1;
+            return 1;
+        default:
+            return 0;
+        }
+    }
+    case 13:
+        if (readRegister(0x008F, raw) == 0) {
+            ErrorPrintf("getParameterValue fail!");
+            return 0;
+        }
+        if (raw != 5 && raw != 2) {
+            ErrorPrintf("get p_WBmode(%d) is out of range", raw);
+            return 0;
+        }
+        p_nValue = raw;
+        return 1;
+    case 14:
+        return getDayNightMode(p_nValue);
+    case 16:
+        m_nDayToNightTransition = 21;
+        p_nValue = 21;
+        return 1;
+    case 17:
+        m_nNightToDayTransition = 3;
+        p_nValue = 3;
+        return 1;
+    case 18:
+    case 19: {
+        char bytes[4] = {0, 0, 0, 0};
+        if (getParameterValue(static_cast<char>(0x00), static_cast<char>(0x20), bytes, 4) == 0) {
+            return 0;
+        }
+        if (p_nId == 18) {
+            m_pGainControl[3] = static_cast<unsigned char>(bytes[3]);
+            p_nValue = static_cast<unsigned char>(bytes[3]);
+            return 1;
+        }
+        const int byte = static_cast<unsigned char>(bytes[0]);
+        const int boost = m_bNewVersion ? (byte & 0x0F) : (byte >> 4);
+        if (!m_bNewVersion && printing()) {
+            std::printf("GainBoost = 0x%x\n", boost);
+        }
+        if (boost != 0 && boost != 1) {
+            ErrorPrintf("getGainBoost() error,p_GainBoost = 0x%02x", boost);
+            return 0;
+        }
+        m_pGainControl[0] = static_cast<unsigned char>(byte);
+        p_nValue = boost;
+        return 1;
+    }
+    case 20:
+        if (getAppointValue(0x00, 0x68, raw, 1, 4) == 0) {
+            ErrorPrintf("getappointvalue faild!!!");
+            return 0;
+        }
+        if (raw < 1 || raw > 4) {
+            ErrorPrintf("get p_WDR(%d) is out of range", raw);
+            return 0;
+        }
+        p_nValue = raw;
+        return 1;
+    case 29:
+        p_nValue = 1;
+        return 1;
+    case 30:
+        return getTNFMode(p_nValue);
+    case 57:
+        return getDNSwitchDelay(p_nValue);
+    case 58:
+        return getDTNTime_H(p_nValue);
+    case 59:
+        return getDTNTime_M(p_nValue);
+    case 60:
+        return getNTDTime_H(p_nValue);
+    case 61:
+        return getNTDTime_M(p_nValue);
+    default:
+        return 0;
+    }
+}
+
+int SeawolfSenseController::setShowFrame(int p_nOn)
+{
+    if (p_nOn != 0) {
+        int area = 0;
+        if (getParameter(12, area) == 0) {
+            return 0;
+        }
+        if (area < 1 || area > 4) {
+            ErrorPrintf("show frame p_nExposalZone value error (%d)", area);
+            return 0;
+        }
+        m_bShowFrame = true;
+        return sendFrame({0x20, 0x02, 0x11, 0x24 + area});
+    }
+    m_bShowFrame = false;
+    return sendFrame({0x20, 0x01, 0x07});
+}
+
+int SeawolfSenseController::setDirectionOperator(int p_nOperation)
+{
+    static const int kCodes[5] = {0x02, 0x03, 0x04, 0x05, 0x00};
+    if (p_nOperation < 1 || p_nOperation > 5) {
+        ErrorPrintf("direction type undefined");
+        return 0;
+    }
+    if (sendFrame({0x20, 0x01, kCodes[p_nOperation - 1]}) == 0) {
+        ErrorPrintf("setParameterValue .error");
+        return 0;
+    }
+    return 1;
+}
+
+// ---------------------------------------------------------------- set-up, day/night, video
+
+int SeawolfSenseController::getSensorSoftVersion()
+{
+    char bytes[4] = {0, 0, 0, 0};
+    int version = 0;
+    if (getParameterValue(static_cast<char>(0x04), static_cast<char>(0x3D), bytes, 4) != 0) {
+        changToInt(bytes, version);
+    }
+    if (printing()) {
+        std::printf("____get sensor version = %d,==0:old . >0 new  \n", version);
+    }
+    return version;
+}
+
+int SeawolfSenseController::getDayNightValue(int& p_nValue)
+{
+    char bytes[4] = {0, 0, 0, 0};
+    int result = 0;
+    if (m_bNewVersion) {
+        result = getParameterValue(static_cast<char>(0x04), static_cast<char>(0x3E), bytes, 4);
+    } else {
+        char frame[4] = {0x28, 0x01, 0x18, 0};
+        result = getParameterValue(frame, 4, bytes, 4);
+    }
+    if (result == 0) {
+        return 0;
+    }
+    changToInt(bytes, p_nValue);
+    return 1;
+}
+
+int SeawolfSenseController::getDNStatusFromSensor(int& p_nStatus)
+{
+    char frame[4] = {0x28, 0x01, 0x03, 0};
+    unsigned char bytes[4] = {0, 0, 0, 0};
+    if (getParameterValue(frame, 4, reinterpret_cast<char*>(bytes), 4) == 0) {
+        ErrorPrintf("get AGC failed");
+        return 0;
+    }
+    int gain = (bytes[1] & 0x0F) * 16 + (bytes[2] >> 4);
+    if (bytes[0] == 0xFF) {
+        gain -= 255;
+    }
+    if (gain <= m_nNightToDayTransition) {
+        p_nStatus = 1;
+    } else if (gain >= m_nDayToNightTransition) {
+        p_nStatus = 0;
+    }
+    return 1;
+}
+
+int SeawolfSenseController::turnPictureToDay()
+{
+    if (m_bNewVersion) {
+        m_pGainControl[0] = static_cast<unsigned char>((m_pGainControl[0] & 0x0F) | 0x80);
+        return writeGainControl();
+    }
+    return writeRegister(0x0021, 4);
+}
+
+int SeawolfSenseController::turnPictureToNight()
+{
+    if (m_bNewVersion) {
+        m_pGainControl[0] = static_cast<unsigned char>((m_pGainControl[0] & 0x0F) | 0x60);
+        return writeGainControl();
+    }
+    return writeRegister(0x0021, 3);
+}
+
+int SeawolfSenseController::setVideoSystem(int p_nVideoSystem)
+{
+    if ((p_nVideoSystem != 0 && p_nVideoSystem != 1) || writeRegister(0x0078, p_nVideoSystem == 0 ? 1 : 2) == 0) {
+        ErrorPrintf("setVideoSystem false");
+        return 0;
+    }
+    return 1;
+}
+
+int SeawolfSenseController::getVideoSystem(int& p_nVideoSystem)
+{
+    int raw = 0;
+    if (readRegister(0x0078, raw) == 0 || (raw != 1 && raw != 2)) {
+        return 0;
+    }
+    p_nVideoSystem = raw == 2 ? 1 : 0;
+    return 1;
+}
+
+int SeawolfSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution&)
+{
+    if (setVideoSystem(p_nVideoSystem) == 0) {
+        return 0;
+    }
+    if (sendFrame({0x07, 0x00}) == 0) {
+        return 0;
+    }
+    sendFrame({0x0A, 0x00});
+    SensorWait::wait(DrovelTime(3, 0));
+    sendFrame({0x09, 0x01, 0x01});
+    return 1;
+}
+
+int SeawolfSenseController::resetParameters()
+{
+    if (ISensorController::resetParameters() == 0) {
+        ErrorPrintf("resetParameters failed");
+        return 0;
+    }
+    if (sendFrame({0x09, 0x01, 0x01}) == 0) {
+        ErrorPrintf("set default parameter failed");
+        return 0;
+    }
+    return ISensorController::resetParameters();
+}
+
+int SeawolfSenseController::flush()
+{
+    if (sendFrame({0x07, 0x00}) == 0) {
+        ErrorPrintf("save parameter failed");
+        return -1;
+    }
+    return ISensorController::flush();
+}
+
+int SeawolfSenseController::initController(int, const ModuleConfigure& p_objModule)
+{
+    if (printing()) {
+        std::printf("SeawolfSenseController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
+                    p_objModule.getParameters().c_str());
+    }
+    ModuleParameterParser detail;
+    if (detail.parse(p_objModule.getDetail()) == 0) {
+        ErrorPrintf("parse detail failed");
+        return 0;
+    }
+    std::string device;
+    if (detail.getValue("RS232", device) == 0) {
+        ErrorPrintf("get RS232DeviceName from detail failed");
+        return 0;
+    }
+    std::string text;
+    if (detail.getValue("isInfrared", text) == 0) {
+        ErrorPrintf("get isInfrared from detail failed");
+        return 0;
+    }
+    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    if (printing()) {
+        std::printf("this device infrared(%d)\n", m_nIsInfrared);
+    }
+    std::string gpio;
+    if (detail.getValue("GPIO", gpio) == 0) {
+        ErrorPrintf("get GPIO from detail failed");
+        return 0;
+    }
+    if (detail.getValue("TNF", text) != 0) {
+        m_nTNFEnable = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    } else if (printing()) {
+        std::printf("get TNF from detail failed\n");
+    }
+    ModuleParameterParser parameters;
+    if (parameters.parse(p_objModule.getParameters()) == 0) {
+        ErrorPrintf("parse senseParameter failed");
+        return 0;
+    }
+    std::string settings;
+    if (parameters.getValue("RS232", settings) == 0) {
+        ErrorPrintf("get RS232Parameter from senseParameter failed");
+        return 0;
+    }
+    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
+    if (count < 3) {
+        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
+        return 0;
+    }
+    if (detail.getValue("isNewInfrared", text) != 0) {
+        m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
+    } else {
+        m_bIsNewInfrared = false;
+        if (printing()) {
+            std::printf("get isNewInfrared from detail failed\n");
+        }
+    }
+    if (detail.getValue("GPIOInfraredLight", text) != 0) {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIOInfraredLight[0], &m_nGPIOInfraredLight[1],
+                    &m_nGPIOInfraredLight[2]);
+    } else if (printing()) {
+        std::printf("get GPIOInfraredLight from detail failed\n");
+    }
+    if (detail.getValue("GPIODNLevel", text) != 0) {
+        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIODNLevel[0], &m_nGPIODNLevel[1], &m_nGPIODNLevel[2]);
+    } else if (printing()) {
+        std::printf("get GPIODNLevel from detail failed\n");
+    }
+    int a = 0;
+    int b = 0;
+    int c = 0;
+    int d = 0;
+    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &a, &b, &c, &d);
+    if (count < 4) {
+        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
+        return 0;
+    }
+    if (printing()) {
+        std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), a, b, c, d);
+    }
+    if (!ModuleValueCheck::isUartDevice(device)) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    m_nUartFd = m_pUARTController->openPort(device.c_str());
+    if (m_nUartFd < 0) {
+        ErrorPrintf("open UART(%s) failed", device.c_str());
+        return 0;
+    }
+    if (m_pUARTController->setPortAttributes(m_nUartFd, a, b, d, c) == 0) {
+        return 0;
+    }
+    static const char kWake[2] = {0x00, static_cast<char>(0xFF)};
+    m_pUARTController->writePort(m_nUartFd, kWake, 2);
+    recvLeftData();
+    if (getSensorSoftVersion() > 0) {
+        m_bNewVersion = true;
+    }
+    return 1;
+}

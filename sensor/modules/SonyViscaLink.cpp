@@ -1,0 +1,264 @@
+#include "sensor/modules/SonyViscaLink.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/core/ISensorController.h"
+#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/core/SensorWait.h"
+
+const int SonyViscaLink::kTries;
+const int SonyViscaLink::kReplyWait;
+const int SonyViscaLink::kReceiveBufferSize;
+
+namespace {
+
+const char kAck[] = {static_cast<char>(0x90), 0x41, static_cast<char>(0xFF)};
+const char kCompletion[] = {static_cast<char>(0x90), 0x51, static_cast<char>(0xFF)};
+const int kReplyLength = 3;
+
+}  // namespace
+
+SonyViscaLink::SonyViscaLink(ISensorController& p_controller, IUARTController& p_uart, int p_nHandle,
+                             DVMutex& p_mutex, char* p_pRecvBuf, const char* p_szLockFile)
+    : m_controller(p_controller),
+      m_uart(p_uart),
+      m_nHandle(p_nHandle),
+      m_mutex(p_mutex),
+      m_pRecvBuf(p_pRecvBuf),
+      m_szLockFile(p_szLockFile)
+{
+}
+
+void SonyViscaLink::drain()
+{
+    m_controller.clearUartBuffer();
+}
+
+void SonyViscaLink::discardWaiting()
+{
+    char block[20];
+    for (int i = 0; i < 64; ++i) {
+        if (m_uart.readPort(m_nHandle, block, static_cast<int>(sizeof(block)), 0) != static_cast<int>(sizeof(block))) {
+            return;
+        }
+    }
+}
+
+bool SonyViscaLink::isAckOrCompletion(const char* p_pBytes)
+{
+    return std::memcmp(p_pBytes, kAck, kReplyLength) == 0 || std::memcmp(p_pBytes, kCompletion, kReplyLength) == 0;
+}
+
+int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 1) {
+        return 0;
+    }
+    DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
+    discardWaiting();
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
+        if (written != p_nLength) {
+            m_controller.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
+            m_controller.recodeArray(p_pFrame, p_nLength);
+            drain();
+            continue;
+        }
+        std::memset(m_pRecvBuf, 0, kReplyLength);
+        const int received = m_uart.readPort(m_nHandle, m_pRecvBuf, kReplyLength, kReplyWait);
+        if (received <= 2) {
+            m_controller.ErrorPrintf("===recv(%d times) @setParameterValue failed,send:", attempt);
+            m_controller.recodeArray(p_pFrame, p_nLength);
+            m_controller.ErrorPrintf("===recv(%d):", received);
+            m_controller.recodeArray(m_pRecvBuf, received);
+            drain();
+            continue;
+        }
+        if (m_controller.checkUARTRecv(kAck, kReplyLength, m_pRecvBuf, received) != 0) {
+            // The completion follows the acknowledge: take it off the line
+            // now, or drain whatever came in its place.
+            char completion[kReplyLength] = {0, 0, 0};
+            const int next = m_uart.readPort(m_nHandle, completion, kReplyLength, kReplyWait);
+            if (next > 0 && !(next == kReplyLength && std::memcmp(completion, kCompletion, kReplyLength) == 0)) {
+                drain();
+            }
+            return 1;
+        }
+        if (m_controller.checkUARTRecv(kCompletion, kReplyLength, m_pRecvBuf, received) != 0) {
+            return 1;
+        }
+        m_controller.ErrorPrintf("===send:");
+        m_controller.recodeArray(p_pFrame, p_nLength);
+        m_controller.ErrorPrintf("===setParameterValue(%d times) recv error,recv:0x%x,0x%x,0x%x", attempt,
+                                 static_cast<unsigned char>(m_pRecvBuf[0]), static_cast<unsigned char>(m_pRecvBuf[1]),
+                                 static_cast<unsigned char>(m_pRecvBuf[2]));
+        drain();
+    }
+    return 0;
+}
+
+int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, int p_nReplyLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 1 || p_pReply == nullptr || p_nReplyLength < 1 ||
+        p_nReplyLength > kReceiveBufferSize) {
+        m_controller.ErrorPrintf("===getParameterValue refused,reply length(%d)", p_nReplyLength);
+        return 0;
+    }
+    DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
+    discardWaiting();
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
+        if (written != p_nLength) {
+            m_controller.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
+            m_controller.recodeArray(p_pFrame, p_nLength);
+            drain();
+            continue;
+        }
+        int received = m_uart.readPort(m_nHandle, m_pRecvBuf, p_nReplyLength, kReplyWait);
+        // An acknowledge or completion left over from an earlier command is
+        // no part of the reply: skip it and read on.
+        for (int skipped = 0; skipped < 2 && received == p_nReplyLength && p_nReplyLength > kReplyLength &&
+                              isAckOrCompletion(m_pRecvBuf);
+             ++skipped) {
+            std::memmove(m_pRecvBuf, m_pRecvBuf + kReplyLength,
+                         static_cast<std::size_t>(p_nReplyLength - kReplyLength));
+            const int more = m_uart.readPort(m_nHandle, m_pRecvBuf + p_nReplyLength - kReplyLength, kReplyLength,
+                                             kReplyWait);
+            received = p_nReplyLength - kReplyLength + (more > 0 ? more : 0);
+        }
+        if (received == p_nReplyLength) {
+            std::memcpy(p_pReply, m_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
+            return 1;
+        }
+        m_controller.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
+        m_controller.recodeArray(p_pFrame, p_nLength);
+        m_controller.ErrorPrintf("===recv(%d):", received);
+        m_controller.recodeArray(m_pRecvBuf, received);
+        drain();
+    }
+    return 0;
+}
+
+int SonyViscaLink::restartCamera(const char* p_szTimeoutText)
+{
+    static const char kRestart[] = {static_cast<char>(0x81), 0x01, 0x04, 0x19, 0x03, static_cast<char>(0xFF)};
+    const int length = static_cast<int>(sizeof(kRestart));
+    if (m_uart.writePort(m_nHandle, kRestart, length) != length) {
+        SensorWait::wait(DrovelTime(1, 0));
+        return 0;
+    }
+    char answer[6] = {0, 0, 0, 0, 0, 0};
+    int received = m_uart.readPort(m_nHandle, answer, 6, 5);
+    if (received <= 0) {
+        received = m_uart.readPort(m_nHandle, answer, 6, 5);
+    }
+    if (received <= 0) {
+        m_controller.ErrorPrintf("%s", p_szTimeoutText);
+        return 0;
+    }
+    const bool accepted = static_cast<unsigned char>(answer[0]) == 0x90 &&
+                          (answer[1] == 0x41 || answer[1] == 0x42) &&
+                          static_cast<unsigned char>(answer[2]) == 0xFF;
+    if (!accepted) {
+        m_controller.ErrorPrintf("restart sensor recv failed");
+        m_controller.ErrorPrintf("recv:0x%x,0x%x,0x%x", static_cast<unsigned char>(answer[0]),
+                                 static_cast<unsigned char>(answer[1]), static_cast<unsigned char>(answer[2]));
+        return 0;
+    }
+    std::printf("Restarting sensor.....Wait 20s\n");
+    SensorWait::wait(DrovelTime(20, 0));
+    drain();
+    return 1;
+}
+
+int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTController& p_uart,
+                                  const ModuleConfigure& p_objModule, const char* p_szModuleName,
+                                  const char* p_szParameterMissingText, int& p_nHandle, int& p_nIsInfrared)
+{
+    const std::string& detail = p_objModule.getDetail();
+    const std::string& parameters = p_objModule.getParameters();
+    std::printf("__%sSenseController::init,ModuleConfigure is(%s,%s)\n", p_szModuleName, detail.c_str(),
+                parameters.c_str());
+    ModuleParameterParser detailParser;
+    if (detailParser.parse(detail) == 0) {
+        p_controller.ErrorPrintf("parse detail failed");
+        return 0;
+    }
+    std::string device;
+    if (detailParser.getValue("RS485", device) == 0) {
+        p_controller.ErrorPrintf("get RS232DeviceName from detail failed");
+        return 0;
+    }
+    std::string infrared;
+    if (detailParser.getValue("isInfrared", infrared) == 0) {
+        p_controller.ErrorPrintf("get isInfrared from detail failed");
+        return 0;
+    }
+    p_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));
+    ModuleParameterParser parameterParser;
+    if (parameterParser.parse(parameters) == 0) {
+        p_controller.ErrorPrintf("parse senseParameter failed");
+        return 0;
+    }
+    std::string settings;
+    if (parameterParser.getValue("RS485", settings) == 0) {
+        p_controller.ErrorPrintf("%s", p_szParameterMissingText);
+        return 0;
+    }
+    int values[4] = {0, 0, 0, 0};
+    const int scanned = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &values[0], &values[1], &values[2], &values[3]);
+    if (scanned < 4) {
+        p_controller.ErrorPrintf("parse RS485 param failed,nRet=%d", scanned < 0 ? 0 : scanned);
+        return 0;
+    }
+    std::printf("RS485(%s) param is (%d,%d,%d,%d)\n", device.c_str(), values[0], values[1], values[2], values[3]);
+    if (!ModuleValueCheck::isUartDevice(device)) {
+        p_controller.ErrorPrintf("open uart (%s) failed", device.c_str());
+        return 0;
+    }
+    const int handle = p_uart.openPort(device.c_str());
+    p_nHandle = handle;
+    if (handle < 0) {
+        p_controller.ErrorPrintf("open uart (%s) failed", device.c_str());
+        return 0;
+    }
+    if (p_uart.setPortAttributes(handle, values[0], values[1], values[3], values[2]) == 0) {
+        return 0;
+    }
+    p_controller.clearUartBuffer();
+    return 1;
+}
+
+std::string SonyViscaLink::commandFrame(std::initializer_list<int> p_body)
+{
+    std::string frame;
+    frame += static_cast<char>(0x81);
+    frame += static_cast<char>(0x01);
+    frame += static_cast<char>(0x04);
+    for (int value : p_body) {
+        frame += static_cast<char>(value & 0xFF);
+    }
+    frame += static_cast<char>(0xFF);
+    return frame;
+}
+
+std::string SonyViscaLink::inquiryFrame(int p_nCategory)
+{
+    std::string frame;
+    frame += static_cast<char>(0x81);
+    frame += static_cast<char>(0x09);
+    frame += static_cast<char>(0x04);
+    frame += static_cast<char>(p_nCategory & 0xFF);
+    frame += static_cast<char>(0xFF);
+    return frame;
+}
+
+bool SonyViscaLink::isInquiryReply(const char* p_pReply, int p_nLength)
+{
+    return p_pReply != nullptr && p_nLength >= 3 && static_cast<unsigned char>(p_pReply[0]) == 0x90 &&
+           static_cast<unsigned char>(p_pReply[1]) == 0x50 &&
+           static_cast<unsigned char>(p_pReply[p_nLength - 1]) == 0xFF;
+}

@@ -1,0 +1,67 @@
+#ifndef SENSOR_MODULES_VISCAEXCHANGE_H
+#define SENSOR_MODULES_VISCAEXCHANGE_H
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/sensorhost/IUARTController.h"
+#include "technic/DVMutex.h"
+
+class ISensorController;
+
+// The command exchange of the VISCA camera blocks (CMD7300, CMD8100_Old,
+// CMD8100, CMD8300). A command is written and answered by a 3-byte
+// acknowledge; an inquiry is answered by a reply of a known length. Three
+// tries, each failed one traced to the error log and followed by a drain of
+// the port; the controller's UART mutex is held from the first write to the
+// last drain, so no other exchange falls between.
+//
+// The completion that follows an acknowledge is taken off the line (or the
+// line drained when something else came) before the exchange ends, and
+// whatever is already waiting on the line when an exchange starts (a late
+// reply, an answer nobody read) is dropped without waiting, so no command or
+// inquiry takes a stale reply for its own.
+class ViscaExchange {
+public:
+    enum Style {
+        // 90 41 FF or 90 51 FF anywhere in three bytes received.
+        AckOrCompletion,
+        // Only 90 41 FF or 90 42 FF, exactly three bytes; every command traced.
+        StrictAckTraced,
+    };
+
+    static const int kTries = 3;
+    static const int kReplyWait = 4;
+    static const int kAckLength = 3;
+    static const int kReceiveBufferSize = 100;
+
+    ViscaExchange(ISensorController& p_owner, Style p_eStyle);
+
+    // Port, handle, mutex and receive buffer of the owner, given at each call
+    // since the owner opens its port after construction.
+    int command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mutex, char* p_pRecvBuf, const char* p_pFrame,
+                int p_nLength);
+    // 1 with p_nReplyLength bytes copied to p_pReply when exactly that many
+    // came; the content is left to the caller.
+    int inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mutex, char* p_pRecvBuf, const char* p_pFrame,
+                int p_nLength, char* p_pReply, int p_nReplyLength);
+
+    // 81 01 04 body FF.
+    static std::string commandFrame(std::initializer_list<int> p_body);
+    // 81 01 04 category 00 00 0p 0q FF: a value carried as two nibbles.
+    static std::string nibbleFrame(int p_nCategory, int p_nValue);
+    // 81 09 04 body FF.
+    static std::string inquiryFrame(std::initializer_list<int> p_body);
+    // A reply of p_nLength bytes in the form 90 50 ... FF.
+    static bool isInquiryReply(const char* p_pReply, int p_nLength);
+
+private:
+    bool isAccepted(const char* p_pReceived, int p_nReceived);
+    void discardStale(IUARTController& p_uart, int p_nHandle);
+    void takeCompletion(IUARTController& p_uart, int p_nHandle);
+
+    ISensorController& m_owner;
+    Style m_eStyle;
+};
+
+#endif

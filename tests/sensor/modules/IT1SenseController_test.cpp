@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/sensorhost/HostClock.h"
+#include "sensor/core/SenseControllerFactory.h"
+#include "sensor/core/SensorCache.h"
+#include "sensor/modules/IT1SenseController.h"
+#include "sensor/modules/IT1ZoomModuleSenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/IT1EmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+
+namespace {
+
+typedef std::vector<std::string> Frames;
+
+template <class C>
+class IT1UnderTest : public WithLogs<C> {
+public:
+    using C::m_bInitFinished;
+    using C::m_bIsNewInfrared;
+    using C::m_n0101Value;
+    using C::m_n1402Value;
+    using C::m_n1500Value;
+    using C::m_nDNState;
+    using C::m_nDayNightSetup;
+    using C::m_nDayToNightTransition;
+    using C::m_nGPIO;
+    using C::m_nGPIOInfraredLight;
+    using C::m_nInfraredMode;
+    using C::m_nIsInfrared;
+    using C::m_nModuleDNState;
+    using C::m_nNightToDayTransition;
+    using C::m_nRY1;
+    using C::m_pDNSwitchThread;
+    using C::m_pSensorUserValueCache;
+    using C::m_SensorStatus;
+};
+
+std::string write8(int p_nRegister, int p_nValue)
+{
+    return IT1EmulatedLink::withSum(frameBytes({0x08, 0x01, 0x05, 0x02, p_nRegister >> 8, p_nRegister & 0xFF, p_nValue}));
+}
+
+std::string write16(int p_nRegister, int p_nValue)
+{
+    return IT1EmulatedLink::withSum(frameBytes(
+        {0x09, 0x01, 0x06, 0x02, p_nRegister >> 8, p_nRegister & 0xFF, p_nValue & 0xFF, (p_nValue >> 8) & 0xFF}));
+}
+
+std::string read(int p_nRegister, int p_nCount)
+{
+    return IT1EmulatedLink::withSum(frameBytes({0x08, 0x01, 0x05, 0x01, p_nRegister >> 8, p_nRegister & 0xFF, p_nCount}));
+}
+
+class IT1Test : public ::testing::Test {
+protected:
+    IT1Test()
+        : m_emulator(std::unique_ptr<EmulatedLink>(new IT1EmulatedLink()))
+    {
+        withLink([](IT1EmulatedLink& p_link) {
+            p_link.setRegister(0x1402, 0xA3);
+            p_link.setRegister(0x1403, 0x57);
+            p_link.setRegister(0x1500, 0x0C);
+            p_link.setRegister(0x0101, 0x55);
+            p_link.setRegister16(0x141F, 0x0100);
+        });
+        m_rig.attach(m_controller);
+        m_nInit = m_controller.initController(0, module(""));
+        m_controller.m_SensorStatus = ISensorController::InitSuccess;
+        m_emulator.clearTranscript();
+        m_rig.bed.waits().clear();
+    }
+    ~IT1Test() noexcept override {}
+
+    ModuleConfigure module(const std::string& p_strExtra)
+    {
+        return m_rig.module("RS232=" + m_emulator.slaveName() + ";isInfrared=0;GPIO=3,4,1" + p_strExtra,
+                            "RS232=9600,8,1,0");
+    }
+    void withLink(const std::function<void(IT1EmulatedLink&)>& p_function)
+    {
+        m_emulator.withLink([&](EmulatedLink& p_link) { p_function(static_cast<IT1EmulatedLink&>(p_link)); });
+    }
+    int reg(int p_nRegister)
+    {
+        int value = 0;
+        withLink([&](IT1EmulatedLink& p_link) { value = p_link.registerValue(p_nRegister); });
+        return value;
+    }
+    int reg16(int p_nRegister)
+    {
+        int value = 0;
+        withLink([&](IT1EmulatedLink& p_link) { value = p_link.register16(p_nRegister); });
+        return value;
+    }
+    void cache(int p_nId, int p_nValue)
+    {
+        m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
+
+    SerialModuleRig m_rig;
+    ModuleEmulator m_emulator;
+    IT1UnderTest<IT1SenseController> m_controller;
+    int m_nInit = 0;
+};
+
+TEST(IT1Arithmetic, BitsBytesAndLogarithm)
+{
+    typedef IBaseIT1SenseController B;
+    EXPECT_EQ(B::modifyAppointedBit(0x95, 6, 1, 1), 0xD5);
+    EXPECT_EQ(B::modifyAppointedBit(0xD5, 6, 0, 1), 0x95);
+    EXPECT_EQ(B::getAppointedBit(0x02, 1, 1), 1);
+    EXPECT_EQ(B::modifyLowFourBits(0xA7, 0x3), 0xA3);
+    EXPECT_EQ(B::modifyHighFourBits(0xA7, 0x3), 0x37);
+    EXPECT_EQ(B::assembleData(0x127, 0x3FA), 0x27FA);
+    EXPECT_EQ(static_cast<int>(B::getLog2Value(1020.0) * 1024), 0x27FA);
+}
+
+TEST_F(IT1Test, InitReadsTheRegisterCopiesAndClearsTheModuleThresholds)
+{
+    EXPECT_EQ(m_nInit, 1);
+    EXPECT_EQ(m_controller.m_n1402Value, 0xA3);
+    EXPECT_EQ(m_controller.m_n1500Value, 0x0C);
+    EXPECT_EQ(m_controller.m_n0101Value, 0x55);
+    EXPECT_EQ(m_controller.m_nRY1, 0x0100);
+    EXPECT_EQ(reg(0x0101), 0x15);
+    EXPECT_EQ(m_controller.getSensorType(), 2);
+    // Lines that the description does not give are never driven.
+    EXPECT_EQ(m_controller.m_nGPIOInfraredLight[0], -1);
+}
+
+TEST_F(IT1Test, FailedExchangesAreRetriedOnceAndDrained)
+{
+    int value = -1;
+    m_emulator.injectFault(ModuleEmulator::Garbage, 2);
+    EXPECT_EQ(m_controller.getBrightness(value), 0);
+    EXPECT_EQ(m_emulator.frames(), Frames(2, read(0x0A03, 1)));
+    EXPECT_EQ(value, -1);
+
+    m_emulator.clearTranscript();
+    m_emulator.injectFault(ModuleEmulator::Silent, 1);
+    EXPECT_EQ(m_controller.setBrightness(50), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames(2, write8(0x0A03, 0x7F)));
+    EXPECT_NE(m_rig.bed.errorLog().find("recv dataCount failed,nRecvLength=0"), std::string::npos);
+
+    // A count byte larger than the reply buffer: nothing more is read, the
+    // rest is drained and the next exchange is clean.
+    withLink([](IT1EmulatedLink& p_link) { p_link.setReplyCount(0x0B); });
+    EXPECT_EQ(m_controller.getBrightness(value), 0);
+    withLink([](IT1EmulatedLink& p_link) { p_link.setReplyCount(0); });
+    withLink([](IT1EmulatedLink& p_link) { p_link.setRegister(0x0A03, 0xFF); });
+    EXPECT_EQ(m_controller.getBrightness(value), 1);
+    EXPECT_EQ(value, 100);
+
+    // An acknowledge to a read is no reading.
+    char command[8] = {0x08, 0x01, 0x05, 0x02, 0x0A, 0x03, 0x10, 0x00};
+    EXPECT_EQ(m_controller.getParameterValue(command, 8, value), 0);
+    // The stored sum is always recomputed.
+    char stale[8] = {0x08, 0x01, 0x05, 0x02, 0x0A, 0x03, 0x2A, 0x00};
+    EXPECT_EQ(m_controller.setParameterValue(stale, 8), 1);
+    EXPECT_EQ(static_cast<unsigned char>(stale[7]), 0x47);
+}
+
+TEST_F(IT1Test, ParametersBecomeRegisterWrites)
+{
+    const struct {
+        int id;
+        int value;
+        std::vector<std::pair<int, int> > cached;
+        int result;
+        Frames frames;
+    } cases[] = {
+        {1, 50, {}, 1, {write8(0x0A03, 0x7F)}},
+        {1, 101, {}, 0, {}},
+        {2, 100, {}, 1, {write8(0x1402, 0xAF), write8(0x1403, 0x5F)}},
+        {3, 2, {}, 1, {write8(0x1500, 0x0E)}},
+        {3, 4, {}, 0, {}},
+        {7, 9, {}, 1, {}},
+        {9, 24, {}, 0, {}},
+        {9, 255, {}, 1, {write8(0x0A15, 0xFF), write8(0x0A16, 0xFF)}},
+        {12, 95, {}, 0, {}},
+        {12, 160, {}, 1, {write8(0x1604, 160)}},
+        {12, 161, {}, 0, {}},
+        {14, 2, {}, 1, {write8(0x0B00, 0x22)}},
+        {14, 3, {}, 0, {}},
+        {8, 1, {{19, 0}, {11, 5}}, 1, {write16(0x0A0C, 0x27FA)}},
+        {8, 1, {{19, 0}, {11, 6}}, 0, {}},
+        {8, 1, {{19, 1}}, 1, {}},
+        {8, 1, {}, 0, {}},
+        {11, 13, {{19, 0}, {8, 5}}, 1, {write8(0x0A01, 0x00), write16(0x0A08, 0x3543)}},
+        {11, 6, {{19, 0}, {8, 1}}, 0, {}},
+        {18, 1, {{19, 0}}, 1, {}},
+        {18, 1, {{19, 1}}, 1, {write16(0x0A08, 0x27FA), write16(0x0A0C, 0x27FA)}},
+        {17, 7, {}, 0, {}},
+        {17, 1, {}, 1, {write8(0x0A27, 5), write8(0x0A28, 10), write8(0x0A29, 16), write8(0x0A2A, 16)}},
+        {10, 0, {}, 1, {write8(0x0A01, 0x02)}},
+    };
+    for (const auto& entry : cases) {
+        m_controller.m_pSensorUserValueCache->clear();
+        for (const auto& pair : entry.cached) {
+            cache(pair.first, pair.second);
+        }
+        m_emulator.clearTranscript();
+        m_rig.bed.waits().clear();
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+            << entry.id << "," << entry.value;
+        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+        EXPECT_EQ(m_rig.bed.waits().count(0, 100000), entry.result) << entry.id;
+    }
+    EXPECT_EQ(m_controller.setParameterToSensor(21, 1), -1);
+    EXPECT_EQ(m_controller.setParameterToSensor(23, 1), -1);
+    int value = 0;
+    EXPECT_EQ(m_controller.getParameterFromSensor(21, value), 0);
+}
+
+TEST_F(IT1Test, TheLowShutterAndTheMaximumShutter)
+{
+    EXPECT_EQ(m_controller.base_setMaxShutter(2), 1);
+    EXPECT_EQ(reg(0x0A01) & 1, 1);
+    EXPECT_EQ(reg16(0x0A08), 0x1EB0);
+    EXPECT_EQ(m_controller.base_setMinShutter(9), 0);
+}
+
+TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
+{
+    withLink([](IT1EmulatedLink& p_link) {
+        for (int reg : {0x141F, 0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439}) {
+            p_link.setRegister16(reg, 0x0200);
+        }
+    });
+    int value = 0;
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
+    EXPECT_EQ(value, 50);
+    const int expected[][2] = {{50, 0x0200}, {0, 0x0100}, {100, 0x0300}, {250, 0x0300}, {-20, 0x0100}};
+    for (const auto& pair : expected) {
+        ASSERT_EQ(m_controller.setParameterToSensor(13, pair[0]), 1);
+        EXPECT_EQ(reg16(0x141F), pair[1]) << pair[0];
+        EXPECT_EQ(reg16(0x1439), pair[1]) << pair[0];
+    }
+}
+
+TEST_F(IT1Test, TheMirrorLooksOnlyAtItsBits)
+{
+    int value = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(3, value), 1);
+    EXPECT_EQ(value, 0);
+    withLink([](IT1EmulatedLink& p_link) { p_link.setRegister(0x1500, 0xF2); });
+    EXPECT_EQ(m_controller.getParameterFromSensor(3, value), 1);
+    EXPECT_EQ(value, 2);
+}
+
+TEST_F(IT1Test, TheLevelDecidesWithHysteresis)
+{
+    m_controller.m_nDayToNightTransition = 184;
+    m_controller.m_nNightToDayTransition = 50;
+    const struct {
+        int reading;
+        int state;
+    } cases[] = {{8192, 0}, {4096, 0}, {256, 1}, {4096, 1}, {8192, 0}, {0, 1}};
+    for (const auto& entry : cases) {
+        withLink([&](IT1EmulatedLink& p_link) { p_link.setRegister16(0x3D0B, entry.reading); });
+        int state = -1;
+        ASSERT_EQ(m_controller.getDayNightValue(state), 1);
+        EXPECT_EQ(state, entry.state) << entry.reading;
+    }
+}
+
+TEST_F(IT1Test, TheAutomaticPassSwitchesOnlyOnAChangeAndAlwaysPauses)
+{
+    m_controller.m_nDayToNightTransition = 184;
+    m_controller.m_nNightToDayTransition = 50;
+    withLink([](IT1EmulatedLink& p_link) { p_link.setRegister16(0x3D0B, 8192); });
+    for (int pass = 0; pass < 3; ++pass) {
+        m_controller.autoThreadFunc();
+    }
+    // One switch to night: the bit and the filter line, then only readings.
+    Frames frames = m_emulator.frames();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), write8(0x0101, 0x55)), 1);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), read(0x3D0B, 2)), 3);
+    EXPECT_EQ(m_rig.fakeGpio->levelOf(3, 4), 0);
+    EXPECT_EQ(m_rig.fakeGpio->levelsSet().size(), 1u);
+    EXPECT_EQ(m_rig.bed.waits().count(0, 100000), 2);
+    EXPECT_NE(m_rig.bed.errorLog().find("setNightLevel() error"), std::string::npos);
+
+    // Day is due only after the switch delay.
+    withLink([](IT1EmulatedLink& p_link) { p_link.setRegister16(0x3D0B, 256); });
+    m_controller.autoThreadFunc();
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+    HostClock::advanceSeconds(6);
+    m_controller.autoThreadFunc();
+    EXPECT_EQ(m_controller.m_nDNState, 1);
+    EXPECT_EQ(m_rig.fakeGpio->levelOf(3, 4), 1);
+}
+
+TEST_F(IT1Test, SetupAndInfraredMode)
+{
+    EXPECT_EQ(m_controller.setDayNightSetup(3), 0);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 3);
+    m_controller.m_bInitFinished = true;
+    EXPECT_EQ(m_controller.setInfrared(0), 0);
+    EXPECT_FALSE(m_controller.m_pDNSwitchThread->isRunning());
+
+    m_controller.m_bInitFinished = false;
+    m_rig.fakeGpio->clearLevelsSet();
+    EXPECT_EQ(m_controller.setInfrared(1), 1);
+    EXPECT_EQ(m_controller.m_nInfraredMode, 1);
+    EXPECT_TRUE(m_rig.fakeGpio->levelsSet().empty());
+    EXPECT_EQ(m_controller.setInfrared(3), 0);
+
+    // Forced night without the newer board and infrared mode 1: the bit only.
+    EXPECT_EQ(m_controller.setDayNightSetup(2), 1);
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+    EXPECT_TRUE(m_rig.fakeGpio->levelsSet().empty());
+
+    m_controller.m_nInfraredMode = 0;
+    m_emulator.clearTranscript();
+    EXPECT_EQ(m_controller.setDayNightSetup(0), 1);
+    EXPECT_TRUE(m_controller.m_pDNSwitchThread->isRunning());
+    m_controller.stopSwitchThread();
+    EXPECT_FALSE(m_controller.m_pDNSwitchThread->isRunning());
+}
+
+TEST_F(IT1Test, TheNewBoardDrivesTheLightAndTheFilter)
+{
+    m_controller.m_bIsNewInfrared = true;
+    m_controller.m_nGPIOInfraredLight[0] = 3;
+    m_controller.m_nGPIOInfraredLight[1] = 5;
+    m_controller.m_nGPIOInfraredLight[2] = 0;
+    m_controller.m_nInfraredMode = 1;
+    ASSERT_EQ(m_controller.enterNightMode(), 1);
+    EXPECT_EQ(m_rig.fakeGpio->levelOf(3, 5), -1);
+    EXPECT_EQ(m_rig.fakeGpio->levelOf(3, 4), 0);
+    m_controller.m_nDayNightSetup = 2;
+    ASSERT_EQ(m_controller.enterNightMode(), 1);
+    EXPECT_EQ(m_rig.fakeGpio->levelOf(3, 5), 1);
+    m_rig.fakeGpio->setWriteFails(3, 4, true);
+    EXPECT_EQ(m_controller.exitNightMode(), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("gpio set filter failed"), std::string::npos);
+    EXPECT_EQ(m_rig.bed.waits().count(1, 0), 1);
+}
+
+TEST(IT1Zoom, LensCommandsGoToTheSecondPort)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new IT1EmulatedLink()));
+    IT1UnderTest<IT1ZoomModuleSenseController> controller;
+    rig.attach(controller);
+    ASSERT_EQ(controller.initController(0, rig.module("RS232=" + emulator.slaveName() +
+                                                          ";isInfrared=0;GPIO=3,4,1;isNewInfrared=1;RS485=" +
+                                                          rig.peer.slaveName(),
+                                                      "RS232=9600,8,1,0;RS485=9600,8,1,0")),
+              1);
+    EXPECT_FALSE(controller.m_bIsNewInfrared);
+    controller.m_SensorStatus = ISensorController::InitSuccess;
+    EXPECT_EQ(controller.setParameterToSensor(22, 77), 1);
+    EXPECT_EQ(controller.setParameterToSensor(20, 1), 1);
+    EXPECT_EQ(controller.setParameterToSensor(21, 2), 1);
+    EXPECT_EQ(controller.setFocusMode(3), 0);
+    EXPECT_EQ(rig.receivedAfter(18), frameBytes({0x81, 0x01, 0x04, 0xB1, 0x03, 0xFF, 0x81, 0x01, 0x04, 0xB1, 0x04,
+                                                 0xFF, 0x81, 0x01, 0x04, 0x18, 0x01, 0xFF}));
+    int value = 0;
+    EXPECT_EQ(controller.getParameterFromSensor(20, value), 1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(controller.getParameterFromSensor(22, value), 1);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(controller.setParameterToSensor(500, 1), 1);
+}
+
+TEST(IT1Factory, ModuleIds2And9)
+{
+    SafePointer<ISensorController> plain = SenseControllerFactory::create(2);
+    EXPECT_NE(dynamic_cast<IT1SenseController*>(&*plain), nullptr);
+    SafePointer<ISensorController> zoom = SenseControllerFactory::create(9);
+    EXPECT_NE(dynamic_cast<IT1ZoomModuleSenseController*>(&*zoom), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/sensorhost/HostClock.h"
+#include "sensor/core/SenseControllerFactory.h"
+#include "sensor/core/SensorCache.h"
+#include "sensor/modules/ITNSenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/ITNEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+
+namespace {
+
+typedef std::vector<std::string> Frames;
+
+class ITNUnderTest : public WithLogs<ITNSenseController> {
+public:
+    using ITNSenseController::m_bFixShutterMode;
+    using ITNSenseController::m_bIsNewInfrared;
+    using ITNSenseController::m_bShutterGuard;
+    using ITNSenseController::m_nDayNightSetup;
+    using ITNSenseController::m_nDNLevelGPIO;
+    using ITNSenseController::m_nDNState;
+    using ITNSenseController::m_nInfraredLightGPIO;
+    using ITNSenseController::m_nIsInfrared;
+    using ITNSenseController::m_nNoiseReduction;
+    using ITNSenseController::m_nResolutionClass;
+    using ITNSenseController::m_nSharpness;
+    using ITNSenseController::m_nVideoSystem;
+    using ITNSenseController::m_pSensorUserValueCache;
+    using ITNSenseController::m_pSwitchThread;
+    using ITNSenseController::m_SensorStatus;
+};
+
+std::string write(int p_nRegister, std::initializer_list<int> p_values)
+{
+    std::string frame = frameBytes({static_cast<int>(8 + p_values.size()), 0x01, static_cast<int>(5 + p_values.size()),
+                                    0x02, (p_nRegister >> 16) & 0xFF, (p_nRegister >> 8) & 0xFF, p_nRegister & 0xFF});
+    for (int value : p_values) {
+        frame += static_cast<char>(value);
+    }
+    return ITNEmulatedLink::withSum(frame);
+}
+
+std::string read(int p_nRegister, int p_nCount)
+{
+    return ITNEmulatedLink::withSum(frameBytes(
+        {0x09, 0x01, 0x06, 0x01, (p_nRegister >> 16) & 0xFF, (p_nRegister >> 8) & 0xFF, p_nRegister & 0xFF, p_nCount}));
+}
+
+class ITNTest : public ::testing::Test {
+protected:
+    ITNTest()
+        : m_emulator(std::unique_ptr<EmulatedLink>(new ITNEmulatedLink()))
+    {
+        m_rig.attach(m_controller);
+        m_nInit = m_controller.initController(
+            0, m_rig.module("RS232=" + m_emulator.slaveName() + ";isInfrared=0;GPIO=3,20,1", "RS232=9600,8,1,0"));
+        m_controller.m_SensorStatus = ISensorController::InitSuccess;
+        m_emulator.waitForFrames(1, 500);
+        m_emulator.clearTranscript();
+        m_rig.bed.waits().clear();
+    }
+    ~ITNTest() noexcept override {}
+
+    void withLink(const std::function<void(ITNEmulatedLink&)>& p_function)
+    {
+        m_emulator.withLink([&](EmulatedLink& p_link) { p_function(static_cast<ITNEmulatedLink&>(p_link)); });
+    }
+    void cache(int p_nId, int p_nValue)
+    {
+        m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
+
+    SerialModuleRig m_rig;
+    ModuleEmulator m_emulator;
+    ITNUnderTest m_controller;
+    int m_nInit = 0;
+};
+
+TEST(ITNBytes, SixteenBitReadings)
+{
+    char source[2] = {static_cast<char>(0x8A), 0x01};
+    char bytes[4] = {0, 0, source[0], source[1]};
+    ITNSenseController::FlipChar(source, bytes);
+    int value = 0;
+    ITNSenseController::changToInt(bytes, value);
+    EXPECT_EQ(static_cast<unsigned int>(value) >> 16, 394u);
+}
+
+TEST_F(ITNTest, InitSendsTheSetUpFrame)
+{
+    EXPECT_EQ(m_nInit, 1);
+    ITNUnderTest controller;
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ITNEmulatedLink()));
+    rig.attach(controller);
+    ASSERT_EQ(controller.initController(
+                  0, rig.module("RS232=" + emulator.slaveName() + ";isInfrared=1;GPIO=3,20,1", "RS232=9600,8,1,0")),
+              1);
+    EXPECT_EQ(emulator.frames(), Frames({frameBytes({0x09, 0x01, 0x06, 0x02, 0x1C, 0x00, 0x01, 0x00, 0x2F})}));
+    EXPECT_FALSE(controller.m_bIsNewInfrared);
+    EXPECT_EQ(controller.m_nIsInfrared, 1);
+    EXPECT_EQ(controller.initController(
+                  0, rig.module("RS232=" + emulator.slaveName() + ";isInfrared=1;GPIO=3,20", "RS232=9600,8,1,0")),
+              0);
+}
+
+TEST_F(ITNTest, RepliesOfTheWrongKindFailAndAreDrained)
+{
+    // An acknowledge to a read, a data reply to a write.
+    char command[9] = {0x09, 0x01, 0x06, 0x02, 0x1A, 0x00, 0x05, 0x10, 0x00};
+    char reply[4] = {0, 0, 0, 0};
+    EXPECT_EQ(m_controller.getParameterValue(command, 9, reply, 1), 0);
+    char readCommand[9] = {0x09, 0x01, 0x06, 0x01, 0x1A, 0x00, 0x05, 0x01, 0x55};
+    EXPECT_EQ(m_controller.setParameterValue(readCommand, 9), 0);
+    EXPECT_EQ(static_cast<unsigned char>(readCommand[8]), 0x31);
+
+    // A reply that announces more data than the caller can take is refused
+    // and the line drained, so the next exchange is clean.
+    withLink([](ITNEmulatedLink& p_link) {
+        p_link.setRegister(0x1A0005, 0x80);
+        p_link.setReadDataCount(6);
+    });
+    int value = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(2, value), 0);
+    withLink([](ITNEmulatedLink& p_link) { p_link.setReadDataCount(0); });
+    EXPECT_EQ(m_controller.getParameterFromSensor(2, value), 1);
+    EXPECT_EQ(value, 50);
+
+    m_emulator.injectFault(ModuleEmulator::Garbage, 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(2, 100), 0);
+    m_emulator.injectFault(ModuleEmulator::Silent, 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(2, 100), 0);
+    EXPECT_EQ(m_controller.setParameterToSensor(2, 100), 1);
+}
+
+TEST_F(ITNTest, ParametersBecomeRegisterFrames)
+{
+    const struct {
+        int id;
+        int value;
+        std::vector<std::pair<int, int> > cached;
+        int result;
+        Frames frames;
+    } cases[] = {
+        {1, 1, {}, 1, {write(0x1F0000, {0x05})}},
+        {1, 2, {}, 0, {}},
+        {2, 100, {}, 1, {write(0x1A0005, {0xFF})}},
+        {2, 101, {}, 0, {}},
+        {11, 100, {}, 1, {write(0x150010, {0xBB, 0x00})}},
+        {12, 50, {{13, 20}}, 1, {write(0x1B0558, {0x80, 0x12})}},
+        {12, 20, {{13, 20}}, 0, {}},
+        {13, 20, {{12, 20}}, 0, {}},
+        {12, 50, {}, 0, {}},
+        {15, 2, {}, 0, {}},
+        {15, 3, {}, 1, {write(0x170000, {0x03})}},
+        {23, 8, {{19, 0}, {24, 6}}, 1, {write(0x150024, {0x3E})}},
+        {24, 7, {{19, 0}, {23, 1}}, 0, {}},
+        {22, 300, {{19, 0}}, 1, {}},
+        {17, 10, {{16, 0}}, 1, {}},
+        {17, 10, {{16, 1}}, 1, {write(0x13001B, {0x0A})}},
+        {19, 3, {}, 1, {write(0x150002, {0x04}),
+                        write(0x1500BC, {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x32, 0x74})}},
+        {20, 1, {}, 1, {write(0x150001, {0x0B})}},
+        {26, 2, {}, 1, {write(0x1C0000, {0x88})}},
+        {7, 3, {}, 1, {}},
+        {9, 4, {{6, 0}, {8, 2}}, 1, {write(0x15000C, {0x00})}},
+        {9, 2, {{6, 0}, {8, 2}}, 0, {}},
+        {27, 1, {}, 0, {}},
+        {0, 1, {}, 0, {}},
+    };
+    for (const auto& entry : cases) {
+        m_controller.m_pSensorUserValueCache->clear();
+        for (const auto& pair : entry.cached) {
+            cache(pair.first, pair.second);
+        }
+        m_emulator.clearTranscript();
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+            << entry.id << "," << entry.value;
+        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+    }
+    EXPECT_EQ(m_controller.setParameterToSensor(500, 1), 1);
+}
+
+TEST_F(ITNTest, ReadingsAreConverted)
+{
+    withLink([](ITNEmulatedLink& p_link) {
+        p_link.setRegister(0x1B0558, 0x80);
+        p_link.setRegister(0x1B0559, 0x12);
+        p_link.setRegister(0x15000E, 0x8A);
+        p_link.setRegister(0x15000F, 0x01);
+        p_link.setRegister(0x150010, 0xBB);
+        p_link.setRegister(0x1B0114, 0x20);
+    });
+    const int expected[][2] = {{12, 50}, {8, 0}, {11, 100}, {25, 1}, {7, 3}, {23, 4}, {24, 3}};
+    for (const auto& pair : expected) {
+        int value = -1;
+        EXPECT_EQ(m_controller.getParameterFromSensor(pair[0], value), 1) << pair[0];
+        EXPECT_EQ(value, pair[1]) << pair[0];
+    }
+    withLink([](ITNEmulatedLink& p_link) { p_link.setRegister(0x15000E, 0x03); });
+    int value = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(8, value), 0);
+}
+
+TEST_F(ITNTest, SharpnessAndNoiseReductionFollowThePicture)
+{
+    m_controller.m_nDNState = 0;
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(3, 60), 1);
+    EXPECT_EQ(m_emulator.frames(),
+              Frames({write(0x1B0110, {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00}), write(0x1A0006, {0x00})}));
+    EXPECT_EQ(m_controller.m_nNoiseReduction, -1);
+    EXPECT_EQ(m_controller.m_nSharpness, -1);
+    EXPECT_TRUE(m_controller.m_bShutterGuard);
+
+    m_emulator.clearTranscript();
+    m_controller.m_nDNState = -1;
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(3, 60), 1);
+    EXPECT_EQ(m_emulator.frames(),
+              Frames({write(0x1B0110, {0x00, 0x01, 0x40, 0x00, 0x20, 0x00}), write(0x1A0006, {0x99})}));
+    EXPECT_FALSE(m_controller.m_bShutterGuard);
+
+    // A change to night re-sends the night values once.
+    m_emulator.clearTranscript();
+    m_controller.m_nDNState = 1;
+    withLink([](ITNEmulatedLink& p_link) { p_link.setRegister(0x2A0240, 1); });
+    m_controller.autoThreadFunc();
+    m_controller.autoThreadFunc();
+    const std::string status = read(0x2A0240, 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({status, write(0x1A0006, {0x00}),
+                                           write(0x1B0110, {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00}), status}));
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+}
+
+TEST_F(ITNTest, TheVideoSystemRewritesTheFormatAndResetsTheModule)
+{
+    VideoResolution fullHd;
+    fullHd.setVideoWidth(1920);
+    fullHd.setVideoHeight(1080);
+    EXPECT_EQ(m_controller.setSensorVideoSystem(1, fullHd), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({frameBytes({0x09, 0x01, 0x06, 0x00, 0x57, 0x52, 0x45, 0x4E, 0x4C}),
+                                           frameBytes({0x08, 0x01, 0x05, 0x04, 0x00, 0x80, 0x56, 0xE8}),
+                                           frameBytes({0x09, 0x01, 0x06, 0x00, 0x57, 0x52, 0x44, 0x53, 0x50}),
+                                           frameBytes({0x09, 0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x56, 0x68})}));
+    EXPECT_EQ(m_rig.fakeGpio->levelsSet(),
+              (std::vector<FakeGPIO::LevelSet>{{3, 57, 1}, {3, 57, 0}, {3, 57, 1}}));
+    EXPECT_EQ(m_rig.bed.waits().count(0, 500000), 1);
+    EXPECT_EQ(m_rig.bed.waits().count(1, 0), 1);
+    EXPECT_EQ(m_controller.m_nResolutionClass, 0);
+
+    m_emulator.clearTranscript();
+    VideoResolution hd;
+    hd.setVideoWidth(1280);
+    hd.setVideoHeight(720);
+    EXPECT_EQ(m_controller.setSensorVideoSystem(2, hd), 1);
+    EXPECT_EQ(m_emulator.frames().size(), 3u);
+    EXPECT_EQ(m_emulator.frames()[1], frameBytes({0x08, 0x01, 0x05, 0x04, 0x00, 0x80, 0x00, 0x92}));
+    EXPECT_EQ(m_controller.m_nResolutionClass, 0);
+    EXPECT_EQ(m_controller.m_nVideoSystem, 2);
+}
+
+TEST_F(ITNTest, DayNightModesAndTheTriggerPasses)
+{
+    EXPECT_EQ(m_controller.setParameterToSensor(10, 3), 0);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, -1);
+    EXPECT_EQ(m_controller.initFactorySetting(), 1);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 1);
+    EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+
+    // The full trigger variant switches once per change and pauses every pass.
+    m_controller.m_bIsNewInfrared = true;
+    m_controller.m_nDNLevelGPIO[0] = 3;
+    m_controller.m_nDNLevelGPIO[1] = 30;
+    m_controller.m_nDNLevelGPIO[2] = 1;
+    m_controller.m_nInfraredLightGPIO[0] = 3;
+    m_controller.m_nInfraredLightGPIO[1] = 31;
+    m_controller.m_nInfraredLightGPIO[2] = 0;
+    m_rig.fakeGpio->scriptLevels(3, 30, {0});
+    for (int pass = 0; pass < 3; ++pass) {
+        m_controller.externalTriggerThreadFunc();
+    }
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+    EXPECT_EQ(m_rig.fakeGpio->levelsSet(), (std::vector<FakeGPIO::LevelSet>{{3, 31, 1}, {3, 20, 0}}));
+    EXPECT_EQ(m_rig.bed.waits().count(0, 100000), 3);
+    Frames frames = m_emulator.frames();
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), write(0x1A0007, {0x00})), 1);
+
+    m_rig.fakeGpio->scriptLevels(3, 30, {1});
+    m_controller.externalTriggerThreadFunc();
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+    HostClock::advanceSeconds(6);
+    m_controller.externalTriggerThreadFunc();
+    EXPECT_EQ(m_controller.m_nDNState, 1);
+
+    EXPECT_EQ(m_controller.setDNMode(2), 1);
+    EXPECT_TRUE(m_controller.m_pSwitchThread->isRunning());
+    EXPECT_EQ(m_controller.setDNMode(0), 1);
+    EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+}
+
+TEST(ITNFactory, Module15)
+{
+    SafePointer<ISensorController> controller = SenseControllerFactory::create(15);
+    EXPECT_NE(dynamic_cast<ITNSenseController*>(&*controller), nullptr);
+}
+
+}  // namespace

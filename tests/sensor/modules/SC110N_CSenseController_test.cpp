@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "sensor/core/SenseControllerFactory.h"
+#include "sensor/core/SensorCache.h"
+#include "sensor/modules/SC110N_CSenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+
+namespace {
+
+typedef std::vector<std::string> Frames;
+
+class SC110UnderTest : public WithLogs<SC110N_CSenseController> {
+public:
+    using SC110N_CSenseController::m_bBaseDNSwitch;
+    using SC110N_CSenseController::m_nDNState;
+    using SC110N_CSenseController::m_nIsInfrared;
+    using SC110N_CSenseController::m_pGetDNThread;
+    using SC110N_CSenseController::m_pSensorUserValueCache;
+    using SC110N_CSenseController::m_SensorStatus;
+};
+
+class SC110Test : public ::testing::Test {
+protected:
+    SC110Test()
+        : m_emulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink()))
+    {
+        m_rig.attach(m_controller);
+        m_nInit = m_controller.initController(0, module("isInfrared=1;GPIO=1,2,1"));
+        m_bRunning = m_controller.m_pGetDNThread->isRunning();
+        m_controller.stopGetDNThread();
+        m_controller.m_SensorStatus = ISensorController::InitSuccess;
+        m_emulator.clearTranscript();
+        m_rig.bed.waits().clear();
+    }
+    ~SC110Test() noexcept override {}
+
+    ModuleConfigure module(const std::string& p_strExtra)
+    {
+        return m_rig.module("RS485=" + m_emulator.slaveName() + ";" + p_strExtra, "RS485=9600,8,1,0");
+    }
+    void setRegister(int p_nRegister, int p_nValue)
+    {
+        m_emulator.withLink([&](EmulatedLink& p_link) {
+            static_cast<HitachiAsciiEmulatedLink&>(p_link).setRegister(p_nRegister, p_nValue);
+        });
+    }
+
+    SerialModuleRig m_rig;
+    ModuleEmulator m_emulator;
+    SC110UnderTest m_controller;
+    int m_nInit = 0;
+    bool m_bRunning = false;
+};
+
+TEST_F(SC110Test, InitOpensThePortAndStartsThePoll)
+{
+    EXPECT_EQ(m_nInit, 1);
+    EXPECT_TRUE(m_bRunning);
+    EXPECT_FALSE(m_controller.m_bBaseDNSwitch);
+    SC110UnderTest other;
+    m_rig.attach(other);
+    EXPECT_EQ(other.initController(0, module("GPIO=1,2,1")), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("get isInfrared from detail failed"), std::string::npos);
+    EXPECT_EQ(other.initController(0, module("isInfrared=0;GPIO=1,2")), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("parse GPIO param failed,nRet=2"), std::string::npos);
+}
+
+TEST_F(SC110Test, WritesBecomeTheirCommands)
+{
+    const struct {
+        int id;
+        int value;
+        std::vector<std::pair<int, int> > cached;
+        int result;
+        Frames frames;
+    } cases[] = {
+        {3, 50, {}, 1, {":WFC107F", ":WFC117F"}},
+        {4, 0, {}, 0, {}},
+        {4, 51, {}, 0, {}},
+        {4, 50, {}, 1, {":WFC1274", ":WFC136E", ":WFC145C"}},
+        {10, 3, {{6, 1}}, 1, {}},
+        {10, 3, {{6, 4}}, 1, {":WFCC905"}},
+        {6, 4, {{10, 14}}, 1, {":WFCC807", ":WFCC910"}},
+        {7, 28, {{6, 0}, {15, 0}}, 1, {":wFD460380", ":WFA2070"}},
+        {7, 64, {{6, 0}, {15, 0}}, 0, {}},
+        {17, 4, {{18, 8}}, 1, {":WFF4A01", ":WFF4B03", ":WFF4F08"}},
+        {17, 5, {}, 0, {}},
+        {14, 7, {}, 0, {":WFF0E00", ":WF8E000"}},
+        {12, 1, {}, 1, {":WFF3101", ":WFF3001"}},
+        {5, 1, {}, -1, {}},
+        {21, 1, {}, -1, {}},
+    };
+    for (const auto& entry : cases) {
+        m_controller.m_pSensorUserValueCache->clear();
+        for (const auto& pair : entry.cached) {
+            m_controller.m_pSensorUserValueCache->setSensorValue(pair.first, pair.second);
+        }
+        m_emulator.clearTranscript();
+        m_rig.bed.waits().clear();
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+            << entry.id << "," << entry.value;
+        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+        EXPECT_EQ(m_rig.bed.waits().count(0, 30000), entry.result == 1 ? 1 : 0) << entry.id;
+    }
+}
+
+TEST_F(SC110Test, ReadsAnswerFixedValues)
+{
+    int value = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(6, value), 1);
+    EXPECT_EQ(value, 0);
+    m_controller.m_nIsInfrared = 0;
+    EXPECT_EQ(m_controller.getParameterFromSensor(6, value), 1);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(m_controller.getParameterFromSensor(18, value), 1);
+    EXPECT_EQ(value, 8);
+    EXPECT_EQ(m_controller.getParameterFromSensor(20, value), 0);
+    m_controller.m_SensorStatus = ISensorController::NotInit;
+    EXPECT_EQ(m_controller.getParameterFromSensor(500, value), 0);
+    EXPECT_EQ(m_controller.setParameterToSensor(1, 50), 0);
+    EXPECT_TRUE(m_emulator.frames().empty());
+}
+
+TEST_F(SC110Test, PollGainAndVideoSystem)
+{
+    setRegister(0xFFE7, 2);
+    m_controller.m_nDNState = 1;
+    m_controller.getDNbody();
+    EXPECT_EQ(m_controller.m_nDNState, 1);
+    EXPECT_NE(m_rig.bed.errorLog().find("get nGetValue failed ,nGetValue = 2"), std::string::npos);
+    setRegister(0xFFE7, 0);
+    m_controller.getDNbody();
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+
+    VideoResolution any;
+    EXPECT_EQ(m_controller.setSensorVideoSystem(2, any), 0);
+    setRegister(0x1701, 0xFF);
+    m_emulator.clearTranscript();
+    m_rig.bed.waits().clear();
+    EXPECT_EQ(m_controller.setSensorVideoSystem(0, any), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({":R170100"}));
+    EXPECT_EQ(m_controller.setSensorVideoSystem(1, any), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({":R170100", ":R170100", ":W170100", ":WFCAC00"}));
+    EXPECT_EQ(m_rig.bed.waits().count(20, 0), 1);
+
+    EXPECT_EQ(m_controller.NotifySensorInitComplate(), 1);
+    // The lamp-board frames of the base go through the echo-checked slot.
+    m_emulator.clearTranscript();
+    m_emulator.injectFault(ModuleEmulator::Silent, 3);
+    EXPECT_EQ(m_controller.setParameterValue(":WFF4A00", 8), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("===recv(3 times) @sendData failed,send:"), std::string::npos);
+}
+
+TEST(SC110Factory, Module23)
+{
+    SafePointer<ISensorController> controller = SenseControllerFactory::create(23);
+    EXPECT_NE(dynamic_cast<SC110N_CSenseController*>(&*controller), nullptr);
+}
+
+}  // namespace

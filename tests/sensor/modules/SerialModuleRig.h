@@ -1,0 +1,94 @@
+#ifndef TESTS_SENSOR_MODULES_SERIALMODULERIG_H
+#define TESTS_SENSOR_MODULES_SERIALMODULERIG_H
+
+#include <chrono>
+#include <initializer_list>
+#include <string>
+#include <thread>
+
+#include "platform/sensorhost/FakeGPIO.h"
+#include "platform/sensorhost/ModuleConfigure.h"
+#include "platform/sensorhost/SerialUARTController.h"
+#include "sensor/core/ISensorController.h"
+#include "sensor/core/SensorLog.h"
+#include "technic/FirmwarePath.h"
+#include "tests/sensor/support/PtyPeer.h"
+#include "tests/sensor/support/SensorTestBed.h"
+
+// What a module controller test stands on: the device tree with the wait
+// seam, a module emulator behind a real pseudo-terminal and a fake GPIO,
+// both handed to the controller the way the host does it.
+struct SerialModuleRig {
+    SerialModuleRig()
+        : serial(new SerialUARTController()),
+          uart(serial),
+          fakeGpio(new FakeGPIO()),
+          gpio(fakeGpio)
+    {
+        serial->setWaitUnitMs(5);
+    }
+    ~SerialModuleRig() noexcept {}
+
+    void attach(ISensorController& p_controller)
+    {
+        p_controller.setOperator(uart, gpio);
+    }
+
+    ModuleConfigure module(const std::string& p_strDetail, const std::string& p_strParameters) const
+    {
+        ModuleConfigure configure;
+        configure.setDetail(p_strDetail);
+        configure.setParameters(p_strParameters);
+        return configure;
+    }
+
+    // Waits until the emulator holds at least this many bytes.
+    std::string receivedAfter(std::size_t p_nCount, int p_nMilliseconds = 500)
+    {
+        peer.waitForReceived(p_nCount, p_nMilliseconds);
+        return peer.received();
+    }
+
+    SensorTestBed bed;
+    PtyPeer peer;
+    SerialUARTController* serial;
+    SafePointer<IUARTController> uart;
+    FakeGPIO* fakeGpio;
+    SafePointer<IGPIO> gpio;
+};
+
+// A controller with its error log open, as the core's init leaves it.
+template <class C>
+class WithLogs : public C {
+public:
+    template <class... A>
+    explicit WithLogs(A... p_args)
+        : C(p_args...)
+    {
+        this->m_pErrorLog->init(firmwarePath(ISensorController::kErrorLogPath).c_str(), 1 << 20, 1);
+    }
+    ~WithLogs() noexcept(false) override {}
+};
+
+inline std::string frameBytes(std::initializer_list<int> p_values)
+{
+    std::string text;
+    for (int value : p_values) {
+        text += static_cast<char>(value);
+    }
+    return text;
+}
+
+// The frame with its last byte set to the low 8 bits of the sum of the others.
+inline std::string summed(std::initializer_list<int> p_values)
+{
+    std::string text = frameBytes(p_values);
+    unsigned int sum = 0;
+    for (char byte : text) {
+        sum += static_cast<unsigned char>(byte);
+    }
+    text += static_cast<char>(sum & 0xFF);
+    return text;
+}
+
+#endif

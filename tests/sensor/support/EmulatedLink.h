@@ -1,0 +1,42 @@
+#ifndef TESTS_SENSOR_SUPPORT_EMULATEDLINK_H
+#define TESTS_SENSOR_SUPPORT_EMULATEDLINK_H
+
+#include <cstddef>
+#include <string>
+
+// The module side of one serial link inside ModuleEmulator: it cuts the
+// bytes the controller sent into frames, checks each frame and answers it
+// from the module's state. The emulator calls it from its one thread only.
+class EmulatedLink {
+public:
+    enum ScanResult {
+        NeedMore,   // the buffer holds the start of a frame, no whole frame yet
+        Frame,      // the first p_nLength bytes are one whole frame
+        Malformed,  // the first p_nLength bytes are no frame and are dropped
+    };
+
+    virtual ~EmulatedLink();
+
+    virtual const char* name() const = 0;
+    // Looks at the front of the bytes not yet taken.
+    virtual ScanResult scan(const std::string& p_strPending, std::size_t& p_nLength) const = 0;
+    // Answers one whole frame: true with the reply (possibly empty: the
+    // module says nothing) for a known command, false with the reason for a
+    // refused one (unknown command, wrong length, bad value or checksum).
+    virtual bool answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason) = 0;
+    // What a stale reply of this link looks like (sent ahead of the real
+    // reply in the emulator's stale mode).
+    virtual std::string staleReply() const = 0;
+    // Bytes that look like a reply of this length but are none.
+    virtual std::string garbage(std::size_t p_nLength) const;
+    // Length of the first message of a reply (a Short reply is that message
+    // without its last byte).
+    virtual std::size_t firstMessageLength(const std::string& p_strReply) const;
+    // A setting of the module's state by name (for the emulator program's
+    // --set KEY=VALUE); values are hexadecimal. False for an unknown key.
+    virtual bool configure(const std::string& p_strKey, const std::string& p_strValue);
+    // True when the link's frames are text (the transcript shows them as such).
+    virtual bool isText() const;
+};
+
+#endif

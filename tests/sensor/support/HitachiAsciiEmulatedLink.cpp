@@ -1,0 +1,90 @@
+#include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "tests/sensor/support/EmulatedLinkCatalog.h"
+
+namespace {
+
+const std::size_t kWideLength = 10;
+
+bool upperHex(const std::string& p_strText)
+{
+    for (char c : p_strText) {
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) {
+            return false;
+        }
+    }
+    return !p_strText.empty();
+}
+
+std::unique_ptr<EmulatedLink> makeLink()
+{
+    return std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink());
+}
+
+const bool kListed = EmulatedLinkCatalog::add("hitachi", &makeLink);
+
+}  // namespace
+
+const char* const HitachiAsciiEmulatedLink::kLongCommand = ":WFCBBAA9";
+
+HitachiAsciiEmulatedLink::HitachiAsciiEmulatedLink(const std::set<int>& p_knownRegisters)
+    : AsciiRegisterEmulatedLink(p_knownRegisters)
+{
+}
+
+const char* HitachiAsciiEmulatedLink::name() const
+{
+    return "hitachi";
+}
+
+EmulatedLink::ScanResult HitachiAsciiEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const
+{
+    // The controller writes every command whole, so the long command comes
+    // in one piece; eight of its characters alone are the plain command.
+    const std::size_t longLength = std::strlen(kLongCommand);
+    if (p_strPending.compare(0, longLength, kLongCommand) == 0) {
+        p_nLength = longLength;
+        return Frame;
+    }
+    if (p_strPending.size() >= 2 && p_strPending[0] == ':' && p_strPending[1] == 'w') {
+        const std::size_t next = p_strPending.find(':', 1);
+        if (next != std::string::npos && next < kWideLength) {
+            p_nLength = next;
+            return Malformed;
+        }
+        if (p_strPending.size() < kWideLength) {
+            return NeedMore;
+        }
+        p_nLength = kWideLength;
+        return Frame;
+    }
+    return AsciiRegisterEmulatedLink::scan(p_strPending, p_nLength);
+}
+
+bool HitachiAsciiEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason)
+{
+    if (p_strFrame == kLongCommand) {
+        p_strReply = p_strFrame;
+        return true;
+    }
+    if (p_strFrame.size() == kWideLength && p_strFrame[1] == 'w') {
+        if (!upperHex(p_strFrame.substr(2))) {
+            p_strReason = "malformed wide write";
+            return false;
+        }
+        m_wide[static_cast<int>(std::strtol(p_strFrame.substr(2, 4).c_str(), nullptr, 16))] =
+            static_cast<int>(std::strtol(p_strFrame.substr(6, 4).c_str(), nullptr, 16));
+        p_strReply = p_strFrame;
+        return true;
+    }
+    return AsciiRegisterEmulatedLink::answer(p_strFrame, p_strReply, p_strReason);
+}
+
+int HitachiAsciiEmulatedLink::wideValue(int p_nRegister) const
+{
+    const auto found = m_wide.find(p_nRegister);
+    return found == m_wide.end() ? -1 : found->second;
+}

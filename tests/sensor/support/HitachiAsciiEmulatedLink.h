@@ -1,0 +1,29 @@
+#ifndef TESTS_SENSOR_SUPPORT_HITACHIASCIIEMULATEDLINK_H
+#define TESTS_SENSOR_SUPPORT_HITACHIASCIIEMULATEDLINK_H
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
+
+// The ASCII register link as the Hitachi modules speak it: the plain ":W",
+// ":R" and notice of the register link, plus the wide write ":w" with four
+// value digits (echoed, kept as a 16-bit register) and the nine-character
+// focus command ":WFCBBAA9" (echoed whole).
+class HitachiAsciiEmulatedLink : public AsciiRegisterEmulatedLink {
+public:
+    static const char* const kLongCommand;
+
+    explicit HitachiAsciiEmulatedLink(const std::set<int>& p_knownRegisters = std::set<int>());
+    const char* name() const override;
+    ScanResult scan(const std::string& p_strPending, std::size_t& p_nLength) const override;
+    bool answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason) override;
+
+    int wideValue(int p_nRegister) const;
+
+private:
+    std::map<int, int> m_wide;
+};
+
+#endif

@@ -1,0 +1,135 @@
+#include "tests/sensor/support/ITNEmulatedLink.h"
+
+#include <cstdlib>
+
+#include "tests/sensor/support/EmulatedLinkCatalog.h"
+
+namespace {
+
+std::unique_ptr<EmulatedLink> makeLink()
+{
+    return std::unique_ptr<EmulatedLink>(new ITNEmulatedLink());
+}
+
+const bool kListed = EmulatedLinkCatalog::add("itn", &makeLink);
+
+int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
+{
+    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
+}
+
+}  // namespace
+
+const std::string ITNEmulatedLink::kAck = std::string("\x05\x01\x02\x01\x09", 5);
+
+ITNEmulatedLink::ITNEmulatedLink()
+    : m_nReadDataCount(0)
+{
+}
+
+const char* ITNEmulatedLink::name() const
+{
+    return "itn";
+}
+
+std::string ITNEmulatedLink::withSum(const std::string& p_strBytes)
+{
+    unsigned int sum = 0;
+    for (char byte : p_strBytes) {
+        sum += static_cast<unsigned char>(byte);
+    }
+    return p_strBytes + static_cast<char>(sum & 0xFF);
+}
+
+EmulatedLink::ScanResult ITNEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const
+{
+    const int first = byteAt(p_strPending, 0);
+    if (first < 8 || first > 16) {
+        p_nLength = 1;
+        return Malformed;
+    }
+    if (p_strPending.size() < static_cast<std::size_t>(first)) {
+        return NeedMore;
+    }
+    p_nLength = first;
+    return Frame;
+}
+
+bool ITNEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason)
+{
+    const std::size_t length = p_strFrame.size();
+    if (withSum(p_strFrame.substr(0, length - 1)) != p_strFrame) {
+        p_strReason = "bad checksum";
+        return false;
+    }
+    if (byteAt(p_strFrame, 1) != 0x01 || byteAt(p_strFrame, 2) != static_cast<int>(length) - 3) {
+        p_strReason = "bad header";
+        return false;
+    }
+    const int operation = byteAt(p_strFrame, 3);
+    if (operation == 0x00 || operation == 0x04) {
+        p_strReply = kAck;
+        return true;
+    }
+    const int reg = (byteAt(p_strFrame, 4) << 16) | (byteAt(p_strFrame, 5) << 8) | byteAt(p_strFrame, 6);
+    if (operation == 0x02) {
+        for (std::size_t i = 7; i + 1 < length; ++i) {
+            m_registers[reg + static_cast<int>(i - 7)] = byteAt(p_strFrame, i);
+        }
+        p_strReply = kAck;
+    } else if (operation == 0x01 && length == 9) {
+        int count = byteAt(p_strFrame, 7);
+        if (count != 1 && count != 2 && count != 6) {
+            p_strReason = "bad read count";
+            return false;
+        }
+        if (m_nReadDataCount != 0) {
+            count = m_nReadDataCount;
+        }
+        std::string reply;
+        reply += static_cast<char>(count + 5);
+        reply += '\x01';
+        reply += static_cast<char>(count + 2);
+        reply += '\x01';
+        for (int i = 0; i < count; ++i) {
+            reply += static_cast<char>(registerValue(reg + i));
+        }
+        p_strReply = withSum(reply);
+    } else {
+        p_strReason = "bad operation";
+        return false;
+    }
+    m_strLastReply = p_strReply;
+    return true;
+}
+
+std::string ITNEmulatedLink::staleReply() const
+{
+    return m_strLastReply.empty() ? kAck : m_strLastReply;
+}
+
+int ITNEmulatedLink::registerValue(int p_nRegister) const
+{
+    const auto found = m_registers.find(p_nRegister);
+    return found == m_registers.end() ? 0 : found->second;
+}
+
+void ITNEmulatedLink::setRegister(int p_nRegister, int p_nValue)
+{
+    m_registers[p_nRegister] = p_nValue & 0xFF;
+}
+
+void ITNEmulatedLink::setReadDataCount(int p_nCount)
+{
+    m_nReadDataCount = p_nCount;
+}
+
+bool ITNEmulatedLink::configure(const std::string& p_strKey, const std::string& p_strValue)
+{
+    if (p_strKey.compare(0, 9, "register.") != 0 || p_strKey.size() <= 9) {
+        return false;
+    }
+    setRegister(static_cast<int>(std::strtol(p_strKey.substr(9).c_str(), nullptr, 16)),
+                static_cast<int>(std::strtol(p_strValue.c_str(), nullptr, 16)));
+    return true;
+}

@@ -1,0 +1,146 @@
+#include "tests/sensor/support/SeawolfEmulatedLink.h"
+
+#include <cstdlib>
+
+#include "tests/sensor/support/EmulatedLinkCatalog.h"
+
+namespace {
+
+std::unique_ptr<EmulatedLink> makeLink()
+{
+    return std::unique_ptr<EmulatedLink>(new SeawolfEmulatedLink());
+}
+
+const bool kListed = EmulatedLinkCatalog::add("seawolf", &makeLink);
+
+int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
+{
+    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
+}
+
+std::string word(int p_nValue)
+{
+    const unsigned int value = static_cast<unsigned int>(p_nValue);
+    std::string bytes;
+    bytes += static_cast<char>((value >> 24) & 0xFF);
+    bytes += static_cast<char>((value >> 16) & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+    bytes += static_cast<char>(value & 0xFF);
+    return bytes;
+}
+
+std::string dataReply(const std::string& p_strData)
+{
+    return SeawolfEmulatedLink::withCheck(std::string(1, '\x02') + static_cast<char>(p_strData.size()) + p_strData);
+}
+
+}  // namespace
+
+SeawolfEmulatedLink::SeawolfEmulatedLink() {}
+
+const char* SeawolfEmulatedLink::name() const
+{
+    return "seawolf";
+}
+
+std::string SeawolfEmulatedLink::withCheck(const std::string& p_strBytes)
+{
+    unsigned int sum = 0;
+    for (char byte : p_strBytes) {
+        sum += static_cast<unsigned char>(byte);
+    }
+    return p_strBytes + static_cast<char>(0xFF - (sum & 0xFF));
+}
+
+EmulatedLink::ScanResult SeawolfEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const
+{
+    if (p_strPending.size() < 2) {
+        return NeedMore;
+    }
+    if (byteAt(p_strPending, 0) == 0x00 && byteAt(p_strPending, 1) == 0xFF) {
+        p_nLength = 2;
+        return Frame;
+    }
+    const std::size_t length = static_cast<std::size_t>(byteAt(p_strPending, 1)) + 3;
+    if (length > 12) {
+        p_nLength = 1;
+        return Malformed;
+    }
+    if (p_strPending.size() < length) {
+        return NeedMore;
+    }
+    p_nLength = length;
+    return Frame;
+}
+
+bool SeawolfEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strReply, std::string&)
+{
+    p_strReply.clear();
+    if (p_strFrame.size() == 2) {
+        return true;
+    }
+    if (withCheck(p_strFrame.substr(0, p_strFrame.size() - 1)) != p_strFrame) {
+        p_strReply = std::string(1, '\x03');
+        return true;
+    }
+    const int code = byteAt(p_strFrame, 0);
+    const int length = byteAt(p_strFrame, 1);
+    if (code == 0x02 && length == 6) {
+        const int address = byteAt(p_strFrame, 2) * 256 + byteAt(p_strFrame, 3);
+        m_registers[address] = static_cast<int>((static_cast<unsigned int>(byteAt(p_strFrame, 4)) << 24) |
+                                                (static_cast<unsigned int>(byteAt(p_strFrame, 5)) << 16) |
+                                                (static_cast<unsigned int>(byteAt(p_strFrame, 6)) << 8) |
+                                                byteAt(p_strFrame, 7));
+        p_strReply = std::string(1, '\x01');
+    } else if (code == 0x03 && length == 2) {
+        p_strReply = dataReply(word(registerValue(byteAt(p_strFrame, 2) * 256 + byteAt(p_strFrame, 3))));
+    } else if (code == 0x28 && length == 1) {
+        const auto found = m_status.find(byteAt(p_strFrame, 2));
+        p_strReply = dataReply(found == m_status.end() ? std::string(4, '\0') : found->second);
+    } else if (code == 0x20 || code == 0x07 || code == 0x09 || code == 0x0A || code == 0x18) {
+        p_strReply = std::string(1, '\x01');
+    } else {
+        p_strReply = std::string(1, '\x03');
+    }
+    if (!m_strForced.empty()) {
+        p_strReply = m_strForced;
+    }
+    m_strLastReply = p_strReply;
+    return true;
+}
+
+std::string SeawolfEmulatedLink::staleReply() const
+{
+    return m_strLastReply.empty() ? std::string(1, '\x01') : m_strLastReply;
+}
+
+int SeawolfEmulatedLink::registerValue(int p_nAddress) const
+{
+    const auto found = m_registers.find(p_nAddress);
+    return found == m_registers.end() ? 0 : found->second;
+}
+
+void SeawolfEmulatedLink::setRegister(int p_nAddress, int p_nValue)
+{
+    m_registers[p_nAddress] = p_nValue;
+}
+
+void SeawolfEmulatedLink::setStatus(int p_nItem, const std::string& p_strFourBytes)
+{
+    m_status[p_nItem] = p_strFourBytes;
+}
+
+void SeawolfEmulatedLink::setReplyCode(const std::string& p_strReply)
+{
+    m_strForced = p_strReply;
+}
+
+bool SeawolfEmulatedLink::configure(const std::string& p_strKey, const std::string& p_strValue)
+{
+    if (p_strKey.compare(0, 9, "register.") != 0 || p_strKey.size() <= 9) {
+        return false;
+    }
+    setRegister(static_cast<int>(std::strtol(p_strKey.substr(9).c_str(), nullptr, 16)),
+                static_cast<int>(std::strtol(p_strValue.c_str(), nullptr, 16)));
+    return true;
+}

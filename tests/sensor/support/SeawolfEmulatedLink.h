@@ -1,0 +1,39 @@
+#ifndef TESTS_SENSOR_SUPPORT_SEAWOLFEMULATEDLINK_H
+#define TESTS_SENSOR_SUPPORT_SEAWOLFEMULATEDLINK_H
+
+#include <map>
+#include <string>
+
+#include "tests/sensor/support/EmulatedLink.h"
+
+// The module side of the Seawolf link: requests "code n payload.. check" with
+// the check byte the complement of the 8-bit sum. 02 writes a 32-bit register
+// (acknowledged 01), 03 reads one (answered 02 04 data check), 28 asks a
+// status word, 20/07/09/0A/18 are actions (acknowledged). A wrong check byte
+// is answered 03, as the module does. The wake-up bytes 00 FF get no reply.
+class SeawolfEmulatedLink : public EmulatedLink {
+public:
+    SeawolfEmulatedLink();
+    const char* name() const override;
+    ScanResult scan(const std::string& p_strPending, std::size_t& p_nLength) const override;
+    bool answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason) override;
+    std::string staleReply() const override;
+    // "register.RRRR" (hex address) = hex value.
+    bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
+
+    int registerValue(int p_nAddress) const;
+    void setRegister(int p_nAddress, int p_nValue);
+    void setStatus(int p_nItem, const std::string& p_strFourBytes);
+    // The next replies are this code instead (0: off).
+    void setReplyCode(const std::string& p_strReply);
+
+    static std::string withCheck(const std::string& p_strBytes);
+
+private:
+    std::map<int, int> m_registers;
+    std::map<int, std::string> m_status;
+    std::string m_strForced;
+    std::string m_strLastReply;
+};
+
+#endif
