@@ -5,14 +5,27 @@
 #include "records/DV_PrivilegeUser.h"
 #include "records/PrivilegeUser.h"
 
+#include <cstdio>
+
 int PrivilegeUserHandler::configuerHandler(const std::string& p_strOldPath)
 {
     std::vector<PrivilegeUser> vecOld;
     if (!readPrivilegeUserList(p_strOldPath, vecOld)) {
         return HandlerFrame::kUnreadable;
     }
+    // A password whose encoded form does not fit the encoder would be
+    // written empty: such a user is left out, named by its id only.
+    std::vector<PrivilegeUser> vecKept;
+    for (const PrivilegeUser& oUser : vecOld) {
+        if (encode(oUser.getWholePassword().c_str()).empty()) {
+            printf("PrivilegeUserHandler::configuerHandler:password of user %d too long, not migrated \n",
+                   oUser.getUserId());
+            continue;
+        }
+        vecKept.push_back(oUser);
+    }
     std::vector<DV_PrivilegeUser> vecNew;
-    encodeUserList(vecOld, vecNew);
+    encodeUserList(vecKept, vecNew);
     if (vecNew.empty()) {
         return HandlerFrame::kUnreadable;
     }

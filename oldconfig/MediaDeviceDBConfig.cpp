@@ -244,11 +244,7 @@ int MediaDeviceDBConfig::getToneArmParam(const char* p_szDeviceId, int p_nCamera
         integerColumn("camera_id", &R::setCameraId),
         // The flag is a byte: only the low 8 bits of the value count.
         {"tone_arm_enable_flag",
-         [](R& r, const char* v) {
-             if (*v != '\0') {
-                 r.setToneArmEnableFlag((DBValueRule::integer(v) & 0xFF) != 0);
-             }
-         }},
+         [](R& r, const char* v) { r.setToneArmEnableFlag((DBValueRule::integer(v) & 0xFF) != 0); }},
         integerColumn("tone_arm_type", &R::setToneArmType), integerColumn("volume", &R::setVolume)};
     if (p_szDeviceId == nullptr) {
         return OldDBReaderFrame::kNoDeviceId;

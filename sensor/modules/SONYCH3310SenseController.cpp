@@ -321,7 +321,7 @@ int SONYCH3310SenseController::setSensorVideoSystem(int p_nVideoSystem, const Vi
             return 1;
         }
     } else {
-        std::printf("set video system,nValue=%d,szRecv[3]=%d\n", target, reply[3]);
+        std::printf("set video system,nValue=%d,szRecv[3]=%d\n", target, static_cast<unsigned char>(reply[3]));
         setVideoSystem(p_nVideoSystem);
         m_bRestartPending = 1;
     }
@@ -388,7 +388,7 @@ int SONYCH3310SenseController::getDNStatusFromSensor(int& p_nState)
         p_nState = 1;
         return 1;
     }
-    ErrorPrintf("get daynight value out of range value = %d", reply[2]);
+    ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
     SensorWait::wait(DrovelTime(3, 0));
     return 0;
 }

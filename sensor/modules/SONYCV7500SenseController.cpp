@@ -305,7 +305,7 @@ int SONYCV7500SenseController::setSensorVideoSystem(int p_nVideoSystem, const Vi
         std::printf("Video system not change!\n");
         return 1;
     }
-    std::printf("set video system,nValue=%d,szRecv[3]=%d\n", target, reply[3]);
+    std::printf("set video system,nValue=%d,szRecv[3]=%d\n", target, static_cast<unsigned char>(reply[3]));
     setVideoSystem(p_nVideoSystem, target);
     SonyViscaLink link(*this, *m_pUARTController, m_nUartFd, m_objUartMutex, m_pRecvBuf, kLockFile);
     return link.restartCamera("recv time out in reset sensor");
@@ -363,7 +363,7 @@ int SONYCV7500SenseController::getDNStatusFromSensor(int& p_nState)
         p_nState = 1;
         return 1;
     }
-    ErrorPrintf("get daynight value out of range value = %d", reply[2]);
+    ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
     return 0;
 }
 

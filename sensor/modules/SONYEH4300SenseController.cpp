@@ -244,7 +244,7 @@ int SONYEH4300SenseController::initController(int, const ModuleConfigure& p_objM
         ErrorPrintf("get sync failed");
         return 0;
     }
-    std::printf("_szRecv[3]=%d\n", reply[3]);
+    std::printf("_szRecv[3]=%d\n", static_cast<unsigned char>(reply[3]));
     if (reply[3] != 0) {
         return 1;
     }
@@ -288,7 +288,7 @@ int SONYEH4300SenseController::setSensorVideoSystem(int p_nVideoSystem, const Vi
             return 1;
         }
     } else {
-        std::printf("set video system,nValue=%d,szRecv[3]=%d\n", expected, reply[3]);
+        std::printf("set video system,nValue=%d,szRecv[3]=%d\n", expected, static_cast<unsigned char>(reply[3]));
         setVideoSystem(p_nVideoSystem);
         m_bRestartPending = 1;
     }
@@ -348,7 +348,7 @@ int SONYEH4300SenseController::getDNStatusFromSensor(int& p_nState)
         p_nState = 1;
         return 1;
     }
-    ErrorPrintf("get daynight value out of range value = %d", reply[2]);
+    ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
     return 0;
 }
 

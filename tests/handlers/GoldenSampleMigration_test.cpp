@@ -2,8 +2,10 @@
 // database built from examples/olddb/config.sql, command-daemon stand-in,
 // FIRMWARE_ROOT) through the confextract binary and compares every new
 // configuration file, element by element and attribute by attribute, with the
-// expected files of tests/handlers/golden. The expected files were
-// worked out by hand from the sample's old sources; a difference names the
+// expected files of tests/handlers/golden. Every value of the expected files
+// was checked by hand against the sample's old sources (their comments say
+// where the less obvious ones come from); a change to the sample tree needs
+// the same check before an expected file is changed. A difference names the
 // file, the path of the element and the attribute.
 //
 // The expected files are parsed with TinyXML directly, not through the
@@ -18,7 +20,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,16 +28,6 @@ namespace {
 
 const char kDomainDir[] = "/mnt/mtd/code/config_file/domain";
 const char kGoldenDir[] = FW_SOURCE_DIR "/tests/handlers/golden";
-
-// Top-level nodes of a new file whose content the expected files do not hold
-// (each with the reason). The test still requires them to be present, in
-// their place among the others.
-const std::map<std::string, std::set<std::string> >& nodesLeftOut()
-{
-    static const std::map<std::string, std::set<std::string> > s_leftOut = {
-    };
-    return s_leftOut;
-}
 
 // The sample is migrated once for all the comparisons.
 class GoldenSampleMigrationTest : public ::testing::Test {
@@ -220,39 +211,7 @@ TEST_F(GoldenSampleMigrationTest, EveryNewFileMatchesItsExpectedFile)
         ASSERT_NE(actualRoot, nullptr);
 
         std::vector<std::string> differences;
-        if (std::string(expectedRoot->Value()) != actualRoot->Value()) {
-            differences.push_back(std::string("root element \"") + actualRoot->Value() + "\", expected \"" +
-                                  expectedRoot->Value() + "\"");
-        }
-        const std::string rootPath = std::string("/") + expectedRoot->Value();
-        // Left-out nodes must be there; their content is not compared.
-        const auto leftOut = nodesLeftOut().find(file);
-        std::vector<const TiXmlElement*> compared;
-        std::set<std::string> present;
-        for (const TiXmlElement* child : childElements(actualRoot)) {
-            present.insert(child->Value());
-            if (leftOut == nodesLeftOut().end() || leftOut->second.count(child->Value()) == 0) {
-                compared.push_back(child);
-            }
-        }
-        if (leftOut != nodesLeftOut().end()) {
-            for (const std::string& name : leftOut->second) {
-                if (present.count(name) == 0) {
-                    differences.push_back(rootPath + ": node \"" + name + "\" missing");
-                }
-            }
-        }
-        const std::vector<const TiXmlElement*> expectedChildren = childElements(expectedRoot);
-        if (namesOf(compared) != namesOf(expectedChildren)) {
-            differences.push_back(rootPath + ": nodes " + namesOf(compared) + ", expected " +
-                                  namesOf(expectedChildren));
-        }
-        std::map<std::string, int> seen;
-        for (std::size_t i = 0; i < std::min(compared.size(), expectedChildren.size()); ++i) {
-            const std::string name = expectedChildren[i]->Value();
-            compareElements(expectedChildren[i], compared[i],
-                            rootPath + "/" + name + "[" + std::to_string(++seen[name]) + "]", differences);
-        }
+        compareElements(expectedRoot, actualRoot, std::string("/") + expectedRoot->Value(), differences);
         EXPECT_TRUE(differences.empty()) << file << " differs from its expected file:\n" << joined(differences);
     }
 }

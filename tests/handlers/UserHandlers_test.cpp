@@ -71,6 +71,39 @@ TEST(UserHandlerTest, DatabaseUsersWrittenEncoded)
     EXPECT_EQ(attribute(entries[2], "DV_Desc"), "");
 }
 
+// A password whose encoded form does not fit the encoder: that user is
+// left out with a line naming its id, never written with an empty password.
+TEST(UserHandlerTest, PasswordTooLongToEncodeLeavesOnlyThatUserOut)
+{
+    const std::string tooLong(800, 'x');
+    {
+        HandlerRun run;
+        run.database(std::string(kUserTable) + "INSERT INTO privilege_user VALUES (1, 'admin', '" + tooLong +
+                     "', 1, 0, 1, 'a');"
+                     "INSERT INTO privilege_user VALUES (2, 'guard', 'guard-pass', 2, 0, 1, 'b');");
+        const std::string out = run.run({{"privilege_user", "2"}});
+        EXPECT_EQ(out, "the out encode buffer is not long enough!\n"
+                       "PrivilegeUserHandler::configuerHandler:password of user 1 too long, not migrated \n" +
+                           handled(kDatabase, "privilege_user", 0) + kFinish);
+        const SafePointer<DomainXmlNode> list = run.parsed(kUserFile, "DV_PrivilegeUserList");
+        ASSERT_FALSE(list.isNull());
+        std::vector<SafePointer<DomainXmlNode> > entries;
+        list->getChildNodeList("DV_PrivilegeUser", entries);
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(attribute(entries[0], "DV_UserId"), "2");
+        EXPECT_EQ(plain(attribute(entries[0], "DV_Password")), "guard-pass");
+    }
+    // The only user left out: nothing to migrate.
+    HandlerRun run;
+    run.database(std::string(kUserTable) + "INSERT INTO privilege_user VALUES (1, 'admin', '" + tooLong +
+                 "', 1, 0, 1, 'a');");
+    EXPECT_EQ(run.run({{"privilege_user", "2"}}),
+              "the out encode buffer is not long enough!\n"
+              "PrivilegeUserHandler::configuerHandler:password of user 1 too long, not migrated \n" +
+                  handled(kDatabase, "privilege_user", -1) + kFinish);
+    EXPECT_EQ(run.node(kUserFile, "DV_PrivilegeUserList"), "");
+}
+
 TEST(UserHandlerTest, FileUsersAsStoredAndTheLaterItemWins)
 {
     HandlerRun run;

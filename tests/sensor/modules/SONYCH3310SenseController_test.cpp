@@ -345,6 +345,9 @@ TEST_F(CH3310Test, DayNightFrames)
     EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 1);
     EXPECT_EQ(state, 0);
     EXPECT_TRUE(m_rig.emulator().refused().empty());
+    m_rig.block([](SonyBlockEmulatedLink& p_block) { p_block.setDayNightByte(0xA0); });
+    EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 0);
+    EXPECT_NE(m_bed.errorLog().find("get daynight value out of range value = 160"), std::string::npos);
 
     const struct {
         int mode;

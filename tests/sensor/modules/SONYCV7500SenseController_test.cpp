@@ -260,6 +260,9 @@ TEST_F(CV7500Test, DayNightAndGainReplies)
     EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 0);
     EXPECT_EQ(m_bed.waits().spans().size(), 0u);
     EXPECT_EQ(m_rig.sinceMark(), "81 09 04 01 FF|");
+    m_rig.block([](SonyBlockEmulatedLink& p_block) { p_block.setDayNightByte(0xA0); });
+    EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 0);
+    EXPECT_NE(m_bed.errorLog().find("get daynight value out of range value = 160"), std::string::npos);
     m_rig.emulator().injectFault(ModuleEmulator::Garbage);
     int gain = 0;
     EXPECT_EQ(m_controller.getCurrentGain(gain), 0);

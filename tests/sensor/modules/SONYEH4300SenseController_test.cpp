@@ -254,6 +254,10 @@ TEST_F(EH4300Test, DayNight)
     });
     EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 0);
     EXPECT_NE(m_bed.errorLog().find("get daynight value out of range value = 4"), std::string::npos);
+    // A byte above 7F is logged as the byte it is, not as a negative number.
+    m_rig.block([](SonyBlockEmulatedLink& p_block) { p_block.setDayNightByte(0xA0); });
+    EXPECT_EQ(m_controller.getDNStatusFromSensor(state), 0);
+    EXPECT_NE(m_bed.errorLog().find("get daynight value out of range value = 160"), std::string::npos);
     int gain = 0;
     EXPECT_EQ(m_controller.getCurrentGain(gain), 1);
     EXPECT_EQ(gain, -2);
