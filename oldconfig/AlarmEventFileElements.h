@@ -8,11 +8,10 @@
 #include "records/ScheduleTimeParam.h"
 #include "technic/SafePointer.h"
 #include "technic/XmlConfigureNode.h"
+#include "technic/XmlConfigureTool.h"
 
 #include <string>
 #include <vector>
-
-class XmlConfigureTool;
 
 // The elements that the old alarm event files (motion detection, PIR, disk
 // alarm, network alarm) share below an event node, and the rules by which
@@ -69,6 +68,30 @@ public:
     // opens it with the UTF-8 character set.
     static bool openFile(XmlConfigureTool& p_oTool, const char* p_szRootName, const std::string& p_strDevicePath,
                          int p_nMode);
+
+    // The read loop of an event reader: opens its file read-only, reads every
+    // node named p_szEventNode through the reader's readEvent into a fresh
+    // record and appends it. 0; -513 when the file cannot be opened or an
+    // event cannot be read (the events before it stay appended); else what
+    // the reader's close returns.
+    template <class Reader, class Event>
+    static int readEvents(Reader& p_oReader, const char* p_szEventNode, std::vector<Event>& p_vecEvents)
+    {
+        if (p_oReader.open(XmlConfigureTool::MODE_READ_ONLY) != 0) {
+            return -513;
+        }
+        std::vector<SafePointer<XmlConfigureNode> > vecNodes;
+        p_oReader.getConfigNodeList(p_szEventNode, vecNodes);
+        const int nCount = static_cast<int>(vecNodes.size());
+        for (int i = 0; i < nCount; ++i) {
+            Event oEvent;
+            if (!p_oReader.readEvent(i, oEvent)) {
+                return -513;
+            }
+            p_vecEvents.push_back(oEvent);
+        }
+        return p_oReader.close();
+    }
 
 private:
     Policy m_ePolicy;

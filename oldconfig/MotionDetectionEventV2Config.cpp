@@ -33,20 +33,7 @@ int MotionDetectionEventV2Config::close()
 
 int MotionDetectionEventV2Config::readMotionDetectionEvent(std::vector<MotionDetectionEventV2>& p_vecEvents)
 {
-    if (open(XmlConfigureTool::MODE_READ_ONLY) != 0) {
-        return -513;
-    }
-    std::vector<SafePointer<XmlConfigureNode> > vecNodes;
-    getConfigNodeList(kEventNode, vecNodes);
-    const int nCount = static_cast<int>(vecNodes.size());
-    for (int i = 0; i < nCount; ++i) {
-        MotionDetectionEventV2 oEvent;
-        if (!readEvent(i, oEvent)) {
-            return -513;
-        }
-        p_vecEvents.push_back(oEvent);
-    }
-    return close();
+    return AlarmEventFileElements::readEvents(*this, kEventNode, p_vecEvents);
 }
 
 bool MotionDetectionEventV2Config::readEvent(int p_nIndex, MotionDetectionEventV2& p_oEvent)

@@ -42,16 +42,11 @@ bool OcclusionDetectionConfig::close()
 
 bool OcclusionDetectionConfig::getOcclusionDetectionEventList(std::vector<OcclusionDetectionEvent>& list)
 {
-    std::vector<SafePointer<XmlConfigureNode> > nodes;
-    if (!m_frame.isOpened() || !m_pTool->getConfigNodeList(kEventNode, nodes)) {
-        return false;
-    }
-    for (const SafePointer<XmlConfigureNode>& node : nodes) {
-        OcclusionDetectionEvent event;
-        readOcclusionDetectionEvent(node, event);
-        list.push_back(event);
-    }
-    return true;
+    return OldXmlEventElements::readEventList(
+        m_frame.isOpened(), *m_pTool, kEventNode, list,
+        [this](const SafePointer<XmlConfigureNode>& node, OcclusionDetectionEvent& event) {
+            readOcclusionDetectionEvent(node, event);
+        });
 }
 
 void OcclusionDetectionConfig::readOcclusionDetectionEvent(const SafePointer<XmlConfigureNode>& node,

@@ -12,6 +12,7 @@
 #include "records/ScheduleWeek.h"
 #include "technic/SafePointer.h"
 #include "technic/XmlConfigureNode.h"
+#include "technic/XmlConfigureTool.h"
 
 // The weekly schedule and the two alarm-action lists that the old event
 // files share inside an event node:
@@ -53,6 +54,26 @@ public:
     static bool readAlarmPTZActionList(const std::string& p_strDeviceId,
                                        const SafePointer<XmlConfigureNode>& p_pEventNode,
                                        std::vector<AlarmPTZAction>& p_vecAlarmPTZActionList);
+
+    // The list loop of an event reader: every node named p_szEventNode below
+    // the root of p_oTool, read by p_fnRead into a fresh event and appended.
+    // False, with the list untouched, when p_bOpened is false or the root has
+    // no such node.
+    template <class Event, class Read>
+    static bool readEventList(bool p_bOpened, XmlConfigureTool& p_oTool, const char* p_szEventNode,
+                              std::vector<Event>& p_vecEvents, Read p_fnRead)
+    {
+        std::vector<SafePointer<XmlConfigureNode> > vecNodes;
+        if (!p_bOpened || !p_oTool.getConfigNodeList(p_szEventNode, vecNodes)) {
+            return false;
+        }
+        for (const SafePointer<XmlConfigureNode>& pNode : vecNodes) {
+            Event oEvent;
+            p_fnRead(pNode, oEvent);
+            p_vecEvents.push_back(oEvent);
+        }
+        return true;
+    }
 
 private:
     static bool readSchedule(const SafePointer<XmlConfigureNode>& p_pNode, const std::string* p_pDeviceId,

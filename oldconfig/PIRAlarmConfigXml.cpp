@@ -33,20 +33,7 @@ int PIRAlarmConfigXml::close()
 
 int PIRAlarmConfigXml::readPIRAlarmEvent(std::vector<PIRAlarmEvent>& p_vecEvents)
 {
-    if (open(XmlConfigureTool::MODE_READ_ONLY) != 0) {
-        return -513;
-    }
-    std::vector<SafePointer<XmlConfigureNode> > vecNodes;
-    getConfigNodeList(kEventNode, vecNodes);
-    const int nCount = static_cast<int>(vecNodes.size());
-    for (int i = 0; i < nCount; ++i) {
-        PIRAlarmEvent oEvent;
-        if (!readEvent(i, oEvent)) {
-            return -513;
-        }
-        p_vecEvents.push_back(oEvent);
-    }
-    return close();
+    return AlarmEventFileElements::readEvents(*this, kEventNode, p_vecEvents);
 }
 
 bool PIRAlarmConfigXml::readEvent(int p_nLocation, PIRAlarmEvent& p_oEvent)

@@ -1,6 +1,7 @@
 #include "oldconfig/RecordPolicyConfig.h"
 
 #include "oldconfig/OldXmlField.h"
+#include "oldconfig/OldXmlPolicyNodes.h"
 #include "oldconfig/OldXmlReaderFrame.h"
 
 namespace {
@@ -11,57 +12,23 @@ const char kAlarmRecordPolicy[] = "AlarmRecordPolicy";
 const char kAlarmEvent[] = "AlarmEvent";
 const char kScheduleRecordPolicy[] = "ScheduleRecordPolicy";
 const char kScheduleTimeParam[] = "ScheduleTimeParam";
-const char kScheduleWeek[] = "ScheduleWeek";
-const char kScheduleTime[] = "ScheduleTime";
 const char kManualRecordPolicy[] = "ManualRecordPolicy";
 
 typedef std::vector<SafePointer<XmlConfigureNode> > NodeList;
 typedef std::vector<SafePointer<XmlConfigureItem> > ItemList;
-
-// The first child node of that name; false when there is none.
-bool firstChild(const SafePointer<XmlConfigureNode>& parent, const char* name, SafePointer<XmlConfigureNode>& child)
-{
-    NodeList nodes;
-    if (!parent->getConfigNodeList(name, nodes)) {
-        return false;
-    }
-    child = nodes.front();
-    return true;
-}
 
 bool required(int result)
 {
     return result == kOldXmlStored;
 }
 
-// Weeks stand directly below the schedule node; each "ScheduleTime" node is
-// one range, its items overwriting the values they carry.
+// The schedule of a "ScheduleTimeParam" node: its weeks only.
 ScheduleTimeParam readSchedule(const SafePointer<XmlConfigureNode>& scheduleNode)
 {
     ScheduleTimeParam schedule;
     std::vector<ScheduleWeek>& weeks = schedule.getScheduleWeekList();
     weeks.clear();
-    NodeList weekNodes;
-    scheduleNode->getConfigNodeList(kScheduleWeek, weekNodes);
-    for (const SafePointer<XmlConfigureNode>& weekNode : weekNodes) {
-        ScheduleWeek week;
-        readOldXmlFields(*weekNode, week, OLD_XML_LENIENT, OldXmlField("WeekDay", &ScheduleWeek::setWeekDay));
-        std::vector<ScheduleTime>& times = week.getScheduleTimeList();
-        times.clear();
-        NodeList timeNodes;
-        weekNode->getConfigNodeList(kScheduleTime, timeNodes);
-        for (const SafePointer<XmlConfigureNode>& timeNode : timeNodes) {
-            ScheduleTime time;
-            ItemList items;
-            timeNode->getItemList(items);
-            for (const SafePointer<XmlConfigureItem>& item : items) {
-                readOldXmlFields(*item, time, OLD_XML_LENIENT, OldXmlField("StartTime", &ScheduleTime::setStartTime),
-                                 OldXmlField("EndTime", &ScheduleTime::setEndTime));
-            }
-            times.push_back(time);
-        }
-        weeks.push_back(week);
-    }
+    readOldXmlScheduleWeeks(scheduleNode, weeks);
     return schedule;
 }
 
@@ -119,7 +86,7 @@ bool RecordPolicyConfig::getRecordPolicyList(std::vector<RecordPolicy>& list)
 bool RecordPolicyConfig::readAlarmRecordPolicy(SafePointer<XmlConfigureNode> node, AlarmRecordPolicy& policy)
 {
     SafePointer<XmlConfigureNode> alarmNode;
-    if (!firstChild(node, kAlarmRecordPolicy, alarmNode)) {
+    if (!oldXmlFirstChild(node, kAlarmRecordPolicy, alarmNode)) {
         return false;
     }
     // The two times are stored together or not at all.
@@ -160,7 +127,7 @@ bool RecordPolicyConfig::readAlarmRecordPolicy(SafePointer<XmlConfigureNode> nod
 bool RecordPolicyConfig::readScheduleRecordPolicy(SafePointer<XmlConfigureNode> node, ScheduleRecordPolicy& policy)
 {
     SafePointer<XmlConfigureNode> scheduleNode;
-    if (!firstChild(node, kScheduleRecordPolicy, scheduleNode)) {
+    if (!oldXmlFirstChild(node, kScheduleRecordPolicy, scheduleNode)) {
         return false;
     }
     using S = ScheduleRecordPolicy;
@@ -171,7 +138,7 @@ bool RecordPolicyConfig::readScheduleRecordPolicy(SafePointer<XmlConfigureNode> 
     }
     // Without a "ScheduleTimeParam" node the part gets an empty schedule.
     SafePointer<XmlConfigureNode> timeParamNode;
-    policy.setScheduleRecordTimeParam(firstChild(scheduleNode, kScheduleTimeParam, timeParamNode)
+    policy.setScheduleRecordTimeParam(oldXmlFirstChild(scheduleNode, kScheduleTimeParam, timeParamNode)
                                           ? readSchedule(timeParamNode)
                                           : ScheduleTimeParam());
     return true;
@@ -180,7 +147,7 @@ bool RecordPolicyConfig::readScheduleRecordPolicy(SafePointer<XmlConfigureNode> 
 bool RecordPolicyConfig::readManualRecordPolicy(SafePointer<XmlConfigureNode> node, ManualRecordPolicy& policy)
 {
     SafePointer<XmlConfigureNode> manualNode;
-    if (!firstChild(node, kManualRecordPolicy, manualNode)) {
+    if (!oldXmlFirstChild(node, kManualRecordPolicy, manualNode)) {
         return false;
     }
     using M = ManualRecordPolicy;

@@ -1,6 +1,7 @@
 #include "oldconfig/SnapshotPolicyConfig.h"
 
 #include "oldconfig/OldXmlField.h"
+#include "oldconfig/OldXmlPolicyNodes.h"
 #include "oldconfig/OldXmlReaderFrame.h"
 
 namespace {
@@ -12,24 +13,11 @@ const char kScheduleSnapshotPolicy[] = "ScheduleSnapshotPolicy";
 const char kSnapshotParameter[] = "SnapshotParameter";
 const char kScheduleTimeParam[] = "ScheduleTimeParam";
 const char kSegmentTimeList[] = "SegmentTimeList";
-const char kScheduleWeek[] = "ScheduleWeek";
-const char kScheduleTime[] = "ScheduleTime";
 const char kUploadPolicy[] = "UploadPolicy";
 const char kVideoResolution[] = "VideoResolution";
 
 typedef std::vector<SafePointer<XmlConfigureNode> > NodeList;
 typedef std::vector<SafePointer<XmlConfigureItem> > ItemList;
-
-// The first child node of that name; false when there is none.
-bool firstChild(const SafePointer<XmlConfigureNode>& parent, const char* name, SafePointer<XmlConfigureNode>& child)
-{
-    NodeList nodes;
-    if (!parent->getConfigNodeList(name, nodes)) {
-        return false;
-    }
-    child = nodes.front();
-    return true;
-}
 
 // The segments are the items of "SegmentTimeList", their times read as
 // unsigned numbers.
@@ -46,33 +34,6 @@ void readSegments(const SafePointer<XmlConfigureNode>& scheduleNode, std::vector
                          OldXmlField("StartTime", &ScheduleTimeSegment::setBeginTime),
                          OldXmlField("EndTime", &ScheduleTimeSegment::setEndTime));
         segments.push_back(segment);
-    }
-}
-
-// Weeks stand directly below the schedule node; each "ScheduleTime" node is
-// one range, its items overwriting the values they carry.
-void readWeeks(const SafePointer<XmlConfigureNode>& scheduleNode, std::vector<ScheduleWeek>& weeks)
-{
-    NodeList weekNodes;
-    scheduleNode->getConfigNodeList(kScheduleWeek, weekNodes);
-    for (const SafePointer<XmlConfigureNode>& weekNode : weekNodes) {
-        ScheduleWeek week;
-        readOldXmlFields(*weekNode, week, OLD_XML_LENIENT, OldXmlField("WeekDay", &ScheduleWeek::setWeekDay));
-        std::vector<ScheduleTime>& times = week.getScheduleTimeList();
-        times.clear();
-        NodeList timeNodes;
-        weekNode->getConfigNodeList(kScheduleTime, timeNodes);
-        for (const SafePointer<XmlConfigureNode>& timeNode : timeNodes) {
-            ScheduleTime time;
-            ItemList items;
-            timeNode->getItemList(items);
-            for (const SafePointer<XmlConfigureItem>& item : items) {
-                readOldXmlFields(*item, time, OLD_XML_LENIENT, OldXmlField("StartTime", &ScheduleTime::setStartTime),
-                                 OldXmlField("EndTime", &ScheduleTime::setEndTime));
-            }
-            times.push_back(time);
-        }
-        weeks.push_back(week);
     }
 }
 
@@ -125,7 +86,7 @@ bool SnapshotPolicyConfig::getSnapshotPolicyList(std::vector<SnapshotPolicy>& li
 bool SnapshotPolicyConfig::readAlarmSnapshotPolicy(SafePointer<XmlConfigureNode> node, AlarmSnapshotPolicy& policy)
 {
     SafePointer<XmlConfigureNode> alarmNode;
-    if (!firstChild(node, kAlarmSnapshotPolicy, alarmNode)) {
+    if (!oldXmlFirstChild(node, kAlarmSnapshotPolicy, alarmNode)) {
         return true;
     }
     // The two times are stored together or not at all.
@@ -165,7 +126,7 @@ bool SnapshotPolicyConfig::readScheduleSnapshotPolicy(SafePointer<XmlConfigureNo
 {
     ScheduleTimeParam schedule;
     SafePointer<XmlConfigureNode> scheduleNode;
-    if (!firstChild(node, kScheduleSnapshotPolicy, scheduleNode)) {
+    if (!oldXmlFirstChild(node, kScheduleSnapshotPolicy, scheduleNode)) {
         return true;
     }
     using S = ScheduleSnapshotPolicy;
@@ -177,7 +138,7 @@ bool SnapshotPolicyConfig::readScheduleSnapshotPolicy(SafePointer<XmlConfigureNo
     }
 
     SafePointer<XmlConfigureNode> timeParamNode;
-    if (firstChild(scheduleNode, kScheduleTimeParam, timeParamNode)) {
+    if (oldXmlFirstChild(scheduleNode, kScheduleTimeParam, timeParamNode)) {
         // The ids are stored whether or not the file has them.
         std::string deviceId;
         int cameraId = 0;
@@ -188,7 +149,7 @@ bool SnapshotPolicyConfig::readScheduleSnapshotPolicy(SafePointer<XmlConfigureNo
         schedule.getScheduleTimeSegmentList().clear();
         readSegments(timeParamNode, schedule.getScheduleTimeSegmentList());
         schedule.getScheduleWeekList().clear();
-        readWeeks(timeParamNode, schedule.getScheduleWeekList());
+        readOldXmlScheduleWeeks(timeParamNode, schedule.getScheduleWeekList());
     }
     policy.setScheduleRecordTimeParam(schedule);
     return true;
@@ -198,7 +159,7 @@ bool SnapshotPolicyConfig::readUploadPolicy(SafePointer<XmlConfigureNode> node, 
 {
     SafePointer<XmlConfigureNode> uploadNode;
     ItemList items;
-    if (!firstChild(node, kUploadPolicy, uploadNode) || !uploadNode->getItemList(items)) {
+    if (!oldXmlFirstChild(node, kUploadPolicy, uploadNode) || !uploadNode->getItemList(items)) {
         return true;
     }
     using U = UploadPolicy;
@@ -228,7 +189,7 @@ bool SnapshotPolicyConfig::readSnapshotParameter(SafePointer<XmlConfigureNode> n
 bool SnapshotPolicyConfig::readVideoResolution(SafePointer<XmlConfigureNode> node, VideoResolution& resolution)
 {
     SafePointer<XmlConfigureNode> resolutionNode;
-    if (!firstChild(node, kVideoResolution, resolutionNode)) {
+    if (!oldXmlFirstChild(node, kVideoResolution, resolutionNode)) {
         return true;
     }
     using V = VideoResolution;

@@ -35,16 +35,11 @@ bool VideoLoseDetectionConfig::close()
 
 bool VideoLoseDetectionConfig::getVideoLoseDetectionEventList(std::vector<VideoLoseDetectionEvent>& list)
 {
-    std::vector<SafePointer<XmlConfigureNode> > nodes;
-    if (!m_frame.isOpened() || !m_pTool->getConfigNodeList(kEventNode, nodes)) {
-        return false;
-    }
-    for (const SafePointer<XmlConfigureNode>& node : nodes) {
-        VideoLoseDetectionEvent event;
-        readVideoLoseDetectionEvent(node, event);
-        list.push_back(event);
-    }
-    return true;
+    return OldXmlEventElements::readEventList(
+        m_frame.isOpened(), *m_pTool, kEventNode, list,
+        [this](const SafePointer<XmlConfigureNode>& node, VideoLoseDetectionEvent& event) {
+            readVideoLoseDetectionEvent(node, event);
+        });
 }
 
 void VideoLoseDetectionConfig::readVideoLoseDetectionEvent(const SafePointer<XmlConfigureNode>& node,

@@ -12,7 +12,15 @@ seconds="${1:-60}"
 case "$seconds" in
   ''|*[!0-9]*) echo "usage: scripts/fuzz.sh [SECONDS]" >&2; exit 2 ;;
 esac
-command -v clang++ >/dev/null || { echo "fuzz: clang++ is needed" >&2; exit 2; }
+bash "$here/scripts/setup.sh"
+if ! dpkg -s clang >/dev/null 2>&1 || ! dpkg -s libclang-rt-14-dev >/dev/null 2>&1; then
+  echo "fuzz: installing clang and its fuzzer runtime"
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq clang libclang-rt-14-dev >/dev/null
+fi
 
 build="$here/build/fuzz"
 cmake -S "$here" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

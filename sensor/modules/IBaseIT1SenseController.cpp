@@ -9,6 +9,7 @@
 #include "platform/sensorhost/ModuleParameterParser.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 #include "technic/GlobalEnv.h"
 
@@ -98,14 +99,7 @@ IBaseIT1SenseController::~IBaseIT1SenseController() noexcept(false)
 
 void IBaseIT1SenseController::computeCheckSum(char* p_pFrame, int p_nLength)
 {
-    if (p_pFrame == nullptr || p_nLength < 1) {
-        return;
-    }
-    unsigned int sum = 0;
-    for (int i = 0; i < p_nLength - 1; ++i) {
-        sum += static_cast<unsigned char>(p_pFrame[i]);
-    }
-    p_pFrame[p_nLength - 1] = static_cast<char>(sum & 0xFF);
+    SummedFrameTool::fillCheckSum(p_pFrame, p_nLength);
 }
 
 int IBaseIT1SenseController::baseSendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
@@ -218,12 +212,7 @@ int IBaseIT1SenseController::setParameterValue(char* p_pCommand, int p_nLength)
 void IBaseIT1SenseController::recvLeftData()
 {
     // Bounded like every drain: a line that keeps sending ends it too.
-    char byte = 0;
-    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
-        if (m_pUARTController->readPort(m_nRS232Handle, &byte, 1, kReadWait) <= 0) {
-            return;
-        }
-    }
+    SummedFrameTool::drainLine(m_pUARTController, m_nRS232Handle, kMaxDrainBlocks * 20, kReadWait);
 }
 
 void IBaseIT1SenseController::getHigh8Bits(int p_nValue, int& p_nOut)

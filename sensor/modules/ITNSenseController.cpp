@@ -9,6 +9,7 @@
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 #include "technic/GlobalEnv.h"
 
@@ -124,14 +125,7 @@ ITNSenseController::~ITNSenseController() noexcept(false)
 
 void ITNSenseController::computeCheckSum(char* p_pFrame, int p_nLength)
 {
-    if (p_pFrame == nullptr || p_nLength < 1) {
-        return;
-    }
-    unsigned int sum = 0;
-    for (int i = 0; i < p_nLength - 1; ++i) {
-        sum += static_cast<unsigned char>(p_pFrame[i]);
-    }
-    p_pFrame[p_nLength - 1] = static_cast<char>(sum & 0xFF);
+    SummedFrameTool::fillCheckSum(p_pFrame, p_nLength);
 }
 
 int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
@@ -210,12 +204,7 @@ int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pRe
 
 void ITNSenseController::recvLeftData()
 {
-    char byte = 0;
-    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
-        if (m_pUARTController->readPort(m_nUartFd, &byte, 1, kReadWait) <= 0) {
-            return;
-        }
-    }
+    SummedFrameTool::drainLine(m_pUARTController, m_nUartFd, kMaxDrainBlocks * 20, kReadWait);
 }
 
 int ITNSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
@@ -258,12 +247,7 @@ void ITNSenseController::FlipChar(const char* p_pSource, char* p_pTarget)
 
 void ITNSenseController::changToInt(char* p_pBytes, int& p_nValue)
 {
-    for (int i = 0; i < 2; ++i) {
-        char byte = p_pBytes[i];
-        p_pBytes[i] = p_pBytes[3 - i];
-        p_pBytes[3 - i] = byte;
-    }
-    std::memcpy(&p_nValue, p_pBytes, sizeof(int));
+    SummedFrameTool::reverseToInt(p_pBytes, p_nValue);
 }
 
 // ---------------------------------------------------------------- registers

@@ -338,21 +338,9 @@ int SONYCH3310SenseController::NotifySensorInitComplate()
 
 int SONYCH3310SenseController::setDayNightMode(int p_nMode)
 {
-    switch (p_nMode) {
-    case 1:
-        m_nDayNightMode = 4;
-        break;
-    case 3:
-        m_nDayNightMode = 1;
-        break;
-    case 4:
-        m_nDayNightMode = 2;
-        break;
-    case 5:
-        m_nDayNightMode = 3;
-        break;
-    default:
-        break;
+    int kept = 0;
+    if (SonyBlockCommands::dayNightModeOf(p_nMode, kept)) {
+        m_nDayNightMode = kept;
     }
     reInitDelayStartTime();
     return 1;

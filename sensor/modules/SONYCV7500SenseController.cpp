@@ -320,21 +320,9 @@ int SONYCV7500SenseController::NotifySensorInitComplate()
 
 int SONYCV7500SenseController::setDayNightMode(int p_nMode)
 {
-    switch (p_nMode) {
-    case 1:
-        m_nDayNightMode = 4;
-        break;
-    case 3:
-        m_nDayNightMode = 1;
-        break;
-    case 4:
-        m_nDayNightMode = 2;
-        break;
-    case 5:
-        m_nDayNightMode = 3;
-        break;
-    default:
-        break;
+    int kept = 0;
+    if (SonyBlockCommands::dayNightModeOf(p_nMode, kept)) {
+        m_nDayNightMode = kept;
     }
     reInitDelayStartTime();
     return 1;
@@ -348,23 +336,7 @@ int SONYCV7500SenseController::getDayNightMode(int& p_nMode)
 
 int SONYCV7500SenseController::getDNStatusFromSensor(int& p_nState)
 {
-    const std::string frame = SonyViscaLink::inquiryFrame(0x01);
-    char reply[4] = {0, 0, 0, 0};
-    if (getParameterValue(frame.data(), static_cast<int>(frame.size()), reply, 4) == 0 ||
-        !SonyViscaLink::isInquiryReply(reply, 4)) {
-        ErrorPrintf("get dn failed");
-        return 0;
-    }
-    if (reply[2] == 0x02) {
-        p_nState = 0;
-        return 1;
-    }
-    if (reply[2] == 0x03) {
-        p_nState = 1;
-        return 1;
-    }
-    ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
-    return 0;
+    return m_objCommands.getDNStatus(p_nState);
 }
 
 int SONYCV7500SenseController::enterAutoMode()

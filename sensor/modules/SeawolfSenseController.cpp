@@ -10,6 +10,7 @@
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 #include "technic/GlobalEnv.h"
 
@@ -163,12 +164,7 @@ int SeawolfSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p
 
 void SeawolfSenseController::recvLeftData()
 {
-    char byte = 0;
-    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
-        if (m_pUARTController->readPort(m_nUartFd, &byte, 1, kReadWait) <= 0) {
-            return;
-        }
-    }
+    SummedFrameTool::drainLine(m_pUARTController, m_nUartFd, kMaxDrainBlocks * 20, kReadWait);
 }
 
 int SeawolfSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength)
@@ -224,12 +220,7 @@ int SeawolfSenseController::getParameterValue(char p_cAddressHigh, char p_cAddre
 
 void SeawolfSenseController::changToInt(char* p_pBytes, int& p_nValue)
 {
-    for (int i = 0; i < 2; ++i) {
-        char byte = p_pBytes[i];
-        p_pBytes[i] = p_pBytes[3 - i];
-        p_pBytes[3 - i] = byte;
-    }
-    std::memcpy(&p_nValue, p_pBytes, sizeof(int));
+    SummedFrameTool::reverseToInt(p_pBytes, p_nValue);
 }
 
 int SeawolfSenseController::changCharToInt(char p_cValue)

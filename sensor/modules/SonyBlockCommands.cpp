@@ -48,6 +48,47 @@ int SonyBlockCommands::lastExposalMode() const
     return m_nLastExposalMode;
 }
 
+int SonyBlockCommands::getDNStatus(int& p_nState)
+{
+    const std::string frame = SonyViscaLink::inquiryFrame(0x01);
+    char reply[4] = {0, 0, 0, 0};
+    if (m_controller.getParameterValue(frame.data(), static_cast<int>(frame.size()), reply, 4) == 0 ||
+        !SonyViscaLink::isInquiryReply(reply, 4)) {
+        m_controller.ErrorPrintf("get dn failed");
+        return 0;
+    }
+    if (reply[2] == 0x02) {
+        p_nState = 0;
+        return 1;
+    }
+    if (reply[2] == 0x03) {
+        p_nState = 1;
+        return 1;
+    }
+    m_controller.ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
+    return 0;
+}
+
+bool SonyBlockCommands::dayNightModeOf(int p_nMode, int& p_nKept)
+{
+    switch (p_nMode) {
+    case 1:
+        p_nKept = 4;
+        return true;
+    case 3:
+        p_nKept = 1;
+        return true;
+    case 4:
+        p_nKept = 2;
+        return true;
+    case 5:
+        p_nKept = 3;
+        return true;
+    default:
+        return false;
+    }
+}
+
 int SonyBlockCommands::send(std::initializer_list<int> p_body)
 {
     const std::string frame = SonyViscaLink::commandFrame(p_body);

@@ -122,6 +122,14 @@ public:
     // 02 day), otherwise the block's IR-cut filter command, 1 s, and its
     // automatic IR-cut command.
     int pictureSwitch(bool p_bLampBoard, int p_nLampValue, int p_nCutFilter, int p_nAutoCut);
+    // The day/night state inquiry (81 09 04 01 FF, one exchange): 1 with
+    // p_nState 0 for day (02) or 1 for night (03); 0 on a failed exchange or
+    // another value.
+    int getDNStatus(int& p_nState);
+    // The day/night mode a block keeps for a DayNightMode value: 1 gives 4,
+    // 3 gives 1, 4 gives 2, 5 gives 3; false (p_nKept untouched) for any
+    // other value, which leaves the kept mode as it is.
+    static bool dayNightModeOf(int p_nMode, int& p_nKept);
 
     int lastExposalMode() const;
 

@@ -169,6 +169,25 @@ TEST(DDNSHandlerTest, PasswordLongerThanTheRecordIsNotWrittenEmpty)
     EXPECT_EQ(run.node(kNetworkFile, "DDNSParamV2"), "");
 }
 
+// The longest account name and password the old record holds (32
+// characters) reach the node encoded and whole.
+TEST(DDNSHandlerTest, LongestCredentialsWrittenEncodedWhole)
+{
+    const std::string account(32, 'a');
+    const std::string password(32, 'p');
+    HandlerRun run;
+    run.database(
+        "CREATE TABLE ddns_param (device_id TEXT, ddns_enable_flag INTEGER, ddns_provider_id INTEGER,"
+        " ddns_domainname TEXT, ddns_accounts TEXT, ddns_password TEXT);"
+        "INSERT INTO ddns_param VALUES ('DV3120A2311000427', 1, 3, 'db-cam.example.org', '" +
+        account + "', '" + password + "');");
+    EXPECT_EQ(run.run({{"ddns_param", "2"}}), handled(kDatabase, "ddns_param", 0) + kFinish);
+    const SafePointer<DomainXmlNode> node = run.parsed(kNetworkFile, "DDNSParamV2");
+    ASSERT_FALSE(node.isNull());
+    EXPECT_EQ(decoded(node, "DDNSAccounts"), account);
+    EXPECT_EQ(decoded(node, "DDNSPassword"), password);
+}
+
 const char kNTPSkipByFlag[] = "NTPTableHandler::configuerHandler:NTPConfigV2.xml exist \n";
 const char kNTPSkipByFile[] =
     "NTPTableHandler::configuerHandler:handle /mnt/mtd/code/config_file/NTPConfigV2.xml exist \n";

@@ -201,13 +201,14 @@ TEST(GroupHandlerTest, EmptyGroupTableFailsBoth)
               handled(kDatabase, "privilege_group", -1) + handled(kDatabase, "privilege", -1) + kFinish);
 }
 
-// Every credential of the DDNS, PPPoE and user fixtures, plain and encoded:
+// Every credential of the DDNS, PPPoE, user and Wi-Fi fixtures, plain and encoded:
 // none of them may reach standard output.
 TEST(CredentialOutputTest, NoSecretIsPrinted)
 {
     StringEncoder encoder;
     const std::vector<std::string> secrets = {"ddns-account", "ddns-pw", "pppoe-user", "pppoe-pw",
-                                              "user-name", "user-password-long-enough!"};
+                                              "user-name", "user-password-long-enough!", "wifi-network",
+                                              "wifi-passphrase"};
     HandlerRun run;
     run.database(
         "CREATE TABLE ddns_param (device_id TEXT, ddns_enable_flag INTEGER, ddns_provider_id INTEGER,"
@@ -224,11 +225,21 @@ TEST(CredentialOutputTest, NoSecretIsPrinted)
                       "<Configure name=\"DDNSParam\" DDNSEnableFlag=\"true\" DDNSProviderId=\"2\""
                       " DDNSAccounts=\"ddns-account\" DDNSDomainName=\"x\" DDNSPassword=\"ddns-pw\""
                       " DDNSNetwordCardName=\"eth0\" />\n"));
+    run.write(configFile("WifiParamConfig.xml"),
+              oldFile("WifiParamConfig", "<Configure name=\"WifiParam\" EnableFlag=\"true\" SSID=\"" +
+                                             encoder.encode("wifi-network") + "\" Password=\"" +
+                                             encoder.encode("wifi-passphrase") + "\" />\n"));
+    std::vector<harness::NodeEntry> entries = nodeEntries();
+    entries.push_back({"DV_WifiParam", "DV_WifiParamList", kNetworkFile});
     const std::string out = run.run({{"ddns_param", "2"},
                                      {"DDNSParamConfig.xml", "1"},
                                      {"ddns_param", "2"},
                                      {"pppoe_param", "2"},
-                                     {"privilege_user", "2"}});
+                                     {"privilege_user", "2"},
+                                     {"WifiParamConfig.xml", "1"}},
+                                    entries);
+    EXPECT_NE(out.find(handled(configFile("WifiParamConfig.xml"), "WifiParamConfig.xml", 0)), std::string::npos)
+        << out;
     EXPECT_NE(out.find("DDNSParamHandler::configuerHandler:"), std::string::npos) << out;
     for (const std::string& secret : secrets) {
         EXPECT_EQ(out.find(secret), std::string::npos) << secret;

@@ -5,6 +5,7 @@
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/HitachCompatSenseController.h"
+#include "tests/sensor/modules/HitachiAsciiFixture.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
@@ -25,10 +26,9 @@ public:
     using HitachCompatSenseController::m_SensorStatus;
 };
 
-class HitachCompatTest : public ::testing::Test {
+class HitachCompatTest : public HitachiAsciiFixture<CompatUnderTest> {
 protected:
     HitachCompatTest()
-        : m_emulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink()))
     {
         setRegister(0xE1EE, 0x6A);
         m_rig.attach(m_controller);
@@ -40,25 +40,10 @@ protected:
     }
     ~HitachCompatTest() noexcept override {}
 
-    ModuleConfigure module(const std::string& p_strExtra)
-    {
-        return m_rig.module("RS485=" + m_emulator.slaveName() + ";" + p_strExtra, "RS485=9600,8,1,0");
-    }
-    void setRegister(int p_nRegister, int p_nValue)
-    {
-        m_emulator.withLink([&](EmulatedLink& p_link) {
-            static_cast<HitachiAsciiEmulatedLink&>(p_link).setRegister(p_nRegister, p_nValue);
-        });
-    }
     void cache(int p_nId, int p_nValue)
     {
         m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
     }
-
-    SerialModuleRig m_rig;
-    ModuleEmulator m_emulator;
-    CompatUnderTest m_controller;
-    int m_nInit = 0;
 };
 
 TEST(AsciiRegisterLinkText, CommandsAreComposedInUpperCase)

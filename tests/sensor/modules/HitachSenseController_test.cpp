@@ -5,6 +5,7 @@
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/HitachSenseController.h"
+#include "tests/sensor/modules/HitachiAsciiFixture.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
@@ -24,10 +25,9 @@ public:
     using HitachSenseController::m_SensorStatus;
 };
 
-class HitachTest : public ::testing::Test {
+class HitachTest : public HitachiAsciiFixture<HitachUnderTest> {
 protected:
     HitachTest()
-        : m_emulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink()))
     {
         m_rig.attach(m_controller);
         m_nInit = m_controller.initController(0, module("isInfrared=1"));
@@ -37,22 +37,6 @@ protected:
         m_rig.bed.waits().clear();
     }
     ~HitachTest() noexcept override {}
-
-    ModuleConfigure module(const std::string& p_strExtra)
-    {
-        return m_rig.module("RS485=" + m_emulator.slaveName() + ";" + p_strExtra, "RS485=9600,8,1,0");
-    }
-    void setRegister(int p_nRegister, int p_nValue)
-    {
-        m_emulator.withLink([&](EmulatedLink& p_link) {
-            static_cast<HitachiAsciiEmulatedLink&>(p_link).setRegister(p_nRegister, p_nValue);
-        });
-    }
-
-    SerialModuleRig m_rig;
-    ModuleEmulator m_emulator;
-    HitachUnderTest m_controller;
-    int m_nInit = 0;
 };
 
 TEST_F(HitachTest, WritesBecomeTheirCommands)

@@ -5,6 +5,7 @@
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/SC110N_CSenseController.h"
+#include "tests/sensor/modules/HitachiAsciiFixture.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
@@ -23,10 +24,9 @@ public:
     using SC110N_CSenseController::m_SensorStatus;
 };
 
-class SC110Test : public ::testing::Test {
+class SC110Test : public HitachiAsciiFixture<SC110UnderTest> {
 protected:
     SC110Test()
-        : m_emulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink()))
     {
         m_rig.attach(m_controller);
         m_nInit = m_controller.initController(0, module("isInfrared=1;GPIO=1,2,1"));
@@ -38,21 +38,6 @@ protected:
     }
     ~SC110Test() noexcept override {}
 
-    ModuleConfigure module(const std::string& p_strExtra)
-    {
-        return m_rig.module("RS485=" + m_emulator.slaveName() + ";" + p_strExtra, "RS485=9600,8,1,0");
-    }
-    void setRegister(int p_nRegister, int p_nValue)
-    {
-        m_emulator.withLink([&](EmulatedLink& p_link) {
-            static_cast<HitachiAsciiEmulatedLink&>(p_link).setRegister(p_nRegister, p_nValue);
-        });
-    }
-
-    SerialModuleRig m_rig;
-    ModuleEmulator m_emulator;
-    SC110UnderTest m_controller;
-    int m_nInit = 0;
     bool m_bRunning = false;
 };
 

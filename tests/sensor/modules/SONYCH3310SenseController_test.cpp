@@ -7,6 +7,7 @@
 #include "sensor/modules/SONYCH3310SenseController.h"
 #include "technic/FirmwarePath.h"
 #include "tests/sensor/support/ScriptedUART.h"
+#include "tests/sensor/modules/SonyBlockUnderTest.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "tests/sensor/support/SonyModuleRig.h"
 
@@ -14,29 +15,8 @@ namespace {
 
 // Opens the block the way init does, without the core's files and thread,
 // and lets the test fill the parameter caches.
-class TestCH3310 : public SONYCH3310SenseController {
+class TestCH3310 : public SonyBlockUnderTest<SONYCH3310SenseController> {
 public:
-    void initLogs()
-    {
-        m_pErrorLog->init(firmwarePath(kErrorLogPath).c_str(), 1 << 20, 1);
-    }
-    int open(const ModuleConfigure& p_module)
-    {
-        initLogs();
-        const int result = initController(1, p_module);
-        m_SensorStatus = InitSuccess;
-        return result;
-    }
-    void cache(int p_nId, int p_nValue)
-    {
-        m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
-    }
-    int cached(int p_nId)
-    {
-        int value = -1000;
-        getParameter(p_nId, value);
-        return value;
-    }
     void setInitFinished()
     {
         m_bInitFinished = true;

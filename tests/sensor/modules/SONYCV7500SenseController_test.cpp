@@ -5,31 +5,13 @@
 #include "sensor/core/SensorLog.h"
 #include "sensor/modules/SONYCV7500SenseController.h"
 #include "technic/FirmwarePath.h"
+#include "tests/sensor/modules/SonyBlockUnderTest.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "tests/sensor/support/SonyModuleRig.h"
 
 namespace {
 
-class TestCV7500 : public SONYCV7500SenseController {
-public:
-    int open(const ModuleConfigure& p_module)
-    {
-        m_pErrorLog->init(firmwarePath(kErrorLogPath).c_str(), 1 << 20, 1);
-        const int result = initController(1, p_module);
-        m_SensorStatus = InitSuccess;
-        return result;
-    }
-    void cache(int p_nId, int p_nValue)
-    {
-        m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
-    }
-    int cached(int p_nId)
-    {
-        int value = -1000;
-        getParameter(p_nId, value);
-        return value;
-    }
-};
+class TestCV7500 : public SonyBlockUnderTest<SONYCV7500SenseController> {};
 
 // Bank 0B registers of the point-light focus set: address, open and closed value.
 const int kPointLight[9][3] = {

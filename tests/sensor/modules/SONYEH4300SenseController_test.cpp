@@ -4,30 +4,14 @@
 #include "sensor/core/SensorLog.h"
 #include "sensor/modules/SONYEH4300SenseController.h"
 #include "technic/FirmwarePath.h"
+#include "tests/sensor/modules/SonyBlockUnderTest.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "tests/sensor/support/SonyModuleRig.h"
 
 namespace {
 
-class TestEH4300 : public SONYEH4300SenseController {
+class TestEH4300 : public SonyBlockUnderTest<SONYEH4300SenseController> {
 public:
-    int open(const ModuleConfigure& p_module)
-    {
-        m_pErrorLog->init(firmwarePath(kErrorLogPath).c_str(), 1 << 20, 1);
-        const int result = initController(1, p_module);
-        m_SensorStatus = InitSuccess;
-        return result;
-    }
-    void cache(int p_nId, int p_nValue)
-    {
-        m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
-    }
-    int cached(int p_nId)
-    {
-        int value = -1000;
-        getParameter(p_nId, value);
-        return value;
-    }
     void setInitFinished()
     {
         m_bInitFinished = true;

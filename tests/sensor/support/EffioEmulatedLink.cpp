@@ -13,18 +13,13 @@ std::unique_ptr<EmulatedLink> makeLink()
 
 const bool kListed = EmulatedLinkCatalog::add("effio", &makeLink);
 
-int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
-}
-
 // An error reply has the length of the reply it stands for: n + 3 bytes for
 // a read of n bytes, 3 for a write.
 std::string errorReply(int p_nCode, const std::string& p_strFrame)
 {
     std::string reply = std::string(1, '\0') + static_cast<char>(p_nCode);
-    if (byteAt(p_strFrame, 1) == 0x52 && p_strFrame.size() == 6) {
-        const int count = byteAt(p_strFrame, 4) - byteAt(p_strFrame, 3) + 1;
+    if (EmulatedLink::byteAt(p_strFrame, 1) == 0x52 && p_strFrame.size() == 6) {
+        const int count = EmulatedLink::byteAt(p_strFrame, 4) - EmulatedLink::byteAt(p_strFrame, 3) + 1;
         reply.append(count == 2 ? 2 : 1, '\0');
     }
     return EffioEmulatedLink::withSum(reply);
@@ -44,11 +39,7 @@ const char* EffioEmulatedLink::name() const
 
 std::string EffioEmulatedLink::withSum(const std::string& p_strBytes)
 {
-    unsigned int sum = 0;
-    for (char byte : p_strBytes) {
-        sum += static_cast<unsigned char>(byte);
-    }
-    return p_strBytes + static_cast<char>(sum & 0xFF);
+    return withByteSum(p_strBytes);
 }
 
 EmulatedLink::ScanResult EffioEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const

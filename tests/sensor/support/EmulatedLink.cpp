@@ -21,3 +21,17 @@ bool EmulatedLink::configure(const std::string&, const std::string&)
 {
     return false;
 }
+
+int EmulatedLink::byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
+{
+    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
+}
+
+std::string EmulatedLink::withByteSum(const std::string& p_strBytes)
+{
+    unsigned int sum = 0;
+    for (char byte : p_strBytes) {
+        sum += static_cast<unsigned char>(byte);
+    }
+    return p_strBytes + static_cast<char>(sum & 0xFF);
+}

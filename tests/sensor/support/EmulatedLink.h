@@ -37,6 +37,12 @@ public:
     virtual bool configure(const std::string& p_strKey, const std::string& p_strValue);
     // True when the link's frames are text (the transcript shows them as such).
     virtual bool isText() const;
+
+    // Byte helpers of the binary links.
+    // The byte at p_nIndex as 0 .. 255.
+    static int byteAt(const std::string& p_strBytes, std::size_t p_nIndex);
+    // The bytes followed by the low byte of their sum.
+    static std::string withByteSum(const std::string& p_strBytes);
 };
 
 #endif

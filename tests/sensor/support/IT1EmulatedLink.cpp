@@ -13,11 +13,6 @@ std::unique_ptr<EmulatedLink> makeLink()
 
 const bool kListed = EmulatedLinkCatalog::add("it1", &makeLink);
 
-int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
-}
-
 }  // namespace
 
 IT1EmulatedLink::IT1EmulatedLink()
@@ -32,11 +27,7 @@ const char* IT1EmulatedLink::name() const
 
 std::string IT1EmulatedLink::withSum(const std::string& p_strBytes)
 {
-    unsigned int sum = 0;
-    for (char byte : p_strBytes) {
-        sum += static_cast<unsigned char>(byte);
-    }
-    return p_strBytes + static_cast<char>(sum & 0xFF);
+    return withByteSum(p_strBytes);
 }
 
 EmulatedLink::ScanResult IT1EmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const

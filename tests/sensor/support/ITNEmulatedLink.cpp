@@ -13,11 +13,6 @@ std::unique_ptr<EmulatedLink> makeLink()
 
 const bool kListed = EmulatedLinkCatalog::add("itn", &makeLink);
 
-int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
-}
-
 }  // namespace
 
 const std::string ITNEmulatedLink::kAck = std::string("\x05\x01\x02\x01\x09", 5);
@@ -34,11 +29,7 @@ const char* ITNEmulatedLink::name() const
 
 std::string ITNEmulatedLink::withSum(const std::string& p_strBytes)
 {
-    unsigned int sum = 0;
-    for (char byte : p_strBytes) {
-        sum += static_cast<unsigned char>(byte);
-    }
-    return p_strBytes + static_cast<char>(sum & 0xFF);
+    return withByteSum(p_strBytes);
 }
 
 EmulatedLink::ScanResult ITNEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const

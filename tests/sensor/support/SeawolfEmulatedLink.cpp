@@ -13,11 +13,6 @@ std::unique_ptr<EmulatedLink> makeLink()
 
 const bool kListed = EmulatedLinkCatalog::add("seawolf", &makeLink);
 
-int byteAt(const std::string& p_strBytes, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strBytes[p_nIndex]);
-}
-
 std::string word(int p_nValue)
 {
     const unsigned int value = static_cast<unsigned int>(p_nValue);

@@ -6,11 +6,6 @@
 
 namespace {
 
-int byteAt(const std::string& p_strFrame, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strFrame[p_nIndex]);
-}
-
 std::string bytesOf(std::initializer_list<int> p_values)
 {
     std::string text;

@@ -38,11 +38,6 @@ int lengthBit(std::size_t p_nLength)
     }
 }
 
-int byteAt(const std::string& p_strFrame, std::size_t p_nIndex)
-{
-    return static_cast<unsigned char>(p_strFrame[p_nIndex]);
-}
-
 // Camera block (81), IR light board (FE) and the zoom block's mask frames (A1).
 bool isStartByte(int p_nByte)
 {
