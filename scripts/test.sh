@@ -18,4 +18,7 @@ run_build "$here/build/normal"
 echo "== sanitizer build (ASan + UBSan)"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-run_build "$here/build/sanitize" -DFW_SANITIZE=ON -DFW_BENCHMARKS=OFF
+# -O1 with line tables only: the level the sanitizers are meant for, and a
+# shorter build than the normal -O2 -g.
+run_build "$here/build/sanitize" -DFW_SANITIZE=ON -DFW_BENCHMARKS=OFF \
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
