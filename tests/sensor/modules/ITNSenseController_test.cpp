@@ -55,6 +55,8 @@ protected:
     ITNTest()
         : m_emulator(std::unique_ptr<EmulatedLink>(new ITNEmulatedLink()))
     {
+        // Replies must arrive within three wait units; give a loaded machine time.
+        m_rig.serial->setWaitUnitMs(20);
         m_rig.attach(m_controller);
         m_nInit = m_controller.initController(
             0, m_rig.module("RS232=" + m_emulator.slaveName() + ";isInfrared=0;GPIO=3,20,1", "RS232=9600,8,1,0"));

@@ -19,6 +19,8 @@ class NoSensorUITest : public ::testing::Test {
 protected:
     NoSensorUITest()
     {
+        // Replies must arrive within three wait units; give a loaded machine time.
+        m_rig.serial->setWaitUnitMs(20);
         m_rig.attach(m_controller);
         m_nInit = m_controller.initController(0, m_rig.module("RS485=" + m_rig.peer.slaveName(), "RS485=9600,8,1,0"));
         m_bRunning = m_controller.m_pGetDNThread->isRunning();

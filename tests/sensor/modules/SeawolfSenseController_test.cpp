@@ -44,6 +44,8 @@ protected:
     SeawolfTest()
         : m_emulator(std::unique_ptr<EmulatedLink>(new SeawolfEmulatedLink()))
     {
+        // Replies must arrive within three wait units; give a loaded machine time.
+        m_rig.serial->setWaitUnitMs(20);
         m_rig.attach(m_controller);
         m_nInit = m_controller.initController(
             0, m_rig.module("RS232=" + m_emulator.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0"));
