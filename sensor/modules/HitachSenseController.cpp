@@ -1,5 +1,7 @@
 #include "sensor/modules/HitachSenseController.h"
 
+#include "sensor/modules/ModuleValueRange.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,12 +19,6 @@ const int kModuleId = 7;
 bool printing()
 {
     return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
-{
-    unsigned int value = static_cast<unsigned int>(p_nValue);
-    return value >= p_nLow && value <= p_nHigh;
 }
 
 struct VideoRow {

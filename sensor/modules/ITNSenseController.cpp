@@ -1,5 +1,7 @@
 #include "sensor/modules/ITNSenseController.h"
 
+#include "sensor/modules/ModuleValueRange.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,12 +42,6 @@ void dumpFrame(const char* p_pBytes, int p_nCount)
         std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
     }
     std::printf("\n");
-}
-
-bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
-{
-    const unsigned int value = static_cast<unsigned int>(p_nValue);
-    return value >= p_nLow && value <= p_nHigh;
 }
 
 const int kShutterSpeeds[8] = {394, 200, 100, 50, 20, 10, 5, 2};

@@ -1,5 +1,7 @@
 #include "sensor/modules/SC110N_CSenseController.h"
 
+#include "sensor/modules/ModuleValueRange.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,12 +21,6 @@ const int kReceiveBufferSize = 100;
 bool printing()
 {
     return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
-{
-    const unsigned int value = static_cast<unsigned int>(p_nValue);
-    return value >= p_nLow && value <= p_nHigh;
 }
 
 }  // namespace

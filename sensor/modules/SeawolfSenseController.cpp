@@ -1,5 +1,7 @@
 #include "sensor/modules/SeawolfSenseController.h"
 
+#include "sensor/modules/ModuleValueRange.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,12 +24,6 @@ const int kReadWait = 3;
 bool printing()
 {
     return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-bool inRange(int p_nValue, unsigned int p_nLow, unsigned int p_nHigh)
-{
-    const unsigned int value = static_cast<unsigned int>(p_nValue);
-    return value >= p_nLow && value <= p_nHigh;
 }
 
 void dump(const char* p_pBytes, int p_nCount)
