@@ -89,14 +89,15 @@ ISensorController::ISensorController(int p_nModuleId)
       m_bResetting(false),
       m_nCurrentParamScheme(-2),
       m_nParamMode(1),
-      m_bSchemeApplied(true)
+      m_bSchemeApplied(true),
+      m_nUnsetLinesNamed(0)
 {
-    // Unset until the controller's initController reads them from the
-    // module detail; zero means group 0, pin 0, day level 0.
+    // Unset (-1) until the controller's initController reads them from the
+    // module detail; no GPIO call is made for a line that stays unset.
     for (int i = 0; i < 3; ++i) {
-        m_nGPIO[i] = 0;
-        m_nGPIOInfraredLight[i] = 0;
-        m_nGPIODNLevel[i] = 0;
+        m_nGPIO[i] = -1;
+        m_nGPIOInfraredLight[i] = -1;
+        m_nGPIODNLevel[i] = -1;
     }
     m_pIdManager->addParameterId(1, 500, 504);
     m_pRecvBuf = new char[kReceiveBufferSize];

@@ -213,6 +213,8 @@ public:
     static const char* const kInitLogPath;
     static const char* const kDebugSwitchPath;
     static const char* const kDumpSwitchPath;
+    // Most schemes sensorAbility.xml may name (one day's windows).
+    static const int kMaxSchemes = 24;
     // Bounds of one clearUartBuffer drain.
     static const int kMaxDrainBlocks = 64;
     static const int kMaxDrainMilliseconds = 2000;
@@ -284,7 +286,17 @@ protected:
     // scheme files.
     std::atomic<bool> m_bSchemeApplied;
 
+    // The three GPIO triples: m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel.
+    enum GPIOLine { kFilterLine = 0, kLampLine = 1, kLightSensorLine = 2 };
+    // True when the triple names a line (group and pin not negative). For an
+    // unset triple no GPIO call is made; the first time it is met a line
+    // naming its module detail key goes to the error log.
+    bool isGPIOLineSet(GPIOLine p_eLine);
+
 private:
+    // The unset triples already named in the error log, one bit each.
+    std::atomic<unsigned int> m_nUnsetLinesNamed;
+
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
 

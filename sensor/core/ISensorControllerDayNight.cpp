@@ -18,6 +18,9 @@ const int kItemNearLight = 0x06;
 const int kItemMiddleLight = 0x07;
 const int kItemFarLight = 0x08;
 
+// The module detail keys of the three GPIO triples, by GPIOLine.
+const char* const kLineKeys[] = {"GPIO", "GPIOInfraredLight", "GPIODNLevel"};
+
 }  // namespace
 
 int ISensorController::DNChangeThreadBody()
@@ -123,6 +126,9 @@ int ISensorController::getCurrentDNStatus(int& p_nState)
         return 1;
     }
     if (m_nIsInfrared == 1 && !m_bIsNewInfrared) {
+        if (!isGPIOLineSet(kFilterLine)) {
+            return 0;
+        }
         int level = -1;
         if (m_pGPIO->getGPIOLevel(m_nGPIO[0], m_nGPIO[1], level) == 0) {
             ErrorPrintf("GPIO(%d) get DNLevel failed value = %d", m_nGPIO[1], level);
@@ -143,6 +149,9 @@ int ISensorController::getCurrentDNStatus(int& p_nState)
 
 int ISensorController::getDNStatusFromLDR(int& p_nState)
 {
+    if (!isGPIOLineSet(kLightSensorLine)) {
+        return 0;
+    }
     int level = -1;
     if (m_pGPIO->getGPIOLevel(m_nGPIODNLevel[0], m_nGPIODNLevel[1], level) == 0) {
         ErrorPrintf("GPIO(%d) get DNLevel failed value = %d", m_nGPIODNLevel[1], level);
@@ -239,7 +248,7 @@ int ISensorController::SwitchInfraredIrCutToNight()
     if (m_bIsCameraModule) {
         return 1;
     }
-    if (m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) {
+    if ((m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) && isGPIOLineSet(kFilterLine)) {
         if (m_pGPIO->setGPIOLevel(m_nGPIO[0], m_nGPIO[1], 1 - m_nGPIO[2]) == 0) {
             ErrorPrintf("gpio set filter failed");
             SensorWait::wait(kFailurePause);
@@ -247,7 +256,7 @@ int ISensorController::SwitchInfraredIrCutToNight()
         }
     }
     SensorWait::wait(kSwitchPause);
-    if (!m_bIsNewInfrared || m_nIsInfrared == 2) {
+    if (!m_bIsNewInfrared || m_nIsInfrared == 2 || !isGPIOLineSet(kLampLine)) {
         return 1;
     }
     if (m_pGPIO->setGPIOLevel(m_nGPIOInfraredLight[0], m_nGPIOInfraredLight[1], 1 - m_nGPIOInfraredLight[2]) == 0) {
@@ -263,7 +272,7 @@ int ISensorController::SwitchInfraredIrCutToDay()
     if (m_bIsCameraModule) {
         return 1;
     }
-    if (m_bIsNewInfrared && m_nIsInfrared != 2) {
+    if (m_bIsNewInfrared && m_nIsInfrared != 2 && isGPIOLineSet(kLampLine)) {
         if (m_pGPIO->setGPIOLevel(m_nGPIOInfraredLight[0], m_nGPIOInfraredLight[1], m_nGPIOInfraredLight[2]) == 0) {
             ErrorPrintf("gpio set infrared failed");
             SensorWait::wait(kFailurePause);
@@ -271,7 +280,7 @@ int ISensorController::SwitchInfraredIrCutToDay()
         }
     }
     SensorWait::wait(kSwitchPause);
-    if (m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) {
+    if ((m_nIsInfrared == 0 || m_nIsInfrared == 2 || m_bIsNewInfrared) && isGPIOLineSet(kFilterLine)) {
         if (m_pGPIO->setGPIOLevel(m_nGPIO[0], m_nGPIO[1], m_nGPIO[2]) == 0) {
             ErrorPrintf("gpio set filter failed");
             SensorWait::wait(kFailurePause);
@@ -279,6 +288,20 @@ int ISensorController::SwitchInfraredIrCutToDay()
         }
     }
     return 1;
+}
+
+bool ISensorController::isGPIOLineSet(GPIOLine p_eLine)
+{
+    const int* const lines[] = {m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel};
+    const int* line = lines[p_eLine];
+    if (line[0] >= 0 && line[1] >= 0) {
+        return true;
+    }
+    const unsigned int bit = 1u << p_eLine;
+    if ((m_nUnsetLinesNamed.fetch_or(bit) & bit) == 0) {
+        ErrorPrintf("%s not set, the line is not driven or read", kLineKeys[p_eLine]);
+    }
+    return false;
 }
 
 int ISensorController::turnPictureToDay()

@@ -16,6 +16,8 @@ namespace {
 const int kNothingHandled = -100;
 const int kOff = -1;
 const int kEEOn = -2;
+// Shortest closing wait of one controller thread pass.
+const long kMinPassMicroseconds = 100000;
 
 bool isOneOf(int p_nModule, std::initializer_list<int> p_modules)
 {
@@ -61,7 +63,10 @@ int ISensorController::ISPParamBody()
             setISPParam("GAIN", gain);
         }
     }
-    SensorWait::wait(DrovelTime(m_nISPDelayTime, 0));
+    // The closing wait paces the controller thread: a table without a time
+    // (or with one below a second) still leaves kMinPassMicroseconds.
+    const int seconds = m_nISPDelayTime;
+    SensorWait::wait(seconds > 0 ? DrovelTime(seconds, 0) : DrovelTime(0, kMinPassMicroseconds));
     return 0;
 }
 

@@ -564,9 +564,10 @@ int ISensorController::flush()
     DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
     const bool known = current >= 0 && static_cast<std::size_t>(current) < m_pUsrFileOperatorList.size() &&
                        static_cast<std::size_t>(current) < m_pParamSchemeList.size();
-    // After a switch that applied only part of its file the cache does not
-    // hold the values of the scheme in force: they stay out of its file.
-    const bool writeScheme = known && m_bSchemeApplied;
+    // After a switch that failed or applied only part of its file the cache
+    // holds the values of no scheme: nothing is written (the factory file's
+    // version pairs included) until a scheme is applied whole again.
+    const bool applied = m_bSchemeApplied;
     if (known) {
         int values[5] = {0, 0, 0, 0, 0};
         for (int id = 500; id <= 504; ++id) {
@@ -583,12 +584,15 @@ int ISensorController::flush()
         if (end <= start) {
             return 507;
         }
-        if (writeScheme) {
+        if (applied) {
             ParamScheme* scheme = m_pParamSchemeList[static_cast<std::size_t>(current)];
             scheme->setEnableFlag(values[0]);
             scheme->setStartTime(storedWindowTime(start));
             scheme->setEndTime(storedWindowTime(end));
         }
+    }
+    if (!applied) {
+        return 508;
     }
     std::set<int> common;
     std::set<int> especial;
@@ -605,7 +609,7 @@ int ISensorController::flush()
     if (m_pFactoryFileOperator->modifyParameters(especialText) == 0) {
         return 508;
     }
-    if (writeScheme &&
+    if (known &&
         m_pUsrFileOperatorList[static_cast<std::size_t>(current)]->saveParametersToFile(commonText + especialText) ==
             0) {
         return 508;
@@ -613,5 +617,5 @@ int ISensorController::flush()
     if (m_pEspecialFileOperator->saveParametersToFile(especialText) == 0) {
         return 508;
     }
-    return (known && !writeScheme) ? 508 : 0;
+    return 0;
 }

@@ -239,7 +239,9 @@ int ISensorController::getParamSchemeNum(int& p_nCount)
     int count = 0;
     items.front()->getProperty("value", count);
     tool.close();
-    if (count < 0) {
+    // A day holds at most kMaxSchemes windows; a larger count would make
+    // init create that many files (and a huge one exhaust memory).
+    if (count < 0 || count > kMaxSchemes) {
         std::printf("p_nSchemeNum=%d refused\n", count);
         return 0;
     }

@@ -38,7 +38,23 @@ std::string AsciiRegisterLink::assembleString(const std::string& p_strPrefix, un
 
 int AsciiRegisterLink::ascToHex(const std::string& p_strText)
 {
-    return static_cast<int>(std::strtol(p_strText.c_str(), nullptr, 16));
+    // Reading stops at the first character that is no hex digit: no blank
+    // is skipped and no sign or "0x" is taken, so " 1", "-1" and "+F" give 0.
+    unsigned long value = 0;
+    for (char c : p_strText) {
+        int digit = 0;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else if (c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else {
+            break;
+        }
+        value = (value << 4) | static_cast<unsigned long>(digit);
+    }
+    return static_cast<int>(value);
 }
 
 int AsciiRegisterLink::sendData(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer,

@@ -840,6 +840,9 @@ int IBaseIT1SenseController::setGama(int p_nValue)
 
 namespace {
 
+// The largest value a chroma coefficient register holds.
+const int kCoefficientTop = 0xFFFF;
+
 // RY1, BY1, RY2, BY2, RY3, BY3, RY4, BY4 in this order.
 const Coefficient kCoefficients[] = {
     {0x141F, "get getChromaRY1 failed", "set RY1 failed "}, {0x1421, "get getChromaBY1 failed", "set BY1 failed "},
@@ -877,7 +880,10 @@ int IBaseIT1SenseController::setChroma(int p_nValue)
     const int members[] = {m_nRY1, m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4};
     for (int i = 0; i < 8; ++i) {
         const Coefficient& coefficient = kCoefficients[i];
-        const int value = static_cast<int>(static_cast<float>(members[i]) * factor);
+        // A 16-bit coefficient scaled up may no longer fit its field: it is
+        // held at the field's top instead of losing its high bits.
+        const int scaled = static_cast<int>(static_cast<float>(members[i]) * factor);
+        const int value = scaled < 0 ? 0 : (scaled > kCoefficientTop ? kCoefficientTop : scaled);
         int high = 0;
         int low = 0;
         getHigh8Bits(value, high);

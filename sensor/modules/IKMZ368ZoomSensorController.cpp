@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "sensor/modules/ViscaExchange.h"
+
 const int IKMZ368ZoomSensorController::kEchoWait;
 
 namespace {
@@ -52,6 +54,14 @@ int IKMZ368ZoomSensorController::initController(int, const ModuleConfigure&)
     return 1;
 }
 
+void IKMZ368ZoomSensorController::dropAfterFailedTry()
+{
+    // The drain, then one echo wait of input dropped: an echo arriving late
+    // for the failed try is not taken for the next try's.
+    clearUartBuffer();
+    ViscaExchange::dropLateReplies(*m_pUARTController, m_nUartFd, kEchoWait);
+}
+
 int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength)
 {
     // The echo lands in the receive buffer: a frame longer than it is refused.
@@ -65,7 +75,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         if (written != p_nLength) {
             ErrorPrintf("===send(%d times) @DVSendParam failed,send(%d):", attempt, written);
             recodeArray(p_pFrame, p_nLength);
-            clearUartBuffer();
+            dropAfterFailedTry();
             continue;
         }
         const int received = m_pUARTController->readPort(m_nUartFd, m_pRecvBuf, p_nLength, kEchoWait);
@@ -74,7 +84,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
             recodeArray(p_pFrame, p_nLength);
             ErrorPrintf("===recv(%d):", received);
             recodeArray(m_pRecvBuf, received);
-            clearUartBuffer();
+            dropAfterFailedTry();
             continue;
         }
         if (p_nLength == 0 || std::memcmp(m_pRecvBuf, p_pFrame, static_cast<std::size_t>(p_nLength)) == 0) {
@@ -84,7 +94,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         recodeArray(p_pFrame, p_nLength);
         ErrorPrintf("===recv(%d):", p_nLength);
         recodeArray(m_pRecvBuf, p_nLength);
-        clearUartBuffer();
+        dropAfterFailedTry();
     }
     return 0;
 }

@@ -1004,6 +1004,11 @@ int ITNSenseController::setDNMode(int p_nMode)
             return 0;
         }
     } else if (p_nMode == 2) {
+        // The trigger passes follow the sensor from a fresh start: a thread
+        // that already runs (automatic mode left the colour register at 02)
+        // repeats the entry of the state the trigger shows.
+        m_nPassState = -1;
+        m_nLastDNLevel = -1;
         if (startSwitchThread() == 0) {
             ITN_PRINT("start SwitchThread 2error!\n");
             return 0;

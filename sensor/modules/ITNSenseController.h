@@ -75,7 +75,7 @@ protected:
     std::atomic<bool> m_bShutterGuard;
     SafePointer<GThread> m_pSwitchThread;
     std::atomic<int> m_nDayNightSetup;
-    int m_nLastDNLevel;
+    std::atomic<int> m_nLastDNLevel;
     std::atomic<int> m_nSharpness;
     std::atomic<int> m_nNoiseReduction;
     std::atomic<int> m_nVideoSystem;

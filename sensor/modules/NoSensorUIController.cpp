@@ -5,6 +5,7 @@
 
 #include "platform/sensorhost/ModuleParameterParser.h"
 #include "sensor/core/ModuleValueCheck.h"
+#include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 
 namespace {
@@ -81,12 +82,7 @@ int NoSensorUIController::setParameterValue(const char* p_pData, int p_nLength)
 void NoSensorUIController::drain()
 {
     // A short or bad answer may leave bytes that would shift the next one.
-    char byte = 0;
-    for (int i = 0; i < kMaxDrainBlocks * 20; ++i) {
-        if (m_pUARTController->readPort(m_nUartFd, &byte, 1, 1) <= 0) {
-            return;
-        }
-    }
+    SummedFrameTool::drainLine(m_pUARTController, m_nUartFd, kMaxDrainBlocks * 20, 1);
 }
 
 int NoSensorUIController::getDNbody()

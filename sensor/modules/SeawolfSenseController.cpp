@@ -674,7 +674,9 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 1;
         }
         const int byte = static_cast<unsigned char>(bytes[0]);
-        const int boost = m_bNewVersion ? (byte & 0x0F) : (byte >> 4);
+        // The new command set keeps gain boost in bit 0x04 (where the setter
+        // puts it); the other bits of the byte belong to other settings.
+        const int boost = m_bNewVersion ? ((byte & 0x04) != 0 ? 1 : 0) : (byte >> 4);
         if (!m_bNewVersion && printing()) {
             std::printf("GainBoost = 0x%x\n", boost);
         }

@@ -8,6 +8,7 @@
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ViscaExchange.h"
 
 const int SonyViscaLink::kTries;
 const int SonyViscaLink::kReplyWait;
@@ -47,6 +48,12 @@ void SonyViscaLink::discardWaiting()
     }
 }
 
+void SonyViscaLink::dropAfterFailure()
+{
+    drain();
+    ViscaExchange::dropLateReplies(m_uart, m_nHandle, kReplyWait);
+}
+
 bool SonyViscaLink::isAckOrCompletion(const char* p_pBytes)
 {
     return std::memcmp(p_pBytes, kAck, kReplyLength) == 0 || std::memcmp(p_pBytes, kCompletion, kReplyLength) == 0;
@@ -64,7 +71,7 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
         if (written != p_nLength) {
             m_controller.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
             m_controller.recodeArray(p_pFrame, p_nLength);
-            drain();
+            dropAfterFailure();
             continue;
         }
         std::memset(m_pRecvBuf, 0, kReplyLength);
@@ -74,7 +81,7 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
             m_controller.recodeArray(p_pFrame, p_nLength);
             m_controller.ErrorPrintf("===recv(%d):", received);
             m_controller.recodeArray(m_pRecvBuf, received);
-            drain();
+            dropAfterFailure();
             continue;
         }
         if (m_controller.checkUARTRecv(kAck, kReplyLength, m_pRecvBuf, received) != 0) {
@@ -95,7 +102,7 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
         m_controller.ErrorPrintf("===setParameterValue(%d times) recv error,recv:0x%x,0x%x,0x%x", attempt,
                                  static_cast<unsigned char>(m_pRecvBuf[0]), static_cast<unsigned char>(m_pRecvBuf[1]),
                                  static_cast<unsigned char>(m_pRecvBuf[2]));
-        drain();
+        dropAfterFailure();
     }
     return 0;
 }
@@ -114,7 +121,7 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
         if (written != p_nLength) {
             m_controller.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
             m_controller.recodeArray(p_pFrame, p_nLength);
-            drain();
+            dropAfterFailure();
             continue;
         }
         int received = m_uart.readPort(m_nHandle, m_pRecvBuf, p_nReplyLength, kReplyWait);
@@ -137,7 +144,7 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
         m_controller.recodeArray(p_pFrame, p_nLength);
         m_controller.ErrorPrintf("===recv(%d):", received);
         m_controller.recodeArray(m_pRecvBuf, received);
-        drain();
+        dropAfterFailure();
     }
     return 0;
 }

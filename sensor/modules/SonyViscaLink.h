@@ -55,6 +55,8 @@ public:
 
 private:
     void drain();
+    // A failed try: the drain, then the input dropped for one reply wait.
+    void dropAfterFailure();
     // Throws away what already waits on the line (a late reply of an earlier
     // exchange) without waiting.
     void discardWaiting();

@@ -1,6 +1,14 @@
 #include "sensor/modules/SummedFrameTool.h"
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+
+namespace {
+
+std::atomic<int> g_nDrainMilliseconds(SummedFrameTool::kDrainMilliseconds);
+
+}  // namespace
 
 void SummedFrameTool::fillCheckSum(char* p_pFrame, int p_nLength)
 {
@@ -17,12 +25,26 @@ void SummedFrameTool::fillCheckSum(char* p_pFrame, int p_nLength)
 void SummedFrameTool::drainLine(const SafePointer<IUARTController>& p_pUart, int p_nHandle, int p_nMaxReads,
                                 int p_nWait)
 {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(drainTimeLimit());
     char byte = 0;
     for (int i = 0; i < p_nMaxReads; ++i) {
         if (p_pUart->readPort(p_nHandle, &byte, 1, p_nWait) <= 0) {
             return;
         }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return;
+        }
     }
+}
+
+void SummedFrameTool::setDrainTimeLimit(int p_nMilliseconds)
+{
+    g_nDrainMilliseconds = p_nMilliseconds > 0 ? p_nMilliseconds : kDrainMilliseconds;
+}
+
+int SummedFrameTool::drainTimeLimit()
+{
+    return g_nDrainMilliseconds;
 }
 
 void SummedFrameTool::reverseToInt(char* p_pBytes, int& p_nValue)

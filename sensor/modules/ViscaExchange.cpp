@@ -17,6 +17,8 @@ const char kCompletion[] = {static_cast<char>(0x90), 0x51, static_cast<char>(0xF
 
 const int kStaleBlock = 20;
 const int kMaxStaleBlocks = 64;
+// One read of the drop: a reply or two fit many times over.
+const int kDropBlock = 64;
 
 }  // namespace
 
@@ -41,6 +43,24 @@ void ViscaExchange::discardStale(IUARTController& p_uart, int p_nHandle)
             return;
         }
     }
+}
+
+void ViscaExchange::dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait)
+{
+    // Each read lasts the whole wait unless a full block comes in first (a
+    // line that keeps sending); that ends after kMaxStaleBlocks blocks.
+    char block[kDropBlock];
+    for (int round = 0; round < kMaxStaleBlocks; ++round) {
+        if (p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait) != kDropBlock) {
+            return;
+        }
+    }
+}
+
+void ViscaExchange::afterFailedTry(IUARTController& p_uart, int p_nHandle)
+{
+    m_owner.clearUartBuffer();
+    dropLateReplies(p_uart, p_nHandle, kReplyWait);
 }
 
 void ViscaExchange::takeCompletion(IUARTController& p_uart, int p_nHandle)
@@ -69,7 +89,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
-            m_owner.clearUartBuffer();
+            afterFailedTry(p_uart, p_nHandle);
             continue;
         }
         std::memset(p_pRecvBuf, 0, kAckLength);
@@ -80,7 +100,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
             m_owner.recodeArray(p_pFrame, p_nLength);
             m_owner.ErrorPrintf("===recv(%d):", received);
             m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
-            m_owner.clearUartBuffer();
+            afterFailedTry(p_uart, p_nHandle);
             continue;
         }
         if (isAccepted(p_pRecvBuf, received)) {
@@ -94,7 +114,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         m_owner.ErrorPrintf("===setParameterValue(%d times) recv error,recv:0x%x,0x%x,0x%x", attempt,
                             static_cast<unsigned char>(p_pRecvBuf[0]), static_cast<unsigned char>(p_pRecvBuf[1]),
                             static_cast<unsigned char>(p_pRecvBuf[2]));
-        m_owner.clearUartBuffer();
+        afterFailedTry(p_uart, p_nHandle);
     }
     return 0;
 }
@@ -114,7 +134,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
-            m_owner.clearUartBuffer();
+            afterFailedTry(p_uart, p_nHandle);
             continue;
         }
         const int received = p_uart.readPort(p_nHandle, p_pRecvBuf, p_nReplyLength, kReplyWait);
@@ -126,7 +146,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         m_owner.recodeArray(p_pFrame, p_nLength);
         m_owner.ErrorPrintf("===recv(%d):", received);
         m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
-        m_owner.clearUartBuffer();
+        afterFailedTry(p_uart, p_nHandle);
     }
     return 0;
 }

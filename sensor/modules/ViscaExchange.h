@@ -19,8 +19,9 @@ class ISensorController;
 // The completion that follows an acknowledge is taken off the line (or the
 // line drained when something else came) before the exchange ends, and
 // whatever is already waiting on the line when an exchange starts (a late
-// reply, an answer nobody read) is dropped without waiting, so no command or
-// inquiry takes a stale reply for its own.
+// reply, an answer nobody read) is dropped without waiting; after every
+// failed try the input is dropped for one reply wait besides the drain, so
+// no command or inquiry takes a late or stale reply for its own.
 class ViscaExchange {
 public:
     enum Style {
@@ -54,11 +55,16 @@ public:
     static std::string inquiryFrame(std::initializer_list<int> p_body);
     // A reply of p_nLength bytes in the form 90 50 ... FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
+    // After a failed try: throws away what comes in for one reply wait
+    // (p_nWait), so that a reply arriving late for the try that failed is
+    // not taken for the next try's or the next command's own.
+    static void dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait);
 
 private:
     bool isAccepted(const char* p_pReceived, int p_nReceived);
     void discardStale(IUARTController& p_uart, int p_nHandle);
     void takeCompletion(IUARTController& p_uart, int p_nHandle);
+    void afterFailedTry(IUARTController& p_uart, int p_nHandle);
 
     ISensorController& m_owner;
     Style m_eStyle;

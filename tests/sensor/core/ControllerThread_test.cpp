@@ -52,4 +52,33 @@ TEST(ControllerThread, PassesRunAfterInitAndStopBeforeTheControllerGoes)
     EXPECT_EQ(DriverCallLog::callTexts("dvewfi_exit"), std::vector<std::string>{"dvewfi_exit()"});
 }
 
+// A table without a time (or with 0 or a negative one) would make every
+// pass wait 0 s: the thread would spin. Each pass still waits 100 ms.
+TEST(ControllerThread, ATableWithoutATimeStillPacesThePasses)
+{
+    for (const char* attributes : {"", "time=\"0\"", "time=\"-3\""}) {
+        SensorTestBed bed(1);
+        bed.writeISPTable(attributes, "");
+        SafePointer<IGPIO> gpio(new FakeGPIO());
+        SafePointer<IUARTController> uart(new ScriptedUART());
+        std::unique_ptr<TestSenseController> controller(new TestSenseController());
+        TestSenseController::Equipment equipment;
+        equipment.cameraModule = true;  // no IR-cut pauses in the passes
+        controller->setEquipment(equipment);
+        controller->setOperator(uart, gpio);
+        ModuleConfigure module;
+        module.setModuleId(30);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller->init(0, module, VideoResolution()), 1);
+        bed.waits().clear();
+        const bool paced = waitUntil([&] { return bed.waits().count(0, 100000) >= 5; }, 5000);
+        controller.reset();
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(paced) << attributes;
+        for (const WaitRecorder::Span& span : bed.waits().spans()) {
+            EXPECT_GE(span.seconds * 1000000 + span.microseconds, 100000) << attributes;
+        }
+    }
+}
+
 }  // namespace

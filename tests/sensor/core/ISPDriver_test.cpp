@@ -175,7 +175,9 @@ TEST_F(ISPDriverTest, GainSectionAndItsFailures)
          "time=\"-4\"");
     EXPECT_EQ(pass(), Calls());
     EXPECT_NE(m_output.find("get current gain failed"), std::string::npos);
-    EXPECT_EQ(m_bed.waits().count(0, 0), 1);  // a negative time waits nothing
+    // A negative time still paces the pass with the shortest wait.
+    EXPECT_EQ(m_bed.waits().count(0, 0), 0);
+    EXPECT_EQ(m_bed.waits().count(0, 100000), 1);
     m_controller.setGain(1, 4);
     EXPECT_EQ(pass(), Calls{"DRV_isifSetDcSub(3)"});
 }

@@ -176,8 +176,16 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     EXPECT_EQ(controller.switchScheme(1), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(controller.m_nCurrentParamScheme, 1);
+    const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+    const bool especialBefore = m_bed.exists(kDir + "sensor_Especial.cfg");
     EXPECT_EQ(controller.flush(), 508);
     EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    // Nothing else is written either: no version pairs in the factory file
+    // (they would change the next start-up's version check), no especial file.
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), factory);
+    EXPECT_EQ(factory.find("(10000,"), std::string::npos);
+    EXPECT_FALSE(especialBefore);
+    EXPECT_FALSE(m_bed.exists(kDir + "sensor_Especial.cfg"));
     // Once the scheme is applied whole again, flush commits it.
     controller.setSendResult(2, 1);
     testing::internal::CaptureStdout();

@@ -241,6 +241,31 @@ TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
     }
 }
 
+TEST_F(IT1Test, AChromaBeyondSixteenBitsIsHeldAtTheTop)
+{
+    // 0xAAAA x 1.5 is 0xFFFF exactly; larger coefficients would lose their
+    // high bits, so they are held at 0xFFFF; the others scale as before.
+    const int coefficients[] = {0xAAAA, 0xAAAB, 0xC000, 0xFFFF, 0x0100, 0x8000, 0x0000, 0xF000};
+    const int registers[] = {0x141F, 0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439};
+    withLink([&](IT1EmulatedLink& p_link) {
+        for (int i = 0; i < 8; ++i) {
+            p_link.setRegister16(registers[i], coefficients[i]);
+        }
+    });
+    int value = 0;
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
+    ASSERT_EQ(m_controller.setParameterToSensor(13, 100), 1);
+    const int expected[] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0x0180, 0xC000, 0x0000, 0xFFFF};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(reg16(registers[i]), expected[i]) << std::hex << registers[i];
+    }
+    EXPECT_EQ(m_emulator.frames().back(), write16(0x1439, 0xFFFF));
+    // Half scale never overflows.
+    ASSERT_EQ(m_controller.setParameterToSensor(13, 0), 1);
+    EXPECT_EQ(reg16(0x1429), 0x7FFF);
+    EXPECT_EQ(reg16(0x1427), 0x6000);
+}
+
 TEST_F(IT1Test, TheMirrorLooksOnlyAtItsBits)
 {
     int value = -1;

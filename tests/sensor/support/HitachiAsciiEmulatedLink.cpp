@@ -1,5 +1,6 @@
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -8,6 +9,9 @@
 namespace {
 
 const std::size_t kWideLength = 10;
+const std::size_t kPlainLength = 8;
+// Registers read with four value digits.
+const int kGainRegister = 0xFB38;
 
 bool upperHex(const std::string& p_strText)
 {
@@ -31,7 +35,7 @@ const bool kListed = EmulatedLinkCatalog::add("hitachi", &makeLink);
 const char* const HitachiAsciiEmulatedLink::kLongCommand = ":WFCBBAA9";
 
 HitachiAsciiEmulatedLink::HitachiAsciiEmulatedLink(const std::set<int>& p_knownRegisters)
-    : AsciiRegisterEmulatedLink(p_knownRegisters)
+    : AsciiRegisterEmulatedLink(p_knownRegisters), m_wideReads{kGainRegister}
 {
 }
 
@@ -61,6 +65,25 @@ EmulatedLink::ScanResult HitachiAsciiEmulatedLink::scan(const std::string& p_str
         p_nLength = kWideLength;
         return Frame;
     }
+    // ":R" of a register read wide: ten characters, unless a new command
+    // starts inside them.
+    if (p_strPending.size() >= 6 && p_strPending[0] == ':' && p_strPending[1] == 'R' &&
+        upperHex(p_strPending.substr(2, 4)) &&
+        m_wideReads.count(static_cast<int>(std::strtol(p_strPending.substr(2, 4).c_str(), nullptr, 16))) != 0) {
+        const std::size_t next = p_strPending.find(':', 1);
+        if (next != std::string::npos && next < kWideLength) {
+            if (next == kPlainLength) {
+                return AsciiRegisterEmulatedLink::scan(p_strPending, p_nLength);
+            }
+            p_nLength = next;
+            return Malformed;
+        }
+        if (p_strPending.size() < kWideLength) {
+            return NeedMore;
+        }
+        p_nLength = kWideLength;
+        return Frame;
+    }
     return AsciiRegisterEmulatedLink::scan(p_strPending, p_nLength);
 }
 
@@ -80,6 +103,18 @@ bool HitachiAsciiEmulatedLink::answer(const std::string& p_strFrame, std::string
         p_strReply = p_strFrame;
         return true;
     }
+    if (p_strFrame.size() == kWideLength && p_strFrame[1] == 'R') {
+        if (!upperHex(p_strFrame.substr(2)) || p_strFrame.substr(6, 4) != "0000") {
+            p_strReason = "wide read without 0000";
+            return false;
+        }
+        const int reg = static_cast<int>(std::strtol(p_strFrame.substr(2, 4).c_str(), nullptr, 16));
+        const auto found = m_wide.find(reg);
+        char value[8];
+        std::snprintf(value, sizeof(value), "%04X", (found == m_wide.end() ? 0 : found->second) & 0xFFFF);
+        p_strReply = p_strFrame.substr(0, 6) + value;
+        return true;
+    }
     return AsciiRegisterEmulatedLink::answer(p_strFrame, p_strReply, p_strReason);
 }
 
@@ -87,4 +122,9 @@ int HitachiAsciiEmulatedLink::wideValue(int p_nRegister) const
 {
     const auto found = m_wide.find(p_nRegister);
     return found == m_wide.end() ? -1 : found->second;
+}
+
+void HitachiAsciiEmulatedLink::setWideValue(int p_nRegister, int p_nValue)
+{
+    m_wide[p_nRegister] = p_nValue & 0xFFFF;
 }

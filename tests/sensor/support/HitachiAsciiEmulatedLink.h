@@ -9,8 +9,10 @@
 
 // The ASCII register link as the Hitachi modules speak it: the plain ":W",
 // ":R" and notice of the register link, plus the wide write ":w" with four
-// value digits (echoed, kept as a 16-bit register) and the nine-character
-// focus command ":WFCBBAA9" (echoed whole).
+// value digits (echoed, kept as a 16-bit register), the wide read ":R" +
+// register + "0000" of a register read with four value digits (answered
+// ":R" + register + its 16-bit value; the gain register FB38 of SC110N_C is
+// one) and the nine-character focus command ":WFCBBAA9" (echoed whole).
 class HitachiAsciiEmulatedLink : public AsciiRegisterEmulatedLink {
 public:
     static const char* const kLongCommand;
@@ -21,9 +23,13 @@ public:
     bool answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason) override;
 
     int wideValue(int p_nRegister) const;
+    // The 16-bit value a wide read of the register answers (also what a
+    // wide write stores).
+    void setWideValue(int p_nRegister, int p_nValue);
 
 private:
     std::map<int, int> m_wide;
+    std::set<int> m_wideReads;
 };
 
 #endif
