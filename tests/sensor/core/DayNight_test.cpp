@@ -261,4 +261,84 @@ TEST_F(DayNightTest, ReportedDefaults)
     }
 }
 
+std::size_t occurrences(const std::string& p_strText, const std::string& p_strPart)
+{
+    std::size_t count = 0;
+    for (std::size_t at = p_strText.find(p_strPart); at != std::string::npos; at = p_strText.find(p_strPart, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
+// A module configuration without "GPIO", "GPIOInfraredLight" or
+// "GPIODNLevel" leaves the triples unset: no GPIO call is made for them
+// (group 0 pin 0 is a real line), and each is named once.
+TEST_F(DayNightTest, UnsetLinesAreNeitherDrivenNorRead)
+{
+    {
+        TestSenseController fresh;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(fresh.m_nGPIO[i], -1);
+            EXPECT_EQ(fresh.m_nGPIOInfraredLight[i], -1);
+            EXPECT_EQ(fresh.m_nGPIODNLevel[i], -1);
+        }
+    }
+    const struct {
+        int kind;
+        bool isNew;
+        std::vector<std::string> named;
+    } cases[] = {
+        {0, false, {"GPIO not set"}},
+        {2, false, {"GPIO not set"}},
+        {1, true, {"GPIO not set", "GPIOInfraredLight not set", "GPIODNLevel not set"}},
+        {1, false, {"GPIO not set"}},
+    };
+    for (const auto& entry : cases) {
+        TestSenseController controller;
+        controller.setOperator(m_uart, m_gpio);
+        TestSenseController::Equipment equipment;
+        equipment.isInfrared = entry.kind;
+        equipment.isNewInfrared = entry.isNew;
+        for (int i = 0; i < 3; ++i) {
+            equipment.gpio[i] = -1;
+            equipment.gpioInfraredLight[i] = -1;
+            equipment.gpioDNLevel[i] = -1;
+        }
+        controller.setEquipment(equipment);
+        controller.initController(0, ModuleConfigure());
+        testing::internal::CaptureStdout();
+        for (int mode : {2, 1, 2, 1, 0, 0}) {
+            controller.setDayNightMode(mode);
+            controller.DNSwitchHandle();
+        }
+        EXPECT_EQ(controller.enterNightMode(), 1);
+        const std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(m_pGPIO->levelsSet().empty()) << entry.kind;
+        EXPECT_EQ(m_pGPIO->readCount(), 0) << entry.kind;
+        for (const std::string& named : entry.named) {
+            EXPECT_EQ(occurrences(output, "[SensorError] " + named + ", the line is not driven or read"), 1u)
+                << entry.kind << output;
+        }
+        // Each shows twice: on the console and in the (here unopened) error log's echo.
+        EXPECT_EQ(occurrences(output, " not set, the line is not driven or read"), 2 * entry.named.size()) << output;
+    }
+    // New infrared with only the lamp line unset: the filter moves, the lamp
+    // line is left alone.
+    TestSenseController::Equipment equipment;
+    equipment.isInfrared = 1;
+    equipment.isNewInfrared = true;
+    for (int i = 0; i < 3; ++i) {
+        equipment.gpioInfraredLight[i] = -1;
+    }
+    m_controller.setEquipment(equipment);
+    m_controller.initController(0, ModuleConfigure());
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_controller.enterNightMode(), 1);
+    EXPECT_EQ(m_controller.enterDayMode(), 1);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_pGPIO->levelsSet(), (Levels{{1, 10, 0}, {1, 10, 1}}));
+    EXPECT_EQ(occurrences(output, "[SensorError] GPIOInfraredLight not set, the line is not driven or read"), 1u)
+        << output;
+}
+
 }  // namespace

@@ -262,4 +262,35 @@ TEST_F(ParameterFilesTest, NegativeSchemeCountIsRefused)
     EXPECT_EQ(count, 7);
 }
 
+TEST_F(ParameterFilesTest, SchemeCountsBeyondOneDaysWindowsAreRefused)
+{
+    // A day holds at most 24 scheme windows; a larger count would make init
+    // create that many files (and one near 2^31 exhaust memory).
+    const struct {
+        int count;
+        int result;
+    } cases[] = {{24, 1}, {1, 1}, {0, 1}, {25, 0}, {1500, 0}, {2147483647, 0}, {-2, 0}};
+    for (const auto& entry : cases) {
+        m_bed.writeSchemeCount(entry.count);
+        FileController controller;
+        int count = 7;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.getParamSchemeNum(count), entry.result) << entry.count;
+        const std::string output = testing::internal::GetCapturedStdout();
+        if (entry.result == 1) {
+            EXPECT_EQ(count, entry.count);
+            EXPECT_NE(output.find("p_nSchemeNum=" + std::to_string(entry.count) + "\n"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(count, 7) << entry.count;
+        EXPECT_NE(output.find("p_nSchemeNum=" + std::to_string(entry.count) + " refused\n"), std::string::npos)
+            << output;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.initSensorFilesHandler(), 0) << entry.count;
+        testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(controller.m_pUsrFileOperatorList.empty()) << entry.count;
+        EXPECT_FALSE(m_bed.exists(kDir + "sensor0.cfg")) << entry.count;
+    }
+}
+
 }  // namespace

@@ -214,6 +214,29 @@ TEST_F(CMD7200Test, DayNightPoll)
     EXPECT_EQ(m_rig.bed.waits().count(1, 0), 1 + 3 + 1 + 3);
 }
 
+TEST(CMD7200Poll, TheStateDigitsAreReadAsHexDigitsOnly)
+{
+    // ":RFFE7 1" carries no digit where the state should be: it reads 0,
+    // night, as do a sign or a blank before the digit.
+    const struct {
+        const char* reply;
+        int state;
+    } cases[] = {{":RFFE7 1", 0}, {":RFFE7-1", 0}, {":RFFE7+1", 0}, {":RFFE701", 1}, {":RFFE71 ", 1}};
+    for (const auto& entry : cases) {
+        SerialModuleRig rig;
+        CMD7200UnderTest controller;
+        rig.attach(controller);
+        ASSERT_EQ(controller.initController(
+                      0, rig.module("RS485=" + rig.peer.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0")),
+                  1);
+        controller.stopGetDNThread();
+        rig.peer.addReply(":RFFE700", entry.reply);
+        controller.m_nDNState = entry.state == 0 ? 1 : 0;
+        controller.getDNbody();
+        EXPECT_EQ(controller.m_nDNState.load(), entry.state) << entry.reply;
+    }
+}
+
 TEST_F(CMD7200Test, ThePollThreadRunsAfterInit)
 {
     SerialModuleRig rig;

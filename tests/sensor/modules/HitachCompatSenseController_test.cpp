@@ -58,6 +58,21 @@ TEST(AsciiRegisterLinkText, CommandsAreComposedInUpperCase)
     EXPECT_EQ(AsciiRegisterLink::ascToHex(""), 0);
 }
 
+TEST(AsciiRegisterLinkText, HexReadingStopsAtTheFirstCharacterThatIsNoHexDigit)
+{
+    // No blank is skipped and no sign or 0x prefix is taken.
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {" 1", 0}, {"-1", 0}, {"+F", 0}, {"\t7", 0}, {"0x1F", 0}, {"1 ", 1}, {"f0", 0xF0}, {"aB", 0xAB},
+        {"FFFF", 0xFFFF}, {"12G4", 0x12}, {"-", 0}, {"7FFFFFFF", 0x7FFFFFFF},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_EQ(AsciiRegisterLink::ascToHex(entry.text), entry.value) << '"' << entry.text << '"';
+    }
+}
+
 TEST_F(HitachCompatTest, InitReadsTheVersionAndMarksACameraModule)
 {
     EXPECT_EQ(m_nInit, 1);

@@ -4,6 +4,7 @@
 
 #include "platform/sensorhost/SerialUARTController.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
+#include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 
@@ -145,6 +146,32 @@ TEST(ModuleEmulator, AsciiRegisters)
         notices = static_cast<AsciiRegisterEmulatedLink&>(p_link).notices();
     });
     EXPECT_EQ(notices, 1);
+}
+
+TEST(ModuleEmulator, HitachiWideReadsOfTenCharacters)
+{
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink()));
+    Line line(emulator);
+    emulator.withLink([](EmulatedLink& p_link) {
+        HitachiAsciiEmulatedLink& link = static_cast<HitachiAsciiEmulatedLink&>(p_link);
+        link.setWideValue(0xFB38, 0x0A5C);
+        link.setRegister(0xFFE7, 0x01);
+    });
+    // The gain register is read with four value digits in one frame.
+    EXPECT_EQ(line.exchange(":RFB380000", 10), ":RFB380A5C");
+    // Plain reads, wide writes and the long command keep their lengths.
+    EXPECT_EQ(line.exchange(":RFFE700", 8), ":RFFE701");
+    EXPECT_EQ(line.exchange(":wFD460380", 10), ":wFD460380");
+    EXPECT_EQ(line.exchange(":RFB380000", 10), ":RFB380A5C");
+    EXPECT_EQ(line.exchange(":WFCBBAA9", 9), ":WFCBBAA9");
+    // A wide read needs 0000 after the register; a command starting inside
+    // it cuts it short.
+    EXPECT_EQ(line.exchange(":RFB380001", 10, 4), "");
+    EXPECT_EQ(line.exchange(":RFB38:RFFE700", 8), ":RFFE701");
+    ASSERT_TRUE(emulator.waitForFrames(6, 1000));
+    EXPECT_EQ(emulator.frames(), (std::vector<std::string>{":RFB380000", ":RFFE700", ":wFD460380", ":RFB380000",
+                                                           ":WFCBBAA9", ":RFFE700"}));
+    EXPECT_EQ(emulator.refused(), (std::vector<std::string>{":RFB380001", ":RFB38"}));
 }
 
 }  // namespace

@@ -91,6 +91,30 @@ TEST_F(NoSensorUITest, LeftoverBytesAreDrainedBeforeTheNextPoll)
     EXPECT_EQ(m_controller.m_nDNState, 0);
 }
 
+TEST(NoSensorUIStart, TheDayEntryOfInitDrivesNoUnsetLine)
+{
+    // Module 17's configuration has no "GPIO" key: the day entry of init
+    // must not drive group 0, pin 0.
+    SerialModuleRig rig;
+    rig.serial->setWaitUnitMs(20);
+    NoUIUnderTest controller;
+    rig.attach(controller);
+    ModuleConfigure module = rig.module("RS485=" + rig.peer.slaveName(), "RS485=9600,8,1,0");
+    module.setModuleId(17);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.init(0, module, VideoResolution()), 1);
+    controller.stopControllerThreads();
+    controller.stopGetDNThread();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(controller.m_nDNState, 1);
+    EXPECT_TRUE(rig.fakeGpio->levelsSet().empty());
+    EXPECT_EQ(rig.fakeGpio->levelOf(0, 0), -1);
+    const std::string errors = rig.bed.errorLog();
+    const std::string named = "GPIO not set, the line is not driven or read";
+    ASSERT_NE(errors.find(named), std::string::npos) << errors;
+    EXPECT_EQ(errors.find(named, errors.find(named) + 1), std::string::npos) << errors;
+}
+
 TEST(NoSensorUIFactory, Module17)
 {
     SafePointer<ISensorController> controller = SenseControllerFactory::create(17);

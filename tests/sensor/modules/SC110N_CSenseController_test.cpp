@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 #include "sensor/core/SenseControllerFactory.h"
@@ -138,6 +139,43 @@ TEST_F(SC110Test, PollGainAndVideoSystem)
     m_emulator.injectFault(ModuleEmulator::Silent, 3);
     EXPECT_EQ(m_controller.setParameterValue(":WFF4A00", 8), 0);
     EXPECT_NE(m_rig.bed.errorLog().find("===recv(3 times) @sendData failed,send:"), std::string::npos);
+}
+
+TEST_F(SC110Test, TheGainIsReadWithFourDigits)
+{
+    // :RFB380000 is one ten-character read, answered with four value digits.
+    const struct {
+        int wide;
+        int gain;
+    } cases[] = {{0x0140, 10}, {0x001F, 0}, {0xFFFF, 2047}, {0x0000, 0}};
+    for (const auto& entry : cases) {
+        m_emulator.withLink([&](EmulatedLink& p_link) {
+            static_cast<HitachiAsciiEmulatedLink&>(p_link).setWideValue(0xFB38, entry.wide);
+        });
+        m_emulator.clearTranscript();
+        int gain = -1;
+        EXPECT_EQ(m_controller.getCurrentGain(gain), 1) << entry.wide;
+        EXPECT_EQ(gain, entry.gain) << entry.wide;
+        EXPECT_EQ(m_emulator.frames(), Frames({":RFB380000"}));
+        EXPECT_TRUE(m_emulator.refused().empty());
+        char reply[16] = {0};
+        std::snprintf(reply, sizeof(reply), ":RFB38%04X", entry.wide);
+        const std::vector<ModuleEmulator::Entry> transcript = m_emulator.transcript();
+        ASSERT_EQ(transcript.size(), 2u);
+        EXPECT_EQ(transcript[1].bytes, reply);
+    }
+    // The plain eight-character reads around it keep their framing.
+    setRegister(0xFFE7, 1);
+    m_emulator.clearTranscript();
+    m_controller.getDNbody();
+    int gain = -1;
+    EXPECT_EQ(m_controller.getCurrentGain(gain), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({":RFFE700", ":RFB380000"}));
+    EXPECT_TRUE(m_emulator.refused().empty());
+    // A silent module: three tries, then the failure.
+    m_emulator.injectFault(ModuleEmulator::Silent, -1);
+    EXPECT_EQ(m_controller.getCurrentGain(gain), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("recvData @getDNbody failed"), std::string::npos);
 }
 
 TEST(SC110Factory, Module23)

@@ -74,6 +74,9 @@ public:
     using ISensorController::m_nDNSwitchDelay;
     using ISensorController::m_nDTNTime;
     using ISensorController::m_nDayNightMode;
+    using ISensorController::m_nGPIO;
+    using ISensorController::m_nGPIODNLevel;
+    using ISensorController::m_nGPIOInfraredLight;
     using ISensorController::m_nDebugMode;
     using ISensorController::m_nHDRMode;
     using ISensorController::m_nISPDelayTime;
