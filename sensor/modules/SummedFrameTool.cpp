@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstring>
 
+const int SummedFrameTool::kDrainMilliseconds;
+
 namespace {
 
 std::atomic<int> g_nDrainMilliseconds(SummedFrameTool::kDrainMilliseconds);

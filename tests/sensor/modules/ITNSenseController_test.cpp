@@ -10,6 +10,7 @@
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -303,6 +304,49 @@ TEST_F(ITNTest, DayNightModesAndTheTriggerPasses)
     EXPECT_TRUE(m_controller.m_pSwitchThread->isRunning());
     EXPECT_EQ(m_controller.setDNMode(0), 1);
     EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+}
+
+TEST_F(ITNTest, AModeChangeWhileTheSwitchThreadRunsRepeatsTheTriggerEntry)
+{
+    m_controller.m_bIsNewInfrared = true;
+    m_controller.m_nDNLevelGPIO[0] = 3;
+    m_controller.m_nDNLevelGPIO[1] = 30;
+    m_controller.m_nDNLevelGPIO[2] = 1;
+    m_controller.m_nInfraredLightGPIO[0] = 3;
+    m_controller.m_nInfraredLightGPIO[1] = 31;
+    m_controller.m_nInfraredLightGPIO[2] = 0;
+    cache(12, 3);
+    cache(13, 1);
+    m_rig.fakeGpio->scriptLevels(3, 30, {0});  // dark
+    const std::string night = write(0x1A0007, {0x00});
+    const std::vector<FakeGPIO::LevelSet> nightLines{{3, 31, 1}, {3, 20, 0}};
+    auto colourWrites = [this](const std::string& p_strFrame) {
+        const Frames frames = m_emulator.frames();
+        return std::count(frames.begin(), frames.end(), p_strFrame);
+    };
+
+    ASSERT_EQ(m_controller.setDNMode(2), 1);
+    EXPECT_TRUE(waitUntil([&] { return m_rig.fakeGpio->levelsSet().size() >= 2; }, 3000));
+    EXPECT_EQ(m_rig.fakeGpio->levelsSet(), nightLines);
+    EXPECT_EQ(colourWrites(night), 1);
+
+    // Automatic mode hands the colour register to the module (02) while the
+    // thread goes on; back to the trigger, the entry of the state the
+    // trigger shows is made again although its level never changed.
+    ASSERT_EQ(m_controller.setDNMode(1), 1);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 1);
+    EXPECT_TRUE(m_controller.m_pSwitchThread->isRunning());
+    EXPECT_EQ(colourWrites(write(0x1A0007, {0x02})), 1);
+    m_rig.fakeGpio->clearLevelsSet();
+    m_emulator.clearTranscript();
+    HostClock::advanceSeconds(6);  // the state has held for longer than the delay
+    ASSERT_EQ(m_controller.setDNMode(2), 1);
+    EXPECT_TRUE(waitUntil([&] { return m_rig.fakeGpio->levelsSet().size() >= 2; }, 3000));
+    EXPECT_EQ(m_controller.m_nDNState, 0);
+    EXPECT_EQ(m_controller.setDNMode(0), 1);
+    EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+    EXPECT_EQ(m_rig.fakeGpio->levelsSet(), nightLines);
+    EXPECT_EQ(colourWrites(night), 1);
 }
 
 TEST(ITNFactory, Module15)

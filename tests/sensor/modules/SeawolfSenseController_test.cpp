@@ -203,6 +203,38 @@ TEST_F(SeawolfTest, ReadingsAreConverted)
     EXPECT_EQ(bits, 2);
 }
 
+TEST_F(SeawolfTest, GainBoostReadsBackWhatWasWrittenOnBothCommandSets)
+{
+    // The old command set keeps gain boost in the high four bits of byte 0
+    // of register 0020, the new one in bit 0x04; the other bits (here 0x03)
+    // belong to other settings and stay as they are.
+    const struct {
+        bool newSet;
+        int on;
+    } sets[] = {{false, 0x13}, {true, 0x07}};
+    for (const auto& set : sets) {
+        m_controller.m_bNewVersion = set.newSet;
+        withLink([](SeawolfEmulatedLink& p_link) { p_link.setRegister(0x0020, 0x03000010); });
+        int value = -1;
+        ASSERT_EQ(m_controller.getParameterFromSensor(19, value), 1) << set.newSet;
+        EXPECT_EQ(value, 0);
+        for (int boost : {1, 0, 1, 0}) {
+            EXPECT_EQ(m_controller.setParameterToSensor(19, boost), 1) << set.newSet;
+            EXPECT_EQ((static_cast<unsigned int>(reg(0x0020)) >> 24) & 0xFF, boost == 1 ? set.on : 0x03)
+                << set.newSet << " " << boost;
+            value = -1;
+            EXPECT_EQ(m_controller.getParameterFromSensor(19, value), 1) << set.newSet << " " << boost;
+            EXPECT_EQ(value, boost) << set.newSet;
+        }
+    }
+    // On the old set a high nibble other than 0 or 1 is no answer.
+    m_controller.m_bNewVersion = false;
+    withLink([](SeawolfEmulatedLink& p_link) { p_link.setRegister(0x0020, 0x23000000); });
+    int value = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(19, value), 0);
+    EXPECT_NE(m_rig.bed.errorLog().find("getGainBoost() error,p_GainBoost = 0x02"), std::string::npos);
+}
+
 TEST_F(SeawolfTest, DayNightFromTheGainAndThePictureMode)
 {
     const struct {

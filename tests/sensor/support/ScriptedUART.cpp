@@ -1,7 +1,10 @@
 #include "tests/sensor/support/ScriptedUART.h"
 
+#include <chrono>
+#include <thread>
+
 ScriptedUART::ScriptedUART()
-    : m_bEndless(false), m_nWriteResult(-1), m_nOpenResult(7), m_nAttributesResult(1)
+    : m_bEndless(false), m_nTrickleMs(0), m_nWriteResult(-1), m_nOpenResult(7), m_nAttributesResult(1)
 {
 }
 
@@ -35,9 +38,17 @@ int ScriptedUART::writePort(int, const char* p_pData, int p_nLength)
 
 int ScriptedUART::readPort(int p_nHandle, char* p_pBuffer, int p_nLength, int p_nWait)
 {
+    const int trickle = m_nTrickleMs.load();
+    if (trickle > 0) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(trickle));
+    }
     std::lock_guard<std::mutex> guard(m_lock);
     int got = 0;
-    if (m_bEndless) {
+    if (trickle > 0) {
+        if (p_nLength > 0) {
+            p_pBuffer[got++] = static_cast<char>(0x55);
+        }
+    } else if (m_bEndless) {
         for (; got < p_nLength; ++got) {
             p_pBuffer[got] = static_cast<char>(0x55);
         }
@@ -55,6 +66,11 @@ void ScriptedUART::queueBytes(const std::string& p_strBytes)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_pending.insert(m_pending.end(), p_strBytes.begin(), p_strBytes.end());
+}
+
+void ScriptedUART::setTrickle(int p_nMilliseconds)
+{
+    m_nTrickleMs = p_nMilliseconds;
 }
 
 void ScriptedUART::setEndless(bool p_bEndless)

@@ -1,6 +1,7 @@
 #ifndef TESTS_SENSOR_SUPPORT_SCRIPTEDUART_H
 #define TESTS_SENSOR_SUPPORT_SCRIPTEDUART_H
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void queueBytes(const std::string& p_strBytes);
     // Every read returns as many bytes as asked.
     void setEndless(bool p_bEndless);
+    // A line that trickles: every read first waits this long, then brings
+    // one byte (0x55) whatever it asked for; 0 turns it off.
+    void setTrickle(int p_nMilliseconds);
     // Writes report this many bytes written (-1: all).
     void setWriteResult(int p_nResult);
     void setOpenResult(int p_nHandle);
@@ -46,6 +50,7 @@ private:
     mutable std::mutex m_lock;
     std::deque<char> m_pending;
     bool m_bEndless;
+    std::atomic<int> m_nTrickleMs;
     int m_nWriteResult;
     int m_nOpenResult;
     int m_nAttributesResult;
