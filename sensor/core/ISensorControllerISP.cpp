@@ -64,7 +64,7 @@ int ISensorController::ISPParamBody()
         }
     }
     // The closing wait paces the controller thread: a table without a time
-    // (or with one below a second) still leaves kMinPassMicroseconds.
+    // (or a time of 0 s or less) still leaves kMinPassMicroseconds.
     const int seconds = m_nISPDelayTime;
     SensorWait::wait(seconds > 0 ? DrovelTime(seconds, 0) : DrovelTime(0, kMinPassMicroseconds));
     return 0;

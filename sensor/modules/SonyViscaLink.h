@@ -12,7 +12,9 @@ class ISensorController;
 
 // The VISCA exchange of the Sony camera blocks (camera address 1): a command
 // waits for its acknowledge or completion, an inquiry for a reply of a fixed
-// length, each with three tries and a drain after every failed try. The
+// length, each with three tries and, after every failed try, a drain and
+// one reply wait of input dropped (a reply late for the failed try is never
+// taken for a later one). The
 // completion that follows an acknowledge is read (or the line drained)
 // before the exchange ends, so no later exchange takes it for its own reply.
 // Input already waiting when an exchange starts, and an acknowledge or
