@@ -1,7 +1,7 @@
 #ifndef EXTRACT_CONFIGUERHANDLERFACTORY_H
 #define EXTRACT_CONFIGUERHANDLERFACTORY_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <memory>
 #include <string>

@@ -3,7 +3,7 @@
 #include "commonservice/DVDeviceFileManager.h"
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/ConfiguerHandlerFactory.h"
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 #include "extract/MigrationListReader.h"
 #include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"

@@ -1,7 +1,7 @@
 #ifndef EXTRACT_NULLHANDLER_H
 #define EXTRACT_NULLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 // Handler of every item name without a handler class of its own: prints the
 // old path and reports success, reading and writing nothing.

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_AVSTREAMMULTICASTADDRCONFIGUREHANDLER_H
 #define HANDLERS_AVSTREAMMULTICASTADDRCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

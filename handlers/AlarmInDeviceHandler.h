@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMINDEVICEHANDLER_H
 #define HANDLERS_ALARMINDEVICEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMINPUTEVENTHANDLER_H
 #define HANDLERS_ALARMINPUTEVENTHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

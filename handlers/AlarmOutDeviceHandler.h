@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMOUTDEVICEHANDLER_H
 #define HANDLERS_ALARMOUTDEVICEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

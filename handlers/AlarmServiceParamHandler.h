@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMSERVICEPARAMHANDLER_H
 #define HANDLERS_ALARMSERVICEPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMSETTINGCONFIGHANDLER_H
 #define HANDLERS_ALARMSETTINGCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

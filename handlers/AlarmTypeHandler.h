@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ALARMTYPEHANDLER_H
 #define HANDLERS_ALARMTYPEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_BITRATETYPEHANDLER_H
 #define HANDLERS_BITRATETYPEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

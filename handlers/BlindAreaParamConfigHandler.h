@@ -1,7 +1,7 @@
 #ifndef HANDLERS_BLINDAREAPARAMCONFIGHANDLER_H
 #define HANDLERS_BLINDAREAPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_BROADCASTPARAMHANDLER_H
 #define HANDLERS_BROADCASTPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

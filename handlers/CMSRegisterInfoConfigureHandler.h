@@ -1,7 +1,7 @@
 #ifndef HANDLERS_CMSREGISTERINFOCONFIGUREHANDLER_H
 #define HANDLERS_CMSREGISTERINFOCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 #include <vector>

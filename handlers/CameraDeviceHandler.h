@@ -1,7 +1,7 @@
 #ifndef HANDLERS_CAMERADEVICEHANDLER_H
 #define HANDLERS_CAMERADEVICEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

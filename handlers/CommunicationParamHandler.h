@@ -1,7 +1,7 @@
 #ifndef HANDLERS_COMMUNICATIONPARAMHANDLER_H
 #define HANDLERS_COMMUNICATIONPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DDNSCONFIGUREXMLHANDLER_H
 #define HANDLERS_DDNSCONFIGUREXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DDNSPARAMCONFIGHANDLER_H
 #define HANDLERS_DDNSPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

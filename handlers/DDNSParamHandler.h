@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DDNSPARAMHANDLER_H
 #define HANDLERS_DDNSPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

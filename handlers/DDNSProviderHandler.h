@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DDNSPROVIDERHANDLER_H
 #define HANDLERS_DDNSPROVIDERHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DEVICEPORTHANDLER_H
 #define HANDLERS_DEVICEPORTHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DEVICETYPEHANDLER_H
 #define HANDLERS_DEVICETYPEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_DEVICETYPEXMLHANDLER_H
 #define HANDLERS_DEVICETYPEXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

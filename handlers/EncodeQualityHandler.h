@@ -1,7 +1,7 @@
 #ifndef HANDLERS_ENCODEQUALITYHANDLER_H
 #define HANDLERS_ENCODEQUALITYHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

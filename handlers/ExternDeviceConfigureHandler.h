@@ -1,7 +1,7 @@
 #ifndef HANDLERS_EXTERNDEVICECONFIGUREHANDLER_H
 #define HANDLERS_EXTERNDEVICECONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

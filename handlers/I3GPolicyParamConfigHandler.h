@@ -1,7 +1,7 @@
 #ifndef HANDLERS_I3GPOLICYPARAMCONFIGHANDLER_H
 #define HANDLERS_I3GPOLICYPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_LOUDHAILERHANDLER_H
 #define HANDLERS_LOUDHAILERHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_MTUPARAMCONFIGHANDLER_H
 #define HANDLERS_MTUPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

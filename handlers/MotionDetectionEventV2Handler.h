@@ -1,7 +1,7 @@
 #ifndef HANDLERS_MOTIONDETECTIONEVENTV2HANDLER_H
 #define HANDLERS_MOTIONDETECTIONEVENTV2HANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_MULTICASTPARAMCONFIGHANDLER_H
 #define HANDLERS_MULTICASTPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_NTPCONFIGV2HANDLER_H
 #define HANDLERS_NTPCONFIGV2HANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_NTPPARAMCONFIGXMLHANDLER_H
 #define HANDLERS_NTPPARAMCONFIGXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

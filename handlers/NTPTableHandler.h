@@ -1,7 +1,7 @@
 #ifndef HANDLERS_NTPTABLEHANDLER_H
 #define HANDLERS_NTPTABLEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_NETWORKALARMPARAMHANDLER_H
 #define HANDLERS_NETWORKALARMPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

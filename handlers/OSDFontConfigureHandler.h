@@ -1,7 +1,7 @@
 #ifndef HANDLERS_OSDFONTCONFIGUREHANDLER_H
 #define HANDLERS_OSDFONTCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_OCCLUSIONDETECTIONCONFIGHANDLER_H
 #define HANDLERS_OCCLUSIONDETECTIONCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

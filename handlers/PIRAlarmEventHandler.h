@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PIRALARMEVENTHANDLER_H
 #define HANDLERS_PIRALARMEVENTHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

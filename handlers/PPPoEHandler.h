@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PPPOEHANDLER_H
 #define HANDLERS_PPPOEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PTZPARAMCONFIGUREHANDLER_H
 #define HANDLERS_PTZPARAMCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PTZPROTOCOLCONFIGUREHANDLER_H
 #define HANDLERS_PTZPROTOCOLCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

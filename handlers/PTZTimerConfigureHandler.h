@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PTZTIMERCONFIGUREHANDLER_H
 #define HANDLERS_PTZTIMERCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

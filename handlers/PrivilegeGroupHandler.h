@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEGROUPHANDLER_H
 #define HANDLERS_PRIVILEGEGROUPHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEGROUPXMLHANDLER_H
 #define HANDLERS_PRIVILEGEGROUPXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

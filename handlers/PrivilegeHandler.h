@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEHANDLER_H
 #define HANDLERS_PRIVILEGEHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEUSERHANDLER_H
 #define HANDLERS_PRIVILEGEUSERHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 #include <vector>

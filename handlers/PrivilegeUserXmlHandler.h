@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEUSERXMLHANDLER_H
 #define HANDLERS_PRIVILEGEUSERXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

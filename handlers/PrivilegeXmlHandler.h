@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PRIVILEGEXMLHANDLER_H
 #define HANDLERS_PRIVILEGEXMLHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

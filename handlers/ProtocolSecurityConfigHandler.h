@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PROTOCOLSECURITYCONFIGHANDLER_H
 #define HANDLERS_PROTOCOLSECURITYCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

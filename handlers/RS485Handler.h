@@ -1,7 +1,7 @@
 #ifndef HANDLERS_RS485HANDLER_H
 #define HANDLERS_RS485HANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

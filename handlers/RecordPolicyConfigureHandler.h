@@ -1,7 +1,7 @@
 #ifndef HANDLERS_RECORDPOLICYCONFIGUREHANDLER_H
 #define HANDLERS_RECORDPOLICYCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

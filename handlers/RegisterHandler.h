@@ -1,7 +1,7 @@
 #ifndef HANDLERS_REGISTERHANDLER_H
 #define HANDLERS_REGISTERHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

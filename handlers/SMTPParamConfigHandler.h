@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SMTPPARAMCONFIGHANDLER_H
 #define HANDLERS_SMTPPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SMTPPARAMHANDLER_H
 #define HANDLERS_SMTPPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

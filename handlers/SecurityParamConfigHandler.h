@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SECURITYPARAMCONFIGHANDLER_H
 #define HANDLERS_SECURITYPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SERVERCONFIGUREHANDLER_H
 #define HANDLERS_SERVERCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SERVICEPARAMCONFIGHANDLER_H
 #define HANDLERS_SERVICEPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SNAPSHOTPOLICYINFOHANDLER_H
 #define HANDLERS_SNAPSHOTPOLICYINFOHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SPECIALCUSTOMCONFIGHANDLER_H
 #define HANDLERS_SPECIALCUSTOMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

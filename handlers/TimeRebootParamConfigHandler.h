@@ -1,7 +1,7 @@
 #ifndef HANDLERS_TIMEREBOOTPARAMCONFIGHANDLER_H
 #define HANDLERS_TIMEREBOOTPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

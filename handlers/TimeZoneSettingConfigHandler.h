@@ -1,7 +1,7 @@
 #ifndef HANDLERS_TIMEZONESETTINGCONFIGHANDLER_H
 #define HANDLERS_TIMEZONESETTINGCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

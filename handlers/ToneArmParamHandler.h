@@ -1,7 +1,7 @@
 #ifndef HANDLERS_TONEARMPARAMHANDLER_H
 #define HANDLERS_TONEARMPARAMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_USERDEFINEPARAMCONFIGUREHANDLER_H
 #define HANDLERS_USERDEFINEPARAMCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

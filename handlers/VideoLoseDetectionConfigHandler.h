@@ -1,7 +1,7 @@
 #ifndef HANDLERS_VIDEOLOSEDETECTIONCONFIGHANDLER_H
 #define HANDLERS_VIDEOLOSEDETECTIONCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

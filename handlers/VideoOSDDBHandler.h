@@ -1,7 +1,7 @@
 #ifndef HANDLERS_VIDEOOSDDBHANDLER_H
 #define HANDLERS_VIDEOOSDDBHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

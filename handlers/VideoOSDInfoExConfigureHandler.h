@@ -1,7 +1,7 @@
 #ifndef HANDLERS_VIDEOOSDINFOEXCONFIGUREHANDLER_H
 #define HANDLERS_VIDEOOSDINFOEXCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_VIDEOSYSTEMHANDLER_H
 #define HANDLERS_VIDEOSYSTEMHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

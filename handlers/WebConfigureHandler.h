@@ -1,7 +1,7 @@
 #ifndef HANDLERS_WEBCONFIGUREHANDLER_H
 #define HANDLERS_WEBCONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_WIFIPARAMCONFIGHANDLER_H
 #define HANDLERS_WIFIPARAMCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_CAMERACONFIGUREHANDLER_H
 #define HANDLERS_CAMERACONFIGUREHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PROTOCOLPARAMETERHANDLER_H
 #define HANDLERS_PROTOCOLPARAMETERHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_PROTOCOLCONFIGHANDLER_H
 #define HANDLERS_PROTOCOLCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

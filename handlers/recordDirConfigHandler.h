@@ -1,7 +1,7 @@
 #ifndef HANDLERS_RECORDDIRCONFIGHANDLER_H
 #define HANDLERS_RECORDDIRCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #ifndef HANDLERS_SNAPSHOTDIRCONFIGHANDLER_H
 #define HANDLERS_SNAPSHOTDIRCONFIGHANDLER_H
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/AewbLibrary.h"
+#include "sensor/host/AewbLibrary.h"
 
 #include "platform/sensorhost/DriverCallLog.h"
 

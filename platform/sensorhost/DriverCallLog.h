@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/DriverLibrary.h"
+#include "sensor/host/DriverLibrary.h"
 
 // Record of the driver calls of DriverLibrary.h: name and arguments in call
 // order, the last edge-enhancer configuration handed over, and the results
-// that the calls give (0 unless set).
+// that the calls give (0 unless set). The calls of AewbLibrary.h answer
+// through it too: a setter records its arguments and answers the result set
+// for its name (0 unless set), a getter records nothing and answers the
+// result set for its name.
 class DriverCallLog {
 public:
     struct Call {

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/DriverLibrary.h"
+#include "sensor/host/DriverLibrary.h"
 
 #include "platform/sensorhost/DriverCallLog.h"
 

@@ -1,7 +1,7 @@
 #ifndef PLATFORM_SENSORHOST_FAKEGPIO_H
 #define PLATFORM_SENSORHOST_FAKEGPIO_H
 
-#include "platform/sensorhost/IGPIO.h"
+#include "sensor/host/IGPIO.h"
 
 #include <deque>
 #include <map>

@@ -1,3 +1,3 @@
-#include "platform/sensorhost/IGPIO.h"
+#include "sensor/host/IGPIO.h"
 
 IGPIO::~IGPIO() {}

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/IRPowerItem.h"
+#include "sensor/host/IRPowerItem.h"
 
 IRPowerItem::IRPowerItem() : m_nZoomUp(0), m_nFarPower(0), m_nMidPower(0), m_nNearPower(0) {}
 

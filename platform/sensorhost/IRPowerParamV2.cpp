@@ -1,4 +1,4 @@
-#include "platform/sensorhost/IRPowerParamV2.h"
+#include "sensor/host/IRPowerParamV2.h"
 
 IRPowerParamV2::IRPowerParamV2() {}
 

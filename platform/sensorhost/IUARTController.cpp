@@ -1,3 +1,3 @@
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 
 IUARTController::~IUARTController() {}

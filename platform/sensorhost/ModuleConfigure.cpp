@@ -1,4 +1,4 @@
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 
 ModuleConfigure::ModuleConfigure() : m_nModuleId(0) {}
 

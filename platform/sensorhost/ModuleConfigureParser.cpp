@@ -1,4 +1,4 @@
-#include "platform/sensorhost/ModuleConfigureParser.h"
+#include "sensor/host/ModuleConfigureParser.h"
 
 #include "technic/DVXmlDocument.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 
 ModuleParameterParser::ModuleParameterParser() {}
 

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/SensorLanguageConfig.h"
+#include "sensor/host/SensorLanguageConfig.h"
 
 SensorLanguageConfig::SensorLanguageConfig() : m_nLanguageId(0) {}
 

@@ -1,4 +1,4 @@
-#include "platform/sensorhost/SensorLanguageConfigParser.h"
+#include "sensor/host/SensorLanguageConfigParser.h"
 
 #include "technic/DVXmlDocument.h"
 

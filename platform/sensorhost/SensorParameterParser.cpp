@@ -1,4 +1,4 @@
-#include "platform/sensorhost/SensorParameterParser.h"
+#include "sensor/host/SensorParameterParser.h"
 
 #include <cstdio>
 

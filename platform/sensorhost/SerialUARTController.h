@@ -1,7 +1,7 @@
 #ifndef PLATFORM_SENSORHOST_SERIALUARTCONTROLLER_H
 #define PLATFORM_SENSORHOST_SERIALUARTCONTROLLER_H
 
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 
 #include <atomic>
 

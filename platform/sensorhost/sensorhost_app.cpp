@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sensorhost/FakeGPIO.h"
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "platform/sensorhost/SerialUARTController.h"
 #include "records/VideoResolution.h"
 #include "sensor/core/ISensorController.h"

@@ -1,7 +1,7 @@
 #ifndef SENSOR_CORE_EE_H
 #define SENSOR_CORE_EE_H
 
-#include "platform/sensorhost/DriverLibrary.h"
+#include "sensor/host/DriverLibrary.h"
 
 // Turns an edge-enhancement level (0 and up) into the driver's edge-enhancer
 // configuration.

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sensorhost/IRPowerItem.h"
+#include "sensor/host/IRPowerItem.h"
 #include "technic/DiskManager.h"
 
 namespace {

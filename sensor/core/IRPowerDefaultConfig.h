@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sensorhost/IRPowerParamV2.h"
+#include "sensor/host/IRPowerParamV2.h"
 #include "technic/XmlConfigureTool.h"
 
 // The file of the infrared illuminator's default powers: a version and rows

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/sensorhost/DriverLibrary.h"
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/DriverLibrary.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/EE.h"
 #include "sensor/core/ISPParam.h"
 #include "sensor/core/IdManager.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/IGPIO.h"
-#include "platform/sensorhost/IUARTController.h"
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/IGPIO.h"
+#include "sensor/host/IUARTController.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "records/VideoResolution.h"
 #include "technic/DVMutex.h"
 #include "technic/DVSystemTime.h"

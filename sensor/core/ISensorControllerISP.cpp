@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sensorhost/DriverLibrary.h"
+#include "sensor/host/DriverLibrary.h"
 #include "sensor/core/EE.h"
 #include "sensor/core/ISPParam.h"
 #include "sensor/core/ISPParamParse.h"

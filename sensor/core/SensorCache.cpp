@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/sensorhost/SensorParameterParser.h"
+#include "sensor/host/SensorParameterParser.h"
 
 SensorCache::SensorCache() : m_itCursor(m_mapValues.end()) {}
 

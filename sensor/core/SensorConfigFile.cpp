@@ -4,7 +4,7 @@
 #include <limits>
 #include <vector>
 
-#include "platform/sensorhost/SensorParameterParser.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "technic/AtomicFileWriter.h"
 #include "technic/DVFile.h"
 #include "technic/FirmwarePath.h"

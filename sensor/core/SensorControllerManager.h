@@ -1,9 +1,9 @@
 #ifndef SENSOR_CORE_SENSORCONTROLLERMANAGER_H
 #define SENSOR_CORE_SENSORCONTROLLERMANAGER_H
 
-#include "platform/sensorhost/IGPIO.h"
-#include "platform/sensorhost/IUARTController.h"
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/IGPIO.h"
+#include "sensor/host/IUARTController.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "records/VideoResolution.h"
 #include "sensor/core/ISensorController.h"
 #include "technic/SafePointer.h"

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/sensorhost/ModuleConfigureParser.h"
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleConfigureParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorUIConfigFile.h"
 #include "technic/DVFile.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 
 class SensorUIConfigFile;
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/sensorhost/SensorLanguageConfigParser.h"
+#include "sensor/host/SensorLanguageConfigParser.h"
 #include "sensor/core/MergedXml.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "technic/DVFile.h"

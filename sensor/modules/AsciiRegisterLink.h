@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 #include "technic/DVMutex.h"
 
 class ISensorController;

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sensorhost/AewbLibrary.h"
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/AewbLibrary.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
 

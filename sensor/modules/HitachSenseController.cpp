@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"

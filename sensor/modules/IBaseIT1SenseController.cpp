@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SummedFrameTool.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"

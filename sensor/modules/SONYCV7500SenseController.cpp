@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/sensorhost/SystemHelper.h"
+#include "sensor/host/SystemHelper.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SonyParameterRow.h"

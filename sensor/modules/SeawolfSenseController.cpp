@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"

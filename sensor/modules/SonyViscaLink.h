@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/sensorhost/IUARTController.h"
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/IUARTController.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "technic/DVMutex.h"
 
 class ISensorController;

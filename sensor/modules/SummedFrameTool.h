@@ -1,7 +1,7 @@
 #ifndef SENSOR_MODULES_SUMMEDFRAMETOOL_H
 #define SENSOR_MODULES_SUMMEDFRAMETOOL_H
 
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 #include "technic/SafePointer.h"
 
 // Byte work that the summed-frame links (IT1, ITN, Seawolf) share; the

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sensorhost/ModuleParameterParser.h"
+#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"

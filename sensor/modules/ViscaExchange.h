@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 #include "technic/DVMutex.h"
 
 class ISensorController;

@@ -5,12 +5,13 @@
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
-#include "platform/sensorhost/ModuleConfigureParser.h"
-#include "platform/sensorhost/ModuleParameterParser.h"
-#include "platform/sensorhost/SensorLanguageConfigParser.h"
-#include "platform/sensorhost/SensorParameterParser.h"
+#include "sensor/host/ModuleConfigureParser.h"
+#include "sensor/host/ModuleParameterParser.h"
+#include "sensor/host/SensorLanguageConfigParser.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "platform/sensorhost/SerialUARTController.h"
-#include "platform/sensorhost/SystemHelper.h"
+#include "platform/sensorhost/RebootRecord.h"
+#include "sensor/host/SystemHelper.h"
 #include "technic/DVDeviceTime.h"
 #include "tests/sensor/support/PtyPeer.h"
 #include "tests/support/TempDir.h"
@@ -166,10 +167,10 @@ TEST(HostServices, ClockAndReboot)
     HostClock::release();
     const double first = DVDeviceTime::getSeconds();
     EXPECT_GE(DVDeviceTime::getSeconds(), first);
-    SystemHelper::clearRebootReasons();
+    RebootRecord::clear();
     SystemHelper::rebootDevice("SensorController OpenPointLightFocus mode");
-    EXPECT_EQ(SystemHelper::rebootReasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
-    SystemHelper::clearRebootReasons();
+    EXPECT_EQ(RebootRecord::reasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
+    RebootRecord::clear();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/sensorhost/SystemHelper.h"
+#include "platform/sensorhost/RebootRecord.h"
+#include "sensor/host/SystemHelper.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorLog.h"
 #include "sensor/modules/SONYCV7500SenseController.h"
@@ -23,7 +24,7 @@ class CV7500Test : public ::testing::Test {
 protected:
     CV7500Test()
     {
-        SystemHelper::clearRebootReasons();
+        RebootRecord::clear();
         m_controller.setOperator(m_rig.uart(), m_rig.gpio());
     }
     ~CV7500Test() noexcept override {}
@@ -203,7 +204,7 @@ TEST_F(CV7500Test, PointLightSwitchesEndInAReboot)
     EXPECT_EQ(sent.find("81 01 7F 01 7F FF|81 01 7F 7F 02 00 00 01 00 01 FF|81 01 7F 7F 02 0B 04 09 03 00 FF|"), 0u);
     EXPECT_NE(sent.find("81 01 7F 7F 02 0B 0F 09 00 02 FF|81 09 7F 7F 01 0B 04 09 FF|"), std::string::npos);
     EXPECT_EQ(m_bed.waits().count(0, 30000), 3);
-    EXPECT_EQ(SystemHelper::rebootReasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
+    EXPECT_EQ(RebootRecord::reasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
     EXPECT_NE(m_bed.errorLog().find("SensorController OpenPointLightFocus mode"), std::string::npos);
     // Switched once: a second request does nothing.
     m_rig.mark();
@@ -216,7 +217,7 @@ TEST_F(CV7500Test, PointLightSwitchesEndInAReboot)
     m_bed.waits().clear();
     EXPECT_EQ(other.ClosePointLightFocus(0), 1);
     EXPECT_EQ(m_bed.waits().count(0, 30000), 11);
-    EXPECT_EQ(SystemHelper::rebootReasons().back(), "SensorController ClosePointLightFocus mode");
+    EXPECT_EQ(RebootRecord::reasons().back(), "SensorController ClosePointLightFocus mode");
 }
 
 TEST_F(CV7500Test, FailedPointLightSwitchCanBeRetried)
@@ -227,11 +228,11 @@ TEST_F(CV7500Test, FailedPointLightSwitchCanBeRetried)
     EXPECT_EQ(m_controller.setParameterToSensor(67, 0), 0);
     EXPECT_NE(m_bed.errorLog().find("checkPointLightFocusMode @openPointLightFocusMode failed"), std::string::npos);
     EXPECT_NE(m_bed.errorLog().find("setPointLightFocusMode failed"), std::string::npos);
-    EXPECT_TRUE(SystemHelper::rebootReasons().empty());
+    EXPECT_TRUE(RebootRecord::reasons().empty());
     // The flag was cleared: the host may try again.
     m_rig.emulator().clearFaults();
     EXPECT_EQ(m_controller.setParameterToSensor(67, 0), 1);
-    EXPECT_EQ(SystemHelper::rebootReasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
+    EXPECT_EQ(RebootRecord::reasons(), std::vector<std::string>{"SensorController OpenPointLightFocus mode"});
 }
 
 TEST_F(CV7500Test, DayNightAndGainReplies)

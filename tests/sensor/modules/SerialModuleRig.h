@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "platform/sensorhost/FakeGPIO.h"
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "platform/sensorhost/SerialUARTController.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorLog.h"

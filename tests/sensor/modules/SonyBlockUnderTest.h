@@ -1,7 +1,7 @@
 #ifndef TESTS_SENSOR_MODULES_SONYBLOCKUNDERTEST_H
 #define TESTS_SENSOR_MODULES_SONYBLOCKUNDERTEST_H
 
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorLog.h"

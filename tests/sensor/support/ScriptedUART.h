@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/IUARTController.h"
+#include "sensor/host/IUARTController.h"
 
 // In-process IUARTController for unit tests: records every call, answers
 // reads from a queue of scripted byte blocks (a block longer than the read

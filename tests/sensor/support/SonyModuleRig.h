@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/sensorhost/IGPIO.h"
-#include "platform/sensorhost/IUARTController.h"
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/IGPIO.h"
+#include "sensor/host/IUARTController.h"
+#include "sensor/host/ModuleConfigure.h"
 #include "technic/SafePointer.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/SonyBlockEmulatedLink.h"

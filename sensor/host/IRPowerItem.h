@@ -1,5 +1,5 @@
-#ifndef PLATFORM_SENSORHOST_IRPOWERITEM_H
-#define PLATFORM_SENSORHOST_IRPOWERITEM_H
+#ifndef SENSOR_HOST_IRPOWERITEM_H
+#define SENSOR_HOST_IRPOWERITEM_H
 
 // One row of the infrared illuminator defaults: a zoom value and the far,
 // middle and near light powers.

@@ -1,10 +1,10 @@
-#ifndef PLATFORM_SENSORHOST_MODULECONFIGUREPARSER_H
-#define PLATFORM_SENSORHOST_MODULECONFIGUREPARSER_H
+#ifndef SENSOR_HOST_MODULECONFIGUREPARSER_H
+#define SENSOR_HOST_MODULECONFIGUREPARSER_H
 
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/ModuleConfigure.h"
+#include "sensor/host/ModuleConfigure.h"
 
 // Reads the module configuration file:
 //   <ModuleConfig>

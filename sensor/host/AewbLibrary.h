@@ -1,12 +1,9 @@
-#ifndef PLATFORM_SENSORHOST_AEWBLIBRARY_H
-#define PLATFORM_SENSORHOST_AEWBLIBRARY_H
+#ifndef SENSOR_HOST_AEWBLIBRARY_H
+#define SENSOR_HOST_AEWBLIBRARY_H
 
 // The calls of the camera's auto-exposure/white-balance library and the
 // display mode call of the IPNC driver library that the camera's own image
-// pipeline controller makes. In this host they are recorded by
-// DriverCallLog: a setter records its arguments and answers the result set
-// for its name (0 unless set), a getter records nothing and answers the
-// result set for its name.
+// pipeline controller makes. The host process provides them.
 
 extern "C" {
 int DvAewb_UiSetBrtness(int p_nValue);

@@ -1,5 +1,5 @@
-#ifndef PLATFORM_SENSORHOST_IUARTCONTROLLER_H
-#define PLATFORM_SENSORHOST_IUARTCONTROLLER_H
+#ifndef SENSOR_HOST_IUARTCONTROLLER_H
+#define SENSOR_HOST_IUARTCONTROLLER_H
 
 // The host's serial port as sensorctl sees it. A handle is what openPort
 // returned; every call may come from several threads at once.

@@ -1,10 +1,10 @@
-#ifndef PLATFORM_SENSORHOST_SENSORLANGUAGECONFIGPARSER_H
-#define PLATFORM_SENSORHOST_SENSORLANGUAGECONFIGPARSER_H
+#ifndef SENSOR_HOST_SENSORLANGUAGECONFIGPARSER_H
+#define SENSOR_HOST_SENSORLANGUAGECONFIGPARSER_H
 
 #include <string>
 #include <vector>
 
-#include "platform/sensorhost/SensorLanguageConfig.h"
+#include "sensor/host/SensorLanguageConfig.h"
 
 // Reads SensorLanguageConfig.xml:
 //   <SensorLanguageConfig>

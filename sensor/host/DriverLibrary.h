@@ -1,11 +1,11 @@
-#ifndef PLATFORM_SENSORHOST_DRIVERLIBRARY_H
-#define PLATFORM_SENSORHOST_DRIVERLIBRARY_H
+#ifndef SENSOR_HOST_DRIVERLIBRARY_H
+#define SENSOR_HOST_DRIVERLIBRARY_H
 
 #include <cstdint>
 
 // The calls of the camera's imaging driver library, of its algorithm library
-// and of the host's dvewfi library that sensorctl makes. In this host they
-// are recorded by DriverCallLog.
+// and of the host's dvewfi library that sensorctl makes. The host process
+// provides them.
 
 // The driver's edge-enhancer configuration: words 0 to 18 as numbers, word 19
 // the address of the enhancer's lookup table.

@@ -1,9 +1,9 @@
-#ifndef PLATFORM_SENSORHOST_IRPOWERPARAMV2_H
-#define PLATFORM_SENSORHOST_IRPOWERPARAMV2_H
+#ifndef SENSOR_HOST_IRPOWERPARAMV2_H
+#define SENSOR_HOST_IRPOWERPARAMV2_H
 
 #include <vector>
 
-#include "platform/sensorhost/IRPowerItem.h"
+#include "sensor/host/IRPowerItem.h"
 
 // The host's record of the infrared illuminator defaults.
 class IRPowerParamV2 {

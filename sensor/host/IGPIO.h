@@ -1,5 +1,5 @@
-#ifndef PLATFORM_SENSORHOST_IGPIO_H
-#define PLATFORM_SENSORHOST_IGPIO_H
+#ifndef SENSOR_HOST_IGPIO_H
+#define SENSOR_HOST_IGPIO_H
 
 // The host's GPIO access as sensorctl sees it; calls may come from several
 // threads at once.

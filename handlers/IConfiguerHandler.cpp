@@ -1,4 +1,4 @@
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include "technic/StringEncoder.h"
 
