@@ -33,10 +33,10 @@ int DDNSParamHandler::configuerHandler(const std::string& p_strOldPath)
     if (nRead != HandlerFrame::kDone) {
         return nRead;
     }
-    // A stored password longer than the record holds: written neither cut
-    // nor empty.
-    if (oOld.getWholeDDNSPassword() != oOld.getDDNSPassword()) {
-        printf("DDNSParamHandler::configuerHandler:password of %s too long, not migrated \n", strDeviceId.c_str());
+    // An account or password that does not decode, or is longer than the
+    // record holds: written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("DDNSParamHandler::configuerHandler", oDB.rejectedValues(),
+                                    [&](std::size_t) { return strDeviceId; })) {
         return HandlerFrame::kUnreadable;
     }
     DDNSParamV2 oNew;

@@ -3,6 +3,8 @@
 #include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"
 
+#include <cstdio>
+
 const int HandlerFrame::kDone;
 const int HandlerFrame::kUnreadable;
 const int HandlerFrame::kNotWritten;
@@ -10,4 +12,19 @@ const int HandlerFrame::kNotWritten;
 bool HandlerFrame::isFileExist(const char* p_szDevicePath)
 {
     return DiskManager::isFileExist(firmwarePath(p_szDevicePath).c_str());
+}
+
+bool HandlerFrame::noneRejected(const char* p_szWhere, const RejectedValues& p_vecRejected,
+                                const std::function<std::string(std::size_t)>& p_fnRecordName)
+{
+    for (const RejectedValue& oValue : p_vecRejected) {
+        printf("%s:%s of %s %s, not migrated \n", p_szWhere, oValue.m_szField,
+               p_fnRecordName(oValue.m_nIndex).c_str(), oValue.reasonText());
+    }
+    return p_vecRejected.empty();
+}
+
+std::string HandlerFrame::entryName(std::size_t p_nIndex)
+{
+    return "entry " + std::to_string(p_nIndex + 1);
 }

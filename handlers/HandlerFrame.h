@@ -3,7 +3,10 @@
 
 #include "commonservice/DVDeviceFileManager.h"
 #include "domainxml/DomainXmlFacade.h"
+#include "oldconfig/RejectedValue.h"
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,15 @@ public:
 
     // Whether a file exists at the device path (under FIRMWARE_ROOT when set).
     static bool isFileExist(const char* p_szDevicePath);
+
+    // The credentials a reader could not carry whole: one line per value,
+    // "<where>:<field> of <record> <reason>, not migrated " with the record
+    // named by recordName(index) (an id, never the value). True when there is
+    // none; otherwise the item must fail (kUnreadable) and keep its old data.
+    static bool noneRejected(const char* p_szWhere, const RejectedValues& p_vecRejected,
+                             const std::function<std::string(std::size_t)>& p_fnRecordName);
+    // The record name of a file's entries: "entry <index + 1>".
+    static std::string entryName(std::size_t p_nIndex);
 };
 
 template <class ParamT>

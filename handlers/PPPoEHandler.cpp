@@ -4,7 +4,6 @@
 #include "oldconfig/MediaDeviceDBConfig.h"
 #include "records/PPPoEParam.h"
 
-#include <cstdio>
 
 int PPPoEHandler::configuerHandler(const std::string& p_strOldPath)
 {
@@ -17,10 +16,10 @@ int PPPoEHandler::configuerHandler(const std::string& p_strOldPath)
     if (nRead != HandlerFrame::kDone) {
         return nRead;
     }
-    // A stored password longer than the record holds: written neither cut
-    // nor empty.
-    if (oParam.getWholePPPoEPassword() != oParam.getPPPoEPassword()) {
-        printf("PPPoEHandler::configuerHandler:password of %s too long, not migrated \n", strDeviceId.c_str());
+    // A user name or password that does not decode, or is longer than the
+    // record holds: written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("PPPoEHandler::configuerHandler", oDB.rejectedValues(),
+                                    [&](std::size_t) { return strDeviceId; })) {
         return HandlerFrame::kUnreadable;
     }
     // The record holds the encoded form of any account text it holds in

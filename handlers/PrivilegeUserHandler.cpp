@@ -5,27 +5,35 @@
 #include "records/DV_PrivilegeUser.h"
 #include "records/PrivilegeUser.h"
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 int PrivilegeUserHandler::configuerHandler(const std::string& p_strOldPath)
 {
     std::vector<PrivilegeUser> vecOld;
-    if (!readPrivilegeUserList(p_strOldPath, vecOld)) {
+    RejectedValues vecRejected;
+    if (!readPrivilegeUserList(p_strOldPath, vecOld, vecRejected)) {
         return HandlerFrame::kUnreadable;
     }
     // A password whose encoded form does not fit the encoder would be
-    // written empty: such a user is left out, named by its id only.
-    std::vector<PrivilegeUser> vecKept;
-    for (const PrivilegeUser& oUser : vecOld) {
-        if (encode(oUser.getWholePassword().c_str()).empty()) {
-            printf("PrivilegeUserHandler::configuerHandler:password of user %d too long, not migrated \n",
-                   oUser.getUserId());
-            continue;
+    // written empty.
+    for (std::size_t i = 0; i < vecOld.size(); ++i) {
+        if (encode(vecOld[i].getWholePassword().c_str()).empty()) {
+            vecRejected.push_back({i, "password", RejectedValue::kTooLong});
         }
-        vecKept.push_back(oUser);
+    }
+    std::stable_sort(vecRejected.begin(), vecRejected.end(),
+                     [](const RejectedValue& a, const RejectedValue& b) { return a.m_nIndex < b.m_nIndex; });
+    // A name or password that does not decode, or is too long: no user is
+    // written cut, empty or left out; the whole list stays in the old
+    // database. Lines name the users by id only.
+    if (!HandlerFrame::noneRejected("PrivilegeUserHandler::configuerHandler", vecRejected, [&](std::size_t i) {
+            return "user " + std::to_string(vecOld[i].getUserId());
+        })) {
+        return HandlerFrame::kUnreadable;
     }
     std::vector<DV_PrivilegeUser> vecNew;
-    encodeUserList(vecKept, vecNew);
+    encodeUserList(vecOld, vecNew);
     if (vecNew.empty()) {
         return HandlerFrame::kUnreadable;
     }

@@ -2,15 +2,21 @@
 
 #include "handlers/HandlerFrame.h"
 #include "oldconfig/SMTPParamConfig.h"
+#include "oldconfig/StoredCredential.h"
 #include "records/DV_SMTPParam.h"
 #include "records/SMTPParam.h"
-#include "technic/EncodedString.h"
 
 int SMTPParamConfigHandler::configuerHandler(const std::string& p_strOldPath)
 {
     SMTPParamConfig oReader(1, p_strOldPath);
     SMTPParam oOld;
     if (!oReader.getSMTPParam(oOld) || !oReader.hasSMTPParamNode()) {
+        return HandlerFrame::kUnreadable;
+    }
+    // A user name or password that does not decode, or is longer than the
+    // record holds: written neither cut nor empty. The file is the record.
+    if (!HandlerFrame::noneRejected("SMTPParamConfigHandler::configuerHandler", oReader.rejectedValues(),
+                                    [&](std::size_t) { return p_strOldPath; })) {
         return HandlerFrame::kUnreadable;
     }
     DV_SMTPParam oNew;
@@ -31,8 +37,11 @@ void SMTPParamConfigHandler::convertSMTPParam(IConfiguerHandler& p_oHandler, con
     p_oNew.setSMTPServerAddr(p_oOld.getSMTPServerAddr());
     p_oNew.setRecipientEmailAddressList(p_oOld.getRecipientEmailAddressList());
     p_oNew.setSMTPPassword(p_oHandler.encode(p_oOld.getSMTPPassword()));
-    // A user name that does not decode is kept as it came.
-    std::string strUserName = p_oOld.getSMTPUserName();
-    decodeString(p_oOld.getSMTPUserName(), strUserName);
+    // The old file keeps the user name as stored, the database reader hands
+    // it over decoded (decoding a plain name changes nothing). A name that
+    // does not decode never gets here: its reader reported it.
+    std::string strUserName;
+    StoredCredential::decode(p_oOld.getSMTPUserName(), strUserName);
     p_oNew.setSMTPUserName(p_oHandler.encode(strUserName.c_str()));
+    StoredCredential::wipe(strUserName);
 }

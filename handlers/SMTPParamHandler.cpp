@@ -17,6 +17,12 @@ int SMTPParamHandler::configuerHandler(const std::string& p_strOldPath)
     if (nRead != HandlerFrame::kDone) {
         return nRead;
     }
+    // A user name or password that does not decode, or is longer than the
+    // record holds: written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("SMTPParamHandler::configuerHandler", oDB.rejectedValues(),
+                                    [&](std::size_t) { return strDeviceId; })) {
+        return HandlerFrame::kUnreadable;
+    }
     DV_SMTPParam oNew;
     SMTPParamConfigHandler::convertSMTPParam(*this, oOld, oNew);
     return HandlerFrame::write("DV_SMTPParam", oNew);

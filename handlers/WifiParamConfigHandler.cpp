@@ -19,6 +19,12 @@ int WifiParamConfigHandler::configuerHandler(const std::string& p_strOldPath)
     if (!oReader.getWifiParam(vecOld) || vecOld.empty()) {
         return HandlerFrame::kUnreadable;
     }
+    // A network name or password that does not decode, or is longer than the
+    // record holds: written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("WifiParamConfigHandler::configuerHandler", oReader.rejectedValues(),
+                                    HandlerFrame::entryName)) {
+        return HandlerFrame::kUnreadable;
+    }
     std::vector<DV_WifiParam> vecNew;
     convertWifiParamList(vecOld, vecNew);
     return HandlerFrame::write("DV_WifiParam", vecNew);

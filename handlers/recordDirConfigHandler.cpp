@@ -8,7 +8,14 @@
 int recordDirConfigHandler::configuerHandler(const std::string& p_strOldPath)
 {
     std::vector<RecordDirInfo> vecOld;
-    if (!RecordDirConfig::parse(p_strOldPath, vecOld, 1) || vecOld.empty()) {
+    RejectedValues vecRejected;
+    if (!RecordDirConfig::parse(p_strOldPath, vecOld, 1, &vecRejected) || vecOld.empty()) {
+        return HandlerFrame::kUnreadable;
+    }
+    // A disk name that does not decode, or is longer than the record holds:
+    // written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("recordDirConfigHandler::configuerHandler", vecRejected,
+                                    HandlerFrame::entryName)) {
         return HandlerFrame::kUnreadable;
     }
     std::vector<DV_RecordDirInfo> vecNew;

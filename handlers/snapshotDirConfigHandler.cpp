@@ -5,20 +5,21 @@
 #include "oldconfig/SnapshotDirConfig.h"
 #include "records/DV_RecordDirInfo.h"
 #include "records/RecordDirInfo.h"
-#include "technic/EncodedString.h"
 
 int snapshotDirConfigHandler::configuerHandler(const std::string& p_strOldPath)
 {
+    // The reader decodes the disk names (a stored name encoded already is
+    // so encoded once, not twice).
     std::vector<RecordDirInfo> vecOld;
-    if (!SnapshotDirConfig::parse(p_strOldPath, vecOld) || vecOld.empty()) {
+    RejectedValues vecRejected;
+    if (!SnapshotDirConfig::parse(p_strOldPath, vecOld, &vecRejected) || vecOld.empty()) {
         return HandlerFrame::kUnreadable;
     }
-    for (RecordDirInfo& oOld : vecOld) {
-        // A name that does not decode is kept as stored.
-        std::string strPlain;
-        if (decodeString(oOld.getDiskName(), strPlain) == 1) {
-            oOld.setDiskName(strPlain.c_str());
-        }
+    // A disk name that does not decode, or is longer than the record holds:
+    // written neither cut nor empty.
+    if (!HandlerFrame::noneRejected("snapshotDirConfigHandler::configuerHandler", vecRejected,
+                                    HandlerFrame::entryName)) {
+        return HandlerFrame::kUnreadable;
     }
     std::vector<DV_RecordDirInfo> vecNew;
     recordDirConfigHandler::convertRecordDirList(*this, vecOld, vecNew);

@@ -3,6 +3,8 @@
 #include "oldconfig/DBColumn.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -39,14 +41,28 @@ int appendActions(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement,
 }
 
 // True for a text that is a whole decimal integer (white space before it allowed).
-bool isWholeNumber(const char* p_szText)
+// A weekday by the integer rule: a whole number, or a REAL of integral value
+// in the 32-bit range (stored 1.0 arrives as the text 1.0 and is weekday 1,
+// as SQLite itself compares 1.0 = 1). NULL, text and non-integral values are
+// not weekdays.
+bool weekdayOf(const char* p_szText, int& p_nWeekday)
 {
     if (p_szText == nullptr) {
         return false;
     }
     char* szEnd = nullptr;
     std::strtol(p_szText, &szEnd, 10);
-    return szEnd != p_szText && *szEnd == '\0';
+    if (szEnd != p_szText && *szEnd == '\0') {
+        p_nWeekday = DBValueRule::integer(p_szText);
+        return true;
+    }
+    const double dValue = std::strtod(p_szText, &szEnd);
+    if (szEnd == p_szText || *szEnd != '\0' || !std::isfinite(dValue) || dValue != std::trunc(dValue) ||
+        dValue < static_cast<double>(INT_MIN) || dValue > static_cast<double>(INT_MAX)) {
+        return false;
+    }
+    p_nWeekday = static_cast<int>(dValue);
+    return true;
 }
 
 // Results that end the compound read: anything but success and "no row".
@@ -153,11 +169,10 @@ int AlarmIODBConfig::getScheduleTimeParam(int p_nEventId, int p_nEventTypeId, Sc
     std::vector<int> vecWeekdays;
     QueryResult& oResult = m_oFrame.result();
     for (; !oResult.isEOF(); oResult.moveNext()) {
-        const char* szWeekday = oResult.getFieldValue("weekday");
-        if (!isWholeNumber(szWeekday)) {
+        int nWeekday = 0;
+        if (!weekdayOf(oResult.getFieldValue("weekday"), nWeekday)) {
             continue;
         }
-        const int nWeekday = DBValueRule::integer(szWeekday);
         if (std::find(vecWeekdays.begin(), vecWeekdays.end(), nWeekday) == vecWeekdays.end()) {
             vecWeekdays.push_back(nWeekday);
         }

@@ -1,6 +1,6 @@
 #include "oldconfig/DBValueRule.h"
 
-#include "technic/EncodedString.h"
+#include "oldconfig/StoredCredential.h"
 #include "technic/TypeConverter.h"
 
 #include <cfloat>
@@ -58,9 +58,7 @@ int DBValueRule::truncated(const char* p_szValue)
     return static_cast<int>(dValue);
 }
 
-std::string DBValueRule::decoded(const char* p_szValue)
+bool DBValueRule::decoded(const char* p_szValue, std::string& p_strPlain)
 {
-    std::string strPlain;
-    decodeString(p_szValue, strPlain);
-    return strPlain;
+    return StoredCredential::decode(p_szValue != nullptr ? p_szValue : "", p_strPlain);
 }

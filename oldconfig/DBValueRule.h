@@ -22,8 +22,10 @@ public:
     // The decimal truncated toward zero, saturated at the 32-bit limits; NaN gives 0.
     static int truncated(const char* p_szValue);
     // The keyed decoder: a value without the encoder's marker comes back
-    // unchanged, one the decoder rejects becomes empty text.
-    static std::string decoded(const char* p_szValue);
+    // unchanged. True when the value came through whole; false, with the
+    // empty text, for an encoded value that does not decode cleanly or
+    // completely (StoredCredential::decode).
+    static bool decoded(const char* p_szValue, std::string& p_strPlain);
 };
 
 #endif

@@ -100,24 +100,28 @@ int MediaDeviceDBConfig::getDDNSParam(const char* p_szDeviceId, DDNSParam& p_oPa
         flagColumn("ddns_enable_flag", &R::setDDNSEnableFlag),
         integerColumn("ddns_provider_id", &R::setDDNSProviderId),
         textColumn("ddns_domainname", &R::setDDNSDomainName),
-        decodedColumn("ddns_accounts", &R::setDDNSAccounts),
-        decodedColumn("ddns_password", &R::setDDNSPassword)};
+        credentialColumn("ddns_accounts", "account", &R::setDDNSAccounts),
+        credentialColumn("ddns_password", "password", &R::setDDNSPassword)};
+    m_vecRejected.clear();
     if (p_szDeviceId == nullptr) {
         return OldDBReaderFrame::kNoDeviceId;
     }
-    return readRowRecord(m_oFrame, deviceStatement("ddns_param", p_szDeviceId), p_oParam, kColumns);
+    return readRowRecord<R>(m_oFrame, deviceStatement("ddns_param", p_szDeviceId), p_oParam, kColumns, nullptr,
+                         &m_vecRejected);
 }
 
 int MediaDeviceDBConfig::getPPPoEParam(const char* p_szDeviceId, PPPoEParam& p_oParam)
 {
     using R = PPPoEParam;
     static const DBColumns<R> kColumns = {flagColumn("pppoe_enable_flag", &R::setPPPoEEnableFlag),
-                                          decodedColumn("pppoe_username", &R::setPPPoEUserName),
-                                          decodedColumn("pppoe_password", &R::setPPPoEPassword)};
+                                          credentialColumn("pppoe_username", "user name", &R::setPPPoEUserName),
+                                          credentialColumn("pppoe_password", "password", &R::setPPPoEPassword)};
+    m_vecRejected.clear();
     if (p_szDeviceId == nullptr) {
         return OldDBReaderFrame::kNoDeviceId;
     }
-    return readRowRecord(m_oFrame, deviceStatement("pppoe_param", p_szDeviceId), p_oParam, kColumns);
+    return readRowRecord<R>(m_oFrame, deviceStatement("pppoe_param", p_szDeviceId), p_oParam, kColumns, nullptr,
+                         &m_vecRejected);
 }
 
 int MediaDeviceDBConfig::getNTPParam(const char* p_szDeviceId, int p_nIPProtoVer, NTPParam& p_oParam)
@@ -288,8 +292,8 @@ int MediaDeviceDBConfig::getSMTPParam(const char* p_szDeviceId, SMTPParam& p_oPa
         flagColumn("user_default_smtp_server_flag", &R::setUseDefaultSMTPServerFlag),
         textColumn("smtp_server_address", &R::setSMTPServerAddr),
         low16Column("smtp_server_port", &R::setSMTPServerPort),
-        decodedColumn("smtp_username", &R::setSMTPUserName),
-        decodedColumn("smtp_password", &R::setSMTPPassword),
+        credentialColumn("smtp_username", "user name", &R::setSMTPUserName),
+        credentialColumn("smtp_password", "password", &R::setSMTPPassword),
         textColumn("sender_email_address", &R::setSenderEmailAddress),
         {"recipient_email_address_list",
          [](R& r, const char* v) {
@@ -303,10 +307,12 @@ int MediaDeviceDBConfig::getSMTPParam(const char* p_szDeviceId, SMTPParam& p_oPa
          }},
         integerColumn("mail_language", &R::setMailLanguage),
         integerColumn("attachment_image_quality", &R::setAttachmentImageQuality)};
+    m_vecRejected.clear();
     if (p_szDeviceId == nullptr) {
         return OldDBReaderFrame::kNoDeviceId;
     }
-    return readRowRecord(m_oFrame, deviceStatement("smtp_param", p_szDeviceId), p_oParam, kColumns);
+    return readRowRecord<R>(m_oFrame, deviceStatement("smtp_param", p_szDeviceId), p_oParam, kColumns, nullptr,
+                         &m_vecRejected);
 }
 
 int MediaDeviceDBConfig::getBroadcastParam(const char* p_szDeviceId, BroadcastParam& p_oParam)
@@ -347,4 +353,9 @@ int MediaDeviceDBConfig::getAlarmServiceParam(const char* p_szDeviceId, int p_nI
     return readRowRecord(m_oFrame,
                          deviceStatement("alarm_service_param", p_szDeviceId, "ip_proto_ver", p_nIPProtoVer),
                          p_oParam, kColumns);
+}
+
+const RejectedValues& MediaDeviceDBConfig::rejectedValues() const
+{
+    return m_vecRejected;
 }

@@ -2,6 +2,7 @@
 #define OLDCONFIG_MEDIADEVICEDBCONFIG_H
 
 #include "oldconfig/OldDBReaderFrame.h"
+#include "oldconfig/RejectedValue.h"
 #include "records/AlarmInDevice.h"
 #include "records/AlarmOutDevice.h"
 #include "records/AlarmServiceParam.h"
@@ -60,11 +61,17 @@ public:
     int getCommunicationParam(const char* p_szDeviceId, CommunicationParam& p_oParam);
     int getAlarmServiceParam(const char* p_szDeviceId, int p_nIPProtoVer, AlarmServiceParam& p_oParam);
 
+    // The credentials of the last getDDNSParam, getPPPoEParam or getSMTPParam
+    // that the record does not hold whole (row 0: the record); empty when
+    // every one came through. A caller migrates the record only when empty.
+    const RejectedValues& rejectedValues() const;
+
 private:
     // The list's entry for that camera and image format, appended when missing.
     VideoOSDInfo* getVideoOSDInfo(int p_nCameraId, int p_nImageFormatId, std::vector<VideoOSDInfo>& p_vecList);
 
     OldDBReaderFrame m_oFrame;
+    RejectedValues m_vecRejected;
 };
 
 #endif

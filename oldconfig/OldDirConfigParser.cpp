@@ -1,11 +1,10 @@
 #include "oldconfig/OldDirConfigParser.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "oldconfig/OldXmlReaderFrame.h"
 #include "oldconfig/OldXmlValue.h"
-#include "technic/EncodedString.h"
+#include "oldconfig/StoredCredential.h"
 
 namespace {
 
@@ -23,28 +22,30 @@ int textIntOf(const XmlConfigureItem& item, const char* name)
     return OldXmlValue::textToInt(text);
 }
 
-// The stored disk name, decoded where the file keeps it encoded. A name that
-// does not decode is empty. The decoded text is only handed to the record.
-void storeDiskName(const XmlConfigureItem& item, bool decode, RecordDirInfo& info)
+// The stored disk name, decoded where the file keeps it encoded (the field's
+// bound applies to the decoded name). A name that does not decode is empty.
+// The decoded text is only handed to the record.
+void storeDiskName(const XmlConfigureItem& item, bool decode, RecordDirInfo& info, std::size_t index,
+                   RejectedValues* rejected)
 {
     std::string stored;
     OldXmlValue::readText(item, "diskName", stored);
-    if (!decode) {
-        info.setDiskName(stored.c_str());
-        return;
-    }
     std::string decoded;
-    if (decodeString(stored, decoded) == 0) {
-        decoded.clear();
+    if (!decode) {
+        decoded = stored;
+    } else if (!StoredCredential::decode(stored, decoded) && rejected != nullptr) {
+        rejected->push_back({index, "disk name", RejectedValue::kUndecodable});
     }
-    info.setDiskName(decoded.c_str());
-    std::fill(decoded.begin(), decoded.end(), '\0');
+    if (!info.setDiskName(decoded.c_str()) && rejected != nullptr) {
+        rejected->push_back({index, "disk name", RejectedValue::kTooLong});
+    }
+    StoredCredential::wipe(decoded);
 }
 
 }  // namespace
 
 bool OldDirConfigParser::parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset,
-                               const Layout& layout)
+                               const Layout& layout, RejectedValues* rejected)
 {
     // Read-only and never closed: nothing is written.
     XmlConfigureTool tool;
@@ -64,12 +65,13 @@ bool OldDirConfigParser::parse(const std::string& path, std::vector<RecordDirInf
     if (!node->getItemList(items)) {
         return false;
     }
-    for (const SafePointer<XmlConfigureItem>& item : items) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const SafePointer<XmlConfigureItem>& item = items[i];
         RecordDirInfo info;
         bool enableFlag = false;
         info.setStatus(intOf(*item, "status"));
         info.setDiskType(intOf(*item, "type"));
-        storeDiskName(*item, layout.decodeDiskName, info);
+        storeDiskName(*item, layout.decodeDiskName, info, i, rejected);
         info.setGroupId(intOf(*item, "groupId"));
         info.setUsableSpace(textIntOf(*item, "usableSpace"));
         info.setFreeSpace(textIntOf(*item, "freeSpace"));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "oldconfig/RejectedValue.h"
 #include "records/RecordDirInfo.h"
 
 // The layout that the old record-directory and snapshot-directory files
@@ -19,8 +20,12 @@ public:
     };
 
     // Appends one entry per item; true when the file was opened and its node
-    // holds at least one item. Opens read-only and never writes.
-    static bool parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset, const Layout& layout);
+    // holds at least one item. Opens read-only and never writes. A disk name
+    // that the entry does not hold whole (it does not decode cleanly, or it
+    // is longer than the field once decoded) is reported in rejected (when
+    // given) under its item (from 0); the entry is appended all the same.
+    static bool parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset, const Layout& layout,
+                      RejectedValues* rejected = nullptr);
 };
 
 #endif

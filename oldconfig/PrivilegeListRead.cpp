@@ -6,12 +6,23 @@
 
 bool readPrivilegeUserList(const std::string& p_strDBPath, std::vector<PrivilegeUser>& p_vecUsers)
 {
+    RejectedValues vecRejected;
+    return readPrivilegeUserList(p_strDBPath, p_vecUsers, vecRejected);
+}
+
+bool readPrivilegeUserList(const std::string& p_strDBPath, std::vector<PrivilegeUser>& p_vecUsers,
+                           RejectedValues& p_vecRejected)
+{
+    p_vecRejected.clear();
     PrivilegeUserDAO oReader;
     if (oReader.open(p_strDBPath.c_str(), 1) != 0) {
         return false;
     }
     const int nResult = oReader.getPrivilegeUserList(p_vecUsers);
     oReader.close();
+    if (nResult == 0) {
+        p_vecRejected = oReader.rejectedValues();
+    }
     return nResult == 0;
 }
 

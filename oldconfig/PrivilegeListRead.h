@@ -1,6 +1,7 @@
 #ifndef OLDCONFIG_PRIVILEGELISTREAD_H
 #define OLDCONFIG_PRIVILEGELISTREAD_H
 
+#include "oldconfig/RejectedValue.h"
 #include "records/Privilege.h"
 #include "records/PrivilegeGroup.h"
 #include "records/PrivilegeUser.h"
@@ -14,6 +15,10 @@
 
 // Replaces the list with the user accounts.
 bool readPrivilegeUserList(const std::string& p_strDBPath, std::vector<PrivilegeUser>& p_vecUsers);
+// The same, and the names and passwords that the records do not hold whole
+// (by index in the list) replace p_vecRejected.
+bool readPrivilegeUserList(const std::string& p_strDBPath, std::vector<PrivilegeUser>& p_vecUsers,
+                           RejectedValues& p_vecRejected);
 // Replaces the list with the user groups.
 bool readPrivilegeGroupList(const std::string& p_strDBPath, std::vector<PrivilegeGroup>& p_vecGroups);
 // Appends one record per group that has privilege rows, in group order. True

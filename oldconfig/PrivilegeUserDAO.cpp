@@ -30,8 +30,8 @@ int PrivilegeUserDAO::getPrivilegeUserList(std::vector<PrivilegeUser>& p_vecUser
     using R = PrivilegeUser;
     static const DBColumns<R> kColumns = {
         integerColumn("id", &R::setUserId),
-        decodedColumn("user_name", &R::setUserName),
-        decodedColumn("password", &R::setPassword),
+        credentialColumn("user_name", "user name", &R::setUserName),
+        wholeCredentialColumn("password", "password", &R::setPassword),
         integerColumn("group_id", &R::setGroupId),
         // One column, two fields: locked when not 0, and the value itself.
         {"lock_flag",
@@ -41,5 +41,11 @@ int PrivilegeUserDAO::getPrivilegeUserList(std::vector<PrivilegeUser>& p_vecUser
          }},
         flagColumn("multi_login_flag", &R::setMultiLoginFlag),
         textColumn("desc", &R::setDesc)};
-    return readRowList(m_oFrame, "select * from privilege_user", p_vecUsers, kColumns);
+    m_vecRejected.clear();
+    return readRowList(m_oFrame, "select * from privilege_user", p_vecUsers, kColumns, &m_vecRejected);
+}
+
+const RejectedValues& PrivilegeUserDAO::rejectedValues() const
+{
+    return m_vecRejected;
 }

@@ -2,6 +2,7 @@
 #define OLDCONFIG_PRIVILEGEUSERDAO_H
 
 #include "oldconfig/OldDBReaderFrame.h"
+#include "oldconfig/RejectedValue.h"
 #include "records/PrivilegeUser.h"
 
 #include <vector>
@@ -22,8 +23,15 @@ public:
     // Replaces the list once a row was found. 0; -309; -311 empty table.
     int getPrivilegeUserList(std::vector<PrivilegeUser>& p_vecUsers);
 
+    // The names and passwords of the last getPrivilegeUserList that their
+    // records do not hold whole, by row (the index in the list). A password
+    // longer than the record's field is held whole (getWholePassword) and so
+    // is reported only when it does not decode.
+    const RejectedValues& rejectedValues() const;
+
 private:
     OldDBReaderFrame m_oFrame;
+    RejectedValues m_vecRejected;
 };
 
 #endif

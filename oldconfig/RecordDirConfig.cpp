@@ -2,8 +2,9 @@
 
 #include "oldconfig/OldDirConfigParser.h"
 
-bool RecordDirConfig::parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset)
+bool RecordDirConfig::parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset,
+                            RejectedValues* rejected)
 {
     static const OldDirConfigParser::Layout kLayout = {"RecordDir", true, true};
-    return OldDirConfigParser::parse(path, list, charset, kLayout);
+    return OldDirConfigParser::parse(path, list, charset, kLayout, rejected);
 }

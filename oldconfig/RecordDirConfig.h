@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "oldconfig/RejectedValue.h"
 #include "records/RecordDirInfo.h"
 
 // Reader of the old record-directory file ("recordDirConfig.xml"): the items
@@ -11,7 +12,9 @@
 class RecordDirConfig {
 public:
     // Appends one entry per directory; true when the node holds at least one.
-    static bool parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset);
+    // Disk names not held whole go to rejected (when given), by item.
+    static bool parse(const std::string& path, std::vector<RecordDirInfo>& list, int charset,
+                      RejectedValues* rejected = nullptr);
 };
 
 #endif

@@ -1,33 +1,49 @@
 #include "oldconfig/SMTPParamConfig.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "oldconfig/OldXmlReaderFrame.h"
-#include "technic/EncodedString.h"
+#include "oldconfig/StoredCredential.h"
 #include "technic/XmlConfigureTool.h"
 
 namespace {
 
-// Overwrites a text that held a secret before it is released.
-void wipe(std::string& text)
+// The user name is kept as stored (its handler decodes it); one that would
+// not decode, or that the record refuses, is reported.
+void readUserName(const XmlConfigureNode& node, SMTPParam& param, RejectedValues& rejected)
 {
-    std::fill(text.begin(), text.end(), '\0');
-    text.clear();
+    std::string stored;
+    if (!OldXmlValue::readText(node, "SMTPUserName", stored)) {
+        return;
+    }
+    std::string plain;
+    if (!StoredCredential::decode(stored, plain)) {
+        rejected.push_back({0, "user name", RejectedValue::kUndecodable});
+    }
+    StoredCredential::wipe(plain);
+    if (!param.setSMTPUserName(stored.c_str())) {
+        rejected.push_back({0, "user name", RejectedValue::kTooLong});
+    }
+    StoredCredential::wipe(stored);
 }
 
-void readPassword(const XmlConfigureNode& node, SMTPParam& param)
+// A value that does not decode leaves the password empty; one longer than
+// the field leaves it as it was. Both are reported.
+void readPassword(const XmlConfigureNode& node, SMTPParam& param, RejectedValues& rejected)
 {
     std::string stored;
     if (!OldXmlValue::readText(node, "SMTPPassword", stored)) {
         return;
     }
-    // A value that does not decode leaves the password empty.
     std::string plain;
-    decodeString(stored, plain);
-    param.setSMTPPassword(plain.c_str());
-    wipe(plain);
-    wipe(stored);
+    if (!StoredCredential::decode(stored, plain)) {
+        rejected.push_back({0, "password", RejectedValue::kUndecodable});
+    }
+    if (!param.setSMTPPassword(plain.c_str())) {
+        rejected.push_back({0, "password", RejectedValue::kTooLong});
+    }
+    StoredCredential::wipe(plain);
+    StoredCredential::wipe(stored);
 }
 
 }  // namespace
@@ -47,9 +63,15 @@ bool SMTPParamConfig::hasSMTPParamNode() const
     return m_bFoundNode;
 }
 
+const RejectedValues& SMTPParamConfig::rejectedValues() const
+{
+    return m_vecRejected;
+}
+
 bool SMTPParamConfig::getSMTPParam(SMTPParam& param)
 {
     m_bFoundNode = false;
+    m_vecRejected.clear();
     XmlConfigureTool tool;
     OldXmlReaderFrame frame(tool);
     if (!frame.openOnly(m_strPath, m_nMode, XmlConfigureTool::MODE_READ_ONLY)) {
@@ -66,9 +88,9 @@ bool SMTPParamConfig::getSMTPParam(SMTPParam& param)
     readOldXmlFields(*node, param, OLD_XML_LENIENT, OldXmlField("SMTPEnableFlag", &R::setSMTPEnableFlag),
                      OldXmlField("UseDefaultSMTPServerFlag", &R::setUseDefaultSMTPServerFlag),
                      OldXmlField("SMTPServerAddr", &R::setSMTPServerAddr),
-                     OldXmlField("SMTPServerPort", &R::setSMTPServerPort),
-                     OldXmlField("SMTPUserName", &R::setSMTPUserName));
-    readPassword(*node, param);
+                     OldXmlField("SMTPServerPort", &R::setSMTPServerPort));
+    readUserName(*node, param, m_vecRejected);
+    readPassword(*node, param, m_vecRejected);
     readOldXmlFields(*node, param, OLD_XML_LENIENT, OldXmlField("SenderEmailAddress", &R::setSenderEmailAddress),
                      OldXmlField("MailLanguage", &R::setMailLanguage),
                      OldXmlField("AttachmentImageQuality", &R::setAttachmentImageQuality),

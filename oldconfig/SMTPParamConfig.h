@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "oldconfig/RejectedValue.h"
 #include "records/SMTPParam.h"
 
 // Reader of the old SMTP settings ("SMTPParamConfig.xml"): node "SMTPParam"
@@ -18,11 +19,16 @@ public:
     bool getSMTPParam(SMTPParam& param);
     // Whether the last getSMTPParam found the node "SMTPParam".
     bool hasSMTPParamNode() const;
+    // The user name and password of the last getSMTPParam that the record
+    // does not hold whole (a value that does not decode cleanly, one longer
+    // than its field); entry 0. Empty when both came through.
+    const RejectedValues& rejectedValues() const;
 
 private:
     std::string m_strPath;
     int m_nMode;
     bool m_bFoundNode = false;
+    RejectedValues m_vecRejected;
 };
 
 #endif

@@ -10,12 +10,42 @@
 namespace {
 
 const char kRootName[] = "TimeZoneSettingConfig";
-const char kCopyCommand[] =
-    "cp /mnt/mtd/code/config_file/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml";
+// The copy of a damaged file: "cp <its path> <kCopyTarget>".
+const char kCopyTarget[] = "/mnt/mtd/log/TimeZoneSettingConfig.xml";
 const char kLogType[] = "TimeZone";
 const char kDamagedText[] =
     "TimeZoneSettingConfig::open TimeZoneSettingConfig.xml error, file is Exist, but can not open.";
 const char kCreatedText[] = "TimeZoneSettingConfig::open TimeZoneSettingConfig.xml error, creat file success.";
+
+// A path as one word of the shell command that nothing in it can change: an
+// absolute path of letters, digits and "/._-" stands as it is (so the usual
+// command reads as always); any other path is put in single quotes (every
+// single quote inside written as '\'') and, when it starts with "-", behind
+// "./" so that cp cannot take it for an option.
+std::string shellWord(const std::string& path)
+{
+    bool plain = !path.empty() && path[0] == '/';
+    for (char c : path) {
+        const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                          c == '.' || c == '_' || c == '-';
+        plain = plain && safe;
+    }
+    if (plain) {
+        return path;
+    }
+    std::string word = "'";
+    if (!path.empty() && path[0] == '-') {
+        word += "./";
+    }
+    for (char c : path) {
+        if (c == '\'') {
+            word += "'\\''";
+        } else {
+            word += c;
+        }
+    }
+    return word + "'";
+}
 
 bool canBeRead(const std::string& path)
 {
@@ -52,7 +82,13 @@ bool TimeZoneSettingConfig::open(int mode, const std::string& path, XmlConfigure
     // A file that is there keeps its contents unless a copy of it was made.
     bool writeBack = !DiskManager::isFileExist(filePath.c_str());
     if (canBeRead(filePath)) {
-        const int copyResult = sy_system(kCopyCommand, kCopyTimeoutSeconds);
+        // The damaged file at its own path (a device path, as the daemon
+        // sees the device).
+        // A path with a zero byte cannot be handed over whole: no copy.
+        const std::string copyCommand = "cp " + shellWord(m_strPath) + " " + kCopyTarget;
+        const int copyResult = m_strPath.find('\0') == std::string::npos
+                                   ? sy_system(copyCommand.c_str(), kCopyTimeoutSeconds)
+                                   : -1;
         SystemLogger::writeLog(kLogType, kDamagedText, __FILE_NAME__, __LINE__);
         writeBack = copyResult == 0;
     }

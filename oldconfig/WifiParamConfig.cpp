@@ -2,7 +2,7 @@
 
 #include "oldconfig/OldXmlField.h"
 #include "oldconfig/OldXmlValue.h"
-#include "technic/EncodedString.h"
+#include "oldconfig/StoredCredential.h"
 
 namespace {
 
@@ -12,19 +12,25 @@ const char kSSIDAttribute[] = "SSID";
 const char kPasswordAttribute[] = "Password";
 
 // A stored text through the keyed decoder: plain text comes back unchanged,
-// text that does not decode gives the empty text.
+// text that does not decode gives the empty text. A text longer than its
+// field is refused and leaves it empty. Either is reported under p_szLabel.
 template <class Setter>
-void applyDecoded(const XmlConfigureNode& p_oNode, const char* p_szName, WifiParam& p_oWifiParam, Setter p_pSet)
+void applyDecoded(const XmlConfigureNode& p_oNode, const char* p_szName, const char* p_szLabel,
+                  WifiParam& p_oWifiParam, Setter p_pSet, std::size_t p_nSection, RejectedValues& p_vecRejected)
 {
     std::string stored;
     if (!OldXmlValue::readText(p_oNode, p_szName, stored)) {
         return;
     }
     std::string plain;
-    decodeString(stored, plain);
-    // A text longer than its field is refused and leaves it empty.
-    (p_oWifiParam.*p_pSet)(plain.c_str());
-    plain.assign(plain.size(), '\0');
+    if (!StoredCredential::decode(stored, plain)) {
+        p_vecRejected.push_back({p_nSection, p_szLabel, RejectedValue::kUndecodable});
+    }
+    if (!(p_oWifiParam.*p_pSet)(plain.c_str())) {
+        p_vecRejected.push_back({p_nSection, p_szLabel, RejectedValue::kTooLong});
+    }
+    StoredCredential::wipe(plain);
+    StoredCredential::wipe(stored);
 }
 
 } // namespace
@@ -60,28 +66,36 @@ bool WifiParamConfig::close()
     return m_oFrame.close();
 }
 
+const RejectedValues& WifiParamConfig::rejectedValues() const
+{
+    return m_vecRejected;
+}
+
 bool WifiParamConfig::getWifiParam(std::vector<WifiParam>& p_vecWifiParam)
 {
+    m_vecRejected.clear();
     std::vector<SafePointer<XmlConfigureNode> > sections;
     if (!m_xmlTool.getConfigNodeList(kSectionName, sections)) {
         return false;
     }
-    for (const SafePointer<XmlConfigureNode>& section : sections) {
+    for (std::size_t i = 0; i < sections.size(); ++i) {
         WifiParam wifiParam;
-        parseWifiParam(section, wifiParam);
+        parseWifiParam(sections[i], wifiParam, i);
         p_vecWifiParam.push_back(wifiParam);
     }
     return !p_vecWifiParam.empty();
 }
 
-void WifiParamConfig::parseWifiParam(const SafePointer<XmlConfigureNode>& p_spNode, WifiParam& p_oWifiParam) const
+void WifiParamConfig::parseWifiParam(const SafePointer<XmlConfigureNode>& p_spNode, WifiParam& p_oWifiParam,
+                                     std::size_t p_nSection)
 {
     const XmlConfigureNode& node = *p_spNode;
     // Absent attributes keep the record's defaults; refused texts are not
     // reported.
     readOldXmlFields(node, p_oWifiParam, OLD_XML_LENIENT, OldXmlField("EnableFlag", &WifiParam::setEnableFlag));
-    applyDecoded(node, kSSIDAttribute, p_oWifiParam, &WifiParam::setSSID);
-    applyDecoded(node, kPasswordAttribute, p_oWifiParam, &WifiParam::setPassword);
+    applyDecoded(node, kSSIDAttribute, "network name", p_oWifiParam, &WifiParam::setSSID, p_nSection, m_vecRejected);
+    applyDecoded(node, kPasswordAttribute, "password", p_oWifiParam, &WifiParam::setPassword, p_nSection,
+                 m_vecRejected);
     readOldXmlFields(node, p_oWifiParam, OLD_XML_LENIENT,
                      OldXmlField("UseDynamicIPFlag", &WifiParam::setUseDynamicIPFlag),
                      OldXmlField("StaticIP", &WifiParam::setStaticIP),

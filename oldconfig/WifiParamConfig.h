@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "oldconfig/OldXmlReaderFrame.h"
+#include "oldconfig/RejectedValue.h"
 #include "records/WifiParam.h"
 #include "technic/SafePointer.h"
 #include "technic/XmlConfigureNode.h"
@@ -29,6 +30,10 @@ public:
     // Appends one record per "WifiParam" section, in document order; false
     // (list unchanged) when there is none.
     bool getWifiParam(std::vector<WifiParam>& p_vecWifiParam);
+    // The network names and passwords of the last getWifiParam that their
+    // records do not hold whole (a value that does not decode cleanly, one
+    // longer than its field), by section (from 0, in document order).
+    const RejectedValues& rejectedValues() const;
     // Writes a document started by open for a missing file; a loaded file
     // is never written. True unless that write fails.
     bool close();
@@ -37,12 +42,14 @@ private:
     WifiParamConfig(const WifiParamConfig&) = delete;
     WifiParamConfig& operator=(const WifiParamConfig&) = delete;
 
-    void parseWifiParam(const SafePointer<XmlConfigureNode>& p_spNode, WifiParam& p_oWifiParam) const;
+    void parseWifiParam(const SafePointer<XmlConfigureNode>& p_spNode, WifiParam& p_oWifiParam,
+                        std::size_t p_nSection);
 
     std::string m_strFilePath;
     int m_nCharset;
     XmlConfigureTool m_xmlTool;
     OldXmlReaderFrame m_oFrame;
+    RejectedValues m_vecRejected;
 };
 
 #endif

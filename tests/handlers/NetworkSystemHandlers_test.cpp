@@ -245,6 +245,46 @@ TEST(TimeHandlerTest, TimeZoneDefaultsAndTheCopyOfAnUnreadableFile)
     EXPECT_FALSE(root.exists(kSystemFile) && root.readFile(kSystemFile).find("TimeZoneParam") != std::string::npos);
 }
 
+// A damaged time-zone file elsewhere than the usual folder: the copy names
+// the file at its own path, as one word of the command whatever it holds.
+TEST(TimeHandlerTest, CopyOfAnUnreadableFileAtItsOwnPath)
+{
+    struct Case {
+        const char* dir;
+        std::string command;
+    } cases[] = {
+        {"/hd1/program/config",
+         "cp /hd1/program/config/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml"},
+        {"/hd1/program/old config;$(reboot)'",
+         "cp '/hd1/program/old config;$(reboot)'\\''/TimeZoneSettingConfig.xml' /mnt/mtd/log/TimeZoneSettingConfig.xml"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dir);
+        TempDir root;
+        TempDir scratch;
+        root.setAsFirmwareRoot();
+        for (const char* factory : {harness::kMachineInfo, harness::kIpSetting}) {
+            root.writeFile(factory, readWholeFile(std::string(FW_SOURCE_DIR "/examples/device") + factory));
+        }
+        const std::string path = std::string(c.dir) + "/TimeZoneSettingConfig.xml";
+        root.writeFile(path, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+        root.writeFile("/args/list.xml",
+                       harness::migrationList({{"TimeZoneSettingConfig.xml", "3", "true"}}, {{"3", c.dir}}));
+        root.writeFile("/args/nodes.xml", harness::nodeTable(secondEntries()));
+        CommandDaemon daemon;
+        ASSERT_TRUE(daemon.start());
+        const harness::RunResult result = harness::runConfextract(
+            {root.under("/args/list.xml"), root.under("/args/nodes.xml")}, scratch.under("/out"));
+        daemon.stop();
+        const std::string tail = handled(path, "TimeZoneSettingConfig.xml", -1) + kFinish;
+        ASSERT_GE(result.out.size(), tail.size());
+        EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
+        const std::vector<std::string> commands = daemon.commands();
+        ASSERT_FALSE(commands.empty());
+        EXPECT_EQ(commands.front(), c.command);
+    }
+}
+
 TEST(ProtocolHandlerTest, ProtocolListAndSecurity)
 {
     HandlerRun run;

@@ -71,32 +71,16 @@ TEST(UserHandlerTest, DatabaseUsersWrittenEncoded)
     EXPECT_EQ(attribute(entries[2], "DV_Desc"), "");
 }
 
-// A password whose encoded form does not fit the encoder: that user is
-// left out with a line naming its id, never written with an empty password.
-TEST(UserHandlerTest, PasswordTooLongToEncodeLeavesOnlyThatUserOut)
+// A password whose encoded form does not fit the encoder: the line names the
+// user by its id, and the whole list fails rather than losing that user (the
+// old table is kept for a later run).
+TEST(UserHandlerTest, PasswordTooLongToEncodeFailsTheList)
 {
     const std::string tooLong(800, 'x');
-    {
-        HandlerRun run;
-        run.database(std::string(kUserTable) + "INSERT INTO privilege_user VALUES (1, 'admin', '" + tooLong +
-                     "', 1, 0, 1, 'a');"
-                     "INSERT INTO privilege_user VALUES (2, 'guard', 'guard-pass', 2, 0, 1, 'b');");
-        const std::string out = run.run({{"privilege_user", "2"}});
-        EXPECT_EQ(out, "the out encode buffer is not long enough!\n"
-                       "PrivilegeUserHandler::configuerHandler:password of user 1 too long, not migrated \n" +
-                           handled(kDatabase, "privilege_user", 0) + kFinish);
-        const SafePointer<DomainXmlNode> list = run.parsed(kUserFile, "DV_PrivilegeUserList");
-        ASSERT_FALSE(list.isNull());
-        std::vector<SafePointer<DomainXmlNode> > entries;
-        list->getChildNodeList("DV_PrivilegeUser", entries);
-        ASSERT_EQ(entries.size(), 1u);
-        EXPECT_EQ(attribute(entries[0], "DV_UserId"), "2");
-        EXPECT_EQ(plain(attribute(entries[0], "DV_Password")), "guard-pass");
-    }
-    // The only user left out: nothing to migrate.
     HandlerRun run;
     run.database(std::string(kUserTable) + "INSERT INTO privilege_user VALUES (1, 'admin', '" + tooLong +
-                 "', 1, 0, 1, 'a');");
+                 "', 1, 0, 1, 'a');"
+                 "INSERT INTO privilege_user VALUES (2, 'guard', 'guard-pass', 2, 0, 1, 'b');");
     EXPECT_EQ(run.run({{"privilege_user", "2"}}),
               "the out encode buffer is not long enough!\n"
               "PrivilegeUserHandler::configuerHandler:password of user 1 too long, not migrated \n" +
@@ -201,14 +185,21 @@ TEST(GroupHandlerTest, EmptyGroupTableFailsBoth)
               handled(kDatabase, "privilege_group", -1) + handled(kDatabase, "privilege", -1) + kFinish);
 }
 
-// Every credential of the DDNS, PPPoE, user and Wi-Fi fixtures, plain and encoded:
-// none of them may reach standard output.
+// Every credential of the DDNS, PPPoE, user, Wi-Fi, SMTP and snapshot-disk
+// fixtures, plain and encoded: none of them may reach standard output, also
+// not through the lines of values that are not migrated (too long, damaged).
 TEST(CredentialOutputTest, NoSecretIsPrinted)
 {
     StringEncoder encoder;
+    const std::string smtpPassword = "smtp-table-password-" + std::string(109, 'q');
+    const std::string smtpFileUser = "smtp-file-user";
+    const std::string wholeUser = encoder.encode(smtpFileUser.c_str());
+    // The stored user name lost the end of its last base64 group.
+    const std::string damagedUser = wholeUser.substr(0, wholeUser.size() - 2);
+    const std::string diskName = "snapshot-disk-secret-" + std::string(492, 'd');
     const std::vector<std::string> secrets = {"ddns-account", "ddns-pw", "pppoe-user", "pppoe-pw",
                                               "user-name", "user-password-long-enough!", "wifi-network",
-                                              "wifi-passphrase"};
+                                              "wifi-passphrase", smtpPassword, smtpFileUser, diskName};
     HandlerRun run;
     run.database(
         "CREATE TABLE ddns_param (device_id TEXT, ddns_enable_flag INTEGER, ddns_provider_id INTEGER,"
@@ -219,7 +210,16 @@ TEST(CredentialOutputTest, NoSecretIsPrinted)
         " pppoe_password TEXT);"
         "INSERT INTO pppoe_param VALUES ('DV3120A2311000427', 1, 'pppoe-user', '" +
         encoder.encode("pppoe-pw") + "');" + kUserTable +
-        "INSERT INTO privilege_user VALUES (1, 'user-name', 'user-password-long-enough!', 1, 0, 1, 'd');");
+        "INSERT INTO privilege_user VALUES (1, 'user-name', 'user-password-long-enough!', 1, 0, 1, 'd');"
+        "CREATE TABLE smtp_param (device_id TEXT, smtp_username TEXT, smtp_password TEXT);"
+        "INSERT INTO smtp_param VALUES ('DV3120A2311000427', 'mailer', '" + encoder.encode(smtpPassword.c_str()) +
+        "');");
+    run.write(configFile("SMTPParamConfig.xml"),
+              oldFile("SMTPParamConfig", "<Configure name=\"SMTPParam\" SMTPUserName=\"" + damagedUser +
+                                             "\" SMTPPassword=\"smtp-pw\" />\n"));
+    run.write(configFile("snapshotDirConfig.xml"),
+              oldFile("snapshotDirConfig", "<Configure name=\"SnapshotDir\"><ConfigItem diskName=\"" +
+                                               encoder.encode(diskName.c_str()) + "\" /></Configure>\n"));
     run.write(configFile("DDNSParamConfig.xml"),
               oldFile("DDNSParamConfig",
                       "<Configure name=\"DDNSParam\" DDNSEnableFlag=\"true\" DDNSProviderId=\"2\""
@@ -231,13 +231,25 @@ TEST(CredentialOutputTest, NoSecretIsPrinted)
                                              encoder.encode("wifi-passphrase") + "\" />\n"));
     std::vector<harness::NodeEntry> entries = nodeEntries();
     entries.push_back({"DV_WifiParam", "DV_WifiParamList", kNetworkFile});
+    entries.push_back({"DV_SMTPParam", "DV_SMTPParam", kNetworkFile});
+    entries.push_back({"RecordDirInfoSnapshot", "RecordDirInfoSnapshotList", kNetworkFile});
     const std::string out = run.run({{"ddns_param", "2"},
                                      {"DDNSParamConfig.xml", "1"},
                                      {"ddns_param", "2"},
                                      {"pppoe_param", "2"},
                                      {"privilege_user", "2"},
-                                     {"WifiParamConfig.xml", "1"}},
+                                     {"WifiParamConfig.xml", "1"},
+                                     {"smtp_param", "2"},
+                                     {"SMTPParamConfig.xml", "1"},
+                                     {"snapshotDirConfig.xml", "1"}},
                                     entries);
+    // The lines of the values that are not migrated are there.
+    for (const char* line : {"SMTPParamHandler::configuerHandler:password of DV3120A2311000427 too long",
+                             "SMTPParamConfigHandler::configuerHandler:user name of ",
+                             "snapshotDirConfigHandler::configuerHandler:disk name of entry 1 too long"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+    }
+    EXPECT_EQ(out.find(damagedUser.substr(20)), std::string::npos);
     EXPECT_NE(out.find(handled(configFile("WifiParamConfig.xml"), "WifiParamConfig.xml", 0)), std::string::npos)
         << out;
     EXPECT_NE(out.find("DDNSParamHandler::configuerHandler:"), std::string::npos) << out;

@@ -120,6 +120,55 @@ TEST_F(AlarmIODBConfigTest, WeekdaysInGroupOrderAndRowsInRowOrder)
     EXPECT_EQ(oEvent.getAlarmOverlayActionList()[0].getEventTypeId(), 1);
 }
 
+// Weekdays by the integer rule: a REAL of integral value is that weekday
+// (SQLite finds its rows by the integer too); a non-integral value, text and
+// NULL are no weekday and leave their rows out. Later weekdays are read.
+TEST_F(AlarmIODBConfigTest, WeekdaysOfIntegralRealValue)
+{
+    struct Case {
+        const char* what;
+        const char* weekday;
+        std::vector<int> weekdays;
+    } cases[] = {
+        {"integer", "1", {1, 5}},
+        {"REAL 1.0", "1.0", {1, 5}},
+        {"REAL 3.0 written 3e0", "3e0", {3, 5}},
+        {"REAL -0.0", "-0.0", {0, 5}},
+        {"REAL 1.5", "1.5", {5}},
+        {"REAL beyond the 32-bit range", "1e12", {5}},
+        {"text", "'1'", {5}},
+        {"text of a number with a point", "'1.0'", {5}},
+        {"NULL", "NULL", {5}},
+    };
+    int nCase = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlarmIODBConfig oReader;
+        const std::string strName = "weekday" + std::to_string(nCase++) + ".db";
+        ASSERT_EQ(oReader.open(makeDatabase(std::string(kTables) +
+                                            "insert into alarm_input_event values ('d', 7, 3, 1);"
+                                            "insert into alarm_schedule_time values (1, 7, " +
+                                            c.weekday +
+                                            ", 10, 20);"
+                                            "insert into alarm_schedule_time values (1, 7, 5, 30, 40);",
+                                        strName)
+                                   .c_str(),
+                               1),
+                  0);
+        std::vector<AlarmIOEvent> vecEvents;
+        ASSERT_EQ(oReader.getAlarmIOEventList("d", vecEvents), 0);
+        ASSERT_EQ(vecEvents.size(), 1u);
+        const std::vector<ScheduleWeek>& vecWeeks = vecEvents[0].getScheduleTimeParam().getScheduleWeekList();
+        std::vector<int> weekdays;
+        for (const ScheduleWeek& oWeek : vecWeeks) {
+            weekdays.push_back(oWeek.getWeekDay());
+            ASSERT_EQ(oWeek.getScheduleTimeList().size(), 1u);
+            EXPECT_EQ(oWeek.getScheduleTimeList()[0].getStartTime(), oWeek.getWeekDay() == 5 ? 30 : 10);
+        }
+        EXPECT_EQ(weekdays, c.weekdays);
+    }
+}
+
 TEST_F(AlarmIODBConfigTest, EveryActionColumnReachesItsOwnField)
 {
     // Distinct values, so that a column read into a look-alike field shows.

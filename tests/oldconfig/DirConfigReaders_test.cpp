@@ -6,6 +6,7 @@
 #include <string>
 
 #include "technic/EncodedString.h"
+#include "technic/StringEncoder.h"
 #include "tests/oldconfig/OldXmlFixture.h"
 
 namespace {
@@ -108,7 +109,9 @@ TEST(RecordDirConfig, UndecodableNameIsEmptyAndFailuresAreReported)
     }
 }
 
-TEST(SnapshotDirConfig, StoresDiskNamesAsReadAndReportsOnlyOpenFailures)
+// The snapshot reader decodes its disk names too, so that the field's bound
+// applies to the name and not to its encoded form.
+TEST(SnapshotDirConfig, DecodesDiskNamesAndReportsOnlyOpenFailures)
 {
     OldXmlDir dir;
     const std::string stored = encoded("secret");
@@ -119,7 +122,7 @@ TEST(SnapshotDirConfig, StoresDiskNamesAsReadAndReportsOnlyOpenFailures)
     ASSERT_TRUE(SnapshotDirConfig::parse(kSnapshotPath, list));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].getDiskName(), stored);
+    EXPECT_STREQ(list[0].getDiskName(), "secret");
     EXPECT_EQ(list[0].getGroupId(), 2);
     EXPECT_STREQ(list[1].getDiskName(), "/hd2");
 
@@ -133,6 +136,63 @@ TEST(SnapshotDirConfig, StoresDiskNamesAsReadAndReportsOnlyOpenFailures)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "parse(/mnt/mtd/code/config_file/none.xml)error\n");
     EXPECT_FALSE(dir.exists("/mnt/mtd/code/config_file/none.xml"));
     EXPECT_EQ(list.size(), 2u);
+}
+
+// Disk names that an entry cannot hold whole are reported by item, never by
+// their text; the entries are appended all the same, as before.
+TEST(DirConfigReaders, DiskNamesNotHeldWholeAreReported)
+{
+    StringEncoder encoder;
+    const std::string name400(400, 'n');
+    const std::string name512(512, 'm');
+    const std::string whole = encoder.encode("disk-a");
+    const std::string marker = whole.substr(0, 20);
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string expectedName;
+        bool rejected;
+        RejectedValue::Reason reason;
+    } cases[] = {
+        {"plain name", "/hd1", "/hd1", false, RejectedValue::kTooLong},
+        {"encoded name of 400 characters", encoder.encode(name400.c_str()), name400, false, RejectedValue::kTooLong},
+        {"encoded name of 512 characters", encoder.encode(name512.c_str()), name512, false, RejectedValue::kTooLong},
+        {"encoded name of 513 characters", encoder.encode(std::string(513, 'o').c_str()), "", true,
+         RejectedValue::kTooLong},
+        {"plain name of 513 characters", std::string(513, 'p'), "", true, RejectedValue::kTooLong},
+        {"marker and no base64", marker + "!!!!", "", true, RejectedValue::kUndecodable},
+        {"base64 that lost its last group", whole.substr(0, whole.size() - 2), "", true,
+         RejectedValue::kUndecodable},
+        {"marker alone", marker, "", false, RejectedValue::kTooLong},
+    };
+    for (const Case& c : cases) {
+        for (bool snapshot : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (snapshot ? " (snapshot)" : " (record)"));
+            OldXmlDir dir;
+            const char* path = snapshot ? kSnapshotPath : kRecordPath;
+            dir.write(path, dirFile(snapshot ? "SnapshotDir" : "RecordDir",
+                                    "<ConfigItem diskName=\"/hd0\"/><ConfigItem diskName=\"" + c.stored +
+                                        "\" groupId=\"4\"/>"));
+            std::vector<RecordDirInfo> list;
+            RejectedValues rejected;
+            testing::internal::CaptureStdout();
+            ASSERT_TRUE(snapshot ? SnapshotDirConfig::parse(path, list, &rejected)
+                                 : RecordDirConfig::parse(path, list, 1, &rejected));
+            const std::string out = testing::internal::GetCapturedStdout();
+            EXPECT_EQ(out.find(c.stored.substr(0, 24)), std::string::npos) << out;
+            ASSERT_EQ(list.size(), 2u);
+            EXPECT_EQ(std::string(list[1].getDiskName()), c.expectedName);
+            EXPECT_EQ(list[1].getGroupId(), 4);
+            if (!c.rejected) {
+                EXPECT_TRUE(rejected.empty());
+                continue;
+            }
+            ASSERT_EQ(rejected.size(), 1u);
+            EXPECT_EQ(rejected[0].m_nIndex, 1u);
+            EXPECT_STREQ(rejected[0].m_szField, "disk name");
+            EXPECT_EQ(rejected[0].m_eReason, c.reason);
+        }
+    }
 }
 
 }  // namespace

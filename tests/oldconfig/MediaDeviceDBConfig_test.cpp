@@ -339,6 +339,52 @@ TEST_F(MediaDeviceDBConfigTest, SingleRecordQueriesKeepTheLastRow)
 
 }
 
+// Credentials the record does not hold whole are reported, never their text;
+// with several rows the last row decides, as it decides the field.
+TEST_F(MediaDeviceDBConfigTest, CredentialsNotHeldWholeAreReported)
+{
+    const std::string damaged = encoded("pppoe-secret").substr(0, 30);
+    openOn("create table pppoe_param (device_id, pppoe_username, pppoe_password);"
+           "insert into pppoe_param values ('a', 'user', '" + damaged + "');"
+           "insert into pppoe_param values ('a', 'user', '" + encoded("fine") + "');"
+           "insert into pppoe_param values ('b', 'user', '" + encoded("fine") + "');"
+           "insert into pppoe_param values ('b', '" + std::string(33, 'u') + "', '" + damaged + "');"
+           "create table smtp_param (device_id, smtp_username, smtp_password);"
+           "insert into smtp_param values ('a', 'mailer', '" + encoded(std::string(128, 'p').c_str()) + "');"
+           "insert into smtp_param values ('b', 'mailer', '" + encoded(std::string(129, 'p').c_str()) + "');"
+           "create table ddns_param (device_id, ddns_accounts, ddns_password);"
+           "insert into ddns_param values ('a', '" + std::string(33, 'a') + "', 'pw');");
+    PPPoEParam oFirst;
+    ASSERT_EQ(m_oReader.getPPPoEParam("a", oFirst), 0);
+    EXPECT_TRUE(m_oReader.rejectedValues().empty());
+    EXPECT_STREQ(oFirst.getPPPoEPassword(), "fine");
+
+    PPPoEParam oSecond;
+    ASSERT_EQ(m_oReader.getPPPoEParam("b", oSecond), 0);
+    ASSERT_EQ(m_oReader.rejectedValues().size(), 2u);
+    EXPECT_STREQ(m_oReader.rejectedValues()[0].m_szField, "user name");
+    EXPECT_EQ(m_oReader.rejectedValues()[0].m_eReason, RejectedValue::kTooLong);
+    EXPECT_STREQ(m_oReader.rejectedValues()[1].m_szField, "password");
+    EXPECT_EQ(m_oReader.rejectedValues()[1].m_eReason, RejectedValue::kUndecodable);
+
+    SMTPParam oSMTP;
+    ASSERT_EQ(m_oReader.getSMTPParam("a", oSMTP), 0);
+    EXPECT_TRUE(m_oReader.rejectedValues().empty());
+    EXPECT_EQ(std::string(oSMTP.getSMTPPassword()), std::string(128, 'p'));
+    ASSERT_EQ(m_oReader.getSMTPParam("b", oSMTP), 0);
+    ASSERT_EQ(m_oReader.rejectedValues().size(), 1u);
+    EXPECT_STREQ(m_oReader.rejectedValues()[0].m_szField, "password");
+    EXPECT_EQ(m_oReader.rejectedValues()[0].m_eReason, RejectedValue::kTooLong);
+
+    DDNSParam oDDNS;
+    ASSERT_EQ(m_oReader.getDDNSParam("a", oDDNS), 0);
+    ASSERT_EQ(m_oReader.rejectedValues().size(), 1u);
+    EXPECT_STREQ(m_oReader.rejectedValues()[0].m_szField, "account");
+    // A query without a row reports nothing.
+    EXPECT_EQ(m_oReader.getDDNSParam("none", oDDNS), -311);
+    EXPECT_TRUE(m_oReader.rejectedValues().empty());
+}
+
 TEST_F(MediaDeviceDBConfigTest, NTPRowOfTheVersionAskedFor)
 {
     openOn("create table ntp_param (device_id, ntp_ip, ntp_port, ip_proto_ver);"

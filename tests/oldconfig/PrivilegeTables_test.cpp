@@ -85,6 +85,29 @@ TEST_F(PrivilegeTablesTest, UserColumnsDecodedLimitedAndOptional)
     EXPECT_EQ(vecUsers[1].getLockTime(), 300);
 }
 
+// Names and passwords that the users' records do not hold whole, by row; a
+// password longer than its field is held whole and not reported.
+TEST_F(PrivilegeTablesTest, UserCredentialsNotHeldWholeAreReported)
+{
+    const std::string strPath =
+        makeDatabase("create table privilege_user (id, user_name, password);"
+                     "insert into privilege_user values (1, 'admin', '" + encoded("pass-of-twenty-one-ch") + "');"
+                     "insert into privilege_user values (2, '" + encoded("guard").substr(0, 22) + "', 'pw');"
+                     "insert into privilege_user values (3, '" + std::string(33, 'n') + "', 'pw');");
+    std::vector<PrivilegeUser> vecUsers;
+    RejectedValues vecRejected;
+    ASSERT_TRUE(readPrivilegeUserList(strPath, vecUsers, vecRejected));
+    ASSERT_EQ(vecUsers.size(), 3u);
+    EXPECT_EQ(vecUsers[0].getWholePassword(), "pass-of-twenty-one-ch");
+    ASSERT_EQ(vecRejected.size(), 2u);
+    EXPECT_EQ(vecRejected[0].m_nIndex, 1u);
+    EXPECT_STREQ(vecRejected[0].m_szField, "user name");
+    EXPECT_EQ(vecRejected[0].m_eReason, RejectedValue::kUndecodable);
+    EXPECT_EQ(vecRejected[1].m_nIndex, 2u);
+    EXPECT_STREQ(vecRejected[1].m_szField, "user name");
+    EXPECT_EQ(vecRejected[1].m_eReason, RejectedValue::kTooLong);
+}
+
 TEST_F(PrivilegeTablesTest, EmptyTablesAndMissingGroups)
 {
     const std::string strPath = makeDatabase("create table privilege_user (id, user_name);"

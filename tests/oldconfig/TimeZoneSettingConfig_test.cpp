@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/CommandDaemon.h"
@@ -13,6 +14,25 @@ const char kPath[] = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
 const char kCopy[] = "cp /mnt/mtd/code/config_file/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml";
 const char kDamaged[] = "file is Exist, but can not open.";
 const char kCreated[] = "creat file success.";
+
+// The words the shell makes of a "cp ..." command, one per line: the command
+// runs with printf in place of cp, so nothing is copied or run.
+std::string shellArguments(const std::string& command)
+{
+    const std::string printed = "printf '%s\\n'" + command.substr(2);
+    FILE* pipe = popen(printed.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::string();
+    }
+    std::string out;
+    char buffer[256];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+        out.append(buffer, n);
+    }
+    pclose(pipe);
+    return out;
+}
 
 TEST(TimeZoneSettingConfig, LenientReadOfTheRule)
 {
@@ -76,18 +96,26 @@ TEST(TimeZoneSettingConfig, EveryValueReachesItsOwnField)
     EXPECT_EQ(20, p.getEndTime());
 }
 
+// The copy names the damaged file at its own path; a path that the shell
+// would read otherwise is handed over as one quoted word.
 TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
 {
     const std::string damaged = "<Configure name=\"TimeZoneSettingConfig\"><Configure name=\"TimeZoneParam\"";
     struct Case {
         const char* name;
-        const char* path;
+        std::string path;
         int reply;
         bool replaced;
+        std::string command;
     } cases[] = {
-        {"copy succeeded", kPath, 0, true},
-        {"copy failed", kPath, 1, false},
-        {"other path, same command", "/hd1/program/config/TimeZoneSettingConfig.xml", 0, true},
+        {"copy succeeded", kPath, 0, true, kCopy},
+        {"copy failed", kPath, 1, false, kCopy},
+        {"other path", "/hd1/program/config/TimeZoneSettingConfig.xml", 0, true,
+         "cp /hd1/program/config/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml"},
+        {"other path, copy failed", "/hd1/program/config/TimeZoneSettingConfig.xml", 1, false,
+         "cp /hd1/program/config/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml"},
+        {"shell characters", "/hd1/a b;rm -rf x $(id) 'q'/TimeZoneSettingConfig.xml", 0, true,
+         "cp '/hd1/a b;rm -rf x $(id) '\\''q'\\''/TimeZoneSettingConfig.xml' /mnt/mtd/log/TimeZoneSettingConfig.xml"},
     };
     for (const Case& c : cases) {
         OldXmlDir dir;
@@ -109,7 +137,9 @@ TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
         EXPECT_NE(std::string::npos, out.find("Logger is not inition,")) << c.name;
         daemon.stop();
         ASSERT_EQ(1u, daemon.commands().size()) << c.name;
-        EXPECT_EQ(kCopy, daemon.commands()[0]) << c.name;
+        EXPECT_EQ(c.command, daemon.commands()[0]) << c.name;
+        EXPECT_EQ(shellArguments(daemon.commands()[0]), c.path + "\n/mnt/mtd/log/TimeZoneSettingConfig.xml\n")
+            << c.name;
         const std::string now = dir.read(c.path);
         if (c.replaced) {
             EXPECT_NE(std::string::npos, now.find("<Configure name=\"TimeZoneSettingConfig\" />")) << c.name << now;
