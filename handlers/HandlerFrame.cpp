@@ -1,7 +1,6 @@
 #include "handlers/HandlerFrame.h"
 
-#include "technic/DiskManager.h"
-#include "technic/FirmwarePath.h"
+#include "extract/IConfiguerHandler.h"
 
 const int HandlerFrame::kDone;
 const int HandlerFrame::kUnreadable;
@@ -9,5 +8,6 @@ const int HandlerFrame::kNotWritten;
 
 bool HandlerFrame::isFileExist(const char* p_szDevicePath)
 {
-    return DiskManager::isFileExist(firmwarePath(p_szDevicePath).c_str());
+    // An old file whose item the run has passed counts as gone.
+    return IConfiguerHandler::isOldFilePresent(p_szDevicePath);
 }
