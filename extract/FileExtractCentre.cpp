@@ -150,7 +150,7 @@ bool FileExtractCentre::createConfigFileDirs()
         if (m_strCommitRecord.empty()) {
             // Beside the first configuration file: a folder this run writes
             // to anyway, on the disk that keeps the new files.
-            m_strCommitRecord = mapped + "/" + COMMIT_RECORD_NAME;
+            m_strCommitRecord = (directory == "/" ? std::string() : directory) + "/" + COMMIT_RECORD_NAME;
         }
     }
     return true;
@@ -166,7 +166,7 @@ void FileExtractCentre::removeStaleTemporaries()
         AtomicFileWriter::removeStaleTemporaries(firmwarePath(filePath));
     }
     if (!m_strCommitRecord.empty()) {
-        AtomicFileWriter::removeStaleTemporaries(m_strCommitRecord);
+        AtomicFileWriter::removeStaleTemporaries(firmwarePath(m_strCommitRecord));
     }
 }
 
@@ -179,12 +179,12 @@ const std::string& FileExtractCentre::getCommitRecordPath() const
 // <path>", the path's length in bytes), an end line.
 bool FileExtractCentre::readCommitRecord()
 {
-    if (m_strCommitRecord.empty() || !DiskManager::isFileExist(m_strCommitRecord.c_str())) {
+    if (m_strCommitRecord.empty() || !exists(m_strCommitRecord)) {
         return true;
     }
     std::string text;
     std::vector<Removal> removals;
-    bool whole = XmlFile::readFile(m_strCommitRecord, text) &&
+    bool whole = XmlFile::readFile(firmwarePath(m_strCommitRecord), text) &&
                  text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
     while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
@@ -385,7 +385,7 @@ bool FileExtractCentre::writeCommitRecord(const std::vector<Removal>& removals)
     }
     text += COMMIT_RECORD_END;
     // Written whole and synced, with its folder, before the first removal.
-    return AtomicFileWriter::replaceFile(m_strCommitRecord, text);
+    return AtomicFileWriter::replaceFile(firmwarePath(m_strCommitRecord), text);
 }
 
 void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
@@ -412,8 +412,9 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
     for (const std::string& directory : directories) {
         syncDirectory(directory);
     }
-    if (!m_strCommitRecord.empty() && ::unlink(m_strCommitRecord.c_str()) == 0) {
-        syncDirectory(directoryOf(m_strCommitRecord));
+    const std::string record = firmwarePath(m_strCommitRecord);
+    if (!m_strCommitRecord.empty() && ::unlink(record.c_str()) == 0) {
+        syncDirectory(directoryOf(record));
     }
 }
 

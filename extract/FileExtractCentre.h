@@ -51,8 +51,8 @@ public:
     // files are deleted.
     void deleteConfigFile(const std::string& path);
 
-    // The commit record's path (a path of this host, already mapped); empty
-    // before init found the configuration files.
+    // The commit record's device path; empty before init found the
+    // configuration files.
     const std::string& getCommitRecordPath() const;
 
 private:

@@ -239,7 +239,7 @@ TEST_F(FileExtractCentreTest, CommitRecordIsCompleted)
         SCOPED_TRACE(damaged);
         m_root.writeFile(commitRecord(), damaged);
         EXPECT_EQ(migrate({{"Unreadable.xml", "1", "true"}}),
-                  "FileExtractCentre::init commit record " + m_root.under(commitRecord()) + " unreadable \n"
+                  "FileExtractCentre::init commit record " + std::string(commitRecord()) + " unreadable \n"
                   "init failed \n");
         EXPECT_TRUE(oldExists("Unreadable.xml"));
         EXPECT_EQ(m_root.readFile(commitRecord()), damaged);

@@ -353,3 +353,41 @@ TEST(MigrationDurabilityTest, UnparsableOldFileStays)
 }
 
 }  // namespace
+
+namespace {
+
+// A table without a row for this device has nothing to lose: the database
+// goes. A table that cannot be read for another reason keeps it, with every
+// old file, and a line names the table.
+TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
+{
+    struct Case {
+        const char* label;
+        const char* sql;
+        const char* item;
+        bool databaseKept;
+    };
+    const Case cases[] = {
+        {"no row for the device", "DELETE FROM pppoe_param;", "pppoe_param", false},
+        {"table missing", "DROP TABLE pppoe_param;", "pppoe_param", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(sample.root().under(kDatabase).c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        const RunResult result = sample.run();
+        EXPECT_NE(result.out.find("handle /mnt/mtd/code/data/config.db " + std::string(c.item) + " nRet:-1 \n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_EQ(sample.root().exists(kDatabase), c.databaseKept) << result.out;
+        EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"), c.databaseKept);
+        EXPECT_EQ(result.out.find("FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.item) +
+                                  " nRet:-1 \n") != std::string::npos,
+                  c.databaseKept);
+    }
+}
+
+}  // namespace
