@@ -90,7 +90,7 @@ bool DVDeviceFileManager::saveAllXmlFile()
 {
     bool allSaved = true;
     for (SafePointer<DVDomainXmlFileManager>& file : m_fileList) {
-        if (!file->saveFile()) {
+        if (!file->saveChanges()) {
             puts("DVDeviceFileManager::saveAllXmlFile saveFile failed ");
             allSaved = false;
         }
@@ -116,7 +116,7 @@ bool DVDeviceFileManager::saveChangedXmlFiles(const std::vector<unsigned long>& 
         if (i < before.size() && file->getChangeCount() == before[i]) {
             continue;
         }
-        if (!file->saveFile()) {
+        if (!file->saveChanges()) {
             failedPaths.push_back(file->getFilePath());
             allSaved = false;
         }
@@ -186,7 +186,7 @@ void DVDeviceFileManager::saveModifiedXmlFile()
 {
     DVMutexGuard guard(m_listMutex, __FILE_NAME__, __LINE__);
     for (SafePointer<DVDomainXmlFileManager>& file : m_modifiedFileList) {
-        file->saveFile();
+        file->saveChanges();
     }
     m_modifiedFileList.clear();
 }

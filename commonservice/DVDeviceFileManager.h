@@ -44,9 +44,9 @@ public:
     // has that path.
     bool getDomainXmlFileManager(std::string domainNode, SafePointer<DVDomainXmlFileManager>& file);
 
-    // Writes every file now. Prints "DVDeviceFileManager::saveAllXmlFile
-    // saveFile failed " for every file that could not be written; true when
-    // every file was written.
+    // Writes every file that needs it now (changed, or not on disk yet).
+    // Prints "DVDeviceFileManager::saveAllXmlFile saveFile failed " for every
+    // file that could not be written; true when every file was written.
     bool saveAllXmlFile();
 
     // The change count of every file object, in file order; taken before a
@@ -57,9 +57,9 @@ public:
     // written are appended to failedPaths; true when there were none.
     bool saveChangedXmlFiles(const std::vector<unsigned long>& before, std::vector<std::string>& failedPaths);
 
-    // Stops the save thread, saves the modified files, then closes (saves)
-    // every file and lets go of the file objects. Calling it again does
-    // nothing more.
+    // Stops the save thread, then closes every file (writing those that need
+    // it) and lets go of the file objects. Calling it again does nothing
+    // more.
     void stop();
 
     // Writes param as the element of the area domainName into its file and

@@ -26,14 +26,22 @@ public:
     // The device path; empty after a successful close().
     std::string getFilePath() const;
     // Writes the document to the file under the file's lock; true when the
-    // whole text was written. False when the path is empty (closed).
+    // whole text was written. A missing directory of the file is created
+    // first. False when the path is empty (closed).
     bool saveFile();
-    // saveFile(); on success the path is forgotten. False (path kept) when
-    // the save failed.
+    // saveFile() when the file needs it (needsSave()); true when it did not
+    // or the save succeeded.
+    bool saveChanges();
+    // saveChanges(); on success the path is forgotten. False (path kept)
+    // when the save failed.
     bool close();
 
-    // Number of successful setDomainNode calls so far; tells the driver
-    // which files a handler changed.
+    // Whether the disk may not hold the document: it was changed since it
+    // was loaded or last saved, or the file could not be read at load and
+    // has not been written since.
+    bool needsSave() const;
+
+    // Number of successful setDomainNode calls so far.
     unsigned long getChangeCount() const;
 
     // Builds the element nodeName from param with the writer facade of
@@ -51,6 +59,13 @@ private:
     SafePointer<DomainXmlNode> m_rootNode;
     DVMutex m_mutex;
     std::atomic<unsigned long> m_nChangeCount;
+    // The change count of the document the disk holds; m_bOnDisk false when
+    // the disk holds no document of this object (not read at load, never
+    // written since).
+    std::atomic<unsigned long> m_nSavedChangeCount;
+    std::atomic<bool> m_bOnDisk;
+
+    bool saveLocked();
 };
 
 template <class ParamT>

@@ -1,7 +1,6 @@
 #include "handlers/HandlerFrame.h"
 
-#include "technic/DiskManager.h"
-#include "technic/FirmwarePath.h"
+#include "extract/IConfiguerHandler.h"
 
 #include <cstdio>
 
@@ -11,7 +10,8 @@ const int HandlerFrame::kNotWritten;
 
 bool HandlerFrame::isFileExist(const char* p_szDevicePath)
 {
-    return DiskManager::isFileExist(firmwarePath(p_szDevicePath).c_str());
+    // An old file whose item the run has passed counts as gone.
+    return IConfiguerHandler::isOldFilePresent(p_szDevicePath);
 }
 
 bool HandlerFrame::noneRejected(const char* p_szWhere, const RejectedValues& p_vecRejected,

@@ -1,6 +1,36 @@
 #include "handlers/IConfiguerHandler.h"
 
+#include "technic/DiskManager.h"
+#include "technic/FirmwarePath.h"
 #include "technic/StringEncoder.h"
+
+#include <set>
+
+namespace {
+
+// Old files whose items the run has passed (normalised device paths). Used
+// on the main thread only.
+std::set<std::string>& passedOldFiles()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
+// One spelling per path: repeated slashes are one.
+std::string normalised(const std::string& devicePath)
+{
+    std::string out;
+    out.reserve(devicePath.size());
+    for (char c : devicePath) {
+        if (c == '/' && !out.empty() && out.back() == '/') {
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
 
 IConfiguerHandler::IConfiguerHandler()
     : m_nCameraId(1), m_nIPProtoVer(1)
@@ -35,4 +65,22 @@ std::string IConfiguerHandler::encode(const char* text)
 {
     StringEncoder encoder;
     return encoder.encode(text);
+}
+
+bool IConfiguerHandler::isOldFilePresent(const std::string& devicePath)
+{
+    if (passedOldFiles().count(normalised(devicePath)) != 0) {
+        return false;
+    }
+    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
+}
+
+void IConfiguerHandler::passOldFile(const std::string& devicePath)
+{
+    passedOldFiles().insert(normalised(devicePath));
+}
+
+void IConfiguerHandler::clearPassedOldFiles()
+{
+    passedOldFiles().clear();
 }

@@ -29,6 +29,16 @@ public:
     // empty when the encoded form does not fit 1024 characters.
     std::string encode(const char* text);
 
+    // Whether an old file at a device path is there for this run: it exists
+    // and the run has not passed its item yet. The run removes old files only
+    // after every new configuration file is saved; until then a file whose
+    // item is done counts as gone, as it will be.
+    static bool isOldFilePresent(const std::string& devicePath);
+    // The run has passed the item of this old file (device path).
+    static void passOldFile(const std::string& devicePath);
+    // Forgets every passed old file (a new run).
+    static void clearPassedOldFiles();
+
 private:
     std::string m_strDeviceId;
     int m_nCameraId;

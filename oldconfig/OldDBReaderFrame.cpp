@@ -6,6 +6,39 @@
 #include "technic/SqliteDBMS.h"
 
 #include <cstring>
+#include <sqlite3.h>
+
+namespace {
+
+// Reads run on the main thread only; the tally is read there too.
+OldDBReaderFrame::ReadTally s_tally;
+
+void countDatabaseError(int p_nResultCode)
+{
+    if (s_tally.databaseErrors++ == 0) {
+        s_tally.firstDatabaseError = p_nResultCode;
+    }
+}
+
+// A select that failed: a database error when SQLite says so, a failed
+// query otherwise.
+void countFailedSelect(RelationalDBMS* p_pConnection)
+{
+    const SqliteDBMS* pSqlite = dynamic_cast<const SqliteDBMS*>(p_pConnection);
+    const int nCode = pSqlite != nullptr ? pSqlite->getLastResultCode() : -1;
+    if (nCode > 0 && SqliteDBMS::isDatabaseError(nCode)) {
+        countDatabaseError(nCode);
+    } else {
+        ++s_tally.failedQueries;
+    }
+}
+
+}  // namespace
+
+OldDBReaderFrame::ReadTally OldDBReaderFrame::getReadTally()
+{
+    return s_tally;
+}
 
 OldDBReaderFrame::OldDBReaderFrame() : m_pConnection(nullptr) {}
 
@@ -29,6 +62,7 @@ int OldDBReaderFrame::open(const char* p_szDBPath, int p_nConvert, int p_nNullPa
     if (m_pConnection->setDBPath(firmwarePath(m_strPath).c_str()) == 0 || !m_pConnection->connect()) {
         delete m_pConnection;
         m_pConnection = nullptr;
+        countDatabaseError(SQLITE_CANTOPEN);
         return kOpenFailed;
     }
     return 0;
@@ -52,14 +86,25 @@ bool OldDBReaderFrame::isOpen() const
 
 int OldDBReaderFrame::select(const std::string& p_strStatement)
 {
-    if (m_pConnection == nullptr || m_pConnection->execSQL(p_strStatement.c_str()) != 0) {
+    if (m_pConnection == nullptr) {
+        ++s_tally.failedQueries;
+        return kQueryFailed;
+    }
+    if (m_pConnection->execSQL(p_strStatement.c_str()) != 0) {
+        countFailedSelect(m_pConnection);
         return kQueryFailed;
     }
     QueryResult* pResult = m_pConnection->getQueryResult();
     if (pResult->getRowCount() == 0) {
+        ++s_tally.noRow;
         return kNoRow;
     }
-    return pResult->moveFirst() ? 0 : kQueryFailed;
+    if (!pResult->moveFirst()) {
+        ++s_tally.failedQueries;
+        return kQueryFailed;
+    }
+    ++s_tally.rows;
+    return 0;
 }
 
 QueryResult& OldDBReaderFrame::result()

@@ -24,6 +24,21 @@ public:
     // Longest path that open takes.
     static const std::size_t kMaxPathLength = 255;
 
+    // What the reads of the old database gave so far in this process, by
+    // kind: the driver compares two takes to tell what one item's reads met.
+    // A database error is one that says the database itself cannot be used
+    // (cannot be opened, busy or locked, corrupt, not a database, I/O); a
+    // statement that fails otherwise (no such table, say) is a failed query;
+    // a select without a row for the device is no failure of the database.
+    struct ReadTally {
+        unsigned long rows = 0;            // selects that gave rows
+        unsigned long noRow = 0;           // selects that gave no row
+        unsigned long failedQueries = 0;   // selects that failed, database usable
+        unsigned long databaseErrors = 0;  // opens and selects that met a database error
+        int firstDatabaseError = 0;        // SQLite result code of the first database error
+    };
+    static ReadTally getReadTally();
+
     OldDBReaderFrame();
     ~OldDBReaderFrame();
     OldDBReaderFrame(const OldDBReaderFrame&) = delete;

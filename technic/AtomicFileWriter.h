@@ -8,10 +8,18 @@
 // one (same mode and, where allowed, owner), is synced, and is renamed over it;
 // the directory is synced afterwards. On any failure the new file is removed,
 // the old one stays as it was, and the result is false.
+//
+// A save cut short by a kill or a power cut leaves its new file behind
+// ("<path>.tmp.<pid>.<n>"); every replacement of a file first removes such
+// leftovers of that file (those of processes that no longer run, and of this
+// process when no save of it is using them).
 class AtomicFileWriter
 {
 public:
     static bool replaceFile(const std::string& path, const std::string& text);
+
+    // Removes the leftover new files of interrupted replacements of path.
+    static void removeStaleTemporaries(const std::string& path);
 };
 
 #endif

@@ -6,8 +6,10 @@
 
 #include <cstdio>
 
+const int SqliteConnectionManager::kDefaultBusyTimeoutMs;
+
 SqliteConnectionManager::SqliteConnectionManager()
-    : m_nGeneration(0)
+    : m_nGeneration(0), m_nBusyTimeoutMs(kDefaultBusyTimeoutMs)
 {
 }
 
@@ -44,6 +46,9 @@ sqlite3* SqliteConnectionManager::openDatabase(const std::string& path)
         rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
     }
     if (rc == SQLITE_OK) {
+        // A lock another process holds is waited for before a statement
+        // counts as failed.
+        sqlite3_busy_timeout(db, m_nBusyTimeoutMs.load());
         return db;
     }
     closeDatabase(db);
@@ -72,4 +77,14 @@ void SqliteConnectionManager::closeAll()
 unsigned long SqliteConnectionManager::getGeneration() const
 {
     return m_nGeneration.load();
+}
+
+void SqliteConnectionManager::setBusyTimeout(int p_nMilliseconds)
+{
+    m_nBusyTimeoutMs.store(p_nMilliseconds < 0 ? 0 : p_nMilliseconds);
+}
+
+int SqliteConnectionManager::getBusyTimeout() const
+{
+    return m_nBusyTimeoutMs.load();
 }

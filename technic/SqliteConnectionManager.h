@@ -32,12 +32,22 @@ public:
     // so a holder of a handle can tell that it was closed.
     unsigned long getGeneration() const;
 
+    // How long a statement waits for a lock that another process holds on
+    // the database before it fails as busy, in milliseconds (default
+    // kDefaultBusyTimeoutMs; tests shorten it). Applies to connections opened
+    // afterwards. A connection whose statement failed as busy after that
+    // wait does not wait again: the database is in use for longer.
+    static const int kDefaultBusyTimeoutMs = 5000;
+    void setBusyTimeout(int p_nMilliseconds);
+    int getBusyTimeout() const;
+
 private:
     SqliteConnectionManager(const SqliteConnectionManager&);
     SqliteConnectionManager& operator=(const SqliteConnectionManager&);
 
     std::vector<ConnectionEntry> m_connections;
     std::atomic<unsigned long> m_nGeneration;
+    std::atomic<int> m_nBusyTimeoutMs;
 };
 
 #endif

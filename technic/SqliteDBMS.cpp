@@ -48,7 +48,8 @@ SqliteDBMS::SqliteDBMS(int convertFlag)
     : m_pConnection(nullptr),
       m_nTransactionDepth(0),
       m_nConvertFlag(convertFlag),
-      m_nGeneration(0)
+      m_nGeneration(0),
+      m_nLastResultCode(SQLITE_OK)
 {
     std::memset(m_szPath, 0, sizeof(m_szPath));
     m_result.setConvertFlag(convertFlag);
@@ -77,6 +78,7 @@ bool SqliteDBMS::connect()
     m_pConnection = manager->getConnection(std::string(m_szPath));
     m_nGeneration = manager->getGeneration();
     m_nTransactionDepth = 0;
+    m_nLastResultCode = m_pConnection != nullptr ? SQLITE_OK : SQLITE_CANTOPEN;
     return m_pConnection != nullptr;
 }
 
@@ -114,6 +116,7 @@ int SqliteDBMS::execSQL(const char* sql)
 
 int SqliteDBMS::runSQL(const char* sql)
 {
+    m_nLastResultCode = -1;
     if (sql == nullptr) {
         return -1;
     }
@@ -135,6 +138,12 @@ int SqliteDBMS::runSQL(const char* sql)
     timer.start();
     const int rc = sqlite3_exec(db, text.c_str(), &QueryResult::queryCallback, &m_result, nullptr);
     timer.stop();
+    m_nLastResultCode = rc & 0xff;
+    if (m_nLastResultCode == SQLITE_BUSY) {
+        // Waited the whole busy time-out already: the other process keeps
+        // the database for longer, later statements fail at once.
+        sqlite3_busy_timeout(db, 0);
+    }
     const long long cost = static_cast<long long>(timer.getCostTime());
     if (cost > kSlowStatementMicroseconds && GlobalEnv::getInstance()->getPrintFlag()) {
         std::printf("!!!!!!!!!!!!!!!execSQL wasteTime = %lld,SQLCommand == %s\n", cost, sql);
@@ -264,4 +273,33 @@ std::string SqliteDBMS::quoteText(const std::string& text)
 std::string SqliteDBMS::quoteText(const char* text)
 {
     return quoteText(std::string(text != nullptr ? text : ""));
+}
+
+int SqliteDBMS::getLastResultCode() const
+{
+    return m_nLastResultCode;
+}
+
+bool SqliteDBMS::isDatabaseError(int p_nResultCode)
+{
+    switch (p_nResultCode & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_NOMEM:
+    case SQLITE_PERM:
+    case SQLITE_PROTOCOL:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+const char* SqliteDBMS::describeResultCode(int p_nResultCode)
+{
+    return sqlite3_errstr(p_nResultCode);
 }

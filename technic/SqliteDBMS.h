@@ -40,6 +40,18 @@ public:
     static std::string quoteText(const std::string& text);
     static std::string quoteText(const char* text);
 
+    // The SQLite result code of the last statement run through this object
+    // (SQLITE_OK after a success; the primary code of its failure
+    // otherwise); SQLITE_CANTOPEN after a failed connect. -1 when the
+    // statement did not reach SQLite (null text, no connection, conversion).
+    int getLastResultCode() const;
+    // Whether a result code says that the database itself cannot be used
+    // (cannot be opened, busy or locked, corrupt, not a database, I/O, ...),
+    // as against a statement that is wrong for it.
+    static bool isDatabaseError(int p_nResultCode);
+    // SQLite's text for a result code ("database is locked", ...).
+    static const char* describeResultCode(int p_nResultCode);
+
 private:
     SqliteDBMS(const SqliteDBMS&);
     SqliteDBMS& operator=(const SqliteDBMS&);
@@ -56,6 +68,7 @@ private:
     int m_nTransactionDepth;
     int m_nConvertFlag;
     unsigned long m_nGeneration;
+    int m_nLastResultCode;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "technic/SystemCommand.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -19,6 +20,9 @@ const char* const SYSTEM_REBOOT_COMMAND = "/factory_setting/reboot.sh &";
 namespace {
 
 const std::size_t kMaxCommandLength = 999;
+
+std::atomic<bool> s_failFast(false);
+std::atomic<bool> s_timedOut(false);
 
 // Connected stream socket to the daemon, or -1 (the error already printed).
 int connectToDaemon()
@@ -59,6 +63,10 @@ int sy_system(const char* cmd, int timeout)
                      kMaxCommandLength);
         return -9;
     }
+    if (timeout > 0 && s_failFast.load() && s_timedOut.load()) {
+        std::fprintf(stderr, "sy_system: no reply to an earlier command in time, command not sent\n");
+        return -9;
+    }
     const int fd = connectToDaemon();
     if (fd < 0) {
         return -9;
@@ -89,6 +97,7 @@ int sy_system(const char* cmd, int timeout)
     }
     if (ready == 0) {
         ::close(fd);
+        s_timedOut.store(true);
         return -2;
     }
 
@@ -100,6 +109,12 @@ int sy_system(const char* cmd, int timeout)
         return -1;
     }
     return result;
+}
+
+void setSystemCommandFailFast(bool p_bFailFast)
+{
+    s_timedOut.store(false);
+    s_failFast.store(p_bFailFast);
 }
 
 void setSystemRunningFlag(bool flag, const std::string& reason)

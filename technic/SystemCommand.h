@@ -14,6 +14,13 @@ extern const char* const SYSTEM_REBOOT_COMMAND;
 // not delivered (empty, longer than 999 bytes, no daemon, failed send or wait).
 int sy_system(const char* cmd, int timeout);
 
+// Off by default. On: once a call waited its whole time-out for a reply in
+// vain, every later call that would wait sends nothing and returns -9 at
+// once, with a line on standard error, so a daemon that accepts commands and
+// never answers costs one time-out, not one per command. confextract turns
+// it on for its run; switching it on again forgets an earlier time-out.
+void setSystemCommandFailFast(bool p_bFailFast);
+
 // Prints the banner and stores the system-running flag; clearing it first
 // writes the reason to the reboot log /mnt/mtd/log/Reboot.log.
 void setSystemRunningFlag(bool flag, const std::string& reason);

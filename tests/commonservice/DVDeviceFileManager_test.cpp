@@ -96,10 +96,12 @@ protected:
     {
         m_dir.setAsFirmwareRoot();
         ::mkdir(m_dir.under("/cfg").c_str(), 0755);
+        // c.xml's directory cannot be made: its name is taken by a file.
+        m_dir.writeFile("/blocker", "a file");
     }
 
     // A node table over a.xml and b.xml in /cfg and c.xml in a directory that
-    // does not exist; the element "Shared" is named under two files.
+    // cannot be made; the element "Shared" is named under two files.
     std::string nodeTable()
     {
         m_dir.writeFile("/table.xml",
@@ -108,7 +110,7 @@ protected:
                         "<DeviceNodeInfo DomainName=\"AreaB\" DomainNode=\"NodeB\" DeviceNodeFilePath=\"/cfg/b.xml\"/>"
                         "<DeviceNodeInfo DomainName=\"AreaS\" DomainNode=\"Shared\" DeviceNodeFilePath=\"/cfg/a.xml\"/>"
                         "<DeviceNodeInfo DomainName=\"AreaS2\" DomainNode=\"Shared\" DeviceNodeFilePath=\"/cfg/b.xml\"/>"
-                        "<DeviceNodeInfo DomainName=\"AreaC\" DomainNode=\"NodeC\" DeviceNodeFilePath=\"/gone/c.xml\"/>"
+                        "<DeviceNodeInfo DomainName=\"AreaC\" DomainNode=\"NodeC\" DeviceNodeFilePath=\"/blocker/c.xml\"/>"
                         "<DeviceNodeInfo DomainName=\"AreaX\" DomainNode=\"NodeX\" DeviceNodeFilePath=\"/cfg/x.xml\"/>"
                         "</DeviceNodeInfoList></Root>");
         return m_dir.under("/table.xml");
@@ -142,7 +144,7 @@ TEST_F(DVDeviceFileManagerTest, InitResults)
 
     // Files that do not exist are started empty and written when the manager
     // stops, whether a handler wrote to them or not; a file whose directory
-    // is missing cannot be written.
+    // cannot be made cannot be written.
     {
         DVDeviceFileManager manager(kInterval, kSleep);
         ASSERT_EQ(manager.init(nodeTable()), 0);
@@ -151,7 +153,7 @@ TEST_F(DVDeviceFileManagerTest, InitResults)
     EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode />\n");
     EXPECT_EQ(m_dir.readFile("/cfg/b.xml"), "<RootNode />\n");
     EXPECT_EQ(m_dir.readFile("/cfg/x.xml"), "<RootNode />\n");
-    EXPECT_FALSE(m_dir.exists("/gone"));
+    EXPECT_EQ(m_dir.readFile("/blocker"), "a file");
 }
 
 TEST_F(DVDeviceFileManagerTest, WritesReachTheirFile)
@@ -212,8 +214,9 @@ TEST_F(DVDeviceFileManagerTest, SaveCycleWritesEachMarkOnce)
     ASSERT_TRUE(write(manager, "AreaA", "1"));
     ASSERT_TRUE(write(manager, "AreaS", "2"));
     EXPECT_EQ(saves.count("a.xml"), 0);
-    // Two marks, two writes in the next cycle; b.xml was not marked.
-    ASSERT_TRUE(saves.waitForCount("a.xml", 2, 5.0));
+    // Two marks of one file: the next cycle writes it once (the second mark
+    // finds its document on the disk already); b.xml was not marked.
+    ASSERT_TRUE(saves.waitForCount("a.xml", 1, 5.0));
     EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode>\n\t<NodeA value=\"1\" />\n\t<Shared value=\"2\" />\n</RootNode>\n");
     EXPECT_EQ(saves.count("b.xml"), 0);
 
@@ -223,22 +226,25 @@ TEST_F(DVDeviceFileManagerTest, SaveCycleWritesEachMarkOnce)
     EXPECT_EQ(m_dir.readFile("/cfg/b.xml"), "<RootNode>\n\t<NodeB value=\"3\" />\n</RootNode>\n");
     std::this_thread::sleep_for(std::chrono::duration<double>(kInterval * 1.5));
     EXPECT_EQ(saves.count("b.xml"), 1);
-    EXPECT_EQ(saves.count("a.xml"), 2);
+    EXPECT_EQ(saves.count("a.xml"), 1);
 
-    // stop: the thread ends, then every file is written once more.
+    // stop: the thread ends; only what the disk does not hold yet is
+    // written: x.xml, which did not exist. a.xml and b.xml are unchanged
+    // since their cycles and are not written again.
     manager.stop();
-    EXPECT_EQ(saves.count("a.xml"), 3);
-    EXPECT_EQ(saves.count("b.xml"), 2);
+    EXPECT_EQ(saves.count("a.xml"), 1);
+    EXPECT_EQ(saves.count("b.xml"), 1);
     EXPECT_EQ(saves.count("x.xml"), 1);
     // Stopping again, and the destruction, write nothing more; nothing can be
     // written after the stop.
     manager.stop();
     EXPECT_FALSE(write(manager, "AreaA", "late"));
-    EXPECT_EQ(saves.count("a.xml"), 3);
+    EXPECT_EQ(saves.count("a.xml"), 1);
 }
 
 TEST_F(DVDeviceFileManagerTest, NoCycleWithinTheInterval)
 {
+    m_dir.writeFile("/cfg/b.xml", "<Config>\n    <Old/>\n</Config>\n");
     SaveCounter saves(m_dir.under("/cfg"));
     {
         DVDeviceFileManager manager(30.0, kSleep);
@@ -247,10 +253,12 @@ TEST_F(DVDeviceFileManagerTest, NoCycleWithinTheInterval)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         EXPECT_EQ(saves.count("a.xml"), 0);
     }
-    // The destruction stops the manager: the marked file, then every file.
-    EXPECT_EQ(saves.count("a.xml"), 2);
-    EXPECT_EQ(saves.count("b.xml"), 1);
+    // The destruction stops the manager: the changed file is written once;
+    // b.xml, read at the start and never changed, is left as it is.
+    EXPECT_EQ(saves.count("a.xml"), 1);
+    EXPECT_EQ(saves.count("b.xml"), 0);
     EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode>\n\t<NodeA value=\"1\" />\n</RootNode>\n");
+    EXPECT_EQ(m_dir.readFile("/cfg/b.xml"), "<Config>\n    <Old/>\n</Config>\n");
 }
 
 TEST_F(DVDeviceFileManagerTest, SavesTheFilesAHandlerChanged)
@@ -280,7 +288,7 @@ TEST_F(DVDeviceFileManagerTest, SavesTheFilesAHandlerChanged)
     ASSERT_TRUE(write(manager, "AreaC", "3"));
     ASSERT_TRUE(write(manager, "AreaA", "4"));
     EXPECT_FALSE(manager.saveChangedXmlFiles(before, failed));
-    EXPECT_EQ(failed, std::vector<std::string>{"/gone/c.xml"});
+    EXPECT_EQ(failed, std::vector<std::string>{"/blocker/c.xml"});
     EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode>\n\t<NodeA value=\"4\" />\n</RootNode>\n");
     manager.stop();
 }

@@ -143,17 +143,19 @@ TEST_F(DVDomainXmlFileManagerTest, WrittenCharacterSet)
 
 TEST_F(DVDomainXmlFileManagerTest, SaveFailuresAndClose)
 {
-    // Directory missing: nothing is created.
-    SafePointer<DVDomainXmlFileManager> orphan = loaded("/missing/dir/a.xml");
+    // A directory that cannot be made (its name is taken by a file): the save
+    // fails, close keeps the path.
+    m_dir.writeFile("/blocked", "a file");
+    SafePointer<DVDomainXmlFileManager> orphan = loaded("/blocked/dir/a.xml");
     EXPECT_FALSE(orphan->saveFile());
     EXPECT_FALSE(orphan->close());
-    EXPECT_EQ(orphan->getFilePath(), "/missing/dir/a.xml");
-    EXPECT_FALSE(m_dir.exists("/missing"));
+    EXPECT_EQ(orphan->getFilePath(), "/blocked/dir/a.xml");
+    EXPECT_EQ(m_dir.readFile("/blocked"), "a file");
 
-    // The directory appears later: the next save succeeds.
-    m_dir.writeFile("/missing/dir/placeholder", "");
+    // Once it can be made, the next save makes it and succeeds.
+    ::remove(m_dir.under("/blocked").c_str());
     EXPECT_TRUE(orphan->saveFile());
-    EXPECT_EQ(m_dir.readFile("/missing/dir/a.xml"), "<RootNode />\n");
+    EXPECT_EQ(m_dir.readFile("/blocked/dir/a.xml"), "<RootNode />\n");
 
     // After a successful close the path is gone and saving touches nothing.
     SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/c.xml");
@@ -162,6 +164,53 @@ TEST_F(DVDomainXmlFileManagerTest, SaveFailuresAndClose)
     ::remove(m_dir.under("/cfg/c.xml").c_str());
     EXPECT_FALSE(file->saveFile());
     EXPECT_FALSE(m_dir.exists("/cfg/c.xml"));
+}
+
+// The folder of a configuration file removed while the run goes on is made
+// again by the next save: what was migrated into the file is not lost.
+TEST_F(DVDomainXmlFileManagerTest, RemovedFolderIsMadeAgain)
+{
+    m_dir.writeFile("/cfg/domain/net.xml", "<Config>\n\t<A value=\"1\" />\n</Config>\n");
+    SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/domain/net.xml");
+    ASSERT_TRUE(file->setDomainNode("B", FileTestParam{"2", true}));
+    ::remove(m_dir.under("/cfg/domain/net.xml").c_str());
+    ASSERT_EQ(::rmdir(m_dir.under("/cfg/domain").c_str()), 0);
+    ASSERT_TRUE(file->saveFile());
+    EXPECT_EQ(m_dir.readFile("/cfg/domain/net.xml"),
+              "<Config>\n\t<A value=\"1\" />\n\t<B value=\"2\" />\n</Config>\n");
+}
+
+// A file is written when the disk may not hold its document: after a change
+// since the load or the last save, or when it could not be read at the load.
+TEST_F(DVDomainXmlFileManagerTest, OnlyWhatTheDiskLacksIsWritten)
+{
+    const std::string oldForm = "<Config>\r\n    <A value=\"1\"/>\r\n</Config>\r\n";
+    m_dir.writeFile("/cfg/kept.xml", oldForm);
+    SafePointer<DVDomainXmlFileManager> kept = loaded("/cfg/kept.xml");
+    EXPECT_FALSE(kept->needsSave());
+    EXPECT_TRUE(kept->saveChanges());
+    EXPECT_TRUE(kept->close());
+    EXPECT_EQ(m_dir.readFile("/cfg/kept.xml"), oldForm);
+
+    SafePointer<DVDomainXmlFileManager> missing = loaded("/cfg/missing.xml");
+    EXPECT_TRUE(missing->needsSave());
+    EXPECT_TRUE(missing->saveChanges());
+    EXPECT_FALSE(missing->needsSave());
+    EXPECT_EQ(m_dir.readFile("/cfg/missing.xml"), "<RootNode />\n");
+
+    m_dir.writeFile("/cfg/changed.xml", oldForm);
+    SafePointer<DVDomainXmlFileManager> changed = loaded("/cfg/changed.xml");
+    ASSERT_TRUE(changed->setDomainNode("B", FileTestParam{"2", true}));
+    EXPECT_TRUE(changed->needsSave());
+    EXPECT_TRUE(changed->saveChanges());
+    EXPECT_FALSE(changed->needsSave());
+    const std::string written = m_dir.readFile("/cfg/changed.xml");
+    EXPECT_EQ(written, "<Config>\n\t<A value=\"1\" />\n\t<B value=\"2\" />\n</Config>\n");
+    // Unchanged since: neither a second saveChanges nor close writes again.
+    ::remove(m_dir.under("/cfg/changed.xml").c_str());
+    EXPECT_TRUE(changed->saveChanges());
+    EXPECT_TRUE(changed->close());
+    EXPECT_FALSE(m_dir.exists("/cfg/changed.xml"));
 }
 
 TEST_F(DVDomainXmlFileManagerTest, LastHandleSavesTheFile)

@@ -149,12 +149,17 @@ TEST(ConfExtractRunTest, StartUpFailures)
         c.prepare(device);
         std::map<std::string, std::string> expected = device.tree();
         if (c.filesWritten) {
+            // Files not on the disk yet are written at exit, their folders
+            // made where that is possible.
             expected["/mnt/mtd/config/"] = std::to_string(0755);
             expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
             if (expected.count("/mnt/mtd/blocker") == 0) {
                 expected["/hd1/"] = std::to_string(0755);
                 expected["/hd1/config/"] = std::to_string(0755);
                 expected["/hd1/config/Network.xml"] = "<RootNode />\n";
+            } else {
+                expected["/mnt/mtd/later/"] = std::to_string(0755);
+                expected["/mnt/mtd/later/Later.xml"] = "<RootNode />\n";
             }
         }
         const RunResult result = device.run(c.args(device));
@@ -219,8 +224,7 @@ TEST(ConfExtractRunTest, MigrationRun)
     expected["/mnt/mtd/config/"] = std::to_string(0755);
     expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
     expected["/mnt/mtd/config/Event.xml"] = "<RootNode />\n";
-    expected["/hd1/config/Network.xml"] = "<NetworkConfig>\n\t<DevicePort HttpPort=\"80\">\n\t\t<Extra />\n"
-                                          "\t</DevicePort>\n</NetworkConfig>\n";
+    // Network.xml was read and no handler changed it: it is not written.
 
     const RunResult result = device.run();
     EXPECT_EQ(result.exitStatus, 0);
@@ -239,9 +243,10 @@ TEST(ConfExtractRunTest, MigrationRun)
               "handle \"\" invalid name \n"
               "NullHandler::configuerHandler /mnt/mtd/code/config_file/Subdir.xml \n"
               "handle /mnt/mtd/code/config_file/Subdir.xml Subdir.xml nRet:0 \n"
-              "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
               "NullHandler::configuerHandler /mnt/mtd/code/config_file/LegacyPanel.xml \n"
               "handle /mnt/mtd/code/config_file/LegacyPanel.xml LegacyPanel.xml nRet:0 \n"
+              // Old items are removed after the last save, not after their item.
+              "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
               "---------- Finish ----------\n");
     EXPECT_EQ(device.tree(), expected);
     std::vector<std::string> commands;

@@ -7,6 +7,7 @@
 
 #include "tests/support/TempDir.h"
 
+#include <cstdlib>
 #include <fcntl.h>
 #include <ftw.h>
 #include <map>
@@ -32,9 +33,26 @@ struct RunResult {
     std::string out;
 };
 
+// The environment entries that preload the shared library `library` into a
+// program started by runConfextract (one place, so that a build that starts
+// its programs through an emulator can pass them the emulator's way).
+inline std::vector<std::string> preloadEnvironment(const std::string& library)
+{
+    std::vector<std::string> env = {"LD_PRELOAD=" + library};
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtime then comes after the preloaded library.
+    const char* asan = getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") +
+                  "verify_asan_link_order=0");
+#endif
+    return env;
+}
+
 // Runs the built confextract with args; FIRMWARE_ROOT comes from this
-// process's environment. Standard output is kept in outFile.
-inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile)
+// process's environment, with the entries of extraEnv ("NAME=value") added
+// or replacing. Standard output is kept in outFile.
+inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile,
+                                const std::vector<std::string>& extraEnv = std::vector<std::string>())
 {
     const std::string program = FW_BINARY_DIR "/confextract";
     std::vector<char*> argv;
@@ -48,9 +66,27 @@ inline RunResult runConfextract(const std::vector<std::string>& args, const std:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> envText;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const std::string& extra : extraEnv) {
+            const std::string::size_type eq = extra.find('=');
+            replaced = replaced || text.compare(0, eq + 1, extra, 0, eq + 1) == 0;
+        }
+        if (!replaced) {
+            envText.push_back(text);
+        }
+    }
+    envText.insert(envText.end(), extraEnv.begin(), extraEnv.end());
+    std::vector<char*> envp;
+    for (std::string& entry : envText) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
     pid_t pid = 0;
     RunResult result{-1, std::string()};
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);

@@ -50,12 +50,14 @@ public:
     }
 };
 
-// Prints what the configuration file Event.xml holds on disk right now.
+// Prints what the configuration file Event.xml holds on disk right now, and
+// whether Good.xml is there for the run.
 class DiskReadingHandler : public IConfiguerHandler {
 public:
     int configuerHandler(const std::string&) override
     {
-        printf("on disk: %s", readWholeFile(firmwarePath("/mnt/mtd/config/Event.xml")).c_str());
+        printf("on disk: \"%s\", Good.xml %s\n", readWholeFile(firmwarePath("/mnt/mtd/config/Event.xml")).c_str(),
+               isOldFilePresent(std::string(kConfigDir) + "//Good.xml") ? "present" : "gone");
         return 0;
     }
 };
@@ -72,11 +74,19 @@ protected:
         m_root.setAsFirmwareRoot();
         m_root.writeFile(kMachineInfo, "BarCode=DV7\n");
         m_root.writeFile(kIpSetting, "ProtocolVersion=1\n");
-        m_args.writeFile("/nodes.xml", nodeTable({{"Good", "GoodNode", "/mnt/mtd/config/Event.xml"},
-                                                  {"Blocked", "BlockedNode", "/mnt/mtd/config/Blocked.xml"},
-                                                  {"Late", "LateNode", "/mnt/mtd/config/Event.xml"}}));
+        setNodeTable(false);
         // Blocked.xml cannot be written: its path is taken by a directory.
         m_root.writeFile("/mnt/mtd/config/Blocked.xml/placeholder", "");
+    }
+
+    void setNodeTable(bool withBlocked)
+    {
+        std::vector<NodeEntry> entries = {{"Good", "GoodNode", "/mnt/mtd/config/Event.xml"},
+                                          {"Late", "LateNode", "/mnt/mtd/config/Event.xml"}};
+        if (withBlocked) {
+            entries.push_back({"Blocked", "BlockedNode", "/mnt/mtd/config/Blocked.xml"});
+        }
+        m_args.writeFile("/nodes.xml", nodeTable(entries));
     }
 
     // Runs the migration in a child process as the program does; returns
@@ -129,30 +139,47 @@ protected:
     }
     bool oldExists(const std::string& name) { return m_root.exists(std::string(kConfigDir) + "/" + name); }
 
+    const char* commitRecord() const { return "/mnt/mtd/config/confextract.commit"; }
+
     TempDir m_root;
     TempDir m_args;
 };
 
-TEST_F(FileExtractCentreTest, FailedHandlerStillDeletesItsOldFile)
+// An old file whose handler failed stays, with a line; the others go after
+// the last save. What the failing handler wrote is kept.
+TEST_F(FileExtractCentreTest, FailedItemsStayTheOthersGo)
 {
     writeOld("Unreadable.xml");
     writeOld("Late.xml");
-    const std::string out = migrate({{"Unreadable.xml", "1", "true"}, {"Late.xml", "1", "true"}});
+    writeOld("Good.xml");
+    const std::string out =
+        migrate({{"Unreadable.xml", "1", "true"}, {"Late.xml", "1", "true"}, {"Good.xml", "1", "true"}});
     EXPECT_EQ(out,
               "handle /mnt/mtd/code/config_file/Unreadable.xml Unreadable.xml nRet:-1 \n"
               "handle /mnt/mtd/code/config_file/Late.xml Late.xml nRet:-2 \n"
-              "DVDeviceFileManager::saveAllXmlFile saveFile failed \n"
-              "---------- Finish ----------\n");
+              "handle /mnt/mtd/code/config_file/Good.xml Good.xml nRet:0 \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Unreadable.xml, nRet:-1 \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Late.xml, nRet:-2 \n"
+              "---------- Finish ----------\n"
+              "command: sh /hd1/program/rm_config_bak_file.sh\n"
+              "command: rm /hd1/program/rm_config_bak_file.sh\n");
     for (const char* name : {"Unreadable.xml", "Unreadable.xml.bak", "Late.xml", "Late.xml.bak"}) {
-        EXPECT_FALSE(oldExists(name)) << name;
+        EXPECT_TRUE(oldExists(name)) << name;
     }
-    // What the failing handler wrote before it failed is kept.
+    EXPECT_FALSE(oldExists("Good.xml"));
+    EXPECT_FALSE(oldExists("Good.xml.bak"));
+    EXPECT_FALSE(m_root.exists(commitRecord()));
     EXPECT_EQ(m_root.readFile("/mnt/mtd/config/Event.xml"),
-              "<RootNode>\n\t<LateNode value=\"Late.xml of DV7\" />\n</RootNode>\n");
+              "<RootNode>\n\t<LateNode value=\"Late.xml of DV7\" />\n\t<GoodNode value=\"Good.xml of DV7\" />\n"
+              "</RootNode>\n");
 }
 
-TEST_F(FileExtractCentreTest, OldFileGoesOnlyAfterItsDataIsOnDisk)
+// Nothing is on the disk while the items run, and an old file whose item is
+// done is gone for the later items (as it will be); a final save that fails
+// keeps every old item.
+TEST_F(FileExtractCentreTest, OldItemsGoOnlyAfterEverySave)
 {
+    setNodeTable(true);
     writeOld("Good.xml");
     writeOld("Reader.xml");
     writeOld("Blocked.xml");
@@ -160,22 +187,63 @@ TEST_F(FileExtractCentreTest, OldFileGoesOnlyAfterItsDataIsOnDisk)
         migrate({{"Good.xml", "1", "true"}, {"Reader.xml", "1", "true"}, {"Blocked.xml", "1", "true"}});
     EXPECT_EQ(out,
               "handle /mnt/mtd/code/config_file/Good.xml Good.xml nRet:0 \n"
-              "on disk: <RootNode>\n\t<GoodNode value=\"Good.xml of DV7\" />\n</RootNode>\n"
+              "on disk: \"\", Good.xml gone\n"
               "handle /mnt/mtd/code/config_file/Reader.xml Reader.xml nRet:0 \n"
               "handle /mnt/mtd/code/config_file/Blocked.xml Blocked.xml nRet:0 \n"
-              "FileExtractCentre::run save /mnt/mtd/config/Blocked.xml failed, keep "
-              "/mnt/mtd/code/config_file/Blocked.xml \n"
               "DVDeviceFileManager::saveAllXmlFile saveFile failed \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Good.xml, configuration files not saved \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Reader.xml, configuration files not saved \n"
+              "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Blocked.xml, configuration files not saved \n"
               "---------- Finish ----------\n"
               "command: sh /hd1/program/rm_config_bak_file.sh\n"
               "command: rm /hd1/program/rm_config_bak_file.sh\n"
               "command: sh /hd1/program/rm_config_bak_file.sh\n"
+              "command: rm /hd1/program/rm_config_bak_file.sh\n"
+              "command: sh /hd1/program/rm_config_bak_file.sh\n"
               "command: rm /hd1/program/rm_config_bak_file.sh\n");
-    for (const char* name : {"Good.xml", "Good.xml.bak", "Reader.xml", "Reader.xml.bak"}) {
-        EXPECT_FALSE(oldExists(name)) << name;
+    for (const char* name : {"Good.xml", "Good.xml.bak", "Reader.xml", "Reader.xml.bak", "Blocked.xml",
+                             "Blocked.xml.bak"}) {
+        EXPECT_TRUE(oldExists(name)) << name;
     }
-    EXPECT_TRUE(oldExists("Blocked.xml"));
-    EXPECT_TRUE(oldExists("Blocked.xml.bak"));
+    EXPECT_FALSE(m_root.exists(commitRecord()));
+    // The files that could be written are.
+    EXPECT_EQ(m_root.readFile("/mnt/mtd/config/Event.xml"),
+              "<RootNode>\n\t<GoodNode value=\"Good.xml of DV7\" />\n</RootNode>\n");
+}
+
+// A run that finds the commit record of an earlier run only completes its
+// removals: no handler runs, nothing else is removed, the record goes.
+TEST_F(FileExtractCentreTest, CommitRecordIsCompleted)
+{
+    writeOld("Good.xml");
+    writeOld("Unreadable.xml");
+    const std::string good = std::string(kConfigDir) + "/Good.xml";
+    m_root.writeFile(commitRecord(), "confextract commit\nF " + std::to_string(good.size()) + " " + good + "\nF " +
+                                         std::to_string(good.size() + 4) + " " + good + ".bak\nend\n");
+    const std::string out = migrate({{"Good.xml", "1", "true"}, {"Unreadable.xml", "1", "true"}});
+    EXPECT_EQ(out,
+              "FileExtractCentre::run completing the removals of an earlier run \n"
+              "---------- Finish ----------\n");
+    EXPECT_FALSE(oldExists("Good.xml"));
+    EXPECT_FALSE(oldExists("Good.xml.bak"));
+    EXPECT_TRUE(oldExists("Unreadable.xml"));
+    EXPECT_TRUE(oldExists("Unreadable.xml.bak"));
+    EXPECT_FALSE(m_root.exists(commitRecord()));
+    // No handler wrote: the new file holds nothing migrated (it did not exist
+    // and is made empty, as by every run).
+    EXPECT_EQ(m_root.readFile("/mnt/mtd/config/Event.xml"), "<RootNode />\n");
+
+    // A record that cannot be read: nothing is removed nor migrated.
+    for (const std::string& damaged : {std::string("confextract commit\nF 99 /x\nend\n"),
+                                       std::string("confextract commit\nF 2 /x\n"), std::string("garbage")}) {
+        SCOPED_TRACE(damaged);
+        m_root.writeFile(commitRecord(), damaged);
+        EXPECT_EQ(migrate({{"Unreadable.xml", "1", "true"}}),
+                  "FileExtractCentre::init commit record " + std::string(commitRecord()) + " unreadable \n"
+                  "init failed \n");
+        EXPECT_TRUE(oldExists("Unreadable.xml"));
+        EXPECT_EQ(m_root.readFile(commitRecord()), damaged);
+    }
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ public:
     }
 
     // Runs confextract on the items (mode "1" old config file, "2" database,
-    // "3" program config); returns what it printed.
+    // "3" program config); returns what it printed, without the driver's
+    // lines about the old items it keeps (the driver's tests check those).
     std::string run(const std::vector<std::pair<std::string, std::string> >& items,
                     const std::vector<harness::NodeEntry>& entries = nodeEntries())
     {
@@ -136,7 +137,17 @@ public:
             {m_root.under("/args/list.xml"), m_root.under("/args/nodes.xml")}, m_scratch.under("/out.txt"));
         daemon.stop();
         EXPECT_EQ(result.exitStatus, 0);
-        return result.out;
+        std::string out;
+        std::string::size_type start = 0;
+        while (start < result.out.size()) {
+            std::string::size_type end = result.out.find('\n', start);
+            end = end == std::string::npos ? result.out.size() : end + 1;
+            if (result.out.compare(start, 31, "FileExtractCentre::finish keep ") != 0) {
+                out += result.out.substr(start, end - start);
+            }
+            start = end;
+        }
+        return out;
     }
 
     // The printed element nodeName of the new file (a device path), "" when

@@ -296,6 +296,51 @@ TEST_F(SqliteDBMSTest, TransactionBelongsToTheThreadThatBeganIt)
     EXPECT_FALSE(inTransaction());
 }
 
+// A lock another connection holds is waited for, for the busy time-out,
+// before the statement fails as busy; the connection then fails at once.
+// Each failure keeps its SQLite result code, and the codes that say the
+// database cannot be used are told apart from a wrong statement.
+TEST_F(SqliteDBMSTest, BusyTimeOutAndResultCodes)
+{
+    SqliteConnectionManager* manager = SqliteConnectionManager::getInstance();
+    EXPECT_EQ(manager->getBusyTimeout(), SqliteConnectionManager::kDefaultBusyTimeoutMs);
+    manager->setBusyTimeout(300);
+    SqliteDBMS db(1);
+    ASSERT_EQ(db.setDBPath(m_path.c_str()), 1);
+    ASSERT_TRUE(db.connect());
+    EXPECT_EQ(db.execSQL("select * from nosuchtable"), -1);
+    EXPECT_EQ(db.getLastResultCode(), SQLITE_ERROR);
+    EXPECT_FALSE(SqliteDBMS::isDatabaseError(db.getLastResultCode()));
+
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(db.execSQL("select * from t"), -1);
+    double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(waited, 0.25);
+    EXPECT_EQ(db.getLastResultCode(), SQLITE_BUSY);
+    EXPECT_TRUE(SqliteDBMS::isDatabaseError(db.getLastResultCode()));
+    EXPECT_STREQ(SqliteDBMS::describeResultCode(SQLITE_BUSY), "database is locked");
+    start = std::chrono::steady_clock::now();
+    EXPECT_EQ(db.execSQL("select * from t"), -1);
+    waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(waited, 0.2);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_EQ(db.execSQL("select * from t"), 0);
+    EXPECT_EQ(db.getLastResultCode(), SQLITE_OK);
+    manager->setBusyTimeout(SqliteConnectionManager::kDefaultBusyTimeoutMs);
+
+    for (int code : {SQLITE_CANTOPEN, SQLITE_LOCKED, SQLITE_CORRUPT, SQLITE_NOTADB, SQLITE_IOERR,
+                     SQLITE_IOERR_SHORT_READ, SQLITE_FULL}) {
+        EXPECT_TRUE(SqliteDBMS::isDatabaseError(code)) << code;
+    }
+    for (int code : {SQLITE_OK, SQLITE_ERROR, SQLITE_ABORT, SQLITE_CONSTRAINT, SQLITE_MISMATCH, -1}) {
+        EXPECT_FALSE(SqliteDBMS::isDatabaseError(code)) << code;
+    }
+}
+
 TEST_F(SqliteDBMSTest, LastInsertRowIdKeepsTheLow32Bits)
 {
     SqliteDBMS dbms(1);

@@ -137,6 +137,45 @@ TEST_F(SyServiceTest, ClosedWithoutReplyAndTimeOut)
     EXPECT_EQ(m_daemon->commands().size(), 2u);
 }
 
+// Switched on (as confextract does for its run): after one command waited
+// its whole time-out in vain, later commands that would wait are not sent
+// and fail at once with a line; those that wait for nothing still go.
+// Switching it on again, or off, lets commands wait again.
+TEST_F(SyServiceTest, FailFastAfterOneTimeOut)
+{
+    setSystemCommandFailFast(true);
+    m_daemon->setReplyDelayMs(1500);
+    auto start = Clock::now();
+    EXPECT_EQ(sy_system("sh /hd1/program/rm_config_bak_file.sh", 1), -2);
+    EXPECT_GE(secondsSince(start), 0.95);
+
+    testing::internal::CaptureStderr();
+    start = Clock::now();
+    EXPECT_EQ(sy_system("rm /hd1/program/rm_config_bak_file.sh", 30), -9);
+    EXPECT_EQ(sy_system("rm /hd1/program/rm_config_bak_file.sh", 30), -9);
+    EXPECT_LT(secondsSince(start), 0.5);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sy_system: no reply to an earlier command in time, command not sent\n"
+              "sy_system: no reply to an earlier command in time, command not sent\n");
+    EXPECT_EQ(sy_system("touch /tmp/flag", 0), -2);
+
+    m_daemon->setReplyDelayMs(0);
+    m_daemon->setReply(5);
+    setSystemCommandFailFast(true);
+    EXPECT_EQ(sy_system("ls", 30), 5);
+    setSystemCommandFailFast(false);
+    EXPECT_TRUE(m_daemon->waitForRequests(3, 5000));
+    EXPECT_EQ(m_daemon->commands(), (std::vector<std::string>{"sh /hd1/program/rm_config_bak_file.sh",
+                                                              "touch /tmp/flag", "ls"}));
+
+    // Off (the default, and what sensorctl's host keeps): every command waits.
+    m_daemon->setReplyDelayMs(1500);
+    EXPECT_EQ(sy_system("sleep 10", 1), -2);
+    start = Clock::now();
+    EXPECT_EQ(sy_system("sleep 10", 1), -2);
+    EXPECT_GE(secondsSince(start), 0.95);
+}
+
 TEST_F(SyServiceTest, RunsCommandsOnlyWhenAsked)
 {
     const std::string marker = m_dir.under("/ran");
