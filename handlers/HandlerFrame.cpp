@@ -1,6 +1,6 @@
 #include "handlers/HandlerFrame.h"
 
-#include "extract/IConfiguerHandler.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include <cstdio>
 

@@ -278,7 +278,9 @@ TEST(TimeHandlerTest, CopyOfAnUnreadableFileAtItsOwnPath)
         const harness::RunResult result = harness::runConfextract(
             {root.under("/args/list.xml"), root.under("/args/nodes.xml")}, scratch.under("/out"));
         daemon.stop();
-        const std::string tail = handled(path, "TimeZoneSettingConfig.xml", -1) + kFinish;
+        // The failed item's old file stays.
+        const std::string tail = handled(path, "TimeZoneSettingConfig.xml", -1) + "FileExtractCentre::finish keep " +
+                                 path + ", nRet:-1 \n" + kFinish;
         ASSERT_GE(result.out.size(), tail.size());
         EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
         const std::vector<std::string> commands = daemon.commands();
