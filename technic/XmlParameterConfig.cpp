@@ -89,10 +89,13 @@ bool XmlParameterConfig::LoadXMLFile(const std::string& path, int charset)
     }
     if (m_nFileIsUtf8 != charset) {
         // The caller wants the text in its own charset. A text that converts
-        // only in part would lose parameters silently, so it is refused.
+        // only in part would lose parameters silently, so it is refused. The
+        // converted text still declares the file's encoding: it is parsed in
+        // the caller's (GB2312 read as UTF-8 would swallow closing quotes).
         std::string converted;
         if (!convertCharset(text, converted, m_nFileIsUtf8, charset) ||
-            !m_pDocument->LoadMem(converted.c_str(), TIXML_ENCODING_UNKNOWN)) {
+            !m_pDocument->LoadMem(converted.c_str(),
+                                  charset == CHARSET_UTF8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY)) {
             return failLoad(path);
         }
     } else if (!textIsUtf8 && !m_pDocument->LoadMem(text.c_str(), TIXML_ENCODING_UNKNOWN)) {
