@@ -26,9 +26,9 @@ bool readDomainXmlFile(const std::string& path, SafePointer<DomainXmlNode>& root
 // Writes root as the whole content of the configuration file at the device
 // path `path` (opened through firmwarePath): no XML declaration, one tab per
 // level, "\n" line ends. A text that is neither ASCII nor well-formed UTF-8
-// is taken as GB2312 and written converted to UTF-8; when it cannot be
-// converted whole, nothing is written (a line says so) and the result is
-// false. The file is replaced atomically. True when the whole text was
+// is brought to UTF-8 value by value (xmlValuesToUtf8): UTF-8 values stay,
+// GB2312 values are converted, and bytes that are neither are kept as they
+// are (a line says so). The file is replaced atomically. True when the whole text was
 // written.
 bool writeDomainXmlFile(const std::string& path, SafePointer<DomainXmlNode> root);
 

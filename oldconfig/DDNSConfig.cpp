@@ -5,7 +5,6 @@
 #include <tinyxml.h>
 
 #include "oldconfig/OldXmlValue.h"
-#include "technic/FirmwarePath.h"
 #include "technic/GlobalEnv.h"
 #include "technic/XmlParameterConfig.h"
 
@@ -33,7 +32,7 @@ bool DDNSConfig::getDDNSProviderList(std::vector<DDNSProvider>& list)
 {
     const bool printing = GlobalEnv::getInstance()->getPrintFlag();
     XmlParameterConfig file;
-    if (!file.LoadXMLFile(firmwarePath(m_strPath), 1)) {
+    if (!file.LoadXMLFile(m_strPath, 1)) {
         if (printing) {
             printf("open configFile(%s) error,errno=%d\n", m_strPath.c_str(), errno);
         }

@@ -6,7 +6,6 @@
 
 #include "technic/DomainXmlNode.h"
 #include "technic/DomainXmlTool.h"
-#include "technic/FirmwarePath.h"
 #include "technic/SafePointer.h"
 
 // The read that the readers of the old files kept in the domain format
@@ -28,7 +27,7 @@ public:
     static int read(const std::string& path, const char* listNodeName, std::vector<Record>& list)
     {
         DomainXmlTool tool;
-        if (!tool.open(firmwarePath(path), 1, 1)) {
+        if (!tool.open(path, 1, 1)) {
             return kNotLoaded;
         }
         SafePointer<DomainXmlNode> root;

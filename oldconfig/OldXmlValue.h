@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "technic/CharacterCut.h"
 #include "technic/TypeConverter.h"
 
 // The typed value getters every old-XML reader shares. A source is anything
@@ -97,12 +98,13 @@ public:
     static std::uint16_t lowBits16(int value);
     static std::uint8_t lowBits8(int value);
 
-    // Copies text into a fixed buffer of N bytes, cut to N-1 characters;
+    // Copies text into a fixed buffer of N bytes, cut to at most N-1 bytes
+    // at a character boundary (UTF-8 or GB2312, see characterCutLength);
     // always terminated.
     template <std::size_t N>
     static void copyCut(char (&buffer)[N], const std::string& text)
     {
-        const std::size_t length = text.size() < N - 1 ? text.size() : N - 1;
+        const std::size_t length = characterCutLength(text.data(), text.size(), N - 1);
         std::memset(buffer, 0, N);
         std::memcpy(buffer, text.data(), length);
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "oldconfig/OldXmlValue.h"
-#include "technic/FirmwarePath.h"
 #include "technic/GlobalEnv.h"
 #include "technic/XmlParameterConfig.h"
 
@@ -110,7 +109,7 @@ bool ServerParameterConfig::readConfigFile(int mode, const char* path)
 bool ServerParameterConfig::readFile()
 {
     XmlParameterConfig file;
-    if (!file.LoadXMLFile(firmwarePath(m_szPath), m_nMode)) {
+    if (!file.LoadXMLFile(m_szPath, m_nMode)) {
         if (printing()) {
             printf("open configFile(%s) error,errno=%d\n", m_szPath, errno);
         }

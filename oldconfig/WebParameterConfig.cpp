@@ -3,7 +3,6 @@
 #include <string>
 
 #include "oldconfig/OldXmlValue.h"
-#include "technic/FirmwarePath.h"
 #include "technic/XmlParameterConfig.h"
 
 WebParameterConfig::WebParameterConfig()
@@ -26,7 +25,7 @@ bool WebParameterConfig::readConfigFile(const char* path)
     }
     DVMutexGuard lock(m_mutex, __FILE_NAME__, __LINE__);
     XmlParameterConfig file;
-    if (!file.LoadXMLFile(firmwarePath(m_szPath), 1)) {
+    if (!file.LoadXMLFile(m_szPath, 1)) {
         return false;
     }
     TiXmlElement* section = file.getConfigNode("SystemConfig");

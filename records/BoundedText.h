@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "technic/CharacterCut.h"
+
 // Fixed-size text field of a parameter record: N bytes, terminator
 // included, so it holds at most N-1 characters. The field always holds a
 // terminated text; a new field is all zero bytes (empty).
@@ -15,8 +17,9 @@
 //   assignCleared - the same tests, but all N bytes are cleared before the
 //                   copy, so nothing of an older text stays behind the
 //                   terminator
-//   assignCut     - a null text is refused; a longer text is cut to N-1
-//                   characters and stored (true)
+//   assignCut     - a null text is refused; a longer text is cut to at
+//                   most N-1 bytes, at a character boundary (UTF-8 or
+//                   GB2312, see characterCutLength), and stored (true)
 // A setter that returns nothing simply ignores the result of assign.
 //
 // The field copies and assigns as a plain value, so the records holding
@@ -67,11 +70,14 @@ public:
         {
             return false;
         }
+        // Up to N bytes are looked at: the one after the bound tells whether
+        // a character runs on over it. The cut never splits a character.
         std::size_t nLength = 0;
-        while (nLength < N - 1 && p_szText[nLength] != '\0')
+        while (nLength < N && p_szText[nLength] != '\0')
         {
             ++nLength;
         }
+        nLength = characterCutLength(p_szText, nLength, N - 1);
         std::memset(m_acText, 0, N);
         std::memcpy(m_acText, p_szText, nLength);
         return true;

@@ -98,6 +98,9 @@ bool DVXmlDocument::LoadMem(const char* text, TiXmlEncoding encoding)
     Clear();
     location.row = -1;
     location.col = -1;
+    // A document loaded again (a reused tool) must not keep what the text
+    // before declared: a text without a declaration records nothing.
+    m_nDeclaredEncoding = DECLARED_NONE;
 
     const std::size_t length = text != nullptr ? std::strlen(text) : 0;
     if (length == 0) {

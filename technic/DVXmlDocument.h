@@ -19,7 +19,8 @@ public:
     DVXmlDocument();
     ~DVXmlDocument() override;
 
-    // Deletes the current content, then parses text (zero-terminated) after
+    // Deletes the current content and the declared-encoding record, then
+    // parses text (zero-terminated) after
     // turning every CR LF pair and every lone CR into LF. False when the text
     // is empty (TinyXML's empty-document error is set) or does not parse; the
     // error state of the document tells why. A null text counts as empty.
@@ -28,7 +29,8 @@ public:
 
     // The declared-encoding record: set whenever a text is parsed without a
     // given encoding, does not start with the UTF-8 byte-order mark and holds
-    // an XML declaration; otherwise left as it was.
+    // an XML declaration; otherwise left as it was. LoadMem starts every load
+    // from DECLARED_NONE.
     int DeclaredEncoding() const;
 
     // text = the whole document printed with a tab per nesting level and

@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "technic/CharsetConvert.h"
 #include "technic/DVNew.h"
+#include "technic/FirmwarePath.h"
 #include "technic/XmlFile.h"
+#include "technic/XmlValueCharset.h"
 
 DomainXmlTool::DomainXmlTool()
     : m_nCharset(0)
@@ -20,11 +23,17 @@ bool DomainXmlTool::open(const std::string& path, int charset, int mode)
 {
     std::string text;
     if (mode == 1 || mode == 2) {
-        if (!XmlFile::readFile(path, text)) {
+        if (!XmlFile::readFile(firmwarePath(path), text)) {
             std::printf("DomainXmlTool::open failed %s\n", path.c_str());
             return false;
         }
-        if (!DomainXmlNode::parseXmlString(text, m_pRoot)) {
+        // Values are taken as they are, except that GB2312 values in a text
+        // that is not UTF-8 as a whole are read as UTF-8: in a file declared
+        // UTF-8 a GB2312 byte before a closing quote would swallow the quote.
+        // Bytes that are neither leave the text as it is.
+        std::string utf8;
+        const bool converted = checkUtf8(text.c_str()) == 0 && xmlValuesToUtf8(text, utf8);
+        if (!DomainXmlNode::parseXmlString(converted ? utf8 : text, m_pRoot)) {
             std::printf("DomainXmlTool::open failed 2\n");
             return false;
         }
@@ -50,7 +59,7 @@ bool DomainXmlTool::close()
     }
     if (m_nMode == 2 || m_nMode == 3) {
         std::string text;
-        if (!DomainXmlNode::toXmlString(m_pRoot, text) || !XmlFile::writeFile(m_strPath, text)) {
+        if (!DomainXmlNode::toXmlString(m_pRoot, text) || !XmlFile::writeFile(firmwarePath(m_strPath), text)) {
             return false;
         }
         m_strText = text;

@@ -16,7 +16,8 @@ public:
     DomainXmlTool();
     ~DomainXmlTool();
 
-    // charset is stored only.
+    // path is a device path, opened (and written by close) through
+    // firmwarePath(); the messages show it as given. charset is stored only.
     bool open(const std::string& path, int charset, int mode);
     // Not open: false. Writing modes: prints the root and writes the file;
     // on failure the tool stays open.

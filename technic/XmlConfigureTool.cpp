@@ -5,6 +5,7 @@
 #include "technic/MemXmlConfigureTool.h"
 #include "technic/XmlConfigureNames.h"
 #include "technic/XmlFile.h"
+#include "technic/XmlValueCharset.h"
 
 XmlConfigureTool::XmlConfigureTool()
     : m_pDocument(DVNEW MemXmlConfigureTool())
@@ -40,22 +41,28 @@ bool XmlConfigureTool::open(const std::string& path, int charset, OPEN_MODE mode
         return failOpen();
     }
 
-    // First pass: learn the encoding the text declares.
-    if (!m_pDocument->parse(text, charset)) {
+    // First pass: learn the encoding the text declares. A text that is not
+    // UTF-8 is probed with its non-ASCII bytes masked: read as UTF-8, a
+    // GB2312 byte before a closing quote would swallow the quote and the
+    // parse would fail or shift before the declaration counts.
+    const bool textIsUtf8 = checkUtf8(text.c_str()) != 0;
+    if (!m_pDocument->parse(textIsUtf8 ? text : xmlMarkupProbe(text), charset)) {
         return failOpen();
     }
     const int fileCharset = m_pDocument->isUtf8Document() ? CHARSET_UTF8 : CHARSET_GB2312;
 
+    // Old firmware wrote GB2312 names into files declared UTF-8: such a text
+    // is read value by value, each as what it is. A broken sequence that is
+    // GB2312 neither would swallow the bytes after its lead byte (a closing
+    // quote, a '<') and shift the document's structure, which close would
+    // write: such a text is refused.
+    if (fileCharset == CHARSET_UTF8 && !textIsUtf8 && !xmlValuesToUtf8(text, text)) {
+        return failOpen();
+    }
     // Second pass: the text in the caller's charset. A text that converts
     // only in part would lose everything after the first bad character, so
     // it is refused rather than loaded (and perhaps written back) cut short.
     if (fileCharset != charset && !convertCharset(text, text, fileCharset, charset)) {
-        return failOpen();
-    }
-    // UTF-8 text kept as it is was never checked by a conversion: a broken
-    // sequence would swallow the bytes after its lead byte (a closing quote,
-    // a '<') and shift the document's structure, which close would write.
-    if (fileCharset == charset && charset == CHARSET_UTF8 && checkUtf8(text.c_str()) == 0) {
         return failOpen();
     }
     if (!m_pDocument->loadDocument(text, charset)) {

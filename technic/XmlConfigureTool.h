@@ -25,9 +25,13 @@ public:
     XmlConfigureTool();
     ~XmlConfigureTool();
 
-    // Reads (or, in MODE_CREATE, creates) the document. False when the file
-    // cannot be read, does not parse, is not a "Configure" root with a name,
-    // or cannot be converted whole; the tool is then closed and has no root.
+    // Reads (or, in MODE_CREATE, creates) the document. A text declared
+    // UTF-8 (or with a byte-order mark) that is not UTF-8 is read value by
+    // value (xmlValuesToUtf8): its GB2312 values are read as GB2312. False
+    // when the file cannot be read, does not parse, is not a "Configure"
+    // root with a name, holds bytes that are neither UTF-8 nor GB2312 where
+    // it declares UTF-8, or cannot be converted whole; the tool is then
+    // closed and has no root. Every open reads the declaration anew.
     bool open(const std::string& path, int charset, OPEN_MODE mode);
     // Writing modes: prints the document, converts it from the caller's
     // charset to UTF-8 and writes it. False when any of that fails (nothing

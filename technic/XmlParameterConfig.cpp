@@ -7,9 +7,11 @@
 #include "technic/CharsetConvert.h"
 #include "technic/DVNew.h"
 #include "technic/DVXmlDocument.h"
+#include "technic/FirmwarePath.h"
 #include "technic/GlobalEnv.h"
 #include "technic/TypeConverter.h"
 #include "technic/XmlFile.h"
+#include "technic/XmlValueCharset.h"
 
 namespace {
 
@@ -55,14 +57,21 @@ bool XmlParameterConfig::failLoad(const std::string& path)
 
 bool XmlParameterConfig::LoadXMLFile(const std::string& path, int charset)
 {
+    // The errno of a failed load is that of this load's own calls: a parse
+    // error sets none, so it prints 0, never what an earlier call left.
+    errno = 0;
     std::string text;
-    if (!XmlFile::readFile(path, text)) {
+    if (!XmlFile::readFile(firmwarePath(path), text)) {
         return false;
     }
 
     close();
     m_pDocument = DVNEW DVXmlDocument();
-    if (!m_pDocument->LoadMem(text.c_str(), TIXML_ENCODING_UNKNOWN)) {
+    // A text that is not UTF-8 is first parsed with its non-ASCII bytes
+    // masked, only to learn what it declares: read as UTF-8, a GB2312 byte
+    // before a closing quote would swallow the quote.
+    const bool textIsUtf8 = checkUtf8(text.c_str()) != 0;
+    if (!m_pDocument->LoadMem(textIsUtf8 ? text.c_str() : xmlMarkupProbe(text).c_str(), TIXML_ENCODING_UNKNOWN)) {
         return failLoad(path);
     }
 
@@ -71,20 +80,27 @@ bool XmlParameterConfig::LoadXMLFile(const std::string& path, int charset)
                      m_pDocument->DeclaredEncoding() == DVXmlDocument::DECLARED_UTF8)
                         ? 1
                         : 0;
+    // Old firmware wrote GB2312 values into files declared UTF-8: such a
+    // text is read value by value, each as what it is. A broken sequence
+    // that is GB2312 neither swallows the bytes after its lead byte (a
+    // closing quote, a '<') and shifts the document's structure: refused.
+    if (m_nFileIsUtf8 == CHARSET_UTF8 && !textIsUtf8 && !xmlValuesToUtf8(text, text)) {
+        return failLoad(path);
+    }
     if (m_nFileIsUtf8 != charset) {
-        // The document above holds the text as it stands in the file; the
-        // caller wants it in its own charset. A text that converts only in
-        // part would lose parameters silently, so it is refused.
+        // The caller wants the text in its own charset. A text that converts
+        // only in part would lose parameters silently, so it is refused. The
+        // converted text still declares the file's encoding: it is parsed in
+        // the caller's (GB2312 read as UTF-8 would swallow closing quotes).
         std::string converted;
         if (!convertCharset(text, converted, m_nFileIsUtf8, charset) ||
-            !m_pDocument->LoadMem(converted.c_str(), TIXML_ENCODING_UNKNOWN)) {
+            !m_pDocument->LoadMem(converted.c_str(),
+                                  charset == CHARSET_UTF8 ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY)) {
             return failLoad(path);
         }
-    } else if (m_nFileIsUtf8 == CHARSET_UTF8 && checkUtf8(text.c_str()) == 0) {
-        // Same charset: the text already parsed above is the one wanted,
-        // unless it is UTF-8 that no conversion has checked: a broken
-        // sequence swallows the bytes after its lead byte (a closing quote,
-        // a '<') and shifts the document's structure.
+    } else if (!textIsUtf8 && !m_pDocument->LoadMem(text.c_str(), TIXML_ENCODING_UNKNOWN)) {
+        // Same charset: the text parsed above is the one wanted, unless that
+        // was the masked probe.
         return failLoad(path);
     }
 

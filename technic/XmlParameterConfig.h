@@ -14,6 +14,10 @@ public:
     XmlParameterConfig();
     virtual ~XmlParameterConfig();
 
+    // path is a device path, opened through firmwarePath(); the messages
+    // show it as given. A text declared UTF-8 that holds GB2312 values is
+    // read value by value (xmlValuesToUtf8); bytes that are neither refuse
+    // the file.
     bool LoadXMLFile(const std::string& path, int charset);
     void close();
 

@@ -141,6 +141,44 @@ TEST_F(DVDomainXmlFileManagerTest, WrittenCharacterSet)
     }
 }
 
+// One file gathers values of several sources: the encoding is decided per
+// value, so one GB2312 value (or a raw command) never garbles the UTF-8
+// values beside it.
+TEST_F(DVDomainXmlFileManagerTest, MixedEncodingsAreDecidedPerValue)
+{
+    const std::string gateUtf8 = "\xE5\x89\x8D\xE9\x97\xA8\xE6\x91\x84\xE5\x83\x8F\xE6\x9C\xBA";
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string zhUtf8 = "\xE4\xB8\xAD\xE6\x96\x87";
+    // A file already on disk in UTF-8 (an earlier run), loaded again.
+    m_dir.writeFile("/cfg/mix.xml", "<Root>\n\t<CMS name=\"" + gateUtf8 + "\" id=\"" + zhUtf8 + "01\" />\n</Root>\n");
+    SafePointer<DVDomainXmlFileManager> file = loaded("/cfg/mix.xml");
+    ASSERT_TRUE(file->setDomainNode("Door", FileTestParam{doorGb, true}));
+    ASSERT_TRUE(file->setDomainNode("Zh", FileTestParam{zhUtf8, true}));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(file->saveFile());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const std::string expected = "<Root>\n\t<CMS name=\"" + gateUtf8 + "\" id=\"" + zhUtf8 + "01\" />\n\t<Door value=\"" +
+                                 doorUtf8 + "\" />\n\t<Zh value=\"" + zhUtf8 + "\" />\n</Root>\n";
+    EXPECT_EQ(m_dir.readFile("/cfg/mix.xml"), expected);
+
+    // Saved again (the next run): the same file.
+    SafePointer<DVDomainXmlFileManager> again = loaded("/cfg/mix.xml");
+    ASSERT_TRUE(again->saveFile());
+    EXPECT_EQ(m_dir.readFile("/cfg/mix.xml"), expected);
+
+    // A raw command among them: its bytes stay, every text value is right.
+    ASSERT_TRUE(again->setDomainNode("Cmd", FileTestParam{doorGb + "\xFF\x01", true}));
+    testing::internal::CaptureStdout();
+    ASSERT_TRUE(again->saveFile());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "writeDomainXmlFile /cfg/mix.xml holds bytes that are not GB2312, kept as they are \n");
+    const std::string withRaw = m_dir.readFile("/cfg/mix.xml");
+    EXPECT_NE(withRaw.find("<CMS name=\"" + gateUtf8 + "\" id=\"" + zhUtf8 + "01\" />"), std::string::npos);
+    EXPECT_NE(withRaw.find("<Door value=\"" + doorUtf8 + "\" />"), std::string::npos);
+    EXPECT_NE(withRaw.find("<Cmd value=\"" + doorUtf8 + "\xFF&#x01;\" />"), std::string::npos);
+}
+
 TEST_F(DVDomainXmlFileManagerTest, SaveFailuresAndClose)
 {
     // A directory that cannot be made (its name is taken by a file): the save

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace handlerrun;
 
 namespace {
@@ -168,6 +170,43 @@ TEST(EventHandlerTest, MotionEventsWithAreasSchedulesAndActions)
                     "\t\t\t<DetectionAreaV2 WidthCellNumber=\"22\" HighCellNumber=\"18\" Data=\"/w8=\""
                     " DataLength=\"4\" />\n\t\t</MotionDetectionParamV2>\n\t\t" +
                     kScheduleText + actionsText("3") + "\t</MotionDetectionEventV2>\n";
+    }
+    expected += "</MotionDetectionEventV2List>\n";
+    EXPECT_EQ(run.node(kAlarmFile, "MotionDetectionEventV2List"), expected);
+}
+
+// Old firmware wrote GB2312 names into files declared UTF-8: one such name
+// keeps every motion event, and each name comes out in UTF-8. "大门" in
+// GB2312 ends with a byte that TinyXML reads as the lead of a four-byte
+// character.
+TEST(EventHandlerTest, MotionEventsOfAFileDeclaredUtf8WithOneGB2312Name)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string zhUtf8 = "\xE4\xB8\xAD\xE6\x96\x87";
+    auto named = [](std::string text, const std::string& info) {
+        return text.replace(text.find("Info=\"FIRST\""), std::strlen("Info=\"FIRST\""), "Info=\"" + info + "\"");
+    };
+    HandlerRun run;
+    const std::string param = node("MotionDetectionParam", "CheckBlockNum=\"2\" Sensitivity=\"60\"",
+                                   item("WidthCellNumber=\"22\" HighCellNumber=\"18\" Data=\"/w8=\" DataLength=\"4\""));
+    run.write(programConfig("MotionDetectionEventV2.xml"),
+              oldFile("MotionDetectionEventV2", motionEvent("1", param + schedule() + named(actions("3"), zhUtf8)) +
+                                                    motionEvent("2", param + schedule() + named(actions("3"), doorGb)) +
+                                                    motionEvent("3", param + schedule() + named(actions("3"), zhUtf8))));
+    EXPECT_EQ(run.run({{"MotionDetectionEventV2.xml", "3"}}),
+              handled(programConfig("MotionDetectionEventV2.xml"), "MotionDetectionEventV2.xml", 0) + kFinish);
+    std::string expected = "<MotionDetectionEventV2List>\n";
+    for (const char* id : {"1", "2", "3"}) {
+        std::string actionText = actionsText("3");
+        actionText.replace(actionText.find("Info=\"FIRST\""), std::strlen("Info=\"FIRST\""),
+                           "Info=\"" + (std::string(id) == "2" ? doorUtf8 : zhUtf8) + "\"");
+        expected += std::string("\t<MotionDetectionEventV2 MotionDetectionEventV2LEN=\"3\" EventId=\"") + id +
+                    "\" PolicyId=\"1\" DeviceId=\"dev\" CameraId=\"1\" MotionDetectionEnableFlag=\"true\">\n"
+                    "\t\t<MotionDetectionParamV2 CheckBlockNum=\"2\" Sensitivity=\"60\">\n"
+                    "\t\t\t<DetectionAreaV2 WidthCellNumber=\"22\" HighCellNumber=\"18\" Data=\"/w8=\""
+                    " DataLength=\"4\" />\n\t\t</MotionDetectionParamV2>\n\t\t" +
+                    kScheduleText + actionText + "\t</MotionDetectionEventV2>\n";
     }
     expected += "</MotionDetectionEventV2List>\n";
     EXPECT_EQ(run.node(kAlarmFile, "MotionDetectionEventV2List"), expected);

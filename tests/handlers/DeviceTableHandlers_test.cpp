@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace handlerrun;
 
 namespace {
@@ -176,6 +178,26 @@ TEST(DeviceTypeHandlerTest, TableAndFileTheLaterWins)
                   handled(programConfig("DeviceType.xml"), "DeviceType.xml", 0) +
                   handled(kDatabase, "device_type", 0) + kFinish);
     EXPECT_EQ(run.node(kUserFile, "DeviceTypeList"), kDeviceTypesFromTable);
+}
+
+// A new file already on disk in UTF-8 (an earlier run) takes a GB2312 value
+// of the old database: both come out in UTF-8, run after run.
+TEST(DeviceTypeHandlerTest, GB2312NameFromTheDatabaseBesideUtf8OnDisk)
+{
+    const std::string zhUtf8 = "\xE4\xB8\xAD\xE6\x96\x87";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    HandlerRun run;
+    run.write(kUserFile, "<RootNode>\n\t<Other name=\"" + zhUtf8 + "\" />\n</RootNode>\n");
+    const std::string expected = "<RootNode>\n\t<Other name=\"" + zhUtf8 +
+                                 "\" />\n\t<DeviceTypeList>\n\t\t<DeviceType DeviceTypeId=\"1\" DeviceTypeName=\"" +
+                                 doorUtf8 + "\" />\n\t</DeviceTypeList>\n</RootNode>\n";
+    for (int round = 0; round < 2; ++round) {
+        // The re-run gets the old database again.
+        std::remove(run.root().under(kDatabase).c_str());
+        run.database(std::string(kDeviceTypeTable) + "INSERT INTO device_type VALUES (1, CAST(X'B4F3C3C5' AS TEXT));");
+        EXPECT_EQ(run.run({{"device_type", "2"}}), handled(kDatabase, "device_type", 0) + kFinish) << round;
+        EXPECT_EQ(run.root().readFile(kUserFile), expected) << round;
+    }
 }
 
 TEST(DeviceTypeHandlerTest, NothingToReadWritesNothing)

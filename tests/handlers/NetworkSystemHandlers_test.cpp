@@ -3,6 +3,7 @@
 
 #include "tests/handlers/SecondHandlerNodes.h"
 
+#include "technic/CharsetConvert.h"
 #include "technic/StringEncoder.h"
 
 #include <gtest/gtest.h>
@@ -409,6 +410,50 @@ TEST(ServerHandlerTest, ServerAndWebSettings)
                   "</ServerParameter>\n");
     EXPECT_EQ(run.node(kSystemFile, "SystemServiceInfo"),
               "<SystemServiceInfo FTPEnableFlag=\"false\" TelnetEnableFlag=\"true\" WebLanguageID=\"44\" />\n");
+}
+
+// The server's device name, 13 Chinese characters (39 bytes in UTF-8), is cut
+// to its field of 32 bytes at a character boundary; the CMS name of an old
+// GB2312 file in the same new file stays intact beside it, also when the run
+// is repeated over the file it wrote (UTF-8 on disk, GB2312 again from the
+// old file).
+TEST(ServerHandlerTest, ChineseDeviceNameCutBesideTheCMSName)
+{
+    // "北京市海淀区中关村南大街口" and "前门摄像机".
+    const std::string street =
+        "\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82\xE6\xB5\xB7\xE6\xB7\x80\xE5\x8C\xBA\xE4\xB8\xAD\xE5\x85\xB3"
+        "\xE6\x9D\x91\xE5\x8D\x97\xE5\xA4\xA7\xE8\xA1\x97\xE5\x8F\xA3";
+    const std::string gateGb = "\xC7\xB0\xC3\xC5\xC9\xE3\xCF\xF1\xBB\xFA";
+    const std::string gateUtf8 = "\xE5\x89\x8D\xE9\x97\xA8\xE6\x91\x84\xE5\x83\x8F\xE6\x9C\xBA";
+    const std::string cmsFile =
+        "<Configure name=\"CMSRegisterInfoConfigure\">\n"
+        "\t<Configure name=\"CMSRegisterInfoDevice\">\n"
+        "\t\t<ConfigItem ParamItemType=\"CMSRegisterInfoDeviceInfo\" ParamItemValue=\"DV3120A2311000427\" />\n"
+        "\t</Configure>\n\t<Configure name=\"CMSExternConfig\">\n"
+        "\t\t<ConfigItem ParamItemType=\"CMSExternConfigParam1\" ParamItemValue=\"" + gateGb + "\" />\n"
+        "\t</Configure>\n</Configure>\n";
+
+    HandlerRun run;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        run.write(configFile("ServerConfigure.xml"), parameterFile(serverParameters("30001", street)));
+        run.write(configFile("CMSRegisterInfoConfigure.xml"), cmsFile);
+        EXPECT_EQ(run.run({{"ServerConfigure.xml", "1"}, {"CMSRegisterInfoConfigure.xml", "1"}}, secondEntries()),
+                  handled(configFile("ServerConfigure.xml"), "ServerConfigure.xml", 0) +
+                      handled(configFile("CMSRegisterInfoConfigure.xml"), "CMSRegisterInfoConfigure.xml", 0) +
+                      kFinish);
+        const std::string written = run.root().readFile(kNetworkFile);
+        EXPECT_NE(checkUtf8(written.c_str()), 0);
+        EXPECT_NE(written.find("<ServerParameter DeviceId=\"DV3120A2311000427\" DeviceName=\"" + street.substr(0, 30) +
+                               "\" "),
+                  std::string::npos)
+            << written;
+        EXPECT_NE(written.find("<CMSDeviceRegisterInfoParam DeviceRegisterID=\"DV3120A2311000427\" />"),
+                  std::string::npos)
+            << written;
+        EXPECT_NE(written.find("<CMSExternConfigParam ExternConfig1=\"" + gateUtf8 + "\" "), std::string::npos)
+            << written;
+    }
 }
 
 TEST(ServerHandlerTest, ServerAndWebFailures)

@@ -38,8 +38,8 @@ TEST(DomainListReaders, ResultCodesOfTheFamily)
         int result;
         const char* message;
     } cases[] = {
-        {"missing file", nullptr, -301, "DomainXmlTool::open failed "},
-        {"empty file", "", -301, "DomainXmlTool::open failed "},
+        {"missing file", nullptr, -301, "DomainXmlTool::open failed /hd1/program/config/List.xml\n"},
+        {"empty file", "", -301, "DomainXmlTool::open failed /hd1/program/config/List.xml\n"},
         {"not well-formed", "<Root><DeviceTypeList>", -301, "DomainXmlTool::open failed 2"},
         {"no list node", "<Root><Other/></Root>", -309, ""},
         {"list node deeper", "<Root><A><DeviceTypeList><X/></DeviceTypeList></A></Root>", -309, ""},

@@ -131,6 +131,23 @@ TEST(ServerParameterConfig, RulesOfSingleEntries)
     }
 }
 
+// The device id and name are cut to their 32 bytes at a character boundary:
+// 13 Chinese characters are 39 bytes in UTF-8, and the cut at byte 32 would
+// fall inside the eleventh.
+TEST(ServerParameterConfig, LongNamesAreCutBetweenCharacters)
+{
+    const std::string street =
+        "\xE5\x8C\x97\xE4\xBA\xAC\xE5\xB8\x82\xE6\xB5\xB7\xE6\xB7\x80\xE5\x8C\xBA\xE4\xB8\xAD\xE5\x85\xB3"
+        "\xE6\x9D\x91\xE5\x8D\x97\xE5\xA4\xA7\xE8\xA1\x97\xE5\x8F\xA3";
+    OldXmlDir dir;
+    dir.write(kServerPath, parameterFile("SystemConfig", with(with(serverEntries(), "DeviceName", street), "DeviceId",
+                                                              "ID-" + street)));
+    ServerParameterConfig reader;
+    ASSERT_TRUE(reader.readConfigFile(1, kServerPath));
+    EXPECT_EQ(street.substr(0, 30), reader.getDeviceName());
+    EXPECT_EQ("ID-" + street.substr(0, 27), reader.getDeviceId());
+}
+
 TEST(ServerParameterConfig, WebServicePortWithoutValueIsZero)
 {
     OldXmlDir dir;
@@ -258,6 +275,35 @@ TEST(DDNSConfig, FileWithAByteOrderMark)
     ASSERT_TRUE(reader.getDDNSProviderList(list));
     ASSERT_EQ(1u, list.size());
     EXPECT_STREQ("\xE4\xB8\xAD\xE6\x96\x87", list[0].getDDNSProviderName());
+}
+
+// The readers' messages, and those of the parameter-file loader beneath
+// them, show the device path, never the path under FIRMWARE_ROOT; the errno
+// is that of the failed load (a parse error sets none).
+TEST(ParameterFileReaders, MessagesShowDevicePaths)
+{
+    OldXmlDir dir;
+    const std::string root = dir.dir().path();
+    const std::string server = kServerPath;
+    const std::string ddns = kDDNSPath;
+    dir.write(kServerPath, "<ParameterConfig><Config name=\"SystemConfig\"></ParameterConfig>");
+    dir.write(kWebPath, oldXml("x", ""));
+    dir.write(kDDNSPath, "<?xml version=\"1.0\"?><!-- nothing -->");
+
+    testing::internal::CaptureStdout();
+    ServerParameterConfig serverReader;
+    EXPECT_FALSE(serverReader.readConfigFile(1, kServerPath));
+    WebParameterConfig webReader;
+    EXPECT_FALSE(webReader.readConfigFile(kWebPath));
+    DDNSConfig ddnsReader(kDDNSPath);
+    std::vector<DDNSProvider> list;
+    EXPECT_FALSE(ddnsReader.getDDNSProviderList(list));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ("LoadXMLFile(" + server + ")error,errno=0\n" + "open configFile(" + server + ") error,errno=0\n" +
+                  "LoadXMLFile(" + kWebPath + ")error,Node(ParameterConfig) is not exist\n" + "LoadXMLFile(" + ddns +
+                  ")error,RootElement is NULL\n" + "open configFile(" + ddns + ") error,errno=0\n",
+              out);
+    EXPECT_EQ(std::string::npos, out.find(root));
 }
 
 }  // namespace

@@ -128,6 +128,37 @@ TYPED_TEST(BoundedTextTest, CuttingSetStoresAtMostTheBound)
     EXPECT_STREQ("kept", oText.c_str());
 }
 
+// The cutting set never leaves half a character: a UTF-8 text steps back to
+// the lead of the character the bound would split, a GB2312 text keeps its
+// pairs whole.
+TEST(BoundedTextCut, CutsAtACharacterBoundary)
+{
+    // "中" three times in UTF-8 (3 bytes each) and in GB2312 (2 bytes each).
+    const std::string zhUtf8 = "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD";
+    const std::string zhGb = "\xD6\xD0\xD6\xD0\xD6\xD0";
+    const struct
+    {
+        const char* name;
+        std::string given;
+        std::string stored;
+    } aCases[] = {
+        {"utf-8 inside the third character", zhUtf8, zhUtf8.substr(0, 6)},
+        {"utf-8 after one ascii byte", "a" + zhUtf8, "a" + zhUtf8.substr(0, 6)},
+        {"gb2312 inside the fourth pair", "a" + zhGb + zhGb, "a" + zhGb},
+        {"gb2312 on a pair boundary", zhGb + zhGb, zhGb + zhGb.substr(0, 2)},
+    };
+    for (const auto& oCase : aCases)
+    {
+        BoundedText<9> oText;
+        EXPECT_TRUE(oText.assignCut(oCase.given.c_str())) << oCase.name;
+        EXPECT_EQ(oCase.stored, oText.c_str()) << oCase.name;
+        for (std::size_t i = oCase.stored.size(); i < 9; ++i)
+        {
+            EXPECT_EQ('\0', oText.c_str()[i]) << oCase.name;
+        }
+    }
+}
+
 TYPED_TEST(BoundedTextTest, CopiesAreIndependent)
 {
     const std::size_t N = TypeParam::size;

@@ -59,6 +59,7 @@ TEST(DVXmlDocument, LoadMemStartsFromAnEmptyDocument)
     ASSERT_TRUE(document.LoadMem("<second/>"));
     EXPECT_EQ("<second />\n", printed(document));
 
+    ASSERT_TRUE(document.LoadMem("<?xml version=\"1.0\"?><a/>"));
     EXPECT_FALSE(document.LoadMem(""));
     EXPECT_EQ(TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, document.ErrorId());
     EXPECT_EQ(nullptr, document.FirstChild());
@@ -103,13 +104,19 @@ TEST(DVXmlDocument, DeclaredEncodingRecordsWhatTheTextDeclares)
         EXPECT_EQ(c.expected, document.DeclaredEncoding()) << c.name;
     }
 
-    // The record is kept by loads that declare nothing.
+    // Every load starts from a clean record: a document loaded again (a
+    // reused tool) never keeps what the text before declared.
     DVXmlDocument document;
     ASSERT_TRUE(document.LoadMem("<?xml version=\"1.0\" encoding=\"gb2312\"?><a/>"));
     ASSERT_TRUE(document.LoadMem("<b/>"));
-    EXPECT_EQ(DVXmlDocument::DECLARED_LEGACY, document.DeclaredEncoding());
+    EXPECT_EQ(DVXmlDocument::DECLARED_NONE, document.DeclaredEncoding());
     ASSERT_TRUE(document.LoadMem("<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>"));
     EXPECT_EQ(DVXmlDocument::DECLARED_UTF8, document.DeclaredEncoding());
+    ASSERT_TRUE(document.LoadMem("<b/>", TIXML_ENCODING_UTF8));
+    EXPECT_EQ(DVXmlDocument::DECLARED_NONE, document.DeclaredEncoding());
+    ASSERT_TRUE(document.LoadMem("<?xml version=\"1.0\"?><a/>"));
+    EXPECT_FALSE(document.LoadMem(""));
+    EXPECT_EQ(DVXmlDocument::DECLARED_NONE, document.DeclaredEncoding());
 }
 
 TEST(DVXmlDocument, SaveMemPrintsWithTabsAndLineFeeds)

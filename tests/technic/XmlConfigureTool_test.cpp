@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "technic/CharsetConvert.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -134,6 +135,74 @@ TEST(XmlConfigureTool, TextThatConvertsOnlyInPartIsNeverLoadedOrWritten)
     EXPECT_EQ("<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"Root\">\n\t<Configure name=\"N\" label=\"" +
                   kZhUtf8 + "\">\n\t\t<ConfigItem name=\"bad\" value=\"" + kZhUtf8 + "\" />\n\t</Configure>\n</Configure>\n",
               dir.readFile("/good.xml"));
+}
+
+// Old firmware wrote GB2312 names into files declared UTF-8. Each value is
+// read as what it is; "大门" in GB2312 ends with a byte that TinyXML reads as
+// the lead of a four-byte character, so read as UTF-8 it would swallow the
+// closing quote.
+TEST(XmlConfigureTool, GB2312ValuesInAFileDeclaredUtf8AreReadOneByOne)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string body = "<Configure name=\"Root\">\n\t<Configure name=\"A\" label=\"" + kZhUtf8 +
+                             "\"/>\n\t<Configure name=\"N\" label=\"" + doorGb + "\"/>\n\t<Configure name=\"B\" label=\"" +
+                             kZhUtf8 + "\"/>\n</Configure>\n";
+    struct Case {
+        const char* name;
+        std::string file;
+        int charset;
+        std::string door;
+        std::string zh;
+    } cases[] = {
+        {"declared utf-8, utf-8 caller", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body, 1, doorUtf8, kZhUtf8},
+        {"declared utf-8, gb2312 caller", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body, 0, doorGb, kZhGb},
+        {"declaration without encoding", "<?xml version=\"1.0\"?>\n" + body, 1, doorUtf8, kZhUtf8},
+        {"byte-order mark", kBom + body, 1, doorUtf8, kZhUtf8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.writeFile("/old.xml", c.file);
+        XmlConfigureTool tool;
+        ASSERT_TRUE(tool.open(dir.under("/old.xml"), c.charset, XmlConfigureTool::MODE_READ_WRITE)) << c.name;
+        EXPECT_EQ(c.zh, labelOf(tool, "A")) << c.name;
+        EXPECT_EQ(c.door, labelOf(tool, "N")) << c.name;
+        EXPECT_EQ(c.zh, labelOf(tool, "B")) << c.name;
+        std::vector<NodePtr> nodes;
+        EXPECT_TRUE(tool.getAllConfigNodeList(nodes));
+        EXPECT_EQ(3u, nodes.size()) << c.name;
+        // Written back in UTF-8 throughout.
+        ASSERT_TRUE(tool.close()) << c.name;
+        const std::string written = dir.readFile("/old.xml");
+        EXPECT_NE(0, checkUtf8(written.c_str())) << c.name;
+        EXPECT_NE(std::string::npos, written.find("label=\"" + doorUtf8 + "\"")) << c.name;
+    }
+}
+
+// A tool kept and opened again (IRPowerDefaultConfig of sensorctl does so)
+// reads each file by its own declaration: after a file declared UTF-8, a
+// file without a declaration is GB2312. "模" in GB2312 has the form of a
+// two-byte UTF-8 character, so taken for UTF-8 it would stay unconverted.
+TEST(XmlConfigureTool, AReusedToolForgetsWhatTheFileBeforeDeclared)
+{
+    const std::string mouldGb = "\xC4\xA3";
+    const std::string mouldUtf8 = "\xE6\xA8\xA1";
+    TempDir dir;
+    dir.writeFile("/utf8.xml", fileWithLabel("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n", kZhUtf8));
+    dir.writeFile("/plain.xml", fileWithLabel("", mouldGb));
+    dir.writeFile("/gb.xml", fileWithLabel("", kZhGb));
+
+    XmlConfigureTool tool;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(tool.open(dir.under("/utf8.xml"), 1, XmlConfigureTool::MODE_READ_ONLY));
+        EXPECT_EQ(kZhUtf8, labelOf(tool, "N"));
+        ASSERT_TRUE(tool.open(dir.under("/plain.xml"), 1, XmlConfigureTool::MODE_READ_ONLY)) << round;
+        EXPECT_EQ(mouldUtf8, labelOf(tool, "N")) << round;
+        ASSERT_TRUE(tool.open(dir.under("/utf8.xml"), 1, XmlConfigureTool::MODE_READ_ONLY));
+        ASSERT_TRUE(tool.open(dir.under("/gb.xml"), 1, XmlConfigureTool::MODE_READ_ONLY)) << round;
+        EXPECT_EQ(kZhUtf8, labelOf(tool, "N")) << round;
+        EXPECT_TRUE(tool.close());
+    }
 }
 
 TEST(XmlConfigureTool, OpenRefusesFilesOfAnotherShape)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <string>
 #include <tinyxml.h>
 
@@ -108,9 +110,12 @@ TEST(XmlParameterConfig, TextIsConvertedToTheCallersCharset)
     }
 }
 
+// Paths are device paths, opened under FIRMWARE_ROOT; the messages show the
+// device path and the errno of the load itself (a parse error sets none).
 TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
 {
     TempDir dir;
+    dir.setAsFirmwareRoot();
     dir.writeFile("/empty.xml", "");
     dir.writeFile("/bad.xml", "<ParameterConfig><Config></ParameterConfig>");
     dir.writeFile("/comment.xml", "<?xml version=\"1.0\"?><!-- nothing else -->");
@@ -131,21 +136,20 @@ TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
     } cases[] = {
         {"missing", "/missing.xml", ""},
         {"empty", "/empty.xml", ""},
-        {"unparsable", "/bad.xml", "LoadXMLFile(" + dir.under("/bad.xml") + ")error,errno="},
-        {"no element", "/comment.xml",
-         "LoadXMLFile(" + dir.under("/comment.xml") + ")error,RootElement is NULL\n"},
-        {"other root", "/configure.xml",
-         "LoadXMLFile(" + dir.under("/configure.xml") + ")error,Node(ParameterConfig) is not exist\n"},
-        {"converts only in part", "/partial.xml", "LoadXMLFile(" + dir.under("/partial.xml") + ")error,errno="},
-        {"broken UTF-8", "/utf8.xml", "LoadXMLFile(" + dir.under("/utf8.xml") + ")error,errno="},
+        {"unparsable", "/bad.xml", "LoadXMLFile(/bad.xml)error,errno=0\n"},
+        {"no element", "/comment.xml", "LoadXMLFile(/comment.xml)error,RootElement is NULL\n"},
+        {"other root", "/configure.xml", "LoadXMLFile(/configure.xml)error,Node(ParameterConfig) is not exist\n"},
+        {"converts only in part", "/partial.xml", "LoadXMLFile(/partial.xml)error,errno=" + std::to_string(EILSEQ) + "\n"},
+        {"broken UTF-8", "/utf8.xml", "LoadXMLFile(/utf8.xml)error,errno=0\n"},
     };
     for (const Case& c : cases) {
         XmlParameterConfig config;
-        ASSERT_TRUE(config.LoadXMLFile(dir.under("/good.xml"), 1));
+        ASSERT_TRUE(config.LoadXMLFile("/good.xml", 1));
+        errno = EBADF;  // left by some earlier call
         testing::internal::CaptureStdout();
-        EXPECT_FALSE(config.LoadXMLFile(dir.under(c.file), 1)) << c.name;
+        EXPECT_FALSE(config.LoadXMLFile(c.file, 1)) << c.name;
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(c.message, out.substr(0, c.message.size())) << c.name;
+        EXPECT_EQ(c.message, out) << c.name;
         if (c.message.empty()) {
             EXPECT_EQ("", out) << c.name;
             // A silent failure keeps the document loaded before.
@@ -154,6 +158,35 @@ TEST(XmlParameterConfig, LoadFailuresAndTheirMessages)
             EXPECT_EQ(nullptr, config.getConfigNode("SystemConfig")) << c.name;
             EXPECT_EQ(nullptr, config.getConfigNode("S")) << c.name;
         }
+    }
+}
+
+// Old firmware wrote GB2312 values into files declared UTF-8; each value is
+// read as what it is. "大门" in GB2312 ends with a byte that TinyXML reads as
+// the lead of a four-byte character: read as UTF-8 it would swallow the
+// closing quote.
+TEST(XmlParameterConfig, GB2312ValuesInAFileDeclaredUtf8AreReadOneByOne)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    for (int charset : {1, 0}) {
+        TempDir dir;
+        dir.writeFile("/p.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ParameterConfig><Config name=\"S\">"
+                                "<parameter name=\"a\" value=\"" + kZhUtf8 + "\"/><parameter name=\"name\" value=\"" +
+                                    doorGb + "\"/><parameter name=\"b\" value=\"" + kZhUtf8 +
+                                    "\"/></Config></ParameterConfig>");
+        XmlParameterConfig config;
+        ASSERT_TRUE(config.LoadXMLFile(dir.under("/p.xml"), charset)) << charset;
+        TiXmlElement* section = config.getConfigNode("S");
+        std::string a;
+        std::string name;
+        std::string b;
+        EXPECT_TRUE(config.getParameter(section, "a", a));
+        EXPECT_TRUE(config.getParameter(section, "name", name));
+        EXPECT_TRUE(config.getParameter(section, "b", b));
+        EXPECT_EQ(charset == 1 ? kZhUtf8 : kZhGb, a) << charset;
+        EXPECT_EQ(charset == 1 ? doorUtf8 : doorGb, name) << charset;
+        EXPECT_EQ(charset == 1 ? kZhUtf8 : kZhGb, b) << charset;
     }
 }
 
