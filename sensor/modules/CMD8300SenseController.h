@@ -4,7 +4,9 @@
 #include <string>
 
 #include "sensor/core/ISensorController.h"
+#include "sensor/modules/ViscaGetRow.h"
 #include "sensor/modules/ViscaModule.h"
+#include "sensor/modules/ViscaSetRow.h"
 
 // Controller of the CMD8300 VISCA camera block (module 25): picture,
 // exposure, white balance, zoom and focus settings, the block's own
@@ -81,20 +83,8 @@ protected:
 private:
     typedef ViscaRule Rule;
 
-    struct SetRow {
-        int id;
-        int (CMD8300SenseController::*operation)(int);  // null: the rule
-        const char* name;
-        Rule::Line line;
-        Rule rule;
-    };
-    struct GetRow {
-        int id;
-        int (CMD8300SenseController::*getter)(int&);  // null: the fixed value
-        const char* name;
-        Rule::Line line;
-        int fixed;
-    };
+    typedef ViscaSetRow<CMD8300SenseController> SetRow;
+    typedef ViscaGetRow<CMD8300SenseController> GetRow;
 
     // First frame, 1 s, then the second twice (the repeat only after an
     // acknowledged copy); an IR board takes the light board frame instead.

@@ -5,7 +5,9 @@
 
 #include "sensor/core/ISensorController.h"
 #include "sensor/modules/ViscaBlockProfile.h"
+#include "sensor/modules/ViscaGetRow.h"
 #include "sensor/modules/ViscaModule.h"
+#include "sensor/modules/ViscaSetRow.h"
 
 // What the VISCA camera block twins (CMD7300, CMD8100_Old, CMD8100) share:
 // their parameter ids as one table of rows, day/night through the block or
@@ -60,20 +62,8 @@ protected:
 
 private:
     typedef ViscaRule Rule;
-
-    struct SetRow {
-        int id;
-        int (ViscaCameraBlock::*operation)(int);  // null: the rule
-        const char* name;
-        Rule::Line line;
-        Rule rule;
-    };
-    struct GetRow {
-        int id;
-        int (ViscaCameraBlock::*getter)(int&);  // null: the profile's fixed value
-        const char* name;
-        Rule::Line line;
-    };
+    typedef ViscaSetRow<ViscaCameraBlock> SetRow;
+    typedef ViscaGetRow<ViscaCameraBlock> GetRow;  // no fixed value: the profile's
 
     // Ids 18 and 20 only on the twins whose profile has them.
     bool handles(int p_nId) const;
@@ -112,13 +102,6 @@ const typename ViscaCameraBlock<Base>::SetRow ViscaCameraBlock<Base>::kSetRows[]
     {54, nullptr, "FocusUp", Rule::kError, ViscaModule<Base>::kFocusUp},
     {55, nullptr, "FocusDown", Rule::kError, ViscaModule<Base>::kFocusDown},
     {56, &ISensorController::setPowerMode, "setPowerMode", Rule::kError, {}},
-    {57, &ISensorController::setNearLight, "setNearLight", Rule::kError, {}},
-    {58, &ISensorController::setMiddleLight, nullptr, Rule::kNoLine, {}},
-    {59, &ISensorController::setFarLight, "setFarLight", Rule::kError, {}},
-    {60, &ISensorController::setDTNTime_H, "setDTNTime_H failed", Rule::kWhole, {}},
-    {61, &ISensorController::setDTNTime_M, "setDTNTime_M failed", Rule::kWhole, {}},
-    {62, &ISensorController::setNTDTime_H, "setNTDTime_H failed", Rule::kWhole, {}},
-    {63, &ISensorController::setNTDTime_M, "setNTDTime_M failed", Rule::kWhole, {}},
     {64, nullptr, "OnePushTrigger failed\n", Rule::kWhole, ViscaModule<Base>::kOnePush},
 };
 
@@ -145,13 +128,6 @@ const typename ViscaCameraBlock<Base>::GetRow ViscaCameraBlock<Base>::kGetRows[]
     {19, nullptr, "getWBMode", Rule::kError},
     {20, nullptr, "getShutDownLimit", Rule::kError},
     {56, &ISensorController::getPowerMode, "getPowerMode", Rule::kError},
-    {57, &ISensorController::getNearLight, "getNearLight", Rule::kError},
-    {58, &ISensorController::getMiddleLight, "getMiddleLight", Rule::kError},
-    {59, &ISensorController::getFarLight, "getFarLight", Rule::kError},
-    {60, &ISensorController::getDTNTime_H, "getDTNTime_H failed", Rule::kWhole},
-    {61, &ISensorController::getDTNTime_M, "getDTNTime_M failed", Rule::kWhole},
-    {62, &ISensorController::getNTDTime_H, "getNTDTime_H failed", Rule::kWhole},
-    {63, &ISensorController::getNTDTime_M, "getNTDTime_M failed", Rule::kWhole},
 };
 
 template <class Base>
@@ -248,7 +224,8 @@ template <class Base>
 int ViscaCameraBlock<Base>::setBrightness(int p_nBrightness)
 {
     const bool tenths = m_profile.brightness == ViscaBlockProfile::kTenthsPlusTwo;
-    const Rule rule = {{}, {"p_nBrightness", 0, 100}, {Rule::kLastByte, 0x4E, tenths ? 1 : 14, tenths ? 10 : 100, tenths ? 2 : 0}};
+    const Rule rule = {
+        {}, {"p_nBrightness", 0, 100}, {Rule::kLastByte, 0x4E, tenths ? 1 : 14, tenths ? 10 : 100, tenths ? 2 : 0}};
     return this->applyRule(rule, p_nBrightness);
 }
 

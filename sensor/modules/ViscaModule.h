@@ -11,8 +11,10 @@
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ViscaExchange.h"
+#include "sensor/modules/ViscaGetRow.h"
 #include "sensor/modules/ViscaModuleProfile.h"
 #include "sensor/modules/ViscaRule.h"
+#include "sensor/modules/ViscaSetRow.h"
 
 // Family base of the VISCA camera blocks (CMD7300, CMD8100_Old and CMD8100
 // through ViscaCameraBlock, CMD8300 directly): the exchange on the block's
@@ -52,10 +54,11 @@ protected:
     static constexpr ViscaRule kOnePush = {{}, {}, {ViscaRule::kValue, 0x18, 0, 1, 0x01}};
 
     // ---- dispatch ----
-    // Before init every id is refused (0); the core's ids come next. -1:
-    // the id is left to the block's rows.
+    // Before init every id is refused (0); the core's ids come next, then
+    // the IR light ids 57-63 every block shares. -1: the id is left to the
+    // block's rows.
     int setCoreParameter(int p_nId, int p_nValue);
-    // 0 before init; 1 for a core id (the value preset to 0); -1 as above.
+    // 0 before init; the value preset to 0, then as above.
     int getCoreParameter(int p_nId, int& p_nValue);
     template <class Row, std::size_t N>
     static const Row* findRow(const Row (&p_rows)[N], int p_nId);
@@ -113,6 +116,32 @@ protected:
     const ViscaModuleProfile& m_module;
     ViscaExchange m_objExchange;
     int m_nGeneration;
+
+private:
+    static const ViscaSetRow<ISensorController> kLightSetRows[];
+    static const ViscaGetRow<ISensorController> kLightGetRows[];
+};
+
+template <class Base>
+const ViscaSetRow<ISensorController> ViscaModule<Base>::kLightSetRows[] = {
+    {57, &ISensorController::setNearLight, "setNearLight", ViscaRule::kError, {}},
+    {58, &ISensorController::setMiddleLight, nullptr, ViscaRule::kNoLine, {}},
+    {59, &ISensorController::setFarLight, "setFarLight", ViscaRule::kError, {}},
+    {60, &ISensorController::setDTNTime_H, "setDTNTime_H failed", ViscaRule::kWhole, {}},
+    {61, &ISensorController::setDTNTime_M, "setDTNTime_M failed", ViscaRule::kWhole, {}},
+    {62, &ISensorController::setNTDTime_H, "setNTDTime_H failed", ViscaRule::kWhole, {}},
+    {63, &ISensorController::setNTDTime_M, "setNTDTime_M failed", ViscaRule::kWhole, {}},
+};
+
+template <class Base>
+const ViscaGetRow<ISensorController> ViscaModule<Base>::kLightGetRows[] = {
+    {57, &ISensorController::getNearLight, "getNearLight", ViscaRule::kError},
+    {58, &ISensorController::getMiddleLight, "getMiddleLight", ViscaRule::kError},
+    {59, &ISensorController::getFarLight, "getFarLight", ViscaRule::kError},
+    {60, &ISensorController::getDTNTime_H, "getDTNTime_H failed", ViscaRule::kWhole},
+    {61, &ISensorController::getDTNTime_M, "getDTNTime_M failed", ViscaRule::kWhole},
+    {62, &ISensorController::getNTDTime_H, "getNTDTime_H failed", ViscaRule::kWhole},
+    {63, &ISensorController::getNTDTime_M, "getNTDTime_M failed", ViscaRule::kWhole},
 };
 
 template <class Base>
@@ -137,7 +166,12 @@ int ViscaModule<Base>::setCoreParameter(int p_nId, int p_nValue)
     if (this->m_SensorStatus != ISensorController::InitSuccess) {
         return 0;
     }
-    return ISensorController::setParameterToSensor(p_nId, p_nValue);
+    const int result = ISensorController::setParameterToSensor(p_nId, p_nValue);
+    if (result != -1) {
+        return result;
+    }
+    const ViscaSetRow<ISensorController>* light = findRow(kLightSetRows, p_nId);
+    return light != nullptr ? runSet(*this, *light, light->name, p_nValue) : -1;
 }
 
 template <class Base>
@@ -147,7 +181,11 @@ int ViscaModule<Base>::getCoreParameter(int p_nId, int& p_nValue)
         return 0;
     }
     p_nValue = 0;
-    return ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0 ? 1 : -1;
+    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    const ViscaGetRow<ISensorController>* light = findRow(kLightGetRows, p_nId);
+    return light != nullptr ? runGet(*this, *light, light->name, 0, p_nValue) : -1;
 }
 
 template <class Base>
@@ -166,7 +204,8 @@ template <class Base>
 template <class Self, class Row>
 int ViscaModule<Base>::runSet(Self& p_self, const Row& p_row, const char* p_szName, int p_nValue)
 {
-    const int done = p_row.operation != nullptr ? (p_self.*(p_row.operation))(p_nValue) : applyRule(p_row.rule, p_nValue);
+    const int done =
+        p_row.operation != nullptr ? (p_self.*(p_row.operation))(p_nValue) : applyRule(p_row.rule, p_nValue);
     if (done == 0) {
         logFailure(p_szName, p_row.line, p_nValue);
         return 0;
