@@ -32,8 +32,8 @@ public:
     ViscaModule(int p_nModuleId, const ViscaModuleProfile& p_module);
 
     int getMirrorValue(int& p_nValue) override;
-    int IrisUp() override;
-    int IrisDown() override;
+    int IrisUp() override { return applyRule(kIrisUp, 0); }
+    int IrisDown() override { return applyRule(kIrisDown, 0); }
     int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
     int NotifySensorInitComplate() override;
     int UpdateParameters(std::string& p_strText) override;
@@ -41,9 +41,9 @@ public:
     int setParameterValue(const char* p_pCommand, int p_nLength) override;
     int initFactorySetting() override;
 
-    int FocusUp();
-    int FocusDown();
-    int OnePushTrigger();
+    int FocusUp() { return applyRule(kFocusUp, 0); }
+    int FocusDown() { return applyRule(kFocusDown, 0); }
+    int OnePushTrigger() { return applyRule(kOnePush, 0); }
     int getGeneration() const;
 
 protected:
@@ -365,37 +365,7 @@ int ViscaModule<Base>::inquireDayNight(int& p_nByte, const char* p_szFailed, boo
     return 0;
 }
 
-// ---- lens and fixed answers ----
-
-template <class Base>
-int ViscaModule<Base>::IrisUp()
-{
-    return applyRule(kIrisUp, 0);
-}
-
-template <class Base>
-int ViscaModule<Base>::IrisDown()
-{
-    return applyRule(kIrisDown, 0);
-}
-
-template <class Base>
-int ViscaModule<Base>::FocusUp()
-{
-    return applyRule(kFocusUp, 0);
-}
-
-template <class Base>
-int ViscaModule<Base>::FocusDown()
-{
-    return applyRule(kFocusDown, 0);
-}
-
-template <class Base>
-int ViscaModule<Base>::OnePushTrigger()
-{
-    return applyRule(kOnePush, 0);
-}
+// ---- fixed answers ----
 
 template <class Base>
 int ViscaModule<Base>::getMirrorValue(int& p_nValue)
