@@ -208,35 +208,25 @@ int CMD8300SenseController::setFocusNearLimit(int p_nValue)
     return sendFrame(ViscaExchange::commandFrame({0x28, p_nValue, 0x00, 0x00, 0x00}));
 }
 
-int CMD8300SenseController::setNtoDSensitivity(int p_nValue)
+int CMD8300SenseController::setThreshold(int p_nItem, int p_nValue)
 {
-    if (p_nValue < 5 || p_nValue > 116) {
-        return outOfRange("setNtoDSensitivity", p_nValue, Rule::kOutOfRange);
+    const bool dayToNight = p_nItem == 1;
+    const int low = dayToNight ? 15 : 5;
+    if (p_nValue < low || p_nValue > low + 111) {
+        return outOfRange(dayToNight ? "setDtoNSensitivity" : "setNtoDSensitivity", p_nValue, Rule::kOutOfRange);
     }
-    if (m_nDtoNSensitivity - p_nValue < 10) {
-        ErrorPrintf("m_nDtoNSensitivity(%d) - p_nNtoDSensitivity(%d) < 10", m_nDtoNSensitivity, p_nValue);
+    const int higher = dayToNight ? p_nValue : m_nDtoNSensitivity;
+    const int lower = dayToNight ? m_nNtoDSensitivity : p_nValue;
+    if (higher - lower < 10) {
+        ErrorPrintf(dayToNight ? "p_nDtoNSensitivity(%d) - m_nNtoDSensitivity(%d) < 10"
+                               : "m_nDtoNSensitivity(%d) - p_nNtoDSensitivity(%d) < 10",
+                    higher, lower);
         return 0;
     }
-    if (sendFrame(ViscaExchange::nibbleFrame(0x21, p_nValue)) == 0) {
+    if (sendFrame(ViscaExchange::commandFrame({0x21, p_nItem, 0x00, (p_nValue >> 4) & 0x0F, p_nValue & 0x0F})) == 0) {
         return 0;
     }
-    m_nNtoDSensitivity = p_nValue;
-    return 1;
-}
-
-int CMD8300SenseController::setDtoNSensitivity(int p_nValue)
-{
-    if (p_nValue < 15 || p_nValue > 126) {
-        return outOfRange("setDtoNSensitivity", p_nValue, Rule::kOutOfRange);
-    }
-    if (p_nValue - m_nNtoDSensitivity < 10) {
-        ErrorPrintf("p_nDtoNSensitivity(%d) - m_nNtoDSensitivity(%d) < 10", p_nValue, m_nNtoDSensitivity);
-        return 0;
-    }
-    if (sendFrame(ViscaExchange::commandFrame({0x21, 0x01, 0x00, (p_nValue >> 4) & 0x0F, p_nValue & 0x0F})) == 0) {
-        return 0;
-    }
-    m_nDtoNSensitivity = p_nValue;
+    (dayToNight ? m_nDtoNSensitivity : m_nNtoDSensitivity) = p_nValue;
     return 1;
 }
 

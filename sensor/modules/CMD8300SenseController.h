@@ -44,8 +44,8 @@ public:
     int setExposalMode(int p_nMode);
     int setInfrared(int p_nValue);
     int setFocusNearLimit(int p_nValue);
-    int setNtoDSensitivity(int p_nValue);
-    int setDtoNSensitivity(int p_nValue);
+    int setNtoDSensitivity(int p_nValue) { return setThreshold(0, p_nValue); }
+    int setDtoNSensitivity(int p_nValue) { return setThreshold(1, p_nValue); }
     // The settings that are their row's rule.
     int setSaturation(int p_nValue) { return rowRule(1, p_nValue); }
     int setContrast(int p_nValue) { return rowRule(2, p_nValue); }
@@ -86,6 +86,10 @@ private:
     typedef ViscaSetRow<CMD8300SenseController> SetRow;
     typedef ViscaGetRow<CMD8300SenseController> GetRow;
 
+    // A day/night threshold, item 0 night-to-day (5-116), 1 day-to-night
+    // (15-126): kept at least 10 apart from the other, stored once the block
+    // acknowledged it.
+    int setThreshold(int p_nItem, int p_nValue);
     // First frame, 1 s, then the second twice (the repeat only after an
     // acknowledged copy); an IR board takes the light board frame instead.
     int switchPicture(int p_nLightValue, const std::string& p_strFirst, const std::string& p_strSecond);
