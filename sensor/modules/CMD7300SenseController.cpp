@@ -1,13 +1,11 @@
 #include "sensor/modules/CMD7300SenseController.h"
 
-#include <cstdio>
-
 #include "sensor/core/IdManager.h"
 
 namespace {
 
 const ViscaBlockProfile kProfile = {
-    "CMD7300SenseController",
+    {"CMD7300SenseController", ViscaExchange::AckOrCompletion, true, 4, false, 0x01, 0x0E, 2, 1},
     ViscaBlockProfile::kFourteenHundredths,
     14,
     3,
@@ -21,15 +19,11 @@ const ViscaBlockProfile kProfile = {
     true,
     true,
     false,
-    false,
-    true,
     true,
     true,
     "setDNMode",
     "getDNMode",
     {0, 50, 40, 90, 0, 16, 2, 0, 0, 3, 3, 6, 0, 10, 30, 1, 2, 2, 0, 4, 0},
-    2,
-    1,
 };
 
 }  // namespace
@@ -53,27 +47,10 @@ int CMD7300SenseController::initFactorySetting()
     return ISensorController::initFactorySetting();
 }
 
-int CMD7300SenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution&)
+int CMD7300SenseController::writeVideoRegister(int p_nVideoSystem, int)
 {
-    if (!isSupportedVideoSystem(p_nVideoSystem)) {
-        return 0;
-    }
-    int current = 0;
-    if (inquireVideoRegister(current) == 0) {
-        return 0;
-    }
-    const int expected = p_nVideoSystem == 1 ? 0x01 : 0x0E;
-    if (current == expected) {
-        std::printf("Video system not change!\n");
-        return 1;
-    }
-    std::printf("set video system,nValue=%d,szRecv[3]=%d\n", expected, current);
-    const std::string frame = p_nVideoSystem == 1 ? ViscaExchange::commandFrame({0x24, 0x72, 0x01, 0x01})
-                                                  : ViscaExchange::commandFrame({0x24, 0x72, 0x00, 0x0E});
-    if (sendFrame(frame) == 0) {
-        return 0;
-    }
-    return restartModule();
+    return sendFrame(p_nVideoSystem == 1 ? ViscaExchange::commandFrame({0x24, 0x72, 0x01, 0x01})
+                                         : ViscaExchange::commandFrame({0x24, 0x72, 0x00, 0x0E}));
 }
 
 int CMD7300SenseController::getCurrentGain(int& p_nGain)

@@ -12,9 +12,12 @@ public:
     CMD7300SenseController();
     ~CMD7300SenseController() noexcept(false) override;
 
-    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
     int initFactorySetting() override;
     int getCurrentGain(int& p_nGain) override;
+
+protected:
+    // 24 72 01 01 for PAL, 24 72 00 0E for every other system.
+    int writeVideoRegister(int p_nVideoSystem, int p_nExpected) override;
 };
 
 #endif

@@ -1,13 +1,11 @@
 #include "sensor/modules/CMD8100SenseController.h"
 
-#include <cstdio>
-
 #include "sensor/core/IdManager.h"
 
 namespace {
 
 const ViscaBlockProfile kProfile = {
-    "CMD8100SenseController",
+    {"CMD8100SenseController", ViscaExchange::AckOrCompletion, true, 4, true, 0x08, 0x06, 4, 3},
     ViscaBlockProfile::kFourteenHundredths,
     14,
     3,
@@ -20,16 +18,12 @@ const ViscaBlockProfile kProfile = {
     true,
     false,
     true,
-    true,
     false,
     false,
-    true,
     false,
     "setDayNightMode",
     "getDayNightMode",
     {0, 50, 40, 90, 0, 16, 2, 0, 0, 3, 3, 6, 0, 10, 30, 1, 2, 2, 0, 4, 0},
-    4,
-    3,
 };
 
 }  // namespace
@@ -72,26 +66,4 @@ int CMD8100SenseController::setExtraParameter(int p_nId, int p_nValue)
 int CMD8100SenseController::getExtraParameter(int p_nId, int& p_nValue)
 {
     return p_nId == 65 ? getRegion(p_nValue) : -1;
-}
-
-int CMD8100SenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution&)
-{
-    if (!isSupportedVideoSystem(p_nVideoSystem)) {
-        return 0;
-    }
-    SensorWait::wait(DrovelTime(0, 100));
-    int current = 0;
-    if (inquireVideoRegister(current) == 0) {
-        return 0;
-    }
-    const int expected = p_nVideoSystem == 1 ? 0x08 : 0x06;
-    if (current == expected) {
-        std::printf("Video system not change!\n");
-        return 1;
-    }
-    std::printf("set video system,nValue=%d,szRecv[3]=%d\n", expected, current);
-    if (sendFrame(ViscaExchange::commandFrame({0x24, 0x72, 0x00, expected})) == 0) {
-        return 0;
-    }
-    return restartModule();
 }

@@ -13,8 +13,6 @@ public:
     CMD8100SenseController();
     ~CMD8100SenseController() noexcept(false) override;
 
-    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
-
 protected:
     int setExtraParameter(int p_nId, int p_nValue) override;
     int getExtraParameter(int p_nId, int& p_nValue) override;

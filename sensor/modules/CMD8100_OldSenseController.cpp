@@ -7,7 +7,7 @@
 namespace {
 
 const ViscaBlockProfile kProfile = {
-    "CMD8100_OldSenseController",
+    {"CMD8100_OldSenseController", ViscaExchange::AckOrCompletion, false, 4, true, 0x08, 0x06, 4, 2},
     ViscaBlockProfile::kTenthsPlusTwo,
     15,
     2,
@@ -20,16 +20,12 @@ const ViscaBlockProfile kProfile = {
     false,
     true,
     false,
-    false,
     true,
-    false,
     false,
     true,
     "setDayNightMode",
     "getDayNightMode",
     {0, 50, 55, 90, 0, 17, 2, 0, 0, 3, 3, 6, 0, 0, 28, 1, 2, 2, 0, 4, 0},
-    4,
-    2,
 };
 
 }  // namespace
@@ -62,25 +58,15 @@ int CMD8100_OldSenseController::setVideoSystem(int p_nVideoSystem)
     return 1;
 }
 
-int CMD8100_OldSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution&)
+int CMD8100_OldSenseController::writeVideoRegister(int p_nVideoSystem, int)
 {
-    if (!isSupportedVideoSystem(p_nVideoSystem)) {
-        return 0;
-    }
-    SensorWait::wait(DrovelTime(0, 100));
-    int current = 0;
-    if (inquireVideoRegister(current) == 0) {
-        return 0;
-    }
-    const int expected = p_nVideoSystem == 1 ? 0x08 : 0x06;
-    if (current == expected && m_nVideoSystemChanged != 1) {
-        std::printf("Video system not change!\n");
-        return 1;
-    }
-    if (current != expected) {
-        std::printf("set video system,nValue=%d,szRecv[3]=%d\n", expected, current);
-        setVideoSystem(p_nVideoSystem);
-        m_nVideoSystemChanged = 1;
-    }
-    return restartModule();
+    // The result of the register write is not looked at: the block restarts.
+    setVideoSystem(p_nVideoSystem);
+    m_nVideoSystemChanged = 1;
+    return 1;
+}
+
+bool CMD8100_OldSenseController::restartsWhenUnchanged()
+{
+    return m_nVideoSystemChanged == 1;
 }

@@ -12,9 +12,12 @@ public:
     CMD8100_OldSenseController();
     ~CMD8100_OldSenseController() noexcept(false) override;
 
-    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
     // Register write only: 1 without a frame for values other than 0 and 1.
     int setVideoSystem(int p_nVideoSystem);
+
+protected:
+    int writeVideoRegister(int p_nVideoSystem, int p_nExpected) override;
+    bool restartsWhenUnchanged() override;
 
 private:
     // 1 once the video-system register was changed: from then on every

@@ -4,14 +4,17 @@
 #include <string>
 
 #include "sensor/core/ISensorController.h"
-#include "sensor/modules/ViscaExchange.h"
+#include "sensor/modules/ViscaGetRow.h"
+#include "sensor/modules/ViscaModule.h"
+#include "sensor/modules/ViscaSetRow.h"
 
 // Controller of the CMD8300 VISCA camera block (module 25): picture,
 // exposure, white balance, zoom and focus settings, the block's own
 // day/night switching with its two thresholds, and the start-up script that
-// follows the video system. Its exchange accepts only 90 41 FF or 90 42 FF
-// and traces every command to the error log.
-class CMD8300SenseController : public ISensorController {
+// follows the video system. Its ids (from 1) and frames are its own, so it
+// keeps its own table on the family base; its exchange accepts only
+// 90 41 FF or 90 42 FF and traces every command to the error log.
+class CMD8300SenseController : public ViscaModule<ISensorController> {
 public:
     static const int kModuleId = 25;
 
@@ -19,114 +22,86 @@ public:
     ~CMD8300SenseController() noexcept(false) override;
 
     int updateSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
-    int getMirrorValue(int& p_nValue) override;
-    int IrisUp() override;
-    int IrisDown() override;
     int setFocusMode(int p_nMode) override;
     int getFocusMode(int& p_nMode) override;
     int enterAutoMode() override;
     int getParameterFromSensor(int p_nId, int& p_nValue) override;
     int setParameterToSensor(int p_nId, int p_nValue) override;
-    int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
-    int NotifySensorInitComplate() override;
-    int UpdateParameters(std::string& p_strText) override;
-    int getParameterValue(const char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength) override;
-    int setParameterValue(const char* p_pCommand, int p_nLength) override;
     int setDayNightMode(int p_nMode) override;
     int getDayNightMode(int& p_nMode) override;
     int getDNStatusFromSensor(int& p_nState) override;
     int turnPictureToDay() override;
     int turnPictureToNight() override;
     int initController(int p_nVideoSystem, const ModuleConfigure& p_objModule) override;
-    int initFactorySetting() override;
     void doDependOnThread() override;
 
     int openUART();
     int closeUART();
     int setGainValue();
-    int FocusUp();
-    int FocusDown();
 
-    // Parameter operations.
-    int setSaturation(int p_nValue);
-    int setContrast(int p_nValue);
-    int setSharpness(int p_nValue);
-    int setGamma(int p_nValue);
-    int setNoiseReductionMode(int p_nValue);
-    int setNRMode(int p_nValue);
-    int setDeFog(int p_nValue);
+    // Parameter operations with logic of their own.
     int setMirror(int p_nValue);
-    int setStillImage(int p_nValue);
     int setExposalMode(int p_nMode);
-    int setShutter(int p_nValue);
-    int setIris(int p_nValue);
-    int setBright(int p_nValue);
-    int setGain(int p_nValue);
-    int setMaxGain(int p_nValue);
-    int setAutoSlowShutter(int p_nValue);
-    int setBackLight(int p_nValue);
-    int setWBMode(int p_nMode);
-    int setRedGain(int p_nValue);
-    int setBlueGain(int p_nValue);
     int setInfrared(int p_nValue);
-    int setWDRMode(int p_nValue);
-    int setHighlightHold(int p_nValue);
-    int setBrightness(int p_nValue);
-    int setDZoom(int p_nValue);
-    int OnePushTrigger();
-    int setAF_Sensitivity(int p_nValue);
     int setFocusNearLimit(int p_nValue);
-    int setNtoDSensitivity(int p_nValue);
-    int setDtoNSensitivity(int p_nValue);
-    int setAutoNoiseReduction(int p_nValue);
-    int setManualNoiseReduction(int p_nValue);
+    int setNtoDSensitivity(int p_nValue) { return setThreshold(0, p_nValue); }
+    int setDtoNSensitivity(int p_nValue) { return setThreshold(1, p_nValue); }
+    // The settings that are their row's rule.
+    int setSaturation(int p_nValue) { return rowRule(1, p_nValue); }
+    int setContrast(int p_nValue) { return rowRule(2, p_nValue); }
+    int setSharpness(int p_nValue) { return rowRule(3, p_nValue); }
+    int setGamma(int p_nValue) { return rowRule(4, p_nValue); }
+    int setNoiseReductionMode(int p_nValue) { return rowRule(5, p_nValue); }
+    int setNRMode(int p_nValue) { return rowRule(6, p_nValue); }
+    int setDeFog(int p_nValue) { return rowRule(7, p_nValue); }
+    int setStillImage(int p_nValue) { return rowRule(9, p_nValue); }
+    int setShutter(int p_nValue) { return rowRule(11, p_nValue); }
+    int setIris(int p_nValue) { return rowRule(12, p_nValue); }
+    int setBright(int p_nValue) { return rowRule(13, p_nValue); }
+    int setGain(int p_nValue) { return rowRule(14, p_nValue); }
+    int setMaxGain(int p_nValue) { return rowRule(15, p_nValue); }
+    int setAutoSlowShutter(int p_nValue) { return rowRule(16, p_nValue); }
+    int setBackLight(int p_nValue) { return rowRule(17, p_nValue); }
+    int setWBMode(int p_nMode) { return rowRule(18, p_nMode); }
+    int setRedGain(int p_nValue) { return rowRule(19, p_nValue); }
+    int setBlueGain(int p_nValue) { return rowRule(20, p_nValue); }
+    int setWDRMode(int p_nValue) { return rowRule(23, p_nValue); }
+    int setHighlightHold(int p_nValue) { return rowRule(24, p_nValue); }
+    int setBrightness(int p_nValue) { return rowRule(25, p_nValue); }
+    int setDZoom(int p_nValue) { return rowRule(26, p_nValue); }
+    int setAF_Sensitivity(int p_nValue) { return rowRule(29, p_nValue); }
+    int setAutoNoiseReduction(int p_nValue) { return rowRule(65, p_nValue); }
+    int setManualNoiseReduction(int p_nValue) { return rowRule(66, p_nValue); }
 
-    int getGeneration() const;
     int getNtoDThreshold() const;
     int getDtoNThreshold() const;
 
+protected:
+    // A second's pause, then 81 01 04 19 03 FF and the block's 20 s restart.
+    int restartModule() override;
+
 private:
-    enum FailureLine {
-        kError,   // "<name> error,value is %d"
-        kFailed,  // "<name> failed,value is %d"
-        kWhole,   // the name is the whole line
-    };
+    typedef ViscaRule Rule;
 
-    struct SetRow {
-        int id;
-        int (CMD8300SenseController::*operation)(int);
-        const char* name;
-        FailureLine line;
-    };
-    struct GetRow {
-        int id;
-        int (CMD8300SenseController::*getter)(int&);  // null: the fixed value
-        int fixed;
-        const char* name;
-        FailureLine line;
-    };
+    typedef ViscaSetRow<CMD8300SenseController> SetRow;
+    typedef ViscaGetRow<CMD8300SenseController> GetRow;
 
-    void logFailure(const char* p_szName, FailureLine p_eLine, int p_nValue);
-    int outOfRange(const char* p_szName, int p_nValue, bool p_bIs);
-    int sendFrame(const std::string& p_strFrame);
-    int sendValue(int p_nCategory, int p_nValue);
-    // Sends the frame when the mode read from p_nModeId is one of p_modes;
-    // 1 without a frame otherwise, 0 when the mode cannot be read.
-    int whileModeIs(int p_nModeId, std::initializer_list<int> p_modes, bool& p_bSend);
+    // A day/night threshold, item 0 night-to-day (5-116), 1 day-to-night
+    // (15-126): kept at least 10 apart from the other, stored once the block
+    // acknowledged it.
+    int setThreshold(int p_nItem, int p_nValue);
     // First frame, 1 s, then the second twice (the repeat only after an
     // acknowledged copy); an IR board takes the light board frame instead.
     int switchPicture(int p_nLightValue, const std::string& p_strFirst, const std::string& p_strSecond);
-    int dayNightModeOp(int p_nMode);
-    int focusModeOp(int p_nMode);
-    int onePushOp(int);
+
+    // The rule of the row of p_nId applied to p_nValue.
+    int rowRule(int p_nId, int p_nValue);
 
     static const SetRow kSetRows[];
     static const GetRow kGetRows[];
 
-    ViscaExchange m_objExchange;
     int m_nNtoDSensitivity;
     int m_nDtoNSensitivity;
-    int m_nGeneration;
     std::string m_strUartDevice;
     std::string m_strUartParam;
 };

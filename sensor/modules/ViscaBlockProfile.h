@@ -1,12 +1,14 @@
 #ifndef SENSOR_MODULES_VISCABLOCKPROFILE_H
 #define SENSOR_MODULES_VISCABLOCKPROFILE_H
 
+#include "sensor/modules/ViscaModuleProfile.h"
+
 // What tells the three VISCA camera block twins (CMD7300, CMD8100_Old,
 // CMD8100) apart; everything else they share in ViscaCameraBlock.
 struct ViscaBlockProfile {
     enum BrightnessScale { kFourteenHundredths, kTenthsPlusTwo };
 
-    const char* className;
+    ViscaModuleProfile module;
     BrightnessScale brightness;
     int sharpnessFactor;           // sharpness byte = value * factor / 100
     int maxExposureMode;           // 3, or 2 (no A0 mode)
@@ -19,16 +21,12 @@ struct ViscaBlockProfile {
     bool mirrorByGeneration;
     bool hasTNF;                   // id 18
     bool hasShutDownLimit;         // id 20
-    bool hasMasks;                 // ids 65-74
     bool dayOnReply02;             // day/night reply 02 means day (else night)
     bool dayNightOutOfRangeAllBytes;
-    bool readsGeneration;
     bool brightnessOnMustSucceed;  // initController fails when 81 01 04 3E 02 FF fails
     const char* dayNightSetName;   // id 12 failure texts: "<name> error,value is %d"
     const char* dayNightGetName;
     int fixedValues[21];           // what the getters of ids 0-20 report
-    int configVersion;
-    int configVersion2;
 };
 
 #endif

@@ -153,12 +153,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
 
 std::string ViscaExchange::commandFrame(std::initializer_list<int> p_body)
 {
-    std::string frame("\x81\x01\x04", 3);
-    for (int value : p_body) {
-        frame += static_cast<char>(value & 0xFF);
-    }
-    frame += static_cast<char>(0xFF);
-    return frame;
+    return cameraFrame(0x01, p_body);
 }
 
 std::string ViscaExchange::nibbleFrame(int p_nCategory, int p_nValue)
@@ -168,7 +163,14 @@ std::string ViscaExchange::nibbleFrame(int p_nCategory, int p_nValue)
 
 std::string ViscaExchange::inquiryFrame(std::initializer_list<int> p_body)
 {
-    std::string frame("\x81\x09\x04", 3);
+    return cameraFrame(0x09, p_body);
+}
+
+std::string ViscaExchange::cameraFrame(int p_nKind, std::initializer_list<int> p_body)
+{
+    std::string frame(1, static_cast<char>(0x81));
+    frame += static_cast<char>(p_nKind);
+    frame += static_cast<char>(0x04);
     for (int value : p_body) {
         frame += static_cast<char>(value & 0xFF);
     }

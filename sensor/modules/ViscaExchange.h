@@ -61,6 +61,8 @@ public:
     static void dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait);
 
 private:
+    // 81 kind 04 body FF: kind 01 a command, 09 an inquiry.
+    static std::string cameraFrame(int p_nKind, std::initializer_list<int> p_body);
     bool isAccepted(const char* p_pReceived, int p_nReceived);
     void discardStale(IUARTController& p_uart, int p_nHandle);
     void takeCompletion(IUARTController& p_uart, int p_nHandle);

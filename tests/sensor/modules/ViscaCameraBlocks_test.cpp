@@ -10,6 +10,7 @@
 #include "sensor/modules/CMD8100SenseController.h"
 #include "sensor/modules/CMD8100_OldSenseController.h"
 #include "sensor/modules/CMD8100_Old_TOOL.h"
+#include "sensor/modules/CMD8300SenseController.h"
 #include "sensor/modules/CMD8300_TOOL.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/ModuleEmulator.h"
@@ -188,6 +189,49 @@ TEST(ViscaCameraBlocks, EveryIdSendsItsFrames)
     checkSetFrames<CMD7300SenseController>(k7300);
     checkSetFrames<CMD8100_OldSenseController>(kOld);
     checkSetFrames<CMD8100SenseController>(k8100);
+}
+
+// The IR light ids every block shares (the board is on the same line); the
+// power mode is id 56 on the twins and 64 on the CMD8300.
+template <class C>
+void checkLightIds(int p_nPowerId)
+{
+    Block<C> block;
+    ASSERT_EQ(block.initResult, 1);
+    const struct {
+        int id;
+        int value;
+        int result;
+        const char* logged;
+        const char* notLogged;
+    } cases[] = {
+        {57, 101, 0, "setNearLight error,value is 101", nullptr},
+        {58, 101, 0, "setMiddleLight(101) out of range", "setMiddleLight error"},
+        {59, 40, 1, nullptr, nullptr},
+        {p_nPowerId, 2, 0, "setPowerMode error,value is 2", nullptr},
+    };
+    for (const auto& entry : cases) {
+        block.rig.bed.waits().clear();
+        EXPECT_EQ(block.controller.setParameterToSensor(entry.id, entry.value), entry.result) << entry.id;
+        EXPECT_EQ(block.rig.bed.waits().count(0, 30000), entry.result) << entry.id;
+        if (entry.logged != nullptr) {
+            EXPECT_NE(block.errors().find(entry.logged), std::string::npos) << entry.logged;
+        }
+        if (entry.notLogged != nullptr) {
+            EXPECT_EQ(block.errors().find(entry.notLogged), std::string::npos) << entry.notLogged;
+        }
+    }
+    int value = -1;
+    EXPECT_EQ(block.controller.getParameterFromSensor(57, value), 1);
+    EXPECT_EQ(value, 50);
+    EXPECT_TRUE(block.emulator.frames().empty());
+}
+
+TEST(ViscaCameraBlocks, LightIdsOfEveryBlock)
+{
+    checkLightIds<CMD7300SenseController>(56);
+    checkLightIds<CMD8100SenseController>(56);
+    checkLightIds<CMD8300SenseController>(64);
 }
 
 TEST(ViscaCameraBlocks, GenerationFourTurnsTheMirrorFramesRound)
