@@ -241,12 +241,17 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
 
 std::string SonyViscaLink::commandFrame(std::initializer_list<int> p_body)
 {
+    return commandFrame(p_body.begin(), static_cast<int>(p_body.size()));
+}
+
+std::string SonyViscaLink::commandFrame(const int* p_pBody, int p_nLength)
+{
     std::string frame;
     frame += static_cast<char>(0x81);
     frame += static_cast<char>(0x01);
     frame += static_cast<char>(0x04);
-    for (int value : p_body) {
-        frame += static_cast<char>(value & 0xFF);
+    for (int i = 0; i < p_nLength; ++i) {
+        frame += static_cast<char>(p_pBody[i] & 0xFF);
     }
     frame += static_cast<char>(0xFF);
     return frame;

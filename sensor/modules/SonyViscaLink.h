@@ -51,6 +51,7 @@ public:
 
     // Frame builders: 81 01 04 body FF and 81 09 04 category FF.
     static std::string commandFrame(std::initializer_list<int> p_body);
+    static std::string commandFrame(const int* p_pBody, int p_nLength);
     static std::string inquiryFrame(int p_nCategory);
     // True when p_pReply (p_nLength bytes) starts with 90 50 and ends with FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
