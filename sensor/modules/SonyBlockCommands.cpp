@@ -452,34 +452,30 @@ int SonyBlockCommands::setSpotAE(int p_nValue)
 
 int SonyBlockCommands::setSpotAE_X(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 15, "p_nX")) {
-        return 0;
-    }
-    int y = 0;
-    if (cached(21, y) == 0) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(19, {1}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x29, 0, p_nValue, 0, y}) : 1;
+    return spotFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setSpotAE_Y(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 15, "p_nY")) {
+    return spotFrame(1, p_nValue);
+}
+
+int SonyBlockCommands::spotFrame(int p_nField, int p_nValue)
+{
+    static const char* const kNames[2] = {"p_nX", "p_nY"};
+    if (!inRange(p_nValue, 0, 15, kNames[p_nField])) {
         return 0;
     }
-    int x = 0;
-    if (cached(20, x) == 0) {
+    int position[2] = {0, 0};
+    position[p_nField] = p_nValue;
+    if (cached(p_nField == 0 ? 21 : 20, position[1 - p_nField]) == 0) {
         return 0;
     }
     bool open = false;
     if (gate(19, {1}, open) == 0) {
         return 0;
     }
-    return open ? send({0x29, 0, x, 0, p_nValue}) : 1;
+    return open ? send({0x29, 0, position[0], 0, position[1]}) : 1;
 }
 
 // White balance.
@@ -576,27 +572,18 @@ int SonyBlockCommands::setAF_Sensitivity(int p_nValue)
 
 int SonyBlockCommands::setLensMovement(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 255, "p_nMovement")) {
-        return 0;
-    }
-    bool autoOpen = false;
-    bool focusOpen = false;
-    if (gate(32, {1}, autoOpen) == 0 || gate(30, {1}, focusOpen) == 0) {
-        return 0;
-    }
-    if (!autoOpen || !focusOpen) {
-        return 1;
-    }
-    int interval = 0;
-    if (cached(46, interval) == 0) {
-        return 0;
-    }
-    return send({0x27, high(p_nValue), low(p_nValue), high(interval), low(interval)});
+    return lensFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setLensInterval(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 255, "p_nInterval")) {
+    return lensFrame(1, p_nValue);
+}
+
+int SonyBlockCommands::lensFrame(int p_nField, int p_nValue)
+{
+    static const char* const kNames[2] = {"p_nMovement", "p_nInterval"};
+    if (!inRange(p_nValue, 0, 255, kNames[p_nField])) {
         return 0;
     }
     bool autoOpen = false;
@@ -607,100 +594,97 @@ int SonyBlockCommands::setLensInterval(int p_nValue)
     if (!autoOpen || !focusOpen) {
         return 1;
     }
-    int movement = 0;
-    if (cached(45, movement) == 0) {
+    int pair[2] = {0, 0};
+    pair[p_nField] = p_nValue;
+    if (cached(p_nField == 0 ? 46 : 45, pair[1 - p_nField]) == 0) {
         return 0;
     }
-    return send({0x27, high(movement), low(movement), high(p_nValue), low(p_nValue)});
+    return send({0x27, high(pair[0]), low(pair[0]), high(pair[1]), low(pair[1])});
 }
 
 // The wide-dynamic frame 81 01 04 2D d s b w 0p 0q 00 00 FF.
 
-int SonyBlockCommands::wideDynamicFrame(int p_nDisplayByte, int p_nSens, int p_nBintens, int p_nWintens,
-                                        int p_nShortTime)
+int SonyBlockCommands::wideDynamicFrame(int p_nField, int p_nValue)
 {
-    return send({0x2D, p_nDisplayByte, p_nSens, p_nBintens, p_nWintens, high(p_nShortTime), low(p_nShortTime), 0,
-                 0});
+    static const Field kFields[5] = {{38, 0, 2, "p_nDisplay"},
+                                     {39, 0, 2, "p_nSens"},
+                                     {40, 0, 3, "p_nBintens"},
+                                     {41, 0, 2, "p_nWintens"},
+                                     {44, 1, 150, "p_nShortTimeExp"}};
+    static const int kDisplay[] = {0x00, 0x02, 0x03};
+    int v[5];
+    if (frameFields(kFields, 5, p_nField, p_nValue, v) == 0) {
+        return 0;
+    }
+    if (p_nField == 0) {
+        v[0] = kDisplay[p_nValue];
+    }
+    return send({0x2D, v[0], v[1], v[2], v[3], high(v[4]), low(v[4]), 0, 0});
 }
 
 int SonyBlockCommands::setDisplay(int p_nValue)
 {
-    static const int kDisplay[] = {0x00, 0x02, 0x03};
-    int s = 0, b = 0, w = 0, t = 0;
-    if (cached(39, s) == 0 || cached(40, b) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nDisplay") ? wideDynamicFrame(kDisplay[p_nValue], s, b, w, t) : 0;
+    return wideDynamicFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setSens(int p_nValue)
 {
-    int d = 0, b = 0, w = 0, t = 0;
-    if (cached(38, d) == 0 || cached(40, b) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nSens") ? wideDynamicFrame(d, p_nValue, b, w, t) : 0;
+    return wideDynamicFrame(1, p_nValue);
 }
 
 int SonyBlockCommands::setBintens(int p_nValue)
 {
-    int d = 0, s = 0, w = 0, t = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 3, "p_nBintens") ? wideDynamicFrame(d, s, p_nValue, w, t) : 0;
+    return wideDynamicFrame(2, p_nValue);
 }
 
 int SonyBlockCommands::setWintens(int p_nValue)
 {
-    int d = 0, s = 0, b = 0, t = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(40, b) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nWintens") ? wideDynamicFrame(d, s, b, p_nValue, t) : 0;
+    return wideDynamicFrame(3, p_nValue);
 }
 
 int SonyBlockCommands::setShortTimeExp(int p_nValue)
 {
-    int d = 0, s = 0, b = 0, w = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(40, b) == 0 || cached(41, w) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 1, 150, "p_nShortTimeExp") ? wideDynamicFrame(d, s, b, w, p_nValue) : 0;
+    return wideDynamicFrame(4, p_nValue);
 }
 
 // The CV7500's frame 81 01 04 2D 00 L C K 00 00 00 00 FF.
 
-int SonyBlockCommands::compensFrame(int p_nLevel, int p_nCompens, int p_nCompensLevel)
+int SonyBlockCommands::compensFrame(int p_nField, int p_nValue)
 {
-    return send({0x2D, 0, p_nLevel, p_nCompens, p_nCompensLevel, 0, 0, 0, 0});
+    static const Field kFields[3] = {{44, 0, 6, "p_nBrightLevel"}, {40, 0, 3, "p_nBrightCompens"},
+                                     {39, 0, 2, "p_nCompensLevel"}};
+    int v[3];
+    return frameFields(kFields, 3, p_nField, p_nValue, v) != 0 ? send({0x2D, 0, v[0], v[1], v[2], 0, 0, 0, 0}) : 0;
+}
+
+int SonyBlockCommands::frameFields(const Field* p_pFields, int p_nCount, int p_nField, int p_nValue, int* p_pValues)
+{
+    for (int i = 0; i < p_nCount; ++i) {
+        if (i != p_nField && cached(p_pFields[i].id, p_pValues[i]) == 0) {
+            return 0;
+        }
+    }
+    const Field& field = p_pFields[p_nField];
+    if (!inRange(p_nValue, field.low, field.high, field.name)) {
+        return 0;
+    }
+    p_pValues[p_nField] = p_nValue;
+    return 1;
 }
 
 int SonyBlockCommands::setBrightLevel(int p_nValue)
 {
-    int k = 0, c = 0;
-    if (cached(39, k) == 0 || cached(40, c) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 6, "p_nBrightLevel") ? compensFrame(p_nValue, c, k) : 0;
+    return compensFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setBrightCompens(int p_nValue)
 {
-    int k = 0, l = 0;
-    if (cached(39, k) == 0 || cached(44, l) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 3, "p_nBrightCompens") ? compensFrame(l, p_nValue, k) : 0;
+    return compensFrame(1, p_nValue);
 }
 
 int SonyBlockCommands::setCompensLevel(int p_nValue)
 {
-    int l = 0, c = 0;
-    if (cached(44, l) == 0 || cached(40, c) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nCompensLevel") ? compensFrame(l, c, p_nValue) : 0;
+    return compensFrame(2, p_nValue);
 }
 
 // Brightness through the other handlers.

@@ -150,8 +150,25 @@ private:
     int gate(int p_nId, unsigned p_nOpen, bool& p_bOpen);
     int cached(int p_nId, int& p_nValue);
     void storeBoth(int p_nId, int p_nValue);
-    int wideDynamicFrame(int p_nDisplayByte, int p_nSens, int p_nBintens, int p_nWintens, int p_nShortTime);
-    int compensFrame(int p_nLevel, int p_nCompens, int p_nCompensLevel);
+    // One field of a frame of several settings, the others taken from the
+    // cache.
+    struct Field {
+        int id;
+        int low;
+        int high;
+        const char* name;
+    };
+    // 0 when another field's id is not cached or p_nValue is out of its
+    // range (logged); else p_pValues holds every field's value.
+    int frameFields(const Field* p_pFields, int p_nCount, int p_nField, int p_nValue, int* p_pValues);
+    // Field 0 display (its byte 00, 02 or 03), 1 sens, 2 bintens, 3 wintens, 4 short time.
+    int wideDynamicFrame(int p_nField, int p_nValue);
+    // Field 0 bright level, 1 bright compensation, 2 compensation level.
+    int compensFrame(int p_nField, int p_nValue);
+    // Field 0 x, 1 y of the spot (81 01 04 29 00 x 00 y FF).
+    int spotFrame(int p_nField, int p_nValue);
+    // Field 0 movement, 1 interval of the lens (81 01 04 27 pq(m) pq(i) FF).
+    int lensFrame(int p_nField, int p_nValue);
 
     ISensorController& m_controller;
     SensorCache* m_pUserCache;
