@@ -12,12 +12,18 @@ struct SonyBlockProfile {
         int last;
     };
 
+    struct IdValue {
+        int id;  // 0 ends the list
+        int value;
+    };
+
     int moduleId;
     const char* lockFile;                // source name in the lock diagnostics
     const char* moduleName;              // "__<name>SenseController::init,..."
     const char* parameterMissingText;    // the "RS485" settings missing
     const SonyBlockCommands::Profile& commands;
     IdClass idClasses[11];
+    IdValue readValues[5];               // what the reader of a family row reports, where not the usual
     int configVersion;
     int configVersion2;
     bool logsRefusedRead;                // a read before init logs the status

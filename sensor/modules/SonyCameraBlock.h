@@ -1,10 +1,12 @@
 #ifndef SENSOR_MODULES_SONYCAMERABLOCK_H
 #define SENSOR_MODULES_SONYCAMERABLOCK_H
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/IdManager.h"
@@ -20,10 +22,12 @@
 // inquiry. C is the controller itself (its table rows may name its own
 // operations), Base is ISensorController or the zoom module base.
 //
-// A block is added with a SonyBlockProfile (ids, texts, switches), a
-// SonyBlockCommands::Profile (ranges), a table of SonyParameterRow<C> rows
-// and, where its start-up or video system differ, checkInterSync and
-// setSensorVideoSystem over askRegister and changeVideoFormat.
+// A block is added with a SonyBlockProfile (ids, texts, switches, the read
+// values that differ), a SonyBlockCommands::Profile (ranges), a table of the
+// rows it has beyond the family table below or in place of one of its rows
+// (Row::none for a family id it lacks) and, where its start-up or video
+// system differ, checkInterSync and setSensorVideoSystem over askRegister and
+// changeVideoFormat.
 template <class C, class Base>
 class SonyCameraBlock : public Base {
 public:
@@ -33,8 +37,7 @@ public:
         : Base(p_profile.moduleId),
           m_objCommands(*this, this->m_pSensorUserValueCache, this->m_pSensorLastValueCache, p_profile.commands),
           m_profile(p_profile),
-          m_pTable(p_pTable),
-          m_nCount(p_nCount),
+          m_rows(rowsOf(p_profile, p_pTable, p_nCount)),
           m_bRestartPending(0)
     {
         for (const SonyBlockProfile::IdClass* ids = p_profile.idClasses; ids->idClass != 0; ++ids) {
@@ -79,7 +82,7 @@ public:
         if (result != -1) {
             return result;
         }
-        return Row::set(self(), m_objCommands, m_pTable, m_nCount, p_nId, p_nValue);
+        return Row::set(self(), m_objCommands, m_rows.data(), m_rows.size(), p_nId, p_nValue);
     }
 
     int getParameterFromSensor(int p_nId, int& p_nValue) override
@@ -94,7 +97,7 @@ public:
         if (ISensorController::getParameterFromSensor(p_nId, p_nValue) == 1) {
             return 1;
         }
-        return Row::get(self(), m_pTable, m_nCount, p_nId, p_nValue);
+        return Row::get(self(), m_rows.data(), m_rows.size(), p_nId, p_nValue);
     }
 
     int setParameterValue(const char* p_pCommand, int p_nLength) override
@@ -299,8 +302,76 @@ private:
                              this->m_pRecvBuf, m_profile.lockFile);
     }
 
-    const Row* m_pTable;
-    std::size_t m_nCount;
+    // The block's own rows, then the family rows it has not replaced.
+    static std::vector<Row> rowsOf(const SonyBlockProfile& p_profile, const Row* p_pTable, std::size_t p_nCount)
+    {
+        typedef SonyBlockCommands B;
+        typedef ISensorController S;
+        static const Row kFamily[] = {
+            Row::command(1, "setSharpness", &B::kSharpness, 67),
+            Row::command(2, "setLowLightChromaSuppress", &B::kLowLightChromaSuppress, 0),
+            Row::command(3, "setGamma", &B::kGamma, 5),
+            Row::command(4, "setNoiseReduction", &B::kNoiseReduction, 3),
+            Row::command(5, "setHR", &B::kHR, 0),
+            Row::command(6, "setMirror", &B::setMirror, 0),
+            Row::command(7, "setThreshold", &B::kThreshold, 10),
+            Row::command(8, "setStillImage", &B::kStillImage, 0),
+            Row::command(10, "setExposalMode", &B::setExposalMode, 0),
+            Row::command(11, "setShutter", &B::kShutter, 5),
+            Row::command(12, "setIri", &B::setIris, 17),
+            Row::command(13, "setBright", &B::setBright, 15),
+            Row::command(14, "setGain", &B::kGain, 1),
+            Row::command(15, "setGainLimit", &B::kGainLimit, 15),
+            Row::command(16, "setAutoSlowShutter", &B::kAutoSlowShutter, 0),
+            Row::command(17, "setExpComp", &B::setExpComp, -1),
+            Row::command(18, "setAEResponse", &B::kAEResponse, 1),
+            Row::command(19, "setSpotAE", &B::setSpotAE, 0),
+            Row::command(20, "setSpotAE_X", &B::setSpotAE_X, 8),
+            Row::command(21, "setSpotAE_Y", &B::setSpotAE_Y, 8),
+            Row::command(22, "setBackLight", &B::kBackLight, 0),
+            Row::command(23, "setWBMode", &B::setWBMode, 5),
+            Row::command(24, "setRGain", &B::kRGain, 203),
+            Row::command(25, "setBGain", &B::kBGain, 173),
+            Row::own(26, "setDayNightMode", &S::setDayNightMode, &S::getDayNightMode, Row::kNameAndValue),
+            Row::command(27, "setIRCorrection", &B::kIRCorrection, 0),
+            Row::command(28, "setWDMode", &B::setWDMode, 1),
+            Row::command(29, "setDZoom", &B::kDZoom, 0),
+            Row::own(30, "setFocusMode", &S::setFocusMode, &S::getFocusMode, Row::kNameAndValue),
+            Row::command(32, "setFocusAutoMode", &B::setFocusAutoMode, 0),
+            Row::command(33, "setAF_Sensitivity", &B::setAF_Sensitivity, 1),
+            Row::command(34, "setFocusNearLimit", &B::kFocusNearLimit, 11),
+            Row::action(37, "OnePushTrigger", &B::kOnePushTrigger, Row::kNameAndValue),
+            Row::command(38, "setDisplay", &B::setDisplay, 0),
+            Row::command(39, "setSens", &B::setSens, 0),
+            Row::command(40, "setBintens", &B::setBintens, 3),
+            Row::command(41, "setWintens", &B::setWintens, 0),
+            Row::command(44, "setShortTimeExp", &B::setShortTimeExp, 20),
+            Row::command(45, "setLensMovement", &B::setLensMovement, 5),
+            Row::command(46, "setLensInterval", &B::setLensInterval, 5),
+            Row::command(47, "setSaturation", &B::kSaturation, 29),
+            Row::command(48, "setHue", &B::kHue, 50),
+            Row::command(49, "setHighSensitivity", &B::kHighSensitivity, 0),
+            Row::command(50, "setBrightRemoteSensor2", &B::setBrightRemoteSensor2, 56),
+            Row::own(51, "setTNFMode", &S::setTNFMode, &S::getTNFMode, Row::kNameAndValue),
+        };
+        std::vector<Row> rows(p_pTable, p_pTable + p_nCount);
+        for (const Row& family : kFamily) {
+            if (Row::find(p_pTable, p_nCount, family.id) != nullptr) {
+                continue;
+            }
+            rows.push_back(family);
+            for (const SonyBlockProfile::IdValue* read = p_profile.readValues; read->id != 0; ++read) {
+                if (read->id == family.id) {
+                    rows.back().constant = read->value;
+                }
+            }
+        }
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Row& p_row) { return p_row.isNone(); }),
+                   rows.end());
+        return rows;
+    }
+
+    std::vector<Row> m_rows;
     int m_bRestartPending;
 };
 

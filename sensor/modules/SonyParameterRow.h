@@ -69,6 +69,16 @@ struct SonyParameterRow {
                                 p_get != nullptr, 0, p_get, nullptr};
     }
 
+    // An id of the family table that the block does not have.
+    static SonyParameterRow none(int p_nId)
+    {
+        return own(p_nId, nullptr, nullptr, nullptr, kNoLine);
+    }
+    bool isNone() const
+    {
+        return name == nullptr && shared.rule == nullptr && shared.set == nullptr && ownSet == nullptr && !readable;
+    }
+
     static const SonyParameterRow* find(const SonyParameterRow* p_table, std::size_t p_nCount, int p_nId)
     {
         for (std::size_t i = 0; i < p_nCount; ++i) {
