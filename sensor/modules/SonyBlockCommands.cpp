@@ -33,13 +33,14 @@ const int kExposalBytes[] = {0x00, 0x03, 0x0A, 0x0B, 0x0D};
 
 typedef SonyBlockCommands::Rule Rule;
 typedef SonyBlockCommands::Profile Profile;
+// Short names for the rule table below.
 const int V = SonyBlockCommands::kValue;
 const int SW = SonyBlockCommands::kSwitch;
 const int HI = SonyBlockCommands::kHigh;
 const int LO = SonyBlockCommands::kLow;
 const int SC = SonyBlockCommands::kScaled;
 
-unsigned openAt(std::initializer_list<int> p_values)
+constexpr unsigned openAt(std::initializer_list<int> p_values)
 {
     unsigned mask = 0;
     for (int value : p_values) {
@@ -231,17 +232,7 @@ int SonyBlockCommands::cached(int p_nId, int& p_nValue)
 
 int SonyBlockCommands::gate(int p_nId, std::initializer_list<int> p_allowed, bool& p_bOpen)
 {
-    int value = 0;
-    if (cached(p_nId, value) == 0) {
-        return 0;
-    }
-    p_bOpen = false;
-    for (int allowed : p_allowed) {
-        if (value == allowed) {
-            p_bOpen = true;
-        }
-    }
-    return 1;
+    return gate(p_nId, openAt(p_allowed), p_bOpen);
 }
 
 int SonyBlockCommands::gate(int p_nId, unsigned p_nOpen, bool& p_bOpen)

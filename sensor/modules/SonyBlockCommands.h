@@ -7,12 +7,14 @@
 class ISensorController;
 class SensorCache;
 
-// The parameter handlers that the Sony camera blocks (CH3310, CV7500,
+// The parameter settings that the Sony camera blocks (CH3310, CV7500,
 // EH4300) share: each one checks its value, applies its gate on the cached
 // governing parameter and sends its VISCA command through the controller's
-// setParameterValue. The blocks differ only in the ranges and choices of
-// their Profile. A handler returns 1 on success (a closed gate included) and
-// 0 on a refused value, a missing governing id or a failed exchange.
+// setParameterValue. A setting of one frame is a Rule (a row of range, gate
+// and frame body, applied by apply); a setting with steps of its own is a
+// handler. The blocks differ only in the ranges and choices of their
+// Profile. A setting returns 1 on success (a closed gate included) and 0 on
+// a refused value, a missing governing id or a failed exchange.
 class SonyBlockCommands {
 public:
     struct Profile {
@@ -145,7 +147,7 @@ private:
     int send(const int* p_pBody, int p_nLength);
     bool inRange(int p_nValue, int p_nLow, int p_nHigh, const char* p_szName);
     // 0 when p_nId is in neither cache; otherwise 1 with p_bOpen telling
-    // whether its value is one of p_allowed.
+    // whether its value is one of p_allowed (bit v of p_nOpen set for v).
     int gate(int p_nId, std::initializer_list<int> p_allowed, bool& p_bOpen);
     int gate(int p_nId, unsigned p_nOpen, bool& p_bOpen);
     int cached(int p_nId, int& p_nValue);
