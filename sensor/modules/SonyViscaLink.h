@@ -60,6 +60,12 @@ private:
     void drain();
     // A failed try: the drain, then the input dropped for one reply wait.
     void dropAfterFailure();
+    // Writes the frame of one try; false (logged, then the drop) when it did
+    // not go out whole. p_szOperation names the exchange in the log.
+    bool writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation);
+    // Logs a try whose reply did not come (p_nReceived bytes), then the drop.
+    void failedRead(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation,
+                    int p_nReceived);
     // Throws away what already waits on the line (a late reply of an earlier
     // exchange) without waiting.
     void discardWaiting();
