@@ -31,7 +31,68 @@ int low(int p_nValue)
 
 const int kExposalBytes[] = {0x00, 0x03, 0x0A, 0x0B, 0x0D};
 
+typedef SonyBlockCommands::Rule Rule;
+typedef SonyBlockCommands::Profile Profile;
+// Short names for the rule table below.
+const int V = SonyBlockCommands::kValue;
+const int SW = SonyBlockCommands::kSwitch;
+const int HI = SonyBlockCommands::kHigh;
+const int LO = SonyBlockCommands::kLow;
+const int SC = SonyBlockCommands::kScaled;
+
+constexpr unsigned openAt(std::initializer_list<int> p_values)
+{
+    unsigned mask = 0;
+    for (int value : p_values) {
+        mask |= 1u << value;
+    }
+    return mask;
+}
+
 }  // namespace
+
+// check, range, profile top, name, gate id and its open values, frame body, scale
+const Rule SonyBlockCommands::kSharpness = {
+    Rule::kRangeFirst, 0, 100, nullptr, "p_Sharpness", 0, 0, 5, {0x42, 0, 0, 0, SC}, 15};
+const Rule SonyBlockCommands::kLowLightChromaSuppress = {
+    Rule::kRangeFirst, 0, 3, nullptr, "p_nLowLightChromaSuppress", 0, 0, 2, {0x5F, V}, 0};
+const Rule SonyBlockCommands::kGamma = {Rule::kRangeFirst, 0, 5, nullptr, "p_nGamma", 0, 0, 2, {0x5B, V}, 0};
+const Rule SonyBlockCommands::kNoiseReduction = {Rule::kRangeFirst, 0, 5, nullptr, "p_nNR", 0, 0, 2, {0x53, V}, 0};
+const Rule SonyBlockCommands::kHR = {Rule::kRangeFirst, 0, 1, nullptr, nullptr, 0, 0, 2, {0x52, SW}, 0};
+const Rule SonyBlockCommands::kThreshold = {
+    Rule::kRangeFirst, 0, 28, nullptr, "p_nThreshold", 0, 0, 5, {0x21, 0, 0, HI, LO}, 0};
+const Rule SonyBlockCommands::kStillImage = {Rule::kRangeFirst, 0, 1, nullptr, nullptr, 0, 0, 2, {0x62, SW}, 0};
+const Rule SonyBlockCommands::kShutter = {
+    Rule::kRangeFirst, 0, 21, nullptr, "p_nShutter", 10, openAt({1, 2}), 5, {0x4A, 0, 0, HI, LO}, 0};
+const Rule SonyBlockCommands::kGain = {
+    Rule::kRangeFirst, 0, 15, nullptr, "p_nGain", 10, openAt({1}), 5, {0x4C, 0, 0, HI, LO}, 0};
+const Rule SonyBlockCommands::kGainLimit = {
+    Rule::kRangeFirst, 4, 15, nullptr, "p_nGainLimit", 10, openAt({0}), 2, {0x2C, V}, 0};
+const Rule SonyBlockCommands::kAutoSlowShutter = {
+    Rule::kGateFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x5A, SW}, 0};
+const Rule SonyBlockCommands::kAEResponse = {
+    Rule::kRangeFirst, 1, 0, &Profile::aeResponseMax, "p_nAEResponse", 10, openAt({0}), 2, {0x5D, V}, 0};
+const Rule SonyBlockCommands::kBackLight = {
+    Rule::kGateFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x33, SW}, 0};
+const Rule SonyBlockCommands::kRGain = {
+    Rule::kRangeFirst, 0, 255, nullptr, "p_nRGain", 23, openAt({6}), 5, {0x43, 0, 0, HI, LO}, 0};
+const Rule SonyBlockCommands::kBGain = {
+    Rule::kRangeFirst, 0, 255, nullptr, "p_nBGain", 23, openAt({6}), 5, {0x44, 0, 0, HI, LO}, 0};
+const Rule SonyBlockCommands::kIRCorrection = {Rule::kRangeFirst, 0, 1, nullptr, nullptr, 0, 0, 2, {0x11, V}, 0};
+const Rule SonyBlockCommands::kDZoom = {Rule::kRangeFirst, 0, 1, nullptr, nullptr, 0, 0, 2, {0x06, SW}, 0};
+const Rule SonyBlockCommands::kFocusNearLimit = {
+    Rule::kRangeFirst, 1, 0, &Profile::focusNearLimitMax, "p_nFocusNearLimit", 0, 0, 5, {0x28, V, 0, 0, 0}, 0};
+const Rule SonyBlockCommands::kOnePushTrigger = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x18, 0x01}, 0};
+const Rule SonyBlockCommands::kSaturation = {
+    Rule::kRangeFirst, 0, 100, nullptr, "p_nSaturation", 0, 0, 5, {0x49, 0, 0, 0, SC}, 14};
+const Rule SonyBlockCommands::kHue = {Rule::kRangeFirst, 0, 100, nullptr, "p_nHue", 0, 0, 5, {0x4F, 0, 0, 0, SC}, 14};
+const Rule SonyBlockCommands::kHighSensitivity = {Rule::kRangeFirst, 0, 1, nullptr, nullptr, 0, 0, 2, {0x5E, SW}, 0};
+const Rule SonyBlockCommands::kIrisUp = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x0B, 0x02}, 0};
+const Rule SonyBlockCommands::kIrisDown = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x0B, 0x03}, 0};
+const Rule SonyBlockCommands::kFocusUp = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x08, 0x03}, 0};
+const Rule SonyBlockCommands::kFocusDown = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x08, 0x02}, 0};
+const Rule SonyBlockCommands::kDefog = {
+    Rule::kGateFirst, 2, 3, nullptr, "p_nDefog", 10, openAt({0}), 3, {0x37, V, 0}, 0};
 
 SonyBlockCommands::SonyBlockCommands(ISensorController& p_controller, SensorCache* p_pUserCache,
                                      SensorCache* p_pLastCache, const Profile& p_profile)
@@ -48,12 +109,19 @@ int SonyBlockCommands::lastExposalMode() const
     return m_nLastExposalMode;
 }
 
-int SonyBlockCommands::getDNStatus(int& p_nState)
+int SonyBlockCommands::getDNStatus(int& p_nState, int p_nTries, bool p_bOutOfRangePause)
 {
     const std::string frame = SonyViscaLink::inquiryFrame(0x01);
     char reply[4] = {0, 0, 0, 0};
-    if (m_controller.getParameterValue(frame.data(), static_cast<int>(frame.size()), reply, 4) == 0 ||
-        !SonyViscaLink::isInquiryReply(reply, 4)) {
+    bool answered = false;
+    for (int attempt = 0; attempt < p_nTries && !answered; ++attempt) {
+        answered = m_controller.getParameterValue(frame.data(), static_cast<int>(frame.size()), reply, 4) != 0 &&
+                   SonyViscaLink::isInquiryReply(reply, 4);
+        if (!answered && attempt == 0 && p_nTries > 1) {
+            std::printf("get day night status second\n");
+        }
+    }
+    if (!answered) {
         m_controller.ErrorPrintf("get dn failed");
         return 0;
     }
@@ -66,6 +134,9 @@ int SonyBlockCommands::getDNStatus(int& p_nState)
         return 1;
     }
     m_controller.ErrorPrintf("get daynight value out of range value = %d", static_cast<unsigned char>(reply[2]));
+    if (p_bOutOfRangePause) {
+        SensorWait::wait(DrovelTime(3, 0));
+    }
     return 0;
 }
 
@@ -91,8 +162,56 @@ bool SonyBlockCommands::dayNightModeOf(int p_nMode, int& p_nKept)
 
 int SonyBlockCommands::send(std::initializer_list<int> p_body)
 {
-    const std::string frame = SonyViscaLink::commandFrame(p_body);
+    return send(p_body.begin(), static_cast<int>(p_body.size()));
+}
+
+int SonyBlockCommands::send(const int* p_pBody, int p_nLength)
+{
+    const std::string frame = SonyViscaLink::commandFrame(p_pBody, p_nLength);
     return m_controller.setParameterValue(frame.data(), static_cast<int>(frame.size())) != 0 ? 1 : 0;
+}
+
+int SonyBlockCommands::apply(const Rule& p_rule, int p_nValue)
+{
+    const int top = p_rule.top != nullptr ? m_profile.*(p_rule.top) : p_rule.high;
+    if (p_rule.check == Rule::kRangeFirst && !inRange(p_nValue, p_rule.low, top, p_rule.name)) {
+        return 0;
+    }
+    if (p_rule.gateId != 0) {
+        bool open = false;
+        if (gate(p_rule.gateId, p_rule.open, open) == 0) {
+            return 0;
+        }
+        if (!open) {
+            return 1;
+        }
+    }
+    if (p_rule.check == Rule::kGateFirst && !inRange(p_nValue, p_rule.low, top, p_rule.name)) {
+        return 0;
+    }
+    int body[5] = {0, 0, 0, 0, 0};
+    for (int i = 0; i < p_rule.length; ++i) {
+        switch (p_rule.body[i]) {
+        case kValue:
+            body[i] = p_nValue;
+            break;
+        case kSwitch:
+            body[i] = switchByte(p_nValue);
+            break;
+        case kHigh:
+            body[i] = high(p_nValue);
+            break;
+        case kLow:
+            body[i] = low(p_nValue);
+            break;
+        case kScaled:
+            body[i] = p_nValue * p_rule.scale / 100;
+            break;
+        default:
+            body[i] = p_rule.body[i];
+        }
+    }
+    return send(body, p_rule.length);
 }
 
 bool SonyBlockCommands::inRange(int p_nValue, int p_nLow, int p_nHigh, const char* p_szName)
@@ -113,16 +232,16 @@ int SonyBlockCommands::cached(int p_nId, int& p_nValue)
 
 int SonyBlockCommands::gate(int p_nId, std::initializer_list<int> p_allowed, bool& p_bOpen)
 {
+    return gate(p_nId, openAt(p_allowed), p_bOpen);
+}
+
+int SonyBlockCommands::gate(int p_nId, unsigned p_nOpen, bool& p_bOpen)
+{
     int value = 0;
     if (cached(p_nId, value) == 0) {
         return 0;
     }
-    p_bOpen = false;
-    for (int allowed : p_allowed) {
-        if (value == allowed) {
-            p_bOpen = true;
-        }
-    }
+    p_bOpen = value >= 0 && value < 32 && ((p_nOpen >> value) & 1u) != 0;
     return 1;
 }
 
@@ -133,31 +252,6 @@ void SonyBlockCommands::storeBoth(int p_nId, int p_nValue)
 }
 
 // One-frame settings.
-
-int SonyBlockCommands::setSharpness(int p_nValue)
-{
-    return inRange(p_nValue, 0, 100, "p_Sharpness") ? send({0x42, 0, 0, 0, p_nValue * 15 / 100}) : 0;
-}
-
-int SonyBlockCommands::setLowLightChromaSuppress(int p_nValue)
-{
-    return inRange(p_nValue, 0, 3, "p_nLowLightChromaSuppress") ? send({0x5F, p_nValue}) : 0;
-}
-
-int SonyBlockCommands::setGamma(int p_nValue)
-{
-    return inRange(p_nValue, 0, 5, "p_nGamma") ? send({0x5B, p_nValue}) : 0;
-}
-
-int SonyBlockCommands::setNoiseReduction(int p_nValue)
-{
-    return inRange(p_nValue, 0, 5, "p_nNR") ? send({0x53, p_nValue}) : 0;
-}
-
-int SonyBlockCommands::setHR(int p_nValue)
-{
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x52, switchByte(p_nValue)}) : 0;
-}
 
 int SonyBlockCommands::setMirror(int p_nValue)
 {
@@ -172,72 +266,6 @@ int SonyBlockCommands::setMirror(int p_nValue)
     return send({0x66, kTurn[p_nValue]});
 }
 
-int SonyBlockCommands::setThreshold(int p_nValue)
-{
-    return inRange(p_nValue, 0, 28, "p_nThreshold") ? send({0x21, 0, 0, high(p_nValue), low(p_nValue)}) : 0;
-}
-
-int SonyBlockCommands::setStillImage(int p_nValue)
-{
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x62, switchByte(p_nValue)}) : 0;
-}
-
-int SonyBlockCommands::setIRCorrection(int p_nValue)
-{
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x11, p_nValue}) : 0;
-}
-
-int SonyBlockCommands::setDZoom(int p_nValue)
-{
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x06, switchByte(p_nValue)}) : 0;
-}
-
-int SonyBlockCommands::setFocusNearLimit(int p_nValue)
-{
-    return inRange(p_nValue, 1, m_profile.focusNearLimitMax, "p_nFocusNearLimit") ? send({0x28, p_nValue, 0, 0, 0})
-                                                                                  : 0;
-}
-
-int SonyBlockCommands::OnePushTrigger(int)
-{
-    return send({0x18, 0x01});
-}
-
-int SonyBlockCommands::setSaturation(int p_nValue)
-{
-    return inRange(p_nValue, 0, 100, "p_nSaturation") ? send({0x49, 0, 0, 0, p_nValue * 14 / 100}) : 0;
-}
-
-int SonyBlockCommands::setHue(int p_nValue)
-{
-    return inRange(p_nValue, 0, 100, "p_nHue") ? send({0x4F, 0, 0, 0, p_nValue * 14 / 100}) : 0;
-}
-
-int SonyBlockCommands::setHighSensitivity(int p_nValue)
-{
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x5E, switchByte(p_nValue)}) : 0;
-}
-
-int SonyBlockCommands::IrisUp(int)
-{
-    return send({0x0B, 0x02});
-}
-
-int SonyBlockCommands::IrisDown(int)
-{
-    return send({0x0B, 0x03});
-}
-
-int SonyBlockCommands::FocusUp(int)
-{
-    return send({0x08, 0x03});
-}
-
-int SonyBlockCommands::FocusDown(int)
-{
-    return send({0x08, 0x02});
-}
-
 int SonyBlockCommands::setStabilizer(int p_nValue)
 {
     if (p_nValue != 0 && p_nValue != 2 && p_nValue != 3) {
@@ -245,18 +273,6 @@ int SonyBlockCommands::setStabilizer(int p_nValue)
         return 0;
     }
     return send({0x34, p_nValue});
-}
-
-int SonyBlockCommands::setDefog(int p_nValue)
-{
-    bool open = false;
-    if (gate(10, {0}, open) == 0) {
-        return 0;
-    }
-    if (!open) {
-        return 1;
-    }
-    return inRange(p_nValue, 2, 3, "p_nDefog") ? send({0x37, p_nValue, 0}) : 0;
 }
 
 int SonyBlockCommands::setWDMode(int p_nValue)
@@ -295,27 +311,30 @@ int SonyBlockCommands::setExposalMode(int p_nValue)
     }
     m_nLastExposalMode = p_nValue;
 
+    // One setting re-applied from the cache: a rule, or a handler of its own.
     typedef int (SonyBlockCommands::*Handler)(int);
     struct Step {
         int id;
+        const Rule* rule;
         Handler handler;
     };
-    static const Step kAutomatic[] = {{15, &SonyBlockCommands::setGainLimit},
-                                      {16, &SonyBlockCommands::setAutoSlowShutter},
-                                      {17, &SonyBlockCommands::setExpComp},
-                                      {22, &SonyBlockCommands::setBackLight},
-                                      {18, &SonyBlockCommands::setAEResponse}};
-    static const Step kAutomaticNoBackLight[] = {{15, &SonyBlockCommands::setGainLimit},
-                                                 {16, &SonyBlockCommands::setAutoSlowShutter},
-                                                 {17, &SonyBlockCommands::setExpComp},
-                                                 {18, &SonyBlockCommands::setAEResponse}};
-    static const Step kManual[] = {{11, &SonyBlockCommands::setShutter},
-                                   {12, &SonyBlockCommands::setIris},
-                                   {14, &SonyBlockCommands::setGain}};
-    static const Step kShutterPriority[] = {{11, &SonyBlockCommands::setShutter},
-                                            {17, &SonyBlockCommands::setExpComp}};
-    static const Step kIrisPriority[] = {{12, &SonyBlockCommands::setIris}, {17, &SonyBlockCommands::setExpComp}};
-    static const Step kBright[] = {{13, &SonyBlockCommands::setBright}};
+    static const Step kAutomatic[] = {{15, &kGainLimit, nullptr},
+                                      {16, &kAutoSlowShutter, nullptr},
+                                      {17, nullptr, &SonyBlockCommands::setExpComp},
+                                      {22, &kBackLight, nullptr},
+                                      {18, &kAEResponse, nullptr}};
+    static const Step kAutomaticNoBackLight[] = {{15, &kGainLimit, nullptr},
+                                                 {16, &kAutoSlowShutter, nullptr},
+                                                 {17, nullptr, &SonyBlockCommands::setExpComp},
+                                                 {18, &kAEResponse, nullptr}};
+    static const Step kManual[] = {{11, &kShutter, nullptr},
+                                   {12, nullptr, &SonyBlockCommands::setIris},
+                                   {14, &kGain, nullptr}};
+    static const Step kShutterPriority[] = {{11, &kShutter, nullptr},
+                                            {17, nullptr, &SonyBlockCommands::setExpComp}};
+    static const Step kIrisPriority[] = {{12, nullptr, &SonyBlockCommands::setIris},
+                                         {17, nullptr, &SonyBlockCommands::setExpComp}};
+    static const Step kBright[] = {{13, nullptr, &SonyBlockCommands::setBright}};
     struct Plan {
         const Step* steps;
         std::size_t count;
@@ -335,23 +354,12 @@ int SonyBlockCommands::setExposalMode(int p_nValue)
         }
     }
     for (std::size_t i = 0; i < plan.count; ++i) {
-        if ((this->*plan.steps[i].handler)(values[i]) == 0) {
+        const Step& step = plan.steps[i];
+        if ((step.rule != nullptr ? apply(*step.rule, values[i]) : (this->*step.handler)(values[i])) == 0) {
             return 0;
         }
     }
     return 1;
-}
-
-int SonyBlockCommands::setShutter(int p_nValue)
-{
-    if (!inRange(p_nValue, 0, 21, "p_nShutter")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(10, {1, 2}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x4A, 0, 0, high(p_nValue), low(p_nValue)}) : 1;
 }
 
 int SonyBlockCommands::setIris(int p_nValue)
@@ -387,42 +395,6 @@ int SonyBlockCommands::setBright(int p_nValue)
     return 1;
 }
 
-int SonyBlockCommands::setGain(int p_nValue)
-{
-    if (!inRange(p_nValue, 0, 15, "p_nGain")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(10, {1}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x4C, 0, 0, high(p_nValue), low(p_nValue)}) : 1;
-}
-
-int SonyBlockCommands::setGainLimit(int p_nValue)
-{
-    if (!inRange(p_nValue, 4, 15, "p_nGainLimit")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(10, {0}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x2C, p_nValue}) : 1;
-}
-
-int SonyBlockCommands::setAutoSlowShutter(int p_nValue)
-{
-    bool open = false;
-    if (gate(10, {0}, open) == 0) {
-        return 0;
-    }
-    if (!open) {
-        return 1;
-    }
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x5A, switchByte(p_nValue)}) : 0;
-}
-
 int SonyBlockCommands::setExpComp(int p_nValue)
 {
     if (!inRange(p_nValue, -1, 14, "p_nExpComp")) {
@@ -448,30 +420,6 @@ int SonyBlockCommands::setExpComp(int p_nValue)
     return send({0x4E, 0, 0, 0, p_nValue});
 }
 
-int SonyBlockCommands::setAEResponse(int p_nValue)
-{
-    if (!inRange(p_nValue, 1, m_profile.aeResponseMax, "p_nAEResponse")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(10, {0}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x5D, p_nValue}) : 1;
-}
-
-int SonyBlockCommands::setBackLight(int p_nValue)
-{
-    bool open = false;
-    if (gate(10, {0}, open) == 0) {
-        return 0;
-    }
-    if (!open) {
-        return 1;
-    }
-    return inRange(p_nValue, 0, 1, nullptr) ? send({0x33, switchByte(p_nValue)}) : 0;
-}
-
 // Spot exposure.
 
 int SonyBlockCommands::setSpotAE(int p_nValue)
@@ -495,34 +443,30 @@ int SonyBlockCommands::setSpotAE(int p_nValue)
 
 int SonyBlockCommands::setSpotAE_X(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 15, "p_nX")) {
-        return 0;
-    }
-    int y = 0;
-    if (cached(21, y) == 0) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(19, {1}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x29, 0, p_nValue, 0, y}) : 1;
+    return spotFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setSpotAE_Y(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 15, "p_nY")) {
+    return spotFrame(1, p_nValue);
+}
+
+int SonyBlockCommands::spotFrame(int p_nField, int p_nValue)
+{
+    static const char* const kNames[2] = {"p_nX", "p_nY"};
+    if (!inRange(p_nValue, 0, 15, kNames[p_nField])) {
         return 0;
     }
-    int x = 0;
-    if (cached(20, x) == 0) {
+    int position[2] = {0, 0};
+    position[p_nField] = p_nValue;
+    if (cached(p_nField == 0 ? 21 : 20, position[1 - p_nField]) == 0) {
         return 0;
     }
     bool open = false;
     if (gate(19, {1}, open) == 0) {
         return 0;
     }
-    return open ? send({0x29, 0, x, 0, p_nValue}) : 1;
+    return open ? send({0x29, 0, position[0], 0, position[1]}) : 1;
 }
 
 // White balance.
@@ -541,36 +485,12 @@ int SonyBlockCommands::setWBMode(int p_nValue)
         if (cached(24, red) == 0 || cached(25, blue) == 0) {
             return 0;
         }
-        return setRGain(red) != 0 ? setBGain(blue) : 0;
+        return apply(kRGain, red) != 0 ? apply(kBGain, blue) : 0;
     }
     if (p_nValue == 4) {
         return send({0x10, 0x05});
     }
     return 1;
-}
-
-int SonyBlockCommands::setRGain(int p_nValue)
-{
-    if (!inRange(p_nValue, 0, 255, "p_nRGain")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(23, {6}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x43, 0, 0, high(p_nValue), low(p_nValue)}) : 1;
-}
-
-int SonyBlockCommands::setBGain(int p_nValue)
-{
-    if (!inRange(p_nValue, 0, 255, "p_nBGain")) {
-        return 0;
-    }
-    bool open = false;
-    if (gate(23, {6}, open) == 0) {
-        return 0;
-    }
-    return open ? send({0x44, 0, 0, high(p_nValue), low(p_nValue)}) : 1;
 }
 
 // Focus.
@@ -592,7 +512,7 @@ int SonyBlockCommands::setFocusMode(int p_nValue)
         return setFocusAutoMode(autoMode) != 0 ? setAF_Sensitivity(sensitivity) : 0;
     }
     if (p_nValue == 3) {
-        return OnePushTrigger(0);
+        return apply(kOnePushTrigger, 0);
     }
     return 1;
 }
@@ -643,27 +563,18 @@ int SonyBlockCommands::setAF_Sensitivity(int p_nValue)
 
 int SonyBlockCommands::setLensMovement(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 255, "p_nMovement")) {
-        return 0;
-    }
-    bool autoOpen = false;
-    bool focusOpen = false;
-    if (gate(32, {1}, autoOpen) == 0 || gate(30, {1}, focusOpen) == 0) {
-        return 0;
-    }
-    if (!autoOpen || !focusOpen) {
-        return 1;
-    }
-    int interval = 0;
-    if (cached(46, interval) == 0) {
-        return 0;
-    }
-    return send({0x27, high(p_nValue), low(p_nValue), high(interval), low(interval)});
+    return lensFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setLensInterval(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, 255, "p_nInterval")) {
+    return lensFrame(1, p_nValue);
+}
+
+int SonyBlockCommands::lensFrame(int p_nField, int p_nValue)
+{
+    static const char* const kNames[2] = {"p_nMovement", "p_nInterval"};
+    if (!inRange(p_nValue, 0, 255, kNames[p_nField])) {
         return 0;
     }
     bool autoOpen = false;
@@ -674,100 +585,97 @@ int SonyBlockCommands::setLensInterval(int p_nValue)
     if (!autoOpen || !focusOpen) {
         return 1;
     }
-    int movement = 0;
-    if (cached(45, movement) == 0) {
+    int pair[2] = {0, 0};
+    pair[p_nField] = p_nValue;
+    if (cached(p_nField == 0 ? 46 : 45, pair[1 - p_nField]) == 0) {
         return 0;
     }
-    return send({0x27, high(movement), low(movement), high(p_nValue), low(p_nValue)});
+    return send({0x27, high(pair[0]), low(pair[0]), high(pair[1]), low(pair[1])});
 }
 
 // The wide-dynamic frame 81 01 04 2D d s b w 0p 0q 00 00 FF.
 
-int SonyBlockCommands::wideDynamicFrame(int p_nDisplayByte, int p_nSens, int p_nBintens, int p_nWintens,
-                                        int p_nShortTime)
+int SonyBlockCommands::wideDynamicFrame(int p_nField, int p_nValue)
 {
-    return send({0x2D, p_nDisplayByte, p_nSens, p_nBintens, p_nWintens, high(p_nShortTime), low(p_nShortTime), 0,
-                 0});
+    static const Field kFields[5] = {{38, 0, 2, "p_nDisplay"},
+                                     {39, 0, 2, "p_nSens"},
+                                     {40, 0, 3, "p_nBintens"},
+                                     {41, 0, 2, "p_nWintens"},
+                                     {44, 1, 150, "p_nShortTimeExp"}};
+    static const int kDisplay[] = {0x00, 0x02, 0x03};
+    int v[5];
+    if (frameFields(kFields, 5, p_nField, p_nValue, v) == 0) {
+        return 0;
+    }
+    if (p_nField == 0) {
+        v[0] = kDisplay[p_nValue];
+    }
+    return send({0x2D, v[0], v[1], v[2], v[3], high(v[4]), low(v[4]), 0, 0});
 }
 
 int SonyBlockCommands::setDisplay(int p_nValue)
 {
-    static const int kDisplay[] = {0x00, 0x02, 0x03};
-    int s = 0, b = 0, w = 0, t = 0;
-    if (cached(39, s) == 0 || cached(40, b) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nDisplay") ? wideDynamicFrame(kDisplay[p_nValue], s, b, w, t) : 0;
+    return wideDynamicFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setSens(int p_nValue)
 {
-    int d = 0, b = 0, w = 0, t = 0;
-    if (cached(38, d) == 0 || cached(40, b) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nSens") ? wideDynamicFrame(d, p_nValue, b, w, t) : 0;
+    return wideDynamicFrame(1, p_nValue);
 }
 
 int SonyBlockCommands::setBintens(int p_nValue)
 {
-    int d = 0, s = 0, w = 0, t = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(41, w) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 3, "p_nBintens") ? wideDynamicFrame(d, s, p_nValue, w, t) : 0;
+    return wideDynamicFrame(2, p_nValue);
 }
 
 int SonyBlockCommands::setWintens(int p_nValue)
 {
-    int d = 0, s = 0, b = 0, t = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(40, b) == 0 || cached(44, t) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nWintens") ? wideDynamicFrame(d, s, b, p_nValue, t) : 0;
+    return wideDynamicFrame(3, p_nValue);
 }
 
 int SonyBlockCommands::setShortTimeExp(int p_nValue)
 {
-    int d = 0, s = 0, b = 0, w = 0;
-    if (cached(38, d) == 0 || cached(39, s) == 0 || cached(40, b) == 0 || cached(41, w) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 1, 150, "p_nShortTimeExp") ? wideDynamicFrame(d, s, b, w, p_nValue) : 0;
+    return wideDynamicFrame(4, p_nValue);
 }
 
 // The CV7500's frame 81 01 04 2D 00 L C K 00 00 00 00 FF.
 
-int SonyBlockCommands::compensFrame(int p_nLevel, int p_nCompens, int p_nCompensLevel)
+int SonyBlockCommands::compensFrame(int p_nField, int p_nValue)
 {
-    return send({0x2D, 0, p_nLevel, p_nCompens, p_nCompensLevel, 0, 0, 0, 0});
+    static const Field kFields[3] = {{44, 0, 6, "p_nBrightLevel"}, {40, 0, 3, "p_nBrightCompens"},
+                                     {39, 0, 2, "p_nCompensLevel"}};
+    int v[3];
+    return frameFields(kFields, 3, p_nField, p_nValue, v) != 0 ? send({0x2D, 0, v[0], v[1], v[2], 0, 0, 0, 0}) : 0;
+}
+
+int SonyBlockCommands::frameFields(const Field* p_pFields, int p_nCount, int p_nField, int p_nValue, int* p_pValues)
+{
+    for (int i = 0; i < p_nCount; ++i) {
+        if (i != p_nField && cached(p_pFields[i].id, p_pValues[i]) == 0) {
+            return 0;
+        }
+    }
+    const Field& field = p_pFields[p_nField];
+    if (!inRange(p_nValue, field.low, field.high, field.name)) {
+        return 0;
+    }
+    p_pValues[p_nField] = p_nValue;
+    return 1;
 }
 
 int SonyBlockCommands::setBrightLevel(int p_nValue)
 {
-    int k = 0, c = 0;
-    if (cached(39, k) == 0 || cached(40, c) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 6, "p_nBrightLevel") ? compensFrame(p_nValue, c, k) : 0;
+    return compensFrame(0, p_nValue);
 }
 
 int SonyBlockCommands::setBrightCompens(int p_nValue)
 {
-    int k = 0, l = 0;
-    if (cached(39, k) == 0 || cached(44, l) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 3, "p_nBrightCompens") ? compensFrame(l, p_nValue, k) : 0;
+    return compensFrame(1, p_nValue);
 }
 
 int SonyBlockCommands::setCompensLevel(int p_nValue)
 {
-    int l = 0, c = 0;
-    if (cached(44, l) == 0 || cached(40, c) == 0) {
-        return 0;
-    }
-    return inRange(p_nValue, 0, 2, "p_nCompensLevel") ? compensFrame(l, c, p_nValue) : 0;
+    return compensFrame(2, p_nValue);
 }
 
 // Brightness through the other handlers.
@@ -815,12 +723,7 @@ int SonyBlockCommands::pictureSwitch(bool p_bLampBoard, int p_nLampValue, int p_
     return send({0x51, p_nAutoCut});
 }
 
-// Slots of the controller and the base.
-
-int SonyBlockCommands::setDayNightModeSlot(int p_nValue)
-{
-    return m_controller.setDayNightMode(p_nValue);
-}
+// The iris steps through the controller's own slots.
 
 int SonyBlockCommands::IrisUpSlot(int)
 {
@@ -830,109 +733,4 @@ int SonyBlockCommands::IrisUpSlot(int)
 int SonyBlockCommands::IrisDownSlot(int)
 {
     return m_controller.IrisDown();
-}
-
-int SonyBlockCommands::setFocusModeSlot(int p_nValue)
-{
-    return m_controller.setFocusMode(p_nValue);
-}
-
-int SonyBlockCommands::setTNFMode(int p_nValue)
-{
-    return m_controller.setTNFMode(p_nValue);
-}
-
-int SonyBlockCommands::setNearLight(int p_nValue)
-{
-    return m_controller.setNearLight(p_nValue);
-}
-
-int SonyBlockCommands::setMiddleLight(int p_nValue)
-{
-    return m_controller.setMiddleLight(p_nValue);
-}
-
-int SonyBlockCommands::setFarLight(int p_nValue)
-{
-    return m_controller.setFarLight(p_nValue);
-}
-
-int SonyBlockCommands::setPowerMode(int p_nValue)
-{
-    return m_controller.setPowerMode(p_nValue);
-}
-
-int SonyBlockCommands::setDTNTime_H(int p_nValue)
-{
-    return m_controller.setDTNTime_H(p_nValue);
-}
-
-int SonyBlockCommands::setDTNTime_M(int p_nValue)
-{
-    return m_controller.setDTNTime_M(p_nValue);
-}
-
-int SonyBlockCommands::setNTDTime_H(int p_nValue)
-{
-    return m_controller.setNTDTime_H(p_nValue);
-}
-
-int SonyBlockCommands::setNTDTime_M(int p_nValue)
-{
-    return m_controller.setNTDTime_M(p_nValue);
-}
-
-int SonyBlockCommands::getDayNightModeSlot(int& p_nValue)
-{
-    return m_controller.getDayNightMode(p_nValue);
-}
-
-int SonyBlockCommands::getFocusModeSlot(int& p_nValue)
-{
-    return m_controller.getFocusMode(p_nValue);
-}
-
-int SonyBlockCommands::getTNFMode(int& p_nValue)
-{
-    return m_controller.getTNFMode(p_nValue);
-}
-
-int SonyBlockCommands::getNearLight(int& p_nValue)
-{
-    return m_controller.getNearLight(p_nValue);
-}
-
-int SonyBlockCommands::getMiddleLight(int& p_nValue)
-{
-    return m_controller.getMiddleLight(p_nValue);
-}
-
-int SonyBlockCommands::getFarLight(int& p_nValue)
-{
-    return m_controller.getFarLight(p_nValue);
-}
-
-int SonyBlockCommands::getPowerMode(int& p_nValue)
-{
-    return m_controller.getPowerMode(p_nValue);
-}
-
-int SonyBlockCommands::getDTNTime_H(int& p_nValue)
-{
-    return m_controller.getDTNTime_H(p_nValue);
-}
-
-int SonyBlockCommands::getDTNTime_M(int& p_nValue)
-{
-    return m_controller.getDTNTime_M(p_nValue);
-}
-
-int SonyBlockCommands::getNTDTime_H(int& p_nValue)
-{
-    return m_controller.getNTDTime_H(p_nValue);
-}
-
-int SonyBlockCommands::getNTDTime_M(int& p_nValue)
-{
-    return m_controller.getNTDTime_M(p_nValue);
 }

@@ -7,12 +7,14 @@
 class ISensorController;
 class SensorCache;
 
-// The parameter handlers that the Sony camera blocks (CH3310, CV7500,
+// The parameter settings that the Sony camera blocks (CH3310, CV7500,
 // EH4300) share: each one checks its value, applies its gate on the cached
 // governing parameter and sends its VISCA command through the controller's
-// setParameterValue. The blocks differ only in the ranges and choices of
-// their Profile. A handler returns 1 on success (a closed gate included) and
-// 0 on a refused value, a missing governing id or a failed exchange.
+// setParameterValue. A setting of one frame is a Rule (a row of range, gate
+// and frame body, applied by apply); a setting with steps of its own is a
+// handler. The blocks differ only in the ranges and choices of their
+// Profile. A setting returns 1 on success (a closed gate included) and 0 on
+// a refused value, a missing governing id or a failed exchange.
 class SonyBlockCommands {
 public:
     struct Profile {
@@ -27,6 +29,60 @@ public:
         bool gatedWideDynamic;  // wide dynamic mode only in full automatic (1-3)
     };
 
+    enum BodyEntry {
+        kValue = -1,   // the value
+        kSwitch = -2,  // 02 for 1, 03 otherwise
+        kHigh = -3,    // the value's high nibble
+        kLow = -4,     // its low nibble
+        kScaled = -5   // value * scale / 100
+    };
+
+    // A setting of one frame as a row: the values it accepts (out of range:
+    // 0, logged as "<name>(%d) is out of range" when it has a name), the gate
+    // on a cached governing id (closed: 1, nothing sent; id not cached: 0),
+    // checked before or after the range, and the frame 81 01 04 body FF.
+    struct Rule {
+        enum Check { kNoRange, kRangeFirst, kGateFirst };
+        Check check;
+        int low;
+        int high;
+        int Profile::*top;  // the profile's top of the range instead of high
+        const char* name;
+        int gateId;         // 0: no gate
+        unsigned open;      // bit v set: the gate is open while the id holds v
+        int length;
+        int body[5];
+        int scale;
+    };
+
+    static const Rule kSharpness;
+    static const Rule kLowLightChromaSuppress;
+    static const Rule kGamma;
+    static const Rule kNoiseReduction;
+    static const Rule kHR;
+    static const Rule kThreshold;
+    static const Rule kStillImage;
+    static const Rule kShutter;
+    static const Rule kGain;
+    static const Rule kGainLimit;
+    static const Rule kAutoSlowShutter;
+    static const Rule kAEResponse;
+    static const Rule kBackLight;
+    static const Rule kRGain;
+    static const Rule kBGain;
+    static const Rule kIRCorrection;
+    static const Rule kDZoom;
+    static const Rule kFocusNearLimit;
+    static const Rule kOnePushTrigger;
+    static const Rule kSaturation;
+    static const Rule kHue;
+    static const Rule kHighSensitivity;
+    static const Rule kIrisUp;
+    static const Rule kIrisDown;
+    static const Rule kFocusUp;
+    static const Rule kFocusDown;
+    static const Rule kDefog;
+
     static const Profile kCH3310;
     static const Profile kCV7500;
     static const Profile kEH4300;
@@ -34,38 +90,22 @@ public:
     SonyBlockCommands(ISensorController& p_controller, SensorCache* p_pUserCache, SensorCache* p_pLastCache,
                       const Profile& p_profile);
 
-    int setSharpness(int p_nValue);
-    int setLowLightChromaSuppress(int p_nValue);
-    int setGamma(int p_nValue);
-    int setNoiseReduction(int p_nValue);
-    int setHR(int p_nValue);
+    // A setting of p_rule: 1 when sent or gated off, 0 when refused or failed.
+    int apply(const Rule& p_rule, int p_nValue);
+
     int setMirror(int p_nValue);
-    int setThreshold(int p_nValue);
-    int setStillImage(int p_nValue);
     int setExposalMode(int p_nValue);
-    int setShutter(int p_nValue);
     int setIris(int p_nValue);
     int setBright(int p_nValue);
-    int setGain(int p_nValue);
-    int setGainLimit(int p_nValue);
-    int setAutoSlowShutter(int p_nValue);
     int setExpComp(int p_nValue);
-    int setAEResponse(int p_nValue);
     int setSpotAE(int p_nValue);
     int setSpotAE_X(int p_nValue);
     int setSpotAE_Y(int p_nValue);
-    int setBackLight(int p_nValue);
     int setWBMode(int p_nValue);
-    int setRGain(int p_nValue);
-    int setBGain(int p_nValue);
-    int setIRCorrection(int p_nValue);
     int setWDMode(int p_nValue);
-    int setDZoom(int p_nValue);
     int setFocusMode(int p_nValue);
     int setFocusAutoMode(int p_nValue);
     int setAF_Sensitivity(int p_nValue);
-    int setFocusNearLimit(int p_nValue);
-    int OnePushTrigger(int p_nValue);
     // The five-field wide-dynamic frame (ids 38, 39, 40, 41, 44).
     int setDisplay(int p_nValue);
     int setSens(int p_nValue);
@@ -78,54 +118,23 @@ public:
     int setCompensLevel(int p_nValue);
     int setLensMovement(int p_nValue);
     int setLensInterval(int p_nValue);
-    int setSaturation(int p_nValue);
-    int setHue(int p_nValue);
-    int setHighSensitivity(int p_nValue);
     int setBrightRemoteSensor2(int p_nValue);
     int setBrightness(int p_nValue);
-    int IrisUp(int p_nValue);
-    int IrisDown(int p_nValue);
-    int FocusUp(int p_nValue);
-    int FocusDown(int p_nValue);
     int setStabilizer(int p_nValue);
-    int setDefog(int p_nValue);
 
-    // Ids that the blocks hand to the controller's own virtual slots or to
-    // the base's operations.
-    int setDayNightModeSlot(int p_nValue);
+    // Ids 52 and 53 through the controller's own iris slots.
     int IrisUpSlot(int p_nValue);
     int IrisDownSlot(int p_nValue);
-    int setFocusModeSlot(int p_nValue);
-    int setTNFMode(int p_nValue);
-    int setNearLight(int p_nValue);
-    int setMiddleLight(int p_nValue);
-    int setFarLight(int p_nValue);
-    int setPowerMode(int p_nValue);
-    int setDTNTime_H(int p_nValue);
-    int setDTNTime_M(int p_nValue);
-    int setNTDTime_H(int p_nValue);
-    int setNTDTime_M(int p_nValue);
-    int getDayNightModeSlot(int& p_nValue);
-    int getFocusModeSlot(int& p_nValue);
-    int getTNFMode(int& p_nValue);
-    int getNearLight(int& p_nValue);
-    int getMiddleLight(int& p_nValue);
-    int getFarLight(int& p_nValue);
-    int getPowerMode(int& p_nValue);
-    int getDTNTime_H(int& p_nValue);
-    int getDTNTime_M(int& p_nValue);
-    int getNTDTime_H(int& p_nValue);
-    int getNTDTime_M(int& p_nValue);
 
     // The picture switch of the day/night operations: with an infrared lamp
     // board on the line its day/night frame (value 00 automatic, 01 night,
     // 02 day), otherwise the block's IR-cut filter command, 1 s, and its
     // automatic IR-cut command.
     int pictureSwitch(bool p_bLampBoard, int p_nLampValue, int p_nCutFilter, int p_nAutoCut);
-    // The day/night state inquiry (81 09 04 01 FF, one exchange): 1 with
-    // p_nState 0 for day (02) or 1 for night (03); 0 on a failed exchange or
-    // another value.
-    int getDNStatus(int& p_nState);
+    // The day/night state inquiry (81 09 04 01 FF, up to p_nTries
+    // exchanges): 1 with p_nState 0 for 02 or 1 for 03; 0 on failed
+    // exchanges or another value (then after 3 s with p_bOutOfRangePause).
+    int getDNStatus(int& p_nState, int p_nTries, bool p_bOutOfRangePause);
     // The day/night mode a block keeps for a DayNightMode value: 1 gives 4,
     // 3 gives 1, 4 gives 2, 5 gives 3; false (p_nKept untouched) for any
     // other value, which leaves the kept mode as it is.
@@ -135,14 +144,33 @@ public:
 
 private:
     int send(std::initializer_list<int> p_body);
+    int send(const int* p_pBody, int p_nLength);
     bool inRange(int p_nValue, int p_nLow, int p_nHigh, const char* p_szName);
     // 0 when p_nId is in neither cache; otherwise 1 with p_bOpen telling
-    // whether its value is one of p_allowed.
+    // whether its value is one of p_allowed (bit v of p_nOpen set for v).
     int gate(int p_nId, std::initializer_list<int> p_allowed, bool& p_bOpen);
+    int gate(int p_nId, unsigned p_nOpen, bool& p_bOpen);
     int cached(int p_nId, int& p_nValue);
     void storeBoth(int p_nId, int p_nValue);
-    int wideDynamicFrame(int p_nDisplayByte, int p_nSens, int p_nBintens, int p_nWintens, int p_nShortTime);
-    int compensFrame(int p_nLevel, int p_nCompens, int p_nCompensLevel);
+    // One field of a frame of several settings, the others taken from the
+    // cache.
+    struct Field {
+        int id;
+        int low;
+        int high;
+        const char* name;
+    };
+    // 0 when another field's id is not cached or p_nValue is out of its
+    // range (logged); else p_pValues holds every field's value.
+    int frameFields(const Field* p_pFields, int p_nCount, int p_nField, int p_nValue, int* p_pValues);
+    // Field 0 display (its byte 00, 02 or 03), 1 sens, 2 bintens, 3 wintens, 4 short time.
+    int wideDynamicFrame(int p_nField, int p_nValue);
+    // Field 0 bright level, 1 bright compensation, 2 compensation level.
+    int compensFrame(int p_nField, int p_nValue);
+    // Field 0 x, 1 y of the spot (81 01 04 29 00 x 00 y FF).
+    int spotFrame(int p_nField, int p_nValue);
+    // Field 0 movement, 1 interval of the lens (81 01 04 27 pq(m) pq(i) FF).
+    int lensFrame(int p_nField, int p_nValue);
 
     ISensorController& m_controller;
     SensorCache* m_pUserCache;

@@ -54,6 +54,28 @@ void SonyViscaLink::dropAfterFailure()
     ViscaExchange::dropLateReplies(m_uart, m_nHandle, kReplyWait);
 }
 
+bool SonyViscaLink::writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation)
+{
+    const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
+    if (written == p_nLength) {
+        return true;
+    }
+    m_controller.ErrorPrintf("===send(%d times) @%s failed,send(%d):", p_nAttempt, p_szOperation, written);
+    m_controller.recodeArray(p_pFrame, p_nLength);
+    dropAfterFailure();
+    return false;
+}
+
+void SonyViscaLink::failedRead(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation,
+                               int p_nReceived)
+{
+    m_controller.ErrorPrintf("===recv(%d times) @%s failed,send:", p_nAttempt, p_szOperation);
+    m_controller.recodeArray(p_pFrame, p_nLength);
+    m_controller.ErrorPrintf("===recv(%d):", p_nReceived);
+    m_controller.recodeArray(m_pRecvBuf, p_nReceived);
+    dropAfterFailure();
+}
+
 bool SonyViscaLink::isAckOrCompletion(const char* p_pBytes)
 {
     return std::memcmp(p_pBytes, kAck, kReplyLength) == 0 || std::memcmp(p_pBytes, kCompletion, kReplyLength) == 0;
@@ -67,21 +89,13 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
     DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
     discardWaiting();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
-        const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
-        if (written != p_nLength) {
-            m_controller.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
-            m_controller.recodeArray(p_pFrame, p_nLength);
-            dropAfterFailure();
+        if (!writeTry(p_pFrame, p_nLength, attempt, "setParameterValue")) {
             continue;
         }
         std::memset(m_pRecvBuf, 0, kReplyLength);
         const int received = m_uart.readPort(m_nHandle, m_pRecvBuf, kReplyLength, kReplyWait);
         if (received <= 2) {
-            m_controller.ErrorPrintf("===recv(%d times) @setParameterValue failed,send:", attempt);
-            m_controller.recodeArray(p_pFrame, p_nLength);
-            m_controller.ErrorPrintf("===recv(%d):", received);
-            m_controller.recodeArray(m_pRecvBuf, received);
-            dropAfterFailure();
+            failedRead(p_pFrame, p_nLength, attempt, "setParameterValue", received);
             continue;
         }
         if (m_controller.checkUARTRecv(kAck, kReplyLength, m_pRecvBuf, received) != 0) {
@@ -117,11 +131,7 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
     DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
     discardWaiting();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
-        const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
-        if (written != p_nLength) {
-            m_controller.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
-            m_controller.recodeArray(p_pFrame, p_nLength);
-            dropAfterFailure();
+        if (!writeTry(p_pFrame, p_nLength, attempt, "getParameterValue")) {
             continue;
         }
         int received = m_uart.readPort(m_nHandle, m_pRecvBuf, p_nReplyLength, kReplyWait);
@@ -140,11 +150,7 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
             std::memcpy(p_pReply, m_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
             return 1;
         }
-        m_controller.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
-        m_controller.recodeArray(p_pFrame, p_nLength);
-        m_controller.ErrorPrintf("===recv(%d):", received);
-        m_controller.recodeArray(m_pRecvBuf, received);
-        dropAfterFailure();
+        failedRead(p_pFrame, p_nLength, attempt, "getParameterValue", received);
     }
     return 0;
 }
@@ -241,12 +247,17 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
 
 std::string SonyViscaLink::commandFrame(std::initializer_list<int> p_body)
 {
+    return commandFrame(p_body.begin(), static_cast<int>(p_body.size()));
+}
+
+std::string SonyViscaLink::commandFrame(const int* p_pBody, int p_nLength)
+{
     std::string frame;
     frame += static_cast<char>(0x81);
     frame += static_cast<char>(0x01);
     frame += static_cast<char>(0x04);
-    for (int value : p_body) {
-        frame += static_cast<char>(value & 0xFF);
+    for (int i = 0; i < p_nLength; ++i) {
+        frame += static_cast<char>(p_pBody[i] & 0xFF);
     }
     frame += static_cast<char>(0xFF);
     return frame;

@@ -51,6 +51,7 @@ public:
 
     // Frame builders: 81 01 04 body FF and 81 09 04 category FF.
     static std::string commandFrame(std::initializer_list<int> p_body);
+    static std::string commandFrame(const int* p_pBody, int p_nLength);
     static std::string inquiryFrame(int p_nCategory);
     // True when p_pReply (p_nLength bytes) starts with 90 50 and ends with FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
@@ -59,6 +60,12 @@ private:
     void drain();
     // A failed try: the drain, then the input dropped for one reply wait.
     void dropAfterFailure();
+    // Writes the frame of one try; false (logged, then the drop) when it did
+    // not go out whole. p_szOperation names the exchange in the log.
+    bool writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation);
+    // Logs a try whose reply did not come (p_nReceived bytes), then the drop.
+    void failedRead(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation,
+                    int p_nReceived);
     // Throws away what already waits on the line (a late reply of an earlier
     // exchange) without waiting.
     void discardWaiting();

@@ -145,6 +145,60 @@ TEST_F(CH3310Test, RefusedValuesSendNothing)
     EXPECT_EQ(sent(), "");
 }
 
+// Each field of the wide-dynamic frame and of the gated settings: the other
+// fields come from the cache, the range of the field set is checked after
+// them and a gate is checked before or after the range as the setting has it.
+TEST_F(CH3310Test, SharedFramesTakeTheOtherFieldsFromTheCache)
+{
+    openWithAck();
+    const struct {
+        int id;
+        int value;
+        std::vector<std::pair<int, int>> cache;
+        int result;
+        const char* frames;
+        const char* line;
+    } cases[] = {
+        {40, 3, {{38, 2}, {39, 1}, {41, 2}, {44, 150}}, 1, "81 01 04 2D 02 01 03 02 09 06 00 00 FF|", nullptr},
+        {41, 1, {{40, 0}}, 1, "81 01 04 2D 02 01 00 01 09 06 00 00 FF|", nullptr},
+        {44, 1, {}, 1, "81 01 04 2D 02 01 00 02 00 01 00 00 FF|", nullptr},
+        {40, 4, {}, 0, "", "p_nBintens(4) is out of range"},
+        {44, 151, {}, 0, "", "p_nShortTimeExp(151) is out of range"},
+        {38, 3, {}, 0, "", "p_nDisplay(3) is out of range"},
+        {16, 1, {{10, 0}}, 1, "81 01 04 5A 02 FF|", nullptr},
+        {22, 0, {{10, 0}}, 1, "81 01 04 33 03 FF|", nullptr},
+        {22, 5, {{10, 3}}, 1, "", nullptr},
+        {22, 5, {{10, 0}}, 0, "", "setBackLight error,value is 5"},
+        {15, 3, {{10, 3}}, 0, "", "p_nGainLimit(3) is out of range"},
+        {24, 256, {{23, 1}}, 0, "", "p_nRGain(256) is out of range"},
+        {24, 255, {{23, 1}}, 1, "", nullptr},
+        {25, 0x10, {{23, 6}}, 1, "81 01 04 44 00 00 01 00 FF|", nullptr},
+        {46, 0x21, {{32, 1}, {30, 1}, {45, 0x43}}, 1, "81 01 04 27 04 03 02 01 FF|", nullptr},
+        {45, 256, {}, 0, "", "p_nMovement(256) is out of range"},
+        {21, 16, {}, 0, "", "p_nY(16) is out of range"},
+        {21, 15, {{19, 1}, {20, 2}}, 1, "81 01 04 29 00 02 00 0F FF|", nullptr},
+        {49, 1, {}, 1, "81 01 04 5E 02 FF|", nullptr},
+        {27, 1, {}, 1, "81 01 04 11 01 FF|", nullptr},
+        {29, 0, {}, 1, "81 01 04 06 03 FF|", nullptr},
+        {2, 3, {}, 1, "81 01 04 5F 03 FF|", nullptr},
+        {3, 6, {}, 0, "", "p_nGamma(6) is out of range"},
+        {4, 5, {}, 1, "81 01 04 53 05 FF|", nullptr},
+        {8, 0, {}, 1, "81 01 04 62 03 FF|", nullptr},
+    };
+    for (const auto& entry : cases) {
+        for (const auto& pair : entry.cache) {
+            m_controller.cache(pair.first, pair.second);
+        }
+        m_rig.mark();
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+            << entry.id << "=" << entry.value;
+        EXPECT_EQ(sent(), entry.frames) << entry.id << "=" << entry.value;
+        if (entry.line != nullptr) {
+            EXPECT_NE(m_bed.errorLog().find(entry.line), std::string::npos) << entry.line;
+        }
+    }
+}
+
 TEST_F(CH3310Test, SwitchIdsAndPauses)
 {
     openWithAck();

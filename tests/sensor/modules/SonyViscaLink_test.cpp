@@ -180,6 +180,28 @@ TEST(SonyViscaLinkWrite, ShortWritesAreRetried)
     EXPECT_NE(bed.errorLog().find("0x81,0x1,0x4,0x18,0x1,0xff"), std::string::npos);
 }
 
+// The inquiry's failed tries name their exchange in the log as a command's do.
+TEST(SonyViscaLinkWrite, FailedInquiryTriesAreLogged)
+{
+    SensorTestBed bed;
+    ScriptedUART* fake = new ScriptedUART();
+    SafePointer<IUARTController> uart(fake);
+    SonyModuleRig rig;
+    LinkCarrier link;
+    link.setOperator(uart, rig.gpio());
+    link.useHandle(fake->openPort("/dev/ttyS1"));
+    fake->setWriteResult(2);
+    const std::string frame = SonyModuleRig::hex("81 09 04 24 72 FF");
+    char reply[5] = {0, 0, 0, 0, 0};
+    EXPECT_EQ(link.getParameterValue(frame.data(), 6, reply, 5), 0);
+    EXPECT_EQ(fake->writes().size(), 3u);
+    EXPECT_NE(bed.errorLog().find("===send(3 times) @getParameterValue failed,send(2):"), std::string::npos);
+    fake->setWriteResult(6);
+    EXPECT_EQ(link.getParameterValue(frame.data(), 6, reply, 5), 0);
+    EXPECT_NE(bed.errorLog().find("===recv(3 times) @getParameterValue failed,send:"), std::string::npos);
+    EXPECT_NE(bed.errorLog().find("===recv(0):"), std::string::npos);
+}
+
 TEST(SonyViscaLinkFrames, Builders)
 {
     EXPECT_EQ(SonyViscaLink::commandFrame({0x42, 0, 0, 0, 15}), SonyModuleRig::hex("81 01 04 42 00 00 00 0F FF"));
