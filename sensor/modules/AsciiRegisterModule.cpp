@@ -168,12 +168,6 @@ int AsciiRegisterModule<Base>::readParameter(int p_nId, int& p_nValue)
     return 1;
 }
 
-template <class Base>
-int AsciiRegisterModule<Base>::answer(int p_nId, int& p_nValue)
-{
-    return readParameter(p_nId, p_nValue);
-}
-
 // ---------------------------------------------------------------- writes
 
 template <class Base>
@@ -493,85 +487,85 @@ int AsciiRegisterModule<Base>::setPicMode(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::getBrightness(int& p_nValue)
 {
-    return answer(1, p_nValue);
+    return readParameter(1, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getSharpness(int& p_nValue)
 {
-    return answer(2, p_nValue);
+    return readParameter(2, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getSaturation(int& p_nValue)
 {
-    return answer(3, p_nValue);
+    return readParameter(3, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getNightColor(int& p_nValue)
 {
-    return answer(4, p_nValue);
+    return readParameter(4, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getCameraMode(int& p_nValue)
 {
-    return answer(6, p_nValue);
+    return readParameter(6, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getMaxGain(int& p_nValue)
 {
-    return answer(7, p_nValue);
+    return readParameter(7, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getWDR(int& p_nValue)
 {
-    return answer(8, p_nValue);
+    return readParameter(8, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getDNSensitivity(int& p_nValue)
 {
-    return answer(9, p_nValue);
+    return readParameter(9, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getFixShutter(int& p_nValue)
 {
-    return answer(10, p_nValue);
+    return readParameter(10, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getBackLight(int& p_nValue)
 {
-    return answer(11, p_nValue);
+    return readParameter(11, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getMirror(int& p_nValue)
 {
-    return answer(12, p_nValue);
+    return readParameter(12, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getFocusDistance(int& p_nValue)
 {
-    return answer(13, p_nValue);
+    return readParameter(13, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getPicMode(int& p_nValue)
 {
-    return answer(15, p_nValue);
+    return readParameter(15, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getHoriSharpness(int& p_nValue)
 {
-    return answer(16, p_nValue);
+    return readParameter(16, p_nValue);
 }
 
 template <class Base>

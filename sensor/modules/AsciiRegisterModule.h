@@ -134,7 +134,6 @@ protected:
 
 private:
     int fixedShutterMode();
-    int answer(int p_nId, int& p_nValue);
 
     DVMutex& m_rLinkMutex;
 };

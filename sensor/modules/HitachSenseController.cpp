@@ -164,8 +164,7 @@ int HitachSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoR
         ErrorPrintf("setSensorVideoSystem is out of range");
         return 0;
     }
-    const bool print = GlobalEnv::getInstance()->getPrintFlag();
-    if (print) {
+    if (GlobalEnv::getInstance()->getPrintFlag()) {
         std::printf("%s\n", row->message);
     }
     int value1701 = -1;
@@ -181,7 +180,7 @@ int HitachSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoR
     if (value1701 == row->value1701 && valueFCC0 == row->valueFCC0) {
         return 1;
     }
-    if (print) {
+    if (GlobalEnv::getInstance()->getPrintFlag()) {
         std::printf("video system change!\n");
     }
     // All three go out even when one fails.

@@ -1,10 +1,7 @@
 #include "sensor/modules/SC110N_CSenseController.h"
 
-#include <cstdio>
-
 #include "sensor/modules/HitachiRegisterSet.h"
 #include "sensor/modules/ModuleValueRange.h"
-#include "technic/GlobalEnv.h"
 
 namespace {
 
