@@ -5,7 +5,7 @@
 
 // What tells the ASCII register modules (CMD7200, Hitachi, Hitachi-compatible,
 // SC110N_C) apart; everything else they share in AsciiRegisterModule. A
-// profile is filled field by field; a field left zero means "not used".
+// profile is one aggregate per module; a field left zero means "not used".
 struct AsciiModuleProfile {
     static const int kNoAnswer = INT_MIN;
     static const int kAnswers = 20;
@@ -74,52 +74,61 @@ struct AsciiModuleProfile {
         int last;
     };
 
-    const char* className;  // in the init trace
-    int configVersion;
-    int configVersion2;
-    IdRange ids[8];         // type 0 ends the list
-    bool ownLinkMutex;      // the link holds m_commMutex, else the base's UART mutex
-    bool gpioInDetail;      // the detail text must carry a "GPIO" triple
-    bool reportsThreadStart;
-
-    // Day/night poll of register FFE7.
-    const char* pollFailText;
-    bool printsPolledValue;
-
+    // Start-up and the day/night poll of register FFE7.
+    struct Start {
+        const char* className;  // in the init trace
+        int configVersion;
+        int configVersion2;
+        bool ownLinkMutex;      // the link holds m_commMutex, else the base's UART mutex
+        bool gpioInDetail;      // the detail text must carry a "GPIO" triple
+        bool reportsThreadStart;
+        const char* pollFailText;
+        bool printsPolledValue;
+    };
     // Parameter reads: fixed answers by id (kAnswers of them, kNoAnswer for
     // an id not read so), and the ids answered by an operation.
-    const int* answers;
-    int focusModeId;
-    int tnfModeId;
-    bool cameraModeByInfrared;  // id 6 reads 0 with an infrared board, else 2
-    int focusModeAnswer;
-    int mirrorId;
+    struct Reads {
+        const int* answers;
+        int focusModeId;
+        int tnfModeId;
+        bool cameraModeByInfrared;  // id 6 reads 0 with an infrared board, else 2
+        int focusModeAnswer;
+        int mirrorId;
+    };
+    // Parameter writes; a row left null refuses every value.
+    struct Writes {
+        const Scaled* brightness;
+        const Scaled* sharpness;
+        const Scaled* saturation;
+        const Scaled* nightColor;
+        const Scaled* horiSharpness;
+        const Choice* focusDistances;
+        const Choice* focusModes;   // none: the two-register focus sequence
+        const char* mirrorRefusal;  // logged for a mirror value outside 0-3
+        FixShutter fixShutter;
+        unsigned int maxGainLimit;
+        const char* maxGainRefusal;
+        bool wideMaxGain;           // ":wFD46" and the picture mode's register, else ":WFA20" alone
+        bool printsCameraMode;
+    };
+    // The video system kept in one register (none: the module has its own).
+    struct Video {
+        const VideoRow* rows;
+        int rowCount;
+        const char* read;
+        const char* readFailText;
+        bool printsMode;
+        const char* changeText;
+        const char* writeFailText;  // logged when the first command fails
+        int settleSeconds;
+        bool drainLocked;
+    };
 
-    // Parameter writes.
-    const Scaled* brightness;
-    const Scaled* sharpness;
-    const Scaled* saturation;
-    const Scaled* nightColor;
-    const Scaled* horiSharpness;
-    const Choice* focusDistances;
-    const Choice* focusModes;   // none: the two-register focus sequence
-    const char* mirrorRefusal;  // logged for a mirror value outside 0-3
-    FixShutter fixShutter;
-    unsigned int maxGainLimit;
-    const char* maxGainRefusal;
-    bool wideMaxGain;           // ":wFD46" and the picture mode's register, else ":WFA20" alone
-    bool printsCameraMode;
-
-    // Video system.
-    const VideoRow* videoRows;
-    int videoRowCount;
-    const char* videoRead;
-    const char* videoReadFailText;
-    bool printsVideoMode;
-    const char* videoChangeText;
-    const char* videoWriteFailText;  // logged when the first command fails
-    int videoSettleSeconds;
-    bool videoDrainLocked;
+    Start start;
+    IdRange ids[8];  // type 0 ends the list
+    Reads reads;
+    Writes writes;
+    Video video;
 };
 
 #endif

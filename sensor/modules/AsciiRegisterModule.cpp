@@ -37,10 +37,10 @@ template <class Base>
 AsciiRegisterModule<Base>::AsciiRegisterModule(int p_nModuleId, const AsciiModuleProfile& p_profile)
     : Base(p_nModuleId),
       m_profile(p_profile),
-      m_objLink(*this, p_profile.ownLinkMutex ? m_commMutex : this->m_objUartMutex),
+      m_objLink(*this, p_profile.start.ownLinkMutex ? m_commMutex : this->m_objUartMutex),
       m_pGetDNThread(new (__FILE_NAME__, __LINE__) GThread(bind(&AsciiRegisterModule::getDNbody, this), "getDN",
                                                           &GThread::emptyFun, &GThread::emptyFun)),
-      m_rLinkMutex(p_profile.ownLinkMutex ? m_commMutex : this->m_objUartMutex)
+      m_rLinkMutex(p_profile.start.ownLinkMutex ? m_commMutex : this->m_objUartMutex)
 {
     this->m_bBaseDNSwitch = false;
     for (const AsciiModuleProfile::IdRange& range : p_profile.ids) {
@@ -48,8 +48,8 @@ AsciiRegisterModule<Base>::AsciiRegisterModule(int p_nModuleId, const AsciiModul
             this->m_pIdManager->addParameterId(range.type, range.first, range.last);
         }
     }
-    this->setSensorConfigVersion(p_profile.configVersion);
-    this->setSensorConfigVersion2(p_profile.configVersion2);
+    this->setSensorConfigVersion(p_profile.start.configVersion);
+    this->setSensorConfigVersion2(p_profile.start.configVersion2);
 }
 
 template <class Base>
@@ -150,21 +150,21 @@ int AsciiRegisterModule<Base>::getParameterFromSensor(int p_nId, int& p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::readParameter(int p_nId, int& p_nValue)
 {
-    if (p_nId > 0 && p_nId == m_profile.focusModeId) {
+    if (p_nId > 0 && p_nId == m_profile.reads.focusModeId) {
         return getFocusMode(p_nValue);
     }
-    if (p_nId > 0 && p_nId == m_profile.tnfModeId) {
+    if (p_nId > 0 && p_nId == m_profile.reads.tnfModeId) {
         return this->getTNFMode(p_nValue);
     }
-    if (p_nId == 6 && m_profile.cameraModeByInfrared) {
+    if (p_nId == 6 && m_profile.reads.cameraModeByInfrared) {
         p_nValue = this->m_nIsInfrared == 0 ? 2 : 0;
         return 1;
     }
     if (p_nId < 0 || p_nId >= AsciiModuleProfile::kAnswers ||
-        m_profile.answers[p_nId] == AsciiModuleProfile::kNoAnswer) {
+        m_profile.reads.answers[p_nId] == AsciiModuleProfile::kNoAnswer) {
         return 0;
     }
-    p_nValue = m_profile.answers[p_nId];
+    p_nValue = m_profile.reads.answers[p_nId];
     return 1;
 }
 
@@ -235,37 +235,37 @@ int AsciiRegisterModule<Base>::writeChoice(const AsciiModuleProfile::Choice* p_p
 template <class Base>
 int AsciiRegisterModule<Base>::setBrightness(int p_nValue)
 {
-    return writeScaled(m_profile.brightness, p_nValue);
+    return writeScaled(m_profile.writes.brightness, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::setSharpness(int p_nValue)
 {
-    return writeScaled(m_profile.sharpness, p_nValue);
+    return writeScaled(m_profile.writes.sharpness, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::setSaturation(int p_nValue)
 {
-    return writeScaled(m_profile.saturation, p_nValue);
+    return writeScaled(m_profile.writes.saturation, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::setNightColor(int p_nValue)
 {
-    return writeScaled(m_profile.nightColor, p_nValue);
+    return writeScaled(m_profile.writes.nightColor, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::setHoriSharpness(int p_nValue)
 {
-    return writeScaled(m_profile.horiSharpness, p_nValue);
+    return writeScaled(m_profile.writes.horiSharpness, p_nValue);
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::setFocusDistance(int p_nValue)
 {
-    return writeChoice(m_profile.focusDistances, p_nValue);
+    return writeChoice(m_profile.writes.focusDistances, p_nValue);
 }
 
 template <class Base>
@@ -278,7 +278,7 @@ template <class Base>
 int AsciiRegisterModule<Base>::setMirror(int p_nValue)
 {
     if (!inRange(p_nValue, kMirror.low, kMirror.high)) {
-        return refuse({m_profile.mirrorRefusal, false}, p_nValue);
+        return refuse({m_profile.writes.mirrorRefusal, false}, p_nValue);
     }
     return writeChoice(&kMirror, p_nValue);
 }
@@ -286,8 +286,8 @@ int AsciiRegisterModule<Base>::setMirror(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setFocusMode(int p_nMode)
 {
-    if (m_profile.focusModes != nullptr) {
-        return writeChoice(m_profile.focusModes, p_nMode);
+    if (m_profile.writes.focusModes != nullptr) {
+        return writeChoice(m_profile.writes.focusModes, p_nMode);
     }
     // Registers FF0E and F8E0: every mode but 0 first clears both.
     if (p_nMode == 0) {
@@ -305,14 +305,14 @@ int AsciiRegisterModule<Base>::setFocusMode(int p_nMode)
 template <class Base>
 int AsciiRegisterModule<Base>::getFocusMode(int& p_nMode)
 {
-    p_nMode = m_profile.focusModeAnswer;
+    p_nMode = m_profile.reads.focusModeAnswer;
     return 1;
 }
 
 template <class Base>
 int AsciiRegisterModule<Base>::getFixShutterValue(int p_nIndex)
 {
-    const AsciiModuleProfile::FixShutter& rule = m_profile.fixShutter;
+    const AsciiModuleProfile::FixShutter& rule = m_profile.writes.fixShutter;
     if (!inRange(p_nIndex, rule.low, rule.high)) {
         return -1;
     }
@@ -322,7 +322,7 @@ int AsciiRegisterModule<Base>::getFixShutterValue(int p_nIndex)
 template <class Base>
 int AsciiRegisterModule<Base>::setFixShutter(int p_nValue)
 {
-    const AsciiModuleProfile::FixShutter& rule = m_profile.fixShutter;
+    const AsciiModuleProfile::FixShutter& rule = m_profile.writes.fixShutter;
     if (rule.checkedFirst && getFixShutterValue(p_nValue) < 0) {
         return refuse(rule.refusal, p_nValue);
     }
@@ -344,7 +344,7 @@ template <class Base>
 int AsciiRegisterModule<Base>::fixedShutterMode()
 {
     int index = 0;
-    if (m_profile.fixShutter.checkedFirst) {
+    if (m_profile.writes.fixShutter.checkedFirst) {
         if (this->getParameter(10, index) == 0 || getFixShutterValue(index) < 0) {
             return 0;
         }
@@ -384,7 +384,7 @@ int AsciiRegisterModule<Base>::setCameraMode(int p_nValue)
     default:
         return 0;
     }
-    if (result != 0 && m_profile.printsCameraMode && printing()) {
+    if (result != 0 && m_profile.writes.printsCameraMode && printing()) {
         std::printf("set cameramode %d \n", p_nValue);
     }
     return result;
@@ -409,9 +409,8 @@ int AsciiRegisterModule<Base>::setDNSensitivity(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setMaxGain(int p_nValue)
 {
-    if (!inRange(p_nValue, 0, m_profile.maxGainLimit)) {
-        this->ErrorPrintf(m_profile.maxGainRefusal, p_nValue);
-        return 0;
+    if (!inRange(p_nValue, 0, m_profile.writes.maxGainLimit)) {
+        return refuse({m_profile.writes.maxGainRefusal, false}, p_nValue);
     }
     int mode = 0;
     if (this->getParameter(6, mode) == 0) {
@@ -420,7 +419,7 @@ int AsciiRegisterModule<Base>::setMaxGain(int p_nValue)
     if (mode == 2 || mode == 3) {
         return 1;
     }
-    if (!m_profile.wideMaxGain) {
+    if (!m_profile.writes.wideMaxGain) {
         return sendValue(":WFA20", static_cast<unsigned int>(p_nValue));
     }
     int picMode = 0;
@@ -571,7 +570,7 @@ int AsciiRegisterModule<Base>::getHoriSharpness(int& p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::getMirrorValue(int& p_nValue)
 {
-    return this->getParameter(m_profile.mirrorId, p_nValue);
+    return this->getParameter(m_profile.reads.mirrorId, p_nValue);
 }
 
 template <class Base>
@@ -598,7 +597,7 @@ int AsciiRegisterModule<Base>::pollState(const char* p_szCommand, const char* p_
         m_objWait.wait(DrovelTime(3, 0));
         return 0;
     }
-    if (m_profile.printsPolledValue && printing()) {
+    if (m_profile.start.printsPolledValue && printing()) {
         std::printf("nGetValue=%d\n", value);
     }
     if (value != p_nNightCode && value != p_nDayCode) {
@@ -614,7 +613,7 @@ int AsciiRegisterModule<Base>::pollState(const char* p_szCommand, const char* p_
 template <class Base>
 int AsciiRegisterModule<Base>::getDNbody()
 {
-    return pollState(":RFFE700", m_profile.pollFailText, 0, 1);
+    return pollState(":RFFE700", m_profile.start.pollFailText, 0, 1);
 }
 
 template <class Base>
@@ -632,8 +631,8 @@ template <class Base>
 int AsciiRegisterModule<Base>::setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution)
 {
     const AsciiModuleProfile::VideoRow* row = nullptr;
-    for (int i = 0; i < m_profile.videoRowCount && row == nullptr; ++i) {
-        const AsciiModuleProfile::VideoRow& candidate = m_profile.videoRows[i];
+    for (int i = 0; i < m_profile.video.rowCount && row == nullptr; ++i) {
+        const AsciiModuleProfile::VideoRow& candidate = m_profile.video.rows[i];
         if (candidate.videoSystem == p_nVideoSystem &&
             (candidate.width == 0 || candidate.width == p_objResolution.getVideoWidth()) &&
             (candidate.height == 0 || candidate.height == p_objResolution.getVideoHeight())) {
@@ -648,30 +647,30 @@ int AsciiRegisterModule<Base>::setSensorVideoSystem(int p_nVideoSystem, const Vi
         std::printf("%s\n", row->message);
     }
     int current = -1;
-    if (recvData(m_profile.videoRead, 2, current) == 0) {
-        this->ErrorPrintf("%s", m_profile.videoReadFailText);
+    if (recvData(m_profile.video.read, 2, current) == 0) {
+        this->ErrorPrintf("%s", m_profile.video.readFailText);
         return 0;
     }
-    if (m_profile.printsVideoMode && printing()) {
+    if (m_profile.video.printsMode && printing()) {
         std::printf("getVideoSystemMode=%d\n", current);
     }
     if (current == row->wanted) {
         return 1;
     }
     if (printing()) {
-        std::printf("%s", m_profile.videoChangeText);
+        std::printf("%s", m_profile.video.changeText);
     }
     if (sendData(row->commands[0]) == 0) {
-        if (m_profile.videoWriteFailText != nullptr) {
-            this->ErrorPrintf("%s", m_profile.videoWriteFailText);
+        if (m_profile.video.writeFailText != nullptr) {
+            this->ErrorPrintf("%s", m_profile.video.writeFailText);
         }
         return 0;
     }
     if (row->commands[1] != nullptr && sendData(row->commands[1]) == 0) {
         return 0;
     }
-    SensorWait::wait(DrovelTime(m_profile.videoSettleSeconds, 0));
-    drainAfterChange(m_profile.videoDrainLocked);
+    SensorWait::wait(DrovelTime(m_profile.video.settleSeconds, 0));
+    drainAfterChange(m_profile.video.drainLocked);
     return 1;
 }
 
@@ -691,7 +690,7 @@ template <class Base>
 int AsciiRegisterModule<Base>::initController(int, const ModuleConfigure& p_objModule)
 {
     if (printing()) {
-        std::printf("__%s::init,ModuleConfigure is(%s,%s)\n", m_profile.className, p_objModule.getDetail().c_str(),
+        std::printf("__%s::init,ModuleConfigure is(%s,%s)\n", m_profile.start.className, p_objModule.getDetail().c_str(),
                     p_objModule.getParameters().c_str());
     }
     this->m_bIsCameraModule = true;
@@ -712,7 +711,7 @@ int AsciiRegisterModule<Base>::initController(int, const ModuleConfigure& p_objM
     }
     this->m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     std::string gpio;
-    if (m_profile.gpioInDetail && detail.getValue("GPIO", gpio) == 0) {
+    if (m_profile.start.gpioInDetail && detail.getValue("GPIO", gpio) == 0) {
         this->ErrorPrintf("get GPIO from detail failed");
         return 0;
     }
@@ -731,7 +730,7 @@ int AsciiRegisterModule<Base>::initController(int, const ModuleConfigure& p_objM
     }
     // The GPIO lines must be given, though no operation drives them.
     int line[3] = {0, 0, 0};
-    int count = m_profile.gpioInDetail ? std::sscanf(gpio.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) : 3;
+    int count = m_profile.start.gpioInDetail ? std::sscanf(gpio.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) : 3;
     if (count != 3) {
         this->ErrorPrintf("parse GPIO param failed,nRet=%d", count);
         return 0;
@@ -766,7 +765,7 @@ int AsciiRegisterModule<Base>::initController(int, const ModuleConfigure& p_objM
         return 0;
     }
     m_pGetDNThread->start();
-    if (m_profile.reportsThreadStart && printing()) {
+    if (m_profile.start.reportsThreadStart && printing()) {
         std::printf("thread start success\n");
     }
     return 1;

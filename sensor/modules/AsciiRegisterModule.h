@@ -8,6 +8,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/modules/AsciiModuleProfile.h"
 #include "sensor/modules/AsciiRegisterLink.h"
+#include "sensor/modules/HitachiRegisterSet.h"
 #include "sensor/modules/StoppableWait.h"
 #include "technic/GThread.h"
 #include "technic/SafePointer.h"
@@ -24,8 +25,7 @@
 template <class Base>
 class AsciiRegisterModule : public Base {
 public:
-    // Highest max gain whose register values still fit their digits.
-    static const int kMaxGainLimit = 63;
+    static const int kMaxGainLimit = HitachiRegisterSet::kMaxGainLimit;
 
     template <class C>
     struct SetRow {

@@ -28,36 +28,16 @@ const Profile::VideoRow kVideoRows[] = {
     {0, 0, 0, nullptr, 3, {":WFFFE03"}},
 };
 
-Profile makeProfile()
-{
-    Profile p = {};
-    p.className = "CMD7200SenseController";
-    p.configVersion = 0;
-    p.configVersion2 = 1;
-    p.ids[0] = {1, 1, 10};
-    p.reportsThreadStart = true;
-    p.pollFailText = "recvData 1@getDNbody failed";
-    p.answers = kAnswers;
-    p.focusModeId = 7;
-    p.tnfModeId = 10;
-    p.mirrorId = 3;
-    p.brightness = &kBrightness;
-    p.sharpness = &kSharpness;
-    p.focusModes = &kFocusModes;
-    p.mirrorRefusal = "mirror value out of range";
-    // The shutter code is sent only while the shutter mode (id 5) is 1.
-    p.fixShutter = {5, 1, false, {"setFixShutter out of range", false}, 0, 10, 0, kFixShutterCodes};
-    p.videoRows = kVideoRows;
-    p.videoRowCount = 2;
-    p.videoRead = ":RFFFE00";
-    p.videoReadFailText = "get video system failed";
-    p.printsVideoMode = true;
-    p.videoChangeText = "video system change\n";
-    p.videoSettleSeconds = 5;
-    return p;
-}
-
-const Profile kProfile = makeProfile();
+// Start-up, ids, reads, writes, video system. The shutter code is sent only
+// while the shutter mode (id 5) is 1.
+const Profile kProfile = {
+    {"CMD7200SenseController", 0, 1, false, false, true, "recvData 1@getDNbody failed", false},
+    {{1, 1, 10}},
+    {kAnswers, 7, 10, false, 0, 3},
+    {&kBrightness, &kSharpness, nullptr, nullptr, nullptr, nullptr, &kFocusModes, "mirror value out of range",
+     {5, 1, false, {"setFixShutter out of range", false}, 0, 10, 0, kFixShutterCodes}, 0, nullptr, false, false},
+    {kVideoRows, 2, ":RFFFE00", "get video system failed", true, "video system change\n", nullptr, 5, false},
+};
 
 const SetRow kSetRows[] = {
     {1, &Self::setBrightness},  {2, &Self::setSharpness},   {3, &Self::setMirror},

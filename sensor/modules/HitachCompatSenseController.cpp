@@ -30,48 +30,16 @@ const Profile::VideoRow kVideoRows[] = {
     {0, 1280, 720, nullptr, 3, {":WFFFE03"}},
 };
 
-Profile makeProfile()
-{
-    Profile p = {};
-    p.className = "HitachCompatSenseController";
-    p.configVersion = 3;
-    p.configVersion2 = 6;
-    p.ids[0] = {1, 1, 4};
-    p.ids[1] = {1, 6, 7};
-    p.ids[2] = {1, 9, 10};
-    p.ids[3] = {1, 12, 14};
-    p.ids[4] = {1, 16, 19};
-    p.ids[5] = {1, 21, 21};
-    p.ids[6] = {3, 20, 20};
-    p.ids[7] = {3, 54, 55};
-    p.ownLinkMutex = true;
-    p.reportsThreadStart = true;
-    p.answers = kAnswers;
-    p.focusModeId = 14;
-    p.tnfModeId = 21;
-    p.cameraModeByInfrared = true;
-    p.mirrorId = 12;
-    p.brightness = &kBrightness;
-    p.saturation = &kSaturation;
-    p.nightColor = &kNightColor;
-    p.horiSharpness = &kHoriSharpness;
-    p.focusDistances = &kFocusDistances;
-    p.focusModes = &kFocusModes;
-    p.fixShutter = {6, 4, true, {"p_nFixShutter(%d) is out of range", false}, 0, 255, 0, nullptr};
-    p.maxGainLimit = 160;
-    p.maxGainRefusal = "p_nMaxGain out of range";
-    p.videoRows = kVideoRows;
-    p.videoRowCount = 3;
-    p.videoRead = ":RFFFE00";
-    p.videoReadFailText = "get video system failed";
-    p.printsVideoMode = true;
-    p.videoChangeText = "video system change\n";
-    p.videoSettleSeconds = 3;
-    p.videoDrainLocked = true;
-    return p;
-}
-
-const Profile kProfile = makeProfile();
+// Start-up, ids, reads, writes, video system.
+const Profile kProfile = {
+    {"HitachCompatSenseController", 3, 6, true, false, true, nullptr, false},
+    {{1, 1, 4}, {1, 6, 7}, {1, 9, 10}, {1, 12, 14}, {1, 16, 19}, {1, 21, 21}, {3, 20, 20}, {3, 54, 55}},
+    {kAnswers, 14, 21, true, 0, 12},
+    {&kBrightness, nullptr, &kSaturation, &kNightColor, &kHoriSharpness, &kFocusDistances, &kFocusModes, nullptr,
+     {6, 4, true, {"p_nFixShutter(%d) is out of range", false}, 0, 255, 0, nullptr}, 160, "p_nMaxGain out of range",
+     false, false},
+    {kVideoRows, 3, ":RFFFE00", "get video system failed", true, "video system change\n", nullptr, 3, true},
+};
 
 const SetRow kSetRows[] = {
     {1, &Self::setBrightness},     {2, &Self::setVerticalSharpness}, {3, &Self::setSaturation},

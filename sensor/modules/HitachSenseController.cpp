@@ -16,38 +16,14 @@ typedef AsciiRegisterModule<ISensorController>::SetRow<HitachSenseController> Se
 const int N = Profile::kNoAnswer;
 const int kAnswers[Profile::kAnswers] = {N, 56, 36, 49, 50, N, 0, 28, 0, 2, 5, 0, 0, 5, N, 0, 68, N, N, N};
 
-Profile makeProfile()
-{
-    Profile p = {};
-    p.className = "HitachSenseController";
-    p.configVersion = 7;
-    p.configVersion2 = 2;
-    p.ids[0] = {1, 1, 4};
-    p.ids[1] = {1, 6, 11};
-    p.ids[2] = {1, 13, 17};
-    p.ownLinkMutex = true;
-    p.pollFailText = "recvData @getDNbody failed";
-    p.printsPolledValue = true;
-    p.answers = kAnswers;
-    p.focusModeId = 14;
-    p.tnfModeId = 17;
-    p.focusModeAnswer = 1;
-    p.mirrorId = 12;
-    p.brightness = &HitachiRegisterSet::kBrightness;
-    p.sharpness = &HitachiRegisterSet::kSharpness;
-    p.saturation = &HitachiRegisterSet::kSaturation;
-    p.nightColor = &HitachiRegisterSet::kNightColor;
-    p.horiSharpness = &HitachiRegisterSet::kHoriSharpness;
-    p.focusDistances = &HitachiRegisterSet::kFocusDistances;
-    p.fixShutter = HitachiRegisterSet::kFixShutter;
-    p.maxGainLimit = HitachSenseController::kMaxGainLimit;
-    p.maxGainRefusal = "p_nMaxGain(%d) is out of range";
-    p.wideMaxGain = true;
-    p.printsCameraMode = true;
-    return p;
-}
-
-const Profile kProfile = makeProfile();
+// Start-up, ids, reads, writes; the video system is the module's own.
+const Profile kProfile = {
+    {"HitachSenseController", 7, 2, true, false, false, "recvData @getDNbody failed", true},
+    {{1, 1, 4}, {1, 6, 11}, {1, 13, 17}},
+    {kAnswers, 14, 17, false, 1, 12},
+    HitachiRegisterSet::kWrites,
+    {},
+};
 
 const SetRow kSetRows[] = {
     {1, &HitachSenseController::setBrightness},     {2, &HitachSenseController::setSharpness},

@@ -15,3 +15,6 @@ const AsciiModuleProfile::Scaled HitachiRegisterSet::kHoriSharpness = {
 const AsciiModuleProfile::Choice HitachiRegisterSet::kFocusDistances = {
     0, 5, {}, {{":WE1F700"}, {":WE1F7F9"}, {":WE1F7F8"}, {":WE1F7F7"}, {":WE1F7F4"}, {":WE1F7F2"}}};
 const AsciiModuleProfile::FixShutter HitachiRegisterSet::kFixShutter = {6, 4, false, {}, 0, 14, 2, nullptr};
+const AsciiModuleProfile::Writes HitachiRegisterSet::kWrites = {
+    &kBrightness, &kSharpness, &kSaturation, &kNightColor, &kHoriSharpness, &kFocusDistances, nullptr, nullptr,
+    {6, 4, false, {}, 0, 14, 2, nullptr}, kMaxGainLimit, "p_nMaxGain(%d) is out of range", true, true};

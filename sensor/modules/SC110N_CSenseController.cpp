@@ -21,48 +21,18 @@ const Profile::VideoRow kVideoRows[] = {
     {0, 0, 0, "_______set NTSC", 0xFF, {":W1701FF", ":WFCAC00"}},
 };
 
-Profile makeProfile()
-{
-    Profile p = {};
-    p.className = "SC110N_CSenseController";
-    p.configVersion = 0;
-    p.configVersion2 = 3;
-    p.ids[0] = {1, 1, 4};
-    p.ids[1] = {1, 6, 11};
-    p.ids[2] = {1, 13, 18};
-    p.ids[3] = {4, 19, 19};
-    p.ids[4] = {3, 20, 20};
-    p.ids[5] = {3, 22, 29};
-    p.gpioInDetail = true;
-    p.pollFailText = "recvData @getDNbody failed";
-    p.answers = kAnswers;
-    p.focusModeId = 14;
-    p.cameraModeByInfrared = true;
-    p.focusModeAnswer = 1;
-    p.mirrorId = 12;
-    p.brightness = &kBrightness;
-    p.sharpness = &HitachiRegisterSet::kSharpness;
-    p.saturation = &HitachiRegisterSet::kSaturation;
-    p.nightColor = &HitachiRegisterSet::kNightColor;
-    p.horiSharpness = &HitachiRegisterSet::kHoriSharpness;
-    p.focusDistances = &HitachiRegisterSet::kFocusDistances;
-    p.fixShutter = HitachiRegisterSet::kFixShutter;
-    p.maxGainLimit = Self::kMaxGainLimit;
-    p.maxGainRefusal = "p_nMaxGain(%d) is out of range";
-    p.wideMaxGain = true;
-    p.printsCameraMode = true;
-    p.videoRows = kVideoRows;
-    p.videoRowCount = 2;
-    p.videoRead = ":R170100";
-    p.videoReadFailText = "get video system 1 failed";
-    p.videoChangeText = "video system change!\n";
-    p.videoWriteFailText = "setSensorVideoSystem failed";
-    p.videoSettleSeconds = 20;
-    p.videoDrainLocked = true;
-    return p;
-}
-
-const Profile kProfile = makeProfile();
+// Start-up, ids, reads, writes, video system.
+const Profile kProfile = {
+    {"SC110N_CSenseController", 0, 3, false, true, false, "recvData @getDNbody failed", false},
+    {{1, 1, 4}, {1, 6, 11}, {1, 13, 18}, {4, 19, 19}, {3, 20, 20}, {3, 22, 29}},
+    {kAnswers, 14, 0, true, 1, 12},
+    {&kBrightness, &HitachiRegisterSet::kSharpness, &HitachiRegisterSet::kSaturation,
+     &HitachiRegisterSet::kNightColor, &HitachiRegisterSet::kHoriSharpness, &HitachiRegisterSet::kFocusDistances,
+     nullptr, nullptr, HitachiRegisterSet::kFixShutter, HitachiRegisterSet::kMaxGainLimit, "p_nMaxGain(%d) is out of range", true,
+     true},
+    {kVideoRows, 2, ":R170100", "get video system 1 failed", false, "video system change!\n",
+     "setSensorVideoSystem failed", 20, true},
+};
 
 const SetRow kSetRows[] = {
     {1, &Self::setBrightness},    {2, &Self::setSharpness},         {3, &Self::setSaturation},
