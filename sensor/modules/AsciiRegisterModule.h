@@ -14,12 +14,14 @@
 #include "technic/SafePointer.h"
 
 // What the ASCII register modules share: the link, the dispatch of the
-// parameter ids, the operations of the Hitachi register set, the "getDN"
-// poll of register FFE7, the video system kept in one register, the
+// parameter ids, the write operations (those of the Hitachi register set
+// among them; a module's table lists only the ones its registers have), the
+// "getDN" poll of register FFE7, the video system kept in one register, the
 // completion notice and the start-up over RS485. Base is ISensorController
 // or the zoom module base.
 //
-// Adding a module: a profile (AsciiModuleProfile) and a table of SetRow for
+// Adding a module: a profile (AsciiModuleProfile: start-up, id classes,
+// fixed read answers, write rows, video system) and a table of SetRow for
 // its ids, handed to applyRow by the module's applyParameter; an override
 // only for what the profile cannot say.
 template <class Base>

@@ -70,6 +70,9 @@ int SC110N_CSenseController::readParameter(int p_nId, int& p_nValue)
 
 int SC110N_CSenseController::setParameterValue(const char* p_pFrame, int p_nLength)
 {
+    if (m_pUARTController.isNull()) {
+        return 0;
+    }
     return m_objLink.sendFrame(*m_pUARTController, m_nUartFd, m_pRecvBuf, p_pFrame, p_nLength);
 }
 

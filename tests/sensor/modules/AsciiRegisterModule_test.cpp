@@ -32,6 +32,9 @@ TEST(AsciiRegisterModules, WithoutASerialPortNothingIsOpenedOrSent)
     expectNoPortNoExchange<HitachSenseController>(rig, "isInfrared=0");
     expectNoPortNoExchange<HitachCompatSenseController>(rig, "isInfrared=1");
     expectNoPortNoExchange<SC110N_CSenseController>(rig, "isInfrared=0;GPIO=1,2,1");
+    // The base's lamp-board frames go through the SC110N_C's echo-checked slot.
+    SC110N_CSenseController block;
+    EXPECT_EQ(block.setParameterValue(":WFF4A00", 8), 0);
 }
 
 }  // namespace
