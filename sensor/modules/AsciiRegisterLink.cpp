@@ -11,6 +11,62 @@ namespace {
 const int kReceiveBufferSize = 100;
 const int kWorkAreaSize = 20;
 
+// The texts of one kind of exchange: a short write, a short reply, a wrong reply.
+struct FailureTexts {
+    const char* send;
+    const char* recv;
+    const char* check;
+};
+
+const FailureTexts kWriteTexts = {"===send(%d times) @setParameterValue failed,send(%d):",
+                                  "===recv(%d times) @sendData failed,send:",
+                                  "===check(%d times) @sendData failed,send:"};
+const FailureTexts kFrameTexts = {"===send(%d times) @sendData failed,send(%d):", kWriteTexts.recv,
+                                  kWriteTexts.check};
+const FailureTexts kReadTexts = {"===send(%d times) @getParameterValue failed,send(%d):",
+                                 "===recv(%d times) @getParameterValue failed,send:",
+                                 "===check(%d times) @getParameterValue failed,send:"};
+
+// Up to three tries of writing p_nLength bytes and reading as many back;
+// p_accept judges the reply. Every failed try is logged with dumps and
+// followed by a drain. p_bNoReply: the write alone succeeds.
+template <class Accept>
+int exchange(ISensorController& p_owner, IUARTController& p_uart, int p_nHandle, char* p_pBuffer, const char* p_pData,
+             int p_nLength, const FailureTexts& p_texts, int p_nWait, bool p_bNoReply, Accept p_accept)
+{
+    for (int attempt = 1; attempt <= AsciiRegisterLink::kTries; ++attempt) {
+        int written = p_uart.writePort(p_nHandle, p_pData, p_nLength);
+        if (written != p_nLength) {
+            p_owner.ErrorPrintf(p_texts.send, attempt, written);
+            p_owner.recodeArray(p_pData, p_nLength);
+            p_owner.clearUartBuffer();
+            continue;
+        }
+        if (p_bNoReply) {
+            return 1;
+        }
+        std::memset(p_pBuffer, 0, kReceiveBufferSize);
+        int received = p_nLength == 0 ? 0 : p_uart.readPort(p_nHandle, p_pBuffer, p_nLength, p_nWait);
+        if (received != p_nLength) {
+            p_owner.ErrorPrintf(p_texts.recv, attempt);
+            p_owner.recodeArray(p_pData, p_nLength);
+            p_owner.ErrorPrintf("===recv(%d):", received);
+            p_owner.recodeArray(p_pBuffer, received);
+            p_owner.clearUartBuffer();
+            continue;
+        }
+        if (p_accept()) {
+            return 1;
+        }
+        p_owner.ErrorPrintf(p_texts.check, attempt);
+        p_owner.recodeArray(p_pData, p_nLength);
+        p_owner.ErrorPrintf("===recv(%d):", p_nLength);
+        p_owner.recodeArray(p_pBuffer, p_nLength);
+        p_owner.clearUartBuffer();
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* const AsciiRegisterLink::kCompletionNotice = ":rE1ED0000";
@@ -67,37 +123,21 @@ int AsciiRegisterLink::sendData(IUARTController& p_uart, int p_nHandle, char* p_
         return 0;
     }
     const char* command = p_strCommand.data();
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        int written = p_uart.writePort(p_nHandle, command, length);
-        if (written != length) {
-            m_owner.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
-            m_owner.recodeArray(command, length);
-            m_owner.clearUartBuffer();
-            continue;
-        }
-        if (p_strCommand == kCompletionNotice) {
-            return 1;
-        }
-        std::memset(p_pRecvBuffer, 0, kReceiveBufferSize);
-        int received = p_uart.readPort(p_nHandle, p_pRecvBuffer, length, kEchoWait);
-        if (received != length) {
-            m_owner.ErrorPrintf("===recv(%d times) @sendData failed,send:", attempt);
-            m_owner.recodeArray(command, length);
-            m_owner.ErrorPrintf("===recv(%d):", received);
-            m_owner.recodeArray(p_pRecvBuffer, received);
-            m_owner.clearUartBuffer();
-            continue;
-        }
-        if (std::memcmp(p_pRecvBuffer, command, length) == 0) {
-            return 1;
-        }
-        m_owner.ErrorPrintf("===check(%d times) @sendData failed,send:", attempt);
-        m_owner.recodeArray(command, length);
-        m_owner.ErrorPrintf("===recv(%d):", length);
-        m_owner.recodeArray(p_pRecvBuffer, length);
-        m_owner.clearUartBuffer();
+    return exchange(m_owner, p_uart, p_nHandle, p_pRecvBuffer, command, length, kWriteTexts, kEchoWait,
+                    p_strCommand == kCompletionNotice,
+                    [&] { return std::memcmp(p_pRecvBuffer, command, length) == 0; });
+}
+
+int AsciiRegisterLink::sendFrame(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer, const char* p_pFrame,
+                                 int p_nLength)
+{
+    if (p_pFrame == nullptr || p_nLength < 0 || p_nLength >= kReceiveBufferSize) {
+        m_owner.ErrorPrintf("frame too long (%d)", p_nLength);
+        return 0;
     }
-    return 0;
+    DVMutexGuard guard(m_mutex, __FILE_NAME__, __LINE__);
+    return exchange(m_owner, p_uart, p_nHandle, p_pRecvBuffer, p_pFrame, p_nLength, kFrameTexts, kEchoWait, false,
+                    [&] { return std::memcmp(p_pRecvBuffer, p_pFrame, p_nLength) == 0; });
 }
 
 int AsciiRegisterLink::recvData(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer,
@@ -109,36 +149,17 @@ int AsciiRegisterLink::recvData(IUARTController& p_uart, int p_nHandle, char* p_
         m_owner.ErrorPrintf("bad read command (%d,%d)", length, p_nDigits);
         return 0;
     }
-    const char* command = p_strCommand.data();
+    // The reply, up to its first zero byte, must repeat the command but for
+    // the value digits.
     const int prefix = length - p_nDigits;
-    for (int attempt = 1; attempt <= kTries; ++attempt) {
-        int written = p_uart.writePort(p_nHandle, command, length);
-        if (written != length) {
-            m_owner.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
-            m_owner.recodeArray(command, length);
-            m_owner.clearUartBuffer();
-            continue;
-        }
-        std::memset(p_pRecvBuffer, 0, kReceiveBufferSize);
-        int received = p_uart.readPort(p_nHandle, p_pRecvBuffer, length, kReadWait);
-        if (received != length) {
-            m_owner.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
-            m_owner.recodeArray(command, length);
-            m_owner.ErrorPrintf("===recv(%d):", received);
-            m_owner.recodeArray(p_pRecvBuffer, received);
-            m_owner.clearUartBuffer();
-            continue;
-        }
-        std::string reply(p_pRecvBuffer);
-        if (static_cast<int>(reply.size()) >= prefix && reply.compare(0, prefix, p_strCommand, 0, prefix) == 0) {
-            p_nValue = ascToHex(reply.substr(prefix, p_nDigits));
-            return 1;
-        }
-        m_owner.ErrorPrintf("===check(%d times) @getParameterValue failed,send:", attempt);
-        m_owner.recodeArray(command, length);
-        m_owner.ErrorPrintf("===recv(%d):", received);
-        m_owner.recodeArray(p_pRecvBuffer, received);
-        m_owner.clearUartBuffer();
-    }
-    return 0;
+    return exchange(m_owner, p_uart, p_nHandle, p_pRecvBuffer, p_strCommand.data(), length, kReadTexts, kReadWait,
+                    false, [&] {
+                        std::string reply(p_pRecvBuffer);
+                        if (static_cast<int>(reply.size()) < prefix ||
+                            reply.compare(0, prefix, p_strCommand, 0, prefix) != 0) {
+                            return false;
+                        }
+                        p_nValue = ascToHex(reply.substr(prefix, p_nDigits));
+                        return true;
+                    });
 }

@@ -8,7 +8,7 @@
 
 class ISensorController;
 
-// The ASCII register link of the Hitachi family and the SC110N_C: ":W"/":w"
+// The ASCII register link of the CMD7200, the Hitachi family and the SC110N_C: ":W"/":w"
 // writes confirmed by their echo, ":R" reads answered with the value in the
 // last digits, the completion notice without reply. Three tries, each failed
 // try logged with dumps and followed by a drain of the port; the controller's
@@ -27,6 +27,9 @@ public:
     int sendData(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer, const std::string& p_strCommand);
     int recvData(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer, const std::string& p_strCommand,
                  int p_nDigits, int& p_nValue);
+    // A raw frame with the same echo check (no completion-notice exception;
+    // its write failure names "@sendData").
+    int sendFrame(IUARTController& p_uart, int p_nHandle, char* p_pRecvBuffer, const char* p_pFrame, int p_nLength);
 
     static std::string assembleString(const std::string& p_strPrefix, unsigned int p_nValue, int p_nDigits);
     static int ascToHex(const std::string& p_strText);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
@@ -160,7 +162,12 @@ TEST_F(SC110Test, TheGainIsReadWithFourDigits)
         EXPECT_TRUE(m_emulator.refused().empty());
         char reply[16] = {0};
         std::snprintf(reply, sizeof(reply), ":RFB38%04X", entry.wide);
-        const std::vector<ModuleEmulator::Entry> transcript = m_emulator.transcript();
+        // The emulator notes its reply just after putting it on the line.
+        std::vector<ModuleEmulator::Entry> transcript = m_emulator.transcript();
+        for (int tries = 0; tries < 100 && transcript.size() < 2; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            transcript = m_emulator.transcript();
+        }
         ASSERT_EQ(transcript.size(), 2u);
         EXPECT_EQ(transcript[1].bytes, reply);
     }
