@@ -63,13 +63,17 @@ public:
     // or failed).
     int setBrightness(int p_nValue);
     int setSharpness(int p_nValue);
+    int setMirror(int p_nValue);
+    int setWBMode(int p_nValue);
+    int setFixShutter(int p_nValue);
+
+protected:
+    // The Hitachi register set (not CMD7200's): the modules of that set make
+    // the operations they offer public.
     int setSaturation(int p_nValue);
     int setNightColor(int p_nValue);
     int setHoriSharpness(int p_nValue);
     int setFocusDistance(int p_nValue);
-    int setMirror(int p_nValue);
-    int setWBMode(int p_nValue);
-    int setFixShutter(int p_nValue);
     int setMaxGain(int p_nValue);
     // The Hitachi register set's FCC8 camera mode and the settings that
     // depend on it.
@@ -97,7 +101,6 @@ public:
     int getPicMode(int& p_nValue);
     int getHoriSharpness(int& p_nValue);
 
-protected:
     // The write of an id: -1 when the id is none of the module's.
     virtual int applyParameter(int p_nId, int p_nValue) = 0;
     // The read of an id (no status test, no pause): 1 with the value, else 0.

@@ -11,6 +11,23 @@
 // at start-up chooses.
 class HitachCompatSenseController : public AsciiRegisterModule<ISensorController> {
 public:
+    using AsciiRegisterModule<ISensorController>::getBrightness;
+    using AsciiRegisterModule<ISensorController>::getSaturation;
+    using AsciiRegisterModule<ISensorController>::setSaturation;
+    using AsciiRegisterModule<ISensorController>::getNightColor;
+    using AsciiRegisterModule<ISensorController>::setNightColor;
+    using AsciiRegisterModule<ISensorController>::getCameraMode;
+    using AsciiRegisterModule<ISensorController>::setCameraMode;
+    using AsciiRegisterModule<ISensorController>::getMaxGain;
+    using AsciiRegisterModule<ISensorController>::setMaxGain;
+    using AsciiRegisterModule<ISensorController>::getDNSensitivity;
+    using AsciiRegisterModule<ISensorController>::setDNSensitivity;
+    using AsciiRegisterModule<ISensorController>::getFixShutter;
+    using AsciiRegisterModule<ISensorController>::getMirror;
+    using AsciiRegisterModule<ISensorController>::getFocusDistance;
+    using AsciiRegisterModule<ISensorController>::setFocusDistance;
+    using AsciiRegisterModule<ISensorController>::getHoriSharpness;
+    using AsciiRegisterModule<ISensorController>::setHoriSharpness;
     HitachCompatSenseController();
     ~HitachCompatSenseController() noexcept(false) override;
 

@@ -11,6 +11,30 @@
 // FCC0, and the completion notice of third-generation modules.
 class HitachSenseController : public AsciiRegisterModule<ISensorController> {
 public:
+    using AsciiRegisterModule<ISensorController>::setSaturation;
+    using AsciiRegisterModule<ISensorController>::setNightColor;
+    using AsciiRegisterModule<ISensorController>::setMaxGain;
+    using AsciiRegisterModule<ISensorController>::setWDR;
+    using AsciiRegisterModule<ISensorController>::setDNSensitivity;
+    using AsciiRegisterModule<ISensorController>::setBackLight;
+    using AsciiRegisterModule<ISensorController>::setFocusDistance;
+    using AsciiRegisterModule<ISensorController>::setPicMode;
+    using AsciiRegisterModule<ISensorController>::setHoriSharpness;
+    using AsciiRegisterModule<ISensorController>::getBrightness;
+    using AsciiRegisterModule<ISensorController>::getSharpness;
+    using AsciiRegisterModule<ISensorController>::getSaturation;
+    using AsciiRegisterModule<ISensorController>::getNightColor;
+    using AsciiRegisterModule<ISensorController>::getCameraMode;
+    using AsciiRegisterModule<ISensorController>::getMaxGain;
+    using AsciiRegisterModule<ISensorController>::getWDR;
+    using AsciiRegisterModule<ISensorController>::getDNSensitivity;
+    using AsciiRegisterModule<ISensorController>::getFixShutter;
+    using AsciiRegisterModule<ISensorController>::getBackLight;
+    using AsciiRegisterModule<ISensorController>::getMirror;
+    using AsciiRegisterModule<ISensorController>::getFocusDistance;
+    using AsciiRegisterModule<ISensorController>::getPicMode;
+    using AsciiRegisterModule<ISensorController>::getHoriSharpness;
+    using AsciiRegisterModule<ISensorController>::getFixShutterValue;
     HitachSenseController();
     ~HitachSenseController() noexcept(false) override;
 

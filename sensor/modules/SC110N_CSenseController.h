@@ -10,6 +10,17 @@
 // module's day/night state.
 class SC110N_CSenseController : public AsciiRegisterModule<IKMZ368ZoomSensorController> {
 public:
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setSaturation;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setNightColor;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setCameraMode;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setMaxGain;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setWDR;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setDNSensitivity;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setBackLight;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setFocusDistance;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setPicMode;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::setHoriSharpness;
+    using AsciiRegisterModule<IKMZ368ZoomSensorController>::getFixShutterValue;
     SC110N_CSenseController();
     ~SC110N_CSenseController() noexcept(false) override;
 
