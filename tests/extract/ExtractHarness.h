@@ -5,6 +5,7 @@
 // FIRMWARE_ROOT, the argument files beside it, running the built program and
 // taking a snapshot of the tree.
 
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <fcntl.h>
@@ -36,21 +37,14 @@ struct RunResult {
 // process's environment. Standard output is kept in outFile.
 inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile)
 {
-    const std::string program = FW_BINARY_DIR "/confextract";
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-
+    const std::vector<std::string> command = childCommand(FW_BINARY_DIR "/confextract", args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     RunResult result{-1, std::string()};
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (spawnChild(&pid, command, &actions) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
