@@ -33,18 +33,21 @@ command -v arm-linux-gnueabi-g++ >/dev/null ||
 [ -f /usr/src/googletest/CMakeLists.txt ] ||
   fail "/usr/src/googletest not found: install the Debian package googletest (bash scripts/setup.sh armel)"
 
-gtest_version="$(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo unknown)"
+# What the sysroot is made from: GoogleTest's version, this script and the
+# toolchain file (both shape the GoogleTest build), the package names.
+made_from="googletest $(dpkg-query -W -f='${Version}' googletest 2>/dev/null || echo unknown)
+$(cat "$here/scripts/armel-sysroot.sh" "$here/cmake/ArmelToolchain.cmake" | md5sum | cut -d' ' -f1)
+${packages[*]}"
 
 apt_options=(-o "Dir::State::Lists=$folder/apt/lists" -o "Dir::Cache=$folder/apt/cache"
              -o "Dir::State::status=$folder/apt/status"
              -o APT::Architecture=armel -o APT::Architectures::=armel
              -o APT::Sandbox::User=root -qq)
 
-# Same package versions and GoogleTest as last time: nothing to do. (The
-# package lists are not refreshed then; remove <folder> to take newer ones.)
+# Made from the same as last time: nothing to do. (The package lists are not
+# refreshed then; remove <folder> to take newer package versions.)
 stamp="$root/.made-from"
-if [ -f "$stamp" ] && [ "$(head -n 1 "$stamp")" = "googletest $gtest_version" ] &&
-   [ "$(tail -n +2 "$stamp")" = "${packages[*]}" ]; then
+if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$made_from" ]; then
   exit 0
 fi
 
@@ -75,4 +78,4 @@ cmake --build "$folder/googletest-build" -j "$(nproc)" >>"$folder/googletest.log
 cmake --install "$folder/googletest-build" >>"$folder/googletest.log" 2>&1 ||
   { tail -n 30 "$folder/googletest.log" >&2; fail "building GoogleTest for armel failed (log: $folder/googletest.log)"; }
 
-{ echo "googletest $gtest_version"; echo "${packages[*]}"; } > "$stamp"
+echo "$made_from" > "$stamp"
