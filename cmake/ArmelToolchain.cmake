@@ -4,7 +4,7 @@
 # libraries of a private sysroot.
 #
 #   cmake -S . -B build/armel -DCMAKE_TOOLCHAIN_FILE=cmake/ArmelToolchain.cmake \
-#         -DFW_ARMEL_SYSROOT=<folder made by scripts/armel-sysroot.sh>
+#         -DFW_ARMEL_SYSROOT=<folder>/root   (made by scripts/armel-sysroot.sh <folder>)
 #
 # The sysroot holds the armel packages of SQLite, TinyXML and the C/C++
 # runtime unpacked (not installed), and GoogleTest built with this toolchain;
@@ -18,11 +18,11 @@ set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
 # try_compile projects read this file again: hand the sysroot on to them.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FW_ARMEL_SYSROOT)
 if(NOT FW_ARMEL_SYSROOT)
-  message(FATAL_ERROR "armel: set FW_ARMEL_SYSROOT to the folder made by scripts/armel-sysroot.sh")
+  message(FATAL_ERROR "armel: set FW_ARMEL_SYSROOT to <folder>/root made by scripts/armel-sysroot.sh <folder>")
 endif()
 if(NOT EXISTS "${FW_ARMEL_SYSROOT}/lib/ld-linux.so.3")
   message(FATAL_ERROR "armel: ${FW_ARMEL_SYSROOT} holds no armel libc6 (lib/ld-linux.so.3); "
-                      "make it with: bash scripts/armel-sysroot.sh ${FW_ARMEL_SYSROOT}")
+                      "bash scripts/armel-sysroot.sh <folder> makes one in <folder>/root")
 endif()
 
 find_program(FW_ARMEL_CXX arm-linux-gnueabi-g++)
