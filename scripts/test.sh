@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets up, builds and runs every test three times: a normal build, a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer, and a cross build for
+# the camera's processor (ARMv5TE, Debian armel) with every test under
+# qemu-arm.
+#
+#   bash scripts/test.sh          all three
+#   bash scripts/test.sh armel    the armel cross build only (set-up included)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bash "$here/scripts/setup.sh"
+case "${1:-}" in
+  "") builds=(normal sanitize armel) ;;
+  armel) builds=(armel) ;;
+  *) echo "usage: test.sh [armel]" >&2; exit 2 ;;
+esac
+bash "$here/scripts/setup.sh" armel
 
 jobs="$(nproc)"
 run_build() {
@@ -13,12 +23,25 @@ run_build() {
   (cd "$dir" && ctest -j "$jobs" --output-on-failure --timeout 300)
 }
 
-echo "== normal build"
-run_build "$here/build/normal"
-echo "== sanitizer build (ASan + UBSan)"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# -O1 with line tables only: the level the sanitizers are meant for, and a
-# shorter build than the normal -O2 -g.
-run_build "$here/build/sanitize" -DFW_SANITIZE=ON -DFW_BENCHMARKS=OFF \
-  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+for build in "${builds[@]}"; do
+  case "$build" in
+    normal)
+      echo "== normal build"
+      run_build "$here/build/normal"
+      ;;
+    sanitize)
+      echo "== sanitizer build (ASan + UBSan)"
+      # -O1 with line tables only: the level the sanitizers are meant for, and
+      # a shorter build than the normal -O2 -g.
+      ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+        run_build "$here/build/sanitize" -DFW_SANITIZE=ON -DFW_BENCHMARKS=OFF \
+          "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+      ;;
+    armel)
+      echo "== armel cross build (ARMv5TE, tests under qemu-arm)"
+      bash "$here/scripts/armel-sysroot.sh" "$here/build/armel-sysroot"
+      run_build "$here/build/armel" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/ArmelToolchain.cmake" \
+        -DFW_ARMEL_SYSROOT="$here/build/armel-sysroot/root" -DFW_BENCHMARKS=OFF
+      ;;
+  esac
+done

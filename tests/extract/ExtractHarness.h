@@ -5,6 +5,7 @@
 // FIRMWARE_ROOT, the argument files beside it, running the built program and
 // taking a snapshot of the tree.
 
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <cstdlib>
@@ -38,7 +39,7 @@ struct RunResult {
 // its programs through an emulator can pass them the emulator's way).
 inline std::vector<std::string> preloadEnvironment(const std::string& library)
 {
-    std::vector<std::string> env = {"LD_PRELOAD=" + library};
+    std::vector<std::string> env = {childPreloadEntry(library)};
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer runtime then comes after the preloaded library.
     const char* asan = getenv("ASAN_OPTIONS");
@@ -54,14 +55,7 @@ inline std::vector<std::string> preloadEnvironment(const std::string& library)
 inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile,
                                 const std::vector<std::string>& extraEnv = std::vector<std::string>())
 {
-    const std::string program = FW_BINARY_DIR "/confextract";
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) {
-        argv.push_back(const_cast<char*>(arg.c_str()));
-    }
-    argv.push_back(nullptr);
-
+    const std::vector<std::string> command = childCommand(FW_BINARY_DIR "/confextract", args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -86,7 +80,7 @@ inline RunResult runConfextract(const std::vector<std::string>& args, const std:
     envp.push_back(nullptr);
     pid_t pid = 0;
     RunResult result{-1, std::string()};
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (spawnChild(&pid, command, &actions, envp.data()) == 0) {
         int status = 0;
         if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);

@@ -36,7 +36,8 @@ void onJunkMemory(Check p_check)
 inline std::string show(int p_nValue) { return std::to_string(p_nValue); }
 inline std::string show(unsigned int p_uValue) { return std::to_string(p_uValue); }
 inline std::string show(unsigned short p_usValue) { return std::to_string(p_usValue); }
-inline std::string show(std::size_t p_nValue) { return std::to_string(p_nValue); }
+// unsigned long: std::size_t on 64-bit targets (on 32-bit it is unsigned int).
+inline std::string show(unsigned long p_nValue) { return std::to_string(p_nValue); }
 inline std::string show(bool p_bValue) { return p_bValue ? "true" : "false"; }
 inline std::string show(double p_dValue)
 {

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -187,6 +189,26 @@ TEST(DVLogger, LinesThatCannotBeWrittenAreDroppedQuietly)
     DVLogger::writeOnce(inMissingDir.c_str(), "T", "lost", 100, 1);
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     EXPECT_FALSE(dir.exists("/no"));
+}
+
+// A log that has grown past 2 GiB (a size beyond a 32-bit file offset) is
+// still opened, measured and moved aside: on a 32-bit target too, where
+// opening it without large-file support fails and every later line is lost.
+TEST(DVLogger, ALogPastTwoGigabytesIsStillRotated)
+{
+    TempDir dir;
+    const std::string path = dir.under("/big.log");
+    dir.writeFile("/big.log", "");
+    const off_t big = static_cast<off_t>(3) << 30;  // sparse: takes no disk space
+    ASSERT_EQ(::truncate(path.c_str(), big), 0);
+
+    DVLogger::writeOnce(path.c_str(), "T", "after", 1024, 1);
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    ASSERT_LT(info.st_size, 1024) << "not moved aside";
+    EXPECT_EQ(stripDates(dir.readFile("/big.log")), "after|");
+    ASSERT_EQ(::stat(dir.under("/big.log.1").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, big);
 }
 
 TEST(SystemLogger, UnboundLoggerReportsOnTheConsole)

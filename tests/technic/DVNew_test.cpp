@@ -142,7 +142,8 @@ TEST(DVNew, FailedAllocationEndsTheProgram)
         if (devNull >= 0) {
             ::dup2(devNull, STDERR_FILENO);
         }
-        void* block = operator new(std::numeric_limits<std::size_t>::max() / 2, kFile, 1);
+        // The whole address space: half of it can be had on a 32-bit target.
+        void* block = operator new(std::numeric_limits<std::size_t>::max(), kFile, 1);
         ::_exit(block == nullptr ? 10 : 0);
     }
     int status = 0;

@@ -401,7 +401,8 @@ TEST_F(GThreadTest, DestroyingARunningThreadForcesItToStop)
     {
         std::unique_ptr<GThread> thread(makeThread(steps, "Orphan"));
         ASSERT_TRUE(thread->start());
-        ASSERT_TRUE(waitUntil([&] { return thread->getThreadId() != 0; }, 2000));
+        // The first work step: the heartbeat record has the thread's id by then.
+        ASSERT_TRUE(waitUntil([&] { return steps.workCalls > 0; }, 2000));
         threadId = thread->getThreadId();
     }
     fflush(stdout);

@@ -1,5 +1,6 @@
 #include "platform/CommandDaemon.h"
 #include "technic/SystemCommand.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/Wait.h"
 
@@ -229,14 +230,10 @@ TEST(CommandDaemonProcess, ServesUntilSigterm)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    std::vector<std::string> args = {program, "--socket", socketPath, "--log", logPath, "--reply", "5"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-        argv.push_back(&arg[0]);
-    }
-    argv.push_back(nullptr);
+    const std::vector<std::string> command =
+        childCommand(program, {"--socket", socketPath, "--log", logPath, "--reply", "5"});
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = spawnChild(&child, command, &actions);
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_EQ(spawned, 0);
     ChildReaper reaper;

@@ -6,6 +6,7 @@
 
 #include "tests/sensor/support/PtyPeer.h"
 #include "tests/sensor/support/SensorTestBed.h"
+#include "tests/support/ChildProgram.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ struct HostRun {
 
 HostRun runHost(const std::string& p_strArguments)
 {
-    const std::string command = std::string(SENSORHOST_PROGRAM) + " " + p_strArguments + " 2>&1";
+    const std::string command = childShellCommand(SENSORHOST_PROGRAM) + " " + p_strArguments + " 2>&1";
     HostRun run{-1, std::string()};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {

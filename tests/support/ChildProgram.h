@@ -1,0 +1,37 @@
+#ifndef TESTS_SUPPORT_CHILDPROGRAM_H
+#define TESTS_SUPPORT_CHILDPROGRAM_H
+
+#include <spawn.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+// Programs of this build that a test starts as a child (confextract,
+// commanddaemon, sensorhost, the test program itself for a death test). In a
+// cross build they cannot run on the build machine by themselves: the build's
+// emulator (CMAKE_CROSSCOMPILING_EMULATOR) and its options go in front. In a
+// native build the emulator is empty and the program runs as it is.
+
+// The emulator words (empty in a native build).
+const std::vector<std::string>& childEmulator();
+
+// The argument vector that starts p_strProgram with p_args.
+std::vector<std::string> childCommand(const std::string& p_strProgram,
+                                      const std::vector<std::string>& p_args = {});
+
+// The same as the start of a command line for sh: every word quoted.
+std::string childShellCommand(const std::string& p_strProgram);
+
+// posix_spawn of p_command (as made by childCommand) with p_envp, or this
+// process's environment when it is null; returns posix_spawn's result.
+int spawnChild(pid_t* p_pid, const std::vector<std::string>& p_command,
+               const posix_spawn_file_actions_t* p_actions, char* const* p_envp = nullptr);
+
+// The environment entry that preloads the shared library p_strLibrary into
+// a child: LD_PRELOAD for a native child; through an emulator, the entry that
+// has the emulator set it for the program it runs (the emulator itself must
+// not load a library built for the target).
+std::string childPreloadEntry(const std::string& p_strLibrary);
+
+#endif
