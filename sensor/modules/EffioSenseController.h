@@ -1,7 +1,7 @@
 #ifndef SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 #define SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 
 namespace EFFIO_TOOL {
 void printArray(const char* p_pBytes, int p_nLength);
@@ -11,7 +11,7 @@ void printIntArray(const int* p_pValues, int p_nLength);
 // Controller of the Effio DSP modules (module ids 10 and 13): a register bank
 // addressed by category and byte number, read and written over summed frames;
 // every parameter is a bit field of one byte or of a little-endian word.
-class EffioSenseController : public ISensorController {
+class EffioSenseController : public SummedFrameController {
 public:
     // One register field: category, first byte number, one or two bytes, and
     // the bits of the byte or word it occupies.
@@ -95,6 +95,8 @@ protected:
 
 private:
     int checkStatus(const unsigned char* p_pReply);
+
+    static const SummedFrameRow<EffioSenseController> kRows[];
 };
 
 #endif

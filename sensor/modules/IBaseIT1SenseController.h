@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
 
 // Family base of the IT1 controllers (module ids 2 and 9): a bank of byte
@@ -11,7 +11,7 @@
 // the parameter map onto those registers, and the family's own day/night
 // switching thread "DayNightSwitchThread" (automatic from the module's
 // level, or by an external trigger on GPIO).
-class IBaseIT1SenseController : public ISensorController {
+class IBaseIT1SenseController : public SummedFrameController {
 public:
     // Pause of every switching pass, so that the thread never spins.
     static const long kPassPauseMicroseconds = 100000;
@@ -49,6 +49,9 @@ public:
     int readRegister(int p_nRegister, int p_nBytes, int& p_nValue);
     int writeRegister(int p_nRegister, int p_nValue);
     int writeRegister16(int p_nRegister, int p_nValue);
+    // One-byte register access that logs p_szFailure when the exchange fails.
+    int readLogged(int p_nRegister, int& p_nValue, const char* p_szFailure);
+    int writeLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
 
     // Parameter map.
     int getBrightness(int& p_nValue);
@@ -133,6 +136,9 @@ protected:
     // GPIO of a (group, pin, day level) triple; an unset line fails.
     int setLine(const int* p_pLine, int p_nLevel);
     int getLine(const int* p_pLine, int& p_nLevel);
+    int pauseAfter(int p_nResult);
+
+    static const SummedFrameRow<IBaseIT1SenseController> kRows[];
 
     int m_nRS232Handle;
     SafePointer<GThread> m_pDNSwitchThread;

@@ -24,6 +24,8 @@ protected:
     int m_nRS485Handle;
 
 private:
+    static const PortTexts kLensPort;
+
     int sendLensCommand(const char* p_pCommand);
 };
 

@@ -3,14 +3,14 @@
 
 #include <atomic>
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
 
 // Controller of the ITN module (module id 15): frames that begin with their
 // length and end in an additive checksum, 26 parameter ids on 24-bit
 // registers, a module reset over GPIO, and the controller's own
 // "DayNightSwitchThread" (following the module, or a GPIO input).
-class ITNSenseController : public ISensorController {
+class ITNSenseController : public SummedFrameController {
 public:
     static const long kPassPauseMicroseconds = 100000;
 
@@ -63,6 +63,10 @@ protected:
     int writeWord(int p_nRegister, int p_nValue);
     int readByte(int p_nRegister, int& p_nValue);
     int readWord(int p_nRegister, int& p_nValue);
+    // Byte and word access that prints p_szFailure when the exchange fails.
+    int readByteLogged(int p_nRegister, int& p_nValue, const char* p_szFailure);
+    int writeByteLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
+    int writeWordLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
     int getParameterBase(int p_nId, int& p_nValue);
     int setShutterGroup(int p_nId, int p_nValue);
     int setIrisGroup(int p_nId, int p_nValue);
