@@ -261,24 +261,6 @@ int IBaseIT1SenseController::writeRegister16(int p_nRegister, int p_nValue)
     return setParameterValue(frame, 9);
 }
 
-int IBaseIT1SenseController::readLogged(int p_nRegister, int& p_nValue, const char* p_szFailure)
-{
-    if (readRegister(p_nRegister, 1, p_nValue) == 0) {
-        ErrorPrintf("%s", p_szFailure);
-        return 0;
-    }
-    return 1;
-}
-
-int IBaseIT1SenseController::writeLogged(int p_nRegister, int p_nValue, const char* p_szFailure)
-{
-    if (writeRegister(p_nRegister, p_nValue) == 0) {
-        ErrorPrintf("%s", p_szFailure);
-        return 0;
-    }
-    return 1;
-}
-
 // ---------------------------------------------------------------- id switches
 
 int IBaseIT1SenseController::getMirrorValue(int& p_nValue)
@@ -852,22 +834,22 @@ int IBaseIT1SenseController::setWhiteBalance(int p_nValue)
 
 int IBaseIT1SenseController::getNightColor(int& p_nValue)
 {
-    return readLogged(0x1410, p_nValue, "getNightColor failed");
+    return checked(readRegister(0x1410, 1, p_nValue), "getNightColor failed");
 }
 
 int IBaseIT1SenseController::setNightColor(int p_nValue)
 {
-    return writeLogged(0x1410, p_nValue, "setNightColor failed");
+    return checked(writeRegister(0x1410, p_nValue), "setNightColor failed");
 }
 
 int IBaseIT1SenseController::getIrisVoltage(int& p_nValue)
 {
-    return readLogged(0x1C03, p_nValue, "getIrisVoltage failed");
+    return checked(readRegister(0x1C03, 1, p_nValue), "getIrisVoltage failed");
 }
 
 int IBaseIT1SenseController::setIrisVoltage(int p_nValue)
 {
-    return writeLogged(0x1C03, p_nValue, "setIrisVoltage failed");
+    return checked(writeRegister(0x1C03, p_nValue), "setIrisVoltage failed");
 }
 
 int IBaseIT1SenseController::getIrisSpeed(int& p_nValue)
@@ -893,42 +875,42 @@ int IBaseIT1SenseController::setIrisSpeed(int p_nValue)
 
 int IBaseIT1SenseController::setIrisValue1(int p_nValue)
 {
-    return writeLogged(0x0A27, p_nValue, "setIrisValue1 failed");
+    return checked(writeRegister(0x0A27, p_nValue), "setIrisValue1 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue2(int p_nValue)
 {
-    return writeLogged(0x0A28, p_nValue, "setIrisValue2 failed");
+    return checked(writeRegister(0x0A28, p_nValue), "setIrisValue2 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue3(int p_nValue)
 {
-    return writeLogged(0x0A29, p_nValue, "setIrisValue3 failed");
+    return checked(writeRegister(0x0A29, p_nValue), "setIrisValue3 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue4(int p_nValue)
 {
-    return writeLogged(0x0A2A, p_nValue, "setIrisValue4 failed");
+    return checked(writeRegister(0x0A2A, p_nValue), "setIrisValue4 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue1(int& p_nValue)
 {
-    return readLogged(0x0A27, p_nValue, "getIrisValue1 failed");
+    return checked(readRegister(0x0A27, 1, p_nValue), "getIrisValue1 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue2(int& p_nValue)
 {
-    return readLogged(0x0A28, p_nValue, "getIrisValue2 failed");
+    return checked(readRegister(0x0A28, 1, p_nValue), "getIrisValue2 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue3(int& p_nValue)
 {
-    return readLogged(0x0A29, p_nValue, "getIrisValue3 failed");
+    return checked(readRegister(0x0A29, 1, p_nValue), "getIrisValue3 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue4(int& p_nValue)
 {
-    return readLogged(0x0A2A, p_nValue, "getIrisValue4 failed");
+    return checked(readRegister(0x0A2A, 1, p_nValue), "getIrisValue4 failed");
 }
 
 int IBaseIT1SenseController::getInfrared(int& p_nValue)

@@ -49,9 +49,6 @@ public:
     int readRegister(int p_nRegister, int p_nBytes, int& p_nValue);
     int writeRegister(int p_nRegister, int p_nValue);
     int writeRegister16(int p_nRegister, int p_nValue);
-    // One-byte register access that logs p_szFailure when the exchange fails.
-    int readLogged(int p_nRegister, int& p_nValue, const char* p_szFailure);
-    int writeLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
 
     // Parameter map.
     int getBrightness(int& p_nValue);

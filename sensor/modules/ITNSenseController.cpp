@@ -63,6 +63,15 @@ int percentOf(int p_nByte)
 
 }  // namespace
 
+// The limits of automatic shutter (ids 8 and 9): their range, and the
+// other limit they must not pass.
+const ITNSenseController::ShutterLimit ITNSenseController::kShutterLimits[2] = {
+    {0, 7, "p_MaxShutter is out of range,p_MaxShutter = %d\n", "not in auto shutter mode,can't set Maxshutter!\n", 9,
+     true, "set MaxShutter < MinShutter ,error \n"},
+    {3, 7, "p_MinShutter is out of range,p_MinShutter = %d\n", "not in auto shutter mode,can't set MinShutter!\n", 8,
+     false, "set MinShutter > MaxShutter,error \n"},
+};
+
 ITNSenseController::ITNSenseController()
     : SummedFrameController(kModuleId, kProfile),
       m_nFilterGPIO{-1, -1, 1},
@@ -271,33 +280,6 @@ int ITNSenseController::readWord(int p_nRegister, int& p_nValue)
     return 1;
 }
 
-int ITNSenseController::readByteLogged(int p_nRegister, int& p_nValue, const char* p_szFailure)
-{
-    if (readByte(p_nRegister, p_nValue) == 0) {
-        console("%s\n", p_szFailure);
-        return 0;
-    }
-    return 1;
-}
-
-int ITNSenseController::writeByteLogged(int p_nRegister, int p_nValue, const char* p_szFailure)
-{
-    if (writeByte(p_nRegister, p_nValue) == 0) {
-        console("%s\n", p_szFailure);
-        return 0;
-    }
-    return 1;
-}
-
-int ITNSenseController::writeWordLogged(int p_nRegister, int p_nValue, const char* p_szFailure)
-{
-    if (writeWord(p_nRegister, p_nValue) == 0) {
-        console("%s\n", p_szFailure);
-        return 0;
-    }
-    return 1;
-}
-
 // ---------------------------------------------------------------- id switches
 
 int ITNSenseController::getMirrorValue(int& p_nValue)
@@ -347,7 +329,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         return 1;
     }
     case 5:
-        return readByteLogged(kMirror, p_nValue, "get Mirror failed");
+        return checked(readByte(kMirror, p_nValue), "get Mirror failed");
     case 6:
         if (readWord(kShutter, raw) == 0) {
             return 0;
@@ -404,7 +386,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         p_nValue = raw * 100 / 9472;
         return 1;
     case 15:
-        return readByteLogged(kWBMode, p_nValue, "get WBMode failed");
+        return checked(readByte(kWBMode, p_nValue), "get WBMode failed");
     case 16:
         if (readByte(kAutoIris, raw) == 0) {
             console("get AutoIris failed\n");
@@ -417,11 +399,11 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         p_nValue = raw == 0x71 ? 0 : 1;
         return 1;
     case 17:
-        return readByteLogged(kVoltage, p_nValue, "get Voltage failed");
+        return checked(readByte(kVoltage, p_nValue), "get Voltage failed");
     case 18:
-        return readByteLogged(kIrisSpeed, p_nValue, "get IrisSpeed failed");
+        return checked(readByte(kIrisSpeed, p_nValue), "get IrisSpeed failed");
     case 19:
-        return readByteLogged(kAE, p_nValue, "get AE failed");
+        return checked(readByte(kAE, p_nValue), "get AE failed");
     case 20:
         p_nValue = 1;
         return 1;
@@ -439,7 +421,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         console("get Specific out of range,Specific = %d\n", raw);
         return 0;
     case 22:
-        return readByteLogged(kSurrounding, p_nValue, "get Surrounding failed");
+        return checked(readByte(kSurrounding, p_nValue), "get Surrounding failed");
     case 23:
         p_nValue = 4;
         return 1;
@@ -485,7 +467,7 @@ int ITNSenseController::setSharpness(int p_nValue)
     }
     if (m_nDNState == 0) {
         console("set sharpness =0\n");
-        return writeByteLogged(kSharpness, 0, "setParameterValue setSharpness failed");
+        return checked(writeByte(kSharpness, 0), "setParameterValue setSharpness failed");
     }
     console("set sharpness %d\n", p_nValue);
     if (writeByte(kSharpness, p_nValue * 255 / 100) == 0) {
@@ -530,7 +512,7 @@ int ITNSenseController::setDayToNightTransition(int p_nValue)
         console("set DTN <= NTD,failed\n");
         return 0;
     }
-    return writeWordLogged(kDTN, p_nValue * 9472 / 100, "setParameterValue setDayToNightTransition failed");
+    return checked(writeWord(kDTN, p_nValue * 9472 / 100), "setParameterValue setDayToNightTransition failed");
 }
 
 int ITNSenseController::setNightToDayTransition(int p_nValue)
@@ -547,7 +529,35 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
         console("set NTD >= nCurrentNTDvalue,failed\n");
         return 0;
     }
-    return writeWordLogged(kNTD, p_nValue * 9472 / 100, "setParameterValue setNightToDayTransition failed");
+    return checked(writeWord(kNTD, p_nValue * 9472 / 100), "setParameterValue setNightToDayTransition failed");
+}
+
+int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_limit)
+{
+    if (m_bShutterGuard && m_bFixShutterMode) {
+        return 1;
+    }
+    if (!inRange(p_nValue, p_limit.min, p_limit.max)) {
+        console(p_limit.rangeText, p_nValue);
+        return 0;
+    }
+    int mode = 0;
+    if (getParameter(6, mode) == 0) {
+        return 0;
+    }
+    if (mode == 1) {
+        console("%s", p_limit.modeText);
+        return 0;
+    }
+    int other = 0;
+    if (getParameter(p_limit.otherId, other) == 0) {
+        return 0;
+    }
+    if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
+        console("%s", p_limit.orderText);
+        return 0;
+    }
+    return -1;
 }
 
 int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
@@ -556,7 +566,7 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
     switch (p_nId) {
     case 6:
         if (p_nValue == 0) {
-            return writeWordLogged(kShutter, 0, "setParameterValue setShutter failed");
+            return checked(writeWord(kShutter, 0), "setParameterValue setShutter failed");
         }
         if (p_nValue == 1) {
             int fixed = 0;
@@ -588,57 +598,19 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
             return 1;
         }
         return writeWord(kShutter, kShutterSpeeds[p_nValue]);
-    case 8: {
-        if (m_bShutterGuard && m_bFixShutterMode) {
-            return 1;
-        }
-        if (!inRange(p_nValue, 0, 7)) {
-            console("p_MaxShutter is out of range,p_MaxShutter = %d\n", p_nValue);
-            return 0;
-        }
-        if (getParameter(6, mode) == 0) {
-            return 0;
-        }
-        if (mode == 1) {
-            console("not in auto shutter mode,can't set Maxshutter!\n");
-            return 0;
-        }
-        int minimum = 0;
-        if (getParameter(9, minimum) == 0) {
-            return 0;
-        }
-        if (p_nValue > minimum) {
-            console("set MaxShutter < MinShutter ,error \n");
-            return 0;
-        }
-        return writeWordLogged(kMaxShutter, kShutterSpeeds[p_nValue], "setParameterValue setMaxShutter failed");
-    }
+    case 8:
     case 9: {
-        if (m_bShutterGuard && m_bFixShutterMode) {
-            return 1;
+        const ShutterLimit& limit = kShutterLimits[p_nId - 8];
+        const int check = checkShutterLimit(p_nValue, limit);
+        if (check != -1) {
+            return check;
         }
-        if (!inRange(p_nValue, 3, 7)) {
-            console("p_MinShutter is out of range,p_MinShutter = %d\n", p_nValue);
-            return 0;
-        }
-        if (getParameter(6, mode) == 0) {
-            return 0;
-        }
-        if (mode == 1) {
-            console("not in auto shutter mode,can't set MinShutter!\n");
-            return 0;
-        }
-        int maximum = 0;
-        if (getParameter(8, maximum) == 0) {
-            return 0;
-        }
-        if (p_nValue < maximum) {
-            console("set MinShutter > MaxShutter,error \n");
-            return 0;
+        if (p_nId == 8) {
+            return checked(writeWord(kMaxShutter, kShutterSpeeds[p_nValue]), "setParameterValue setMaxShutter failed");
         }
         const int resolution = m_nResolutionClass;
         const int byte = (resolution == 0 || resolution == 1) ? kMinShutter[resolution][p_nValue - 3] : 0;
-        return writeByteLogged(kMinShutterReg, byte, "setParameterValue setMinShutter failed");
+        return checked(writeByte(kMinShutterReg, byte), "setParameterValue setMinShutter failed");
     }
     default:
         return 0;
@@ -719,12 +691,12 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_WDR is out of range,p_WDR = %d\n", p_nValue);
             return 0;
         }
-        return writeByteLogged(kWDR, p_nValue == 0 ? 0x04 : 0x05, "setParameterValue setWDR failed");
+        return checked(writeByte(kWDR, p_nValue == 0 ? 0x04 : 0x05), "setParameterValue setWDR failed");
     case 2:
         if (!inRange(p_nValue, 0, 100)) {
             return 0;
         }
-        return writeByteLogged(kBrightness, p_nValue * 255 / 100, "setParameterValue setBrightness failed");
+        return checked(writeByte(kBrightness, p_nValue * 255 / 100), "setParameterValue setBrightness failed");
     case 3:
         return setSharpness(p_nValue);
     case 4:
@@ -749,7 +721,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_Mirror is out of range,p_Mirror = %d\n", p_nValue);
             return 0;
         }
-        return writeByteLogged(kMirror, p_nValue, "setParameterValue setMirror failed");
+        return checked(writeByte(kMirror, p_nValue), "setParameterValue setMirror failed");
     case 6:
     case 7:
     case 8:
@@ -762,7 +734,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_MaxGain is out of range,p_MaxGain = %d\n", p_nValue);
             return 0;
         }
-        return writeWordLogged(kMaxGain, p_nValue * 187 / 100, "setParameterValue setMaxGain failed");
+        return checked(writeWord(kMaxGain, p_nValue * 187 / 100), "setParameterValue setMaxGain failed");
     case 12:
         return setDayToNightTransition(p_nValue);
     case 13:
@@ -772,13 +744,13 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_WBMode is out of range,p_WBMode = %d\n", p_nValue);
             return 0;
         }
-        return writeByteLogged(kWBMode, p_nValue, "setParameterValue setWBMode failed");
+        return checked(writeByte(kWBMode, p_nValue), "setParameterValue setWBMode failed");
     case 16:
         if (!inRange(p_nValue, 0, 1)) {
             console("p_AutoIris is out of range,p_AutoIris = %d\n", p_nValue);
             return 0;
         }
-        return writeByteLogged(kAutoIris, p_nValue == 0 ? 0x71 : 0x70, "setParameterValue setAutoIris failed");
+        return checked(writeByte(kAutoIris, p_nValue == 0 ? 0x71 : 0x70), "setParameterValue setAutoIris failed");
     case 17:
     case 18:
         return setIrisGroup(p_nId, p_nValue);
@@ -813,7 +785,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             }
             byte = system == 1 ? 0x0B : 0x0C;
         }
-        return writeByteLogged(kPreventFlash, byte, "setParameterValue setPreventFlash failed");
+        return checked(writeByte(kPreventFlash, byte), "setParameterValue setPreventFlash failed");
     }
     case 21: {
         int wb = 0;
@@ -825,7 +797,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_Specific is out of range,p_Specific = %d\n", p_nValue);
             return 0;
         }
-        return writeByteLogged(kSpecificReg, kSpecific[p_nValue], "setParameterValue setSpecific failed");
+        return checked(writeByte(kSpecificReg, kSpecific[p_nValue]), "setParameterValue setSpecific failed");
     }
     case 22: {
         int ae = 0;
@@ -837,7 +809,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             console("p_Surrounding is out of range,p_Surrounding = %d\n", p_nValue);
             return 1;
         }
-        return writeByteLogged(kSurrounding, p_nValue, "setParameterValue setSurrounding failed");
+        return checked(writeByte(kSurrounding, p_nValue), "setParameterValue setSurrounding failed");
     }
     case 23:
     case 24:

@@ -63,11 +63,20 @@ protected:
     int writeWord(int p_nRegister, int p_nValue);
     int readByte(int p_nRegister, int& p_nValue);
     int readWord(int p_nRegister, int& p_nValue);
-    // Byte and word access that prints p_szFailure when the exchange fails.
-    int readByteLogged(int p_nRegister, int& p_nValue, const char* p_szFailure);
-    int writeByteLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
-    int writeWordLogged(int p_nRegister, int p_nValue, const char* p_szFailure);
     int getParameterBase(int p_nId, int& p_nValue);
+    // The checks of a limit of automatic shutter before its write: 1 (held
+    // quietly while a fixed shutter is guarded), 0 (refused) or -1 (write).
+    struct ShutterLimit {
+        int min;
+        int max;
+        const char* rangeText;
+        const char* modeText;
+        int otherId;
+        bool atMostOther;
+        const char* orderText;
+    };
+    static const ShutterLimit kShutterLimits[2];
+    int checkShutterLimit(int p_nValue, const ShutterLimit& p_limit);
     int setShutterGroup(int p_nId, int p_nValue);
     int setIrisGroup(int p_nId, int p_nValue);
     int setSpotGroup(int p_nId, int p_nValue);

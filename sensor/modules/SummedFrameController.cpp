@@ -56,6 +56,15 @@ void SummedFrameController::console(const char* p_szFormat, ...)
     va_end(arguments);
 }
 
+int SummedFrameController::checked(int p_nResult, const char* p_szFailure)
+{
+    if (p_nResult == 0) {
+        fail("%s", p_szFailure);
+        return 0;
+    }
+    return 1;
+}
+
 void SummedFrameController::dumpFrame(const char* p_pBytes, int p_nCount)
 {
     if (!consoleOn()) {

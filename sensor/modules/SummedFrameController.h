@@ -50,6 +50,8 @@ protected:
     void fail(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
     void console(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
     bool consoleOn() const;
+    // 1 for a non-zero result, else p_szFailure reported as fail does and 0.
+    int checked(int p_nResult, const char* p_szFailure);
     // Console dump of a frame, one byte in the profile's format, then a line end.
     void dumpFrame(const char* p_pBytes, int p_nCount);
     // The dump of a failed exchange: "<name> error,nRet = <result>", the

@@ -188,6 +188,45 @@ TEST_F(ITNTest, ParametersBecomeRegisterFrames)
     EXPECT_EQ(m_controller.setParameterToSensor(500, 1), 1);
 }
 
+TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
+{
+    const struct {
+        int id;
+        int value;
+        std::vector<std::pair<int, int> > cached;
+        int result;
+        Frames frames;
+    } cases[] = {
+        {8, 0, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x8A, 0x01})}},
+        {8, 5, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x0A, 0x00})}},
+        {8, 6, {{6, 0}, {9, 5}}, 0, {}},
+        {8, 8, {{6, 0}, {9, 7}}, 0, {}},
+        {8, 3, {{6, 1}, {9, 5}}, 0, {}},
+        {8, 3, {{6, 0}}, 0, {}},
+        {9, 7, {{6, 0}, {8, 7}}, 1, {write(0x15000C, {0x00})}},
+        {9, 3, {{6, 0}, {8, 4}}, 0, {}},
+        {9, 8, {{6, 0}, {8, 0}}, 0, {}},
+        {9, 5, {{6, 1}, {8, 0}}, 0, {}},
+        {9, 5, {{6, 0}}, 0, {}},
+    };
+    for (const auto& entry : cases) {
+        m_controller.m_pSensorUserValueCache->clear();
+        for (const auto& pair : entry.cached) {
+            cache(pair.first, pair.second);
+        }
+        m_emulator.clearTranscript();
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+            << entry.id << "," << entry.value;
+        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+    }
+    // While the guard holds a fixed shutter, both limits are kept without a frame.
+    m_controller.m_bFixShutterMode = true;
+    m_emulator.clearTranscript();
+    EXPECT_EQ(m_controller.setParameterToSensor(8, 99), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(9, 99), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames());
+}
+
 TEST_F(ITNTest, ReadingsAreConverted)
 {
     withLink([](ITNEmulatedLink& p_link) {
