@@ -86,19 +86,23 @@ int IT1ZoomModuleSenseController::setAdjustLens(int)
     return sendLensCommand(kAdjust);
 }
 
+typedef IT1ZoomModuleSenseController Z;
+
+// The lens's ids, answered without the family's pause; the others are the family's.
+const SummedFrameController::SummedFrameRow<IT1ZoomModuleSenseController> IT1ZoomModuleSenseController::kLensRows[] = {
+    {20, &Z::getAutoFocus, &Z::setAutoFocus, nullptr, nullptr},
+    {21, &Z::getFocusMode, &Z::setFocusMode, nullptr, nullptr},
+    {22, nullptr, &Z::setAdjustLens, nullptr, nullptr},
+};
+
 int IT1ZoomModuleSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
 {
     int result = 0;
     if (coreAnswersGet(p_nId, p_nValue, result)) {
         return result;
     }
-    if (p_nId == 20) {
-        return getAutoFocus(p_nValue);
-    }
-    if (p_nId == 21) {
-        return getFocusMode(p_nValue);
-    }
-    return familyGetParameter(p_nId, p_nValue);
+    result = getFromRows(*this, kLensRows, p_nId, p_nValue, kNotLens);
+    return result != kNotLens ? result : familyGetParameter(p_nId, p_nValue);
 }
 
 int IT1ZoomModuleSenseController::setParameterToSensor(int p_nId, int p_nValue)
@@ -107,16 +111,8 @@ int IT1ZoomModuleSenseController::setParameterToSensor(int p_nId, int p_nValue)
     if (coreAnswersSet(p_nId, p_nValue, result)) {
         return result;
     }
-    if (p_nId == 20) {
-        return setAutoFocus(p_nValue) != 0 ? 1 : 0;
-    }
-    if (p_nId == 21) {
-        return setFocusMode(p_nValue) != 0 ? 1 : 0;
-    }
-    if (p_nId == 22) {
-        return setAdjustLens(p_nValue) != 0 ? 1 : 0;
-    }
-    return familySetParameter(p_nId, p_nValue);
+    result = setFromRows(*this, kLensRows, p_nId, p_nValue, kNotLens);
+    return result != kNotLens ? result : familySetParameter(p_nId, p_nValue);
 }
 
 int IT1ZoomModuleSenseController::initController(int p_nVideoSystem, const ModuleConfigure& p_objModule)

@@ -51,6 +51,16 @@ std::string read(int p_nRegister, int p_nCount)
         {0x09, 0x01, 0x06, 0x01, (p_nRegister >> 16) & 0xFF, (p_nRegister >> 8) & 0xFF, p_nRegister & 0xFF, p_nCount}));
 }
 
+// One set of a parameter: the ids cached before it, its result and the
+// frames it puts on the line.
+struct SetCase {
+    int id;
+    int value;
+    std::vector<std::pair<int, int> > cached;
+    int result;
+    Frames frames;
+};
+
 class ITNTest : public ::testing::Test {
 protected:
     ITNTest()
@@ -75,6 +85,20 @@ protected:
     void cache(int p_nId, int p_nValue)
     {
         m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
+    template <size_t N>
+    void expectSets(const SetCase (&p_cases)[N])
+    {
+        for (const auto& entry : p_cases) {
+            m_controller.m_pSensorUserValueCache->clear();
+            for (const auto& pair : entry.cached) {
+                cache(pair.first, pair.second);
+            }
+            m_emulator.clearTranscript();
+            EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+                << entry.id << "," << entry.value;
+            EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+        }
     }
 
     SerialModuleRig m_rig;
@@ -142,13 +166,7 @@ TEST_F(ITNTest, RepliesOfTheWrongKindFailAndAreDrained)
 
 TEST_F(ITNTest, ParametersBecomeRegisterFrames)
 {
-    const struct {
-        int id;
-        int value;
-        std::vector<std::pair<int, int> > cached;
-        int result;
-        Frames frames;
-    } cases[] = {
+    const SetCase cases[] = {
         {1, 1, {}, 1, {write(0x1F0000, {0x05})}},
         {1, 2, {}, 0, {}},
         {2, 100, {}, 1, {write(0x1A0005, {0xFF})}},
@@ -175,28 +193,13 @@ TEST_F(ITNTest, ParametersBecomeRegisterFrames)
         {27, 1, {}, 0, {}},
         {0, 1, {}, 0, {}},
     };
-    for (const auto& entry : cases) {
-        m_controller.m_pSensorUserValueCache->clear();
-        for (const auto& pair : entry.cached) {
-            cache(pair.first, pair.second);
-        }
-        m_emulator.clearTranscript();
-        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
-            << entry.id << "," << entry.value;
-        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
-    }
+    expectSets(cases);
     EXPECT_EQ(m_controller.setParameterToSensor(500, 1), 1);
 }
 
 TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
 {
-    const struct {
-        int id;
-        int value;
-        std::vector<std::pair<int, int> > cached;
-        int result;
-        Frames frames;
-    } cases[] = {
+    const SetCase cases[] = {
         {8, 0, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x8A, 0x01})}},
         {8, 5, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x0A, 0x00})}},
         {8, 6, {{6, 0}, {9, 5}}, 0, {}},
@@ -209,16 +212,7 @@ TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
         {9, 5, {{6, 1}, {8, 0}}, 0, {}},
         {9, 5, {{6, 0}}, 0, {}},
     };
-    for (const auto& entry : cases) {
-        m_controller.m_pSensorUserValueCache->clear();
-        for (const auto& pair : entry.cached) {
-            cache(pair.first, pair.second);
-        }
-        m_emulator.clearTranscript();
-        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
-            << entry.id << "," << entry.value;
-        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
-    }
+    expectSets(cases);
     // While the guard holds a fixed shutter, both limits are kept without a frame.
     m_controller.m_bFixShutterMode = true;
     m_emulator.clearTranscript();
