@@ -1257,32 +1257,13 @@ int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objMod
     m_pUARTController->writePort(m_nRS232Handle, "a", 1);
     recvLeftData();
     int value = 0;
-    if (getLowShutterSetup(value) == 0) {
-        ErrorPrintf("Init Low Shutter Value failed");
-        return 0;
-    }
-    if (getSharpness(value) == 0) {
-        ErrorPrintf("Init Low Sharpness Value failed");
-        return 0;
-    }
-    if (readRegister(0x0101, 1, m_n0101Value) == 0) {
-        ErrorPrintf("Init Day Night Failed");
-        return 0;
-    }
-    if (getMirror(value) == 0) {
-        ErrorPrintf("Init getMirror Value failed");
-        return 0;
-    }
-    if (getChroma(value) == 0) {
-        ErrorPrintf("Init getChroma Value failed");
-        return 0;
-    }
-    if (base_setDayToNightTransition(0) == 0) {
-        ErrorPrintf("init base_setDayToNightTransition(0) failed");
-        return 0;
-    }
-    if (base_setNightToDayTransition(0) == 0) {
-        ErrorPrintf("init base_setNightToDayTransition(0) failed");
+    if (checked(getLowShutterSetup(value), "Init Low Shutter Value failed") == 0 ||
+        checked(getSharpness(value), "Init Low Sharpness Value failed") == 0 ||
+        checked(readRegister(0x0101, 1, m_n0101Value), "Init Day Night Failed") == 0 ||
+        checked(getMirror(value), "Init getMirror Value failed") == 0 ||
+        checked(getChroma(value), "Init getChroma Value failed") == 0 ||
+        checked(base_setDayToNightTransition(0), "init base_setDayToNightTransition(0) failed") == 0 ||
+        checked(base_setNightToDayTransition(0), "init base_setNightToDayTransition(0) failed") == 0) {
         return 0;
     }
     static const char kDayNightOff[8] = {0x08, 0x01, 0x05, 0x01, 0x01, 0x01, 0x01, 0x12};

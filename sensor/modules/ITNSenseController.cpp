@@ -860,20 +860,10 @@ int ITNSenseController::setDNMode(int p_nMode)
         }
         int dtn = 0;
         int ntd = 0;
-        if (getParameter(12, dtn) == 0) {
-            console("auto get DTN failed\n");
-            return 0;
-        }
-        if (getParameter(13, ntd) == 0) {
-            console("auto get NTD failed\n");
-            return 0;
-        }
-        if (setDayToNightTransition(dtn) == 0) {
-            console("auto setDTN failed\n");
-            return 0;
-        }
-        if (setNightToDayTransition(ntd) == 0) {
-            console("auto setNTD failed\n");
+        if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
+            checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
+            checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
+            checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
             return 0;
         }
     } else if (p_nMode == 2) {

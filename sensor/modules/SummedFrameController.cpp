@@ -136,6 +136,17 @@ bool SummedFrameController::coreAnswersSet(int p_nId, int p_nValue, int& p_nResu
     return p_nResult != -1;
 }
 
+int SummedFrameController::rowResult(int p_nResult, const char* p_szFailure)
+{
+    if (p_nResult != 0) {
+        return 1;
+    }
+    if (p_szFailure != nullptr) {
+        ErrorPrintf("%s", p_szFailure);
+    }
+    return 0;
+}
+
 // ---------------------------------------------------------------- module description
 
 void SummedFrameController::showDescription(const char* p_szName, const ModuleConfigure& p_objModule)

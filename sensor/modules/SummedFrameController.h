@@ -109,44 +109,41 @@ protected:
     int setFromRows(C& p_self, const SummedFrameRow<C> (&p_rows)[N], int p_nId, int p_nValue, int p_nUnserved);
 
     const SummedFrameProfile& m_profile;
+
+private:
+    template <class C, int N>
+    static const SummedFrameRow<C>* findRow(const SummedFrameRow<C> (&p_rows)[N], int p_nId, bool p_bGet);
+    // 1 for a non-zero result, else the row's failure text (if any) in the
+    // error log and 0.
+    int rowResult(int p_nResult, const char* p_szFailure);
 };
+
+template <class C, int N>
+const SummedFrameController::SummedFrameRow<C>* SummedFrameController::findRow(const SummedFrameRow<C> (&p_rows)[N],
+                                                                               int p_nId, bool p_bGet)
+{
+    for (const SummedFrameRow<C>& row : p_rows) {
+        if (row.id == p_nId && (p_bGet ? row.get != nullptr : row.set != nullptr)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 template <class C, int N>
 int SummedFrameController::getFromRows(C& p_self, const SummedFrameRow<C> (&p_rows)[N], int p_nId, int& p_nValue,
                                        int p_nUnserved)
 {
-    for (const SummedFrameRow<C>& row : p_rows) {
-        if (row.id != p_nId || row.get == nullptr) {
-            continue;
-        }
-        if ((p_self.*row.get)(p_nValue) != 0) {
-            return 1;
-        }
-        if (row.getFailure != nullptr) {
-            ErrorPrintf("%s", row.getFailure);
-        }
-        return 0;
-    }
-    return p_nUnserved;
+    const SummedFrameRow<C>* row = findRow(p_rows, p_nId, true);
+    return row == nullptr ? p_nUnserved : rowResult((p_self.*row->get)(p_nValue), row->getFailure);
 }
 
 template <class C, int N>
 int SummedFrameController::setFromRows(C& p_self, const SummedFrameRow<C> (&p_rows)[N], int p_nId, int p_nValue,
                                        int p_nUnserved)
 {
-    for (const SummedFrameRow<C>& row : p_rows) {
-        if (row.id != p_nId || row.set == nullptr) {
-            continue;
-        }
-        if ((p_self.*row.set)(p_nValue) != 0) {
-            return 1;
-        }
-        if (row.setFailure != nullptr) {
-            ErrorPrintf("%s", row.setFailure);
-        }
-        return 0;
-    }
-    return p_nUnserved;
+    const SummedFrameRow<C>* row = findRow(p_rows, p_nId, false);
+    return row == nullptr ? p_nUnserved : rowResult((p_self.*row->set)(p_nValue), row->setFailure);
 }
 
 #endif
