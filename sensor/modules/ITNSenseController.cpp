@@ -56,6 +56,46 @@ const int kNoiseReduction = 0x1B0110;
 const int kGammaReg = 0x1C0000;
 const int kColour = 0x1A0007;
 
+// Ids that are one byte register each: a read gives the byte (or, for the
+// percent ids, byte * 100 / 255) and prints getFailure when it fails. The
+// ids with a setFailure are also set here: 0 to max (a refusal prints
+// rangeText when there is one), written as the value (or value * 255 / 100).
+struct ByteRow {
+    int id;
+    int reg;
+    bool percent;
+    int max;
+    const char* rangeText;
+    const char* setFailure;
+    const char* getFailure;
+};
+
+const ByteRow kByteRows[] = {
+    {2, kBrightness, true, 100, nullptr, "setParameterValue setBrightness failed", "get Brightness failed"},
+    {3, kSharpness, true, 0, nullptr, nullptr, "get Sharpness failed"},
+    {4, kChroma, true, 100, "p_Chroma is out of range,p_Chroma = %d\n", "setParameterValue setChroma failed",
+     "get Chroma failed"},
+    {5, kMirror, false, 3, "p_Mirror is out of range,p_Mirror = %d\n", "setParameterValue setMirror failed",
+     "get Mirror failed"},
+    {14, kNightColor, true, 100, "p_NightColor is out of range,p_NightColor = %d\n",
+     "setParameterValue setNightColor failed", "get NightColor failed"},
+    {15, kWBMode, false, 0, nullptr, nullptr, "get WBMode failed"},
+    {17, kVoltage, false, 0, nullptr, nullptr, "get Voltage failed"},
+    {18, kIrisSpeed, false, 0, nullptr, nullptr, "get IrisSpeed failed"},
+    {19, kAE, false, 0, nullptr, nullptr, "get AE failed"},
+    {22, kSurrounding, false, 0, nullptr, nullptr, "get Surrounding failed"},
+};
+
+const ByteRow* findByteRow(int p_nId)
+{
+    for (const ByteRow& row : kByteRows) {
+        if (row.id == p_nId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 int percentOf(int p_nByte)
 {
     return p_nByte * 100 / 255;
@@ -308,28 +348,21 @@ int ITNSenseController::setParameterToSensor(int p_nId, int p_nValue)
 int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
 {
     int raw = 0;
-    switch (p_nId) {
-    case 1:
-        p_nValue = 0;
-        return 1;
-    case 2:
-    case 3:
-    case 4:
-    case 14: {
-        static const char* const kFailures[] = {"get Brightness failed", "get Sharpness failed", "get Chroma failed"};
-        const int reg = p_nId == 2 ? kBrightness : (p_nId == 3 ? kSharpness : (p_nId == 4 ? kChroma : kNightColor));
-        if (readByte(reg, raw) == 0) {
-            console("%s\n", p_nId == 14 ? "get NightColor failed" : kFailures[p_nId - 2]);
+    const ByteRow* row = findByteRow(p_nId);
+    if (row != nullptr) {
+        if (checked(readByte(row->reg, raw), row->getFailure) == 0) {
             return 0;
         }
-        p_nValue = percentOf(raw);
+        p_nValue = row->percent ? percentOf(raw) : raw;
         if (p_nId == 3) {
             m_nSharpness = p_nValue;
         }
         return 1;
     }
-    case 5:
-        return checked(readByte(kMirror, p_nValue), "get Mirror failed");
+    switch (p_nId) {
+    case 1:
+        p_nValue = 0;
+        return 1;
     case 6:
         if (readWord(kShutter, raw) == 0) {
             return 0;
@@ -385,8 +418,6 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         }
         p_nValue = raw * 100 / 9472;
         return 1;
-    case 15:
-        return checked(readByte(kWBMode, p_nValue), "get WBMode failed");
     case 16:
         if (readByte(kAutoIris, raw) == 0) {
             console("get AutoIris failed\n");
@@ -398,12 +429,6 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         }
         p_nValue = raw == 0x71 ? 0 : 1;
         return 1;
-    case 17:
-        return checked(readByte(kVoltage, p_nValue), "get Voltage failed");
-    case 18:
-        return checked(readByte(kIrisSpeed, p_nValue), "get IrisSpeed failed");
-    case 19:
-        return checked(readByte(kAE, p_nValue), "get AE failed");
     case 20:
         p_nValue = 1;
         return 1;
@@ -420,8 +445,6 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         }
         console("get Specific out of range,Specific = %d\n", raw);
         return 0;
-    case 22:
-        return checked(readByte(kSurrounding, p_nValue), "get Surrounding failed");
     case 23:
         p_nValue = 4;
         return 1;
@@ -685,6 +708,16 @@ int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
 
 int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 {
+    const ByteRow* row = findByteRow(p_nId);
+    if (row != nullptr && row->setFailure != nullptr) {
+        if (!inRange(p_nValue, 0, row->max)) {
+            if (row->rangeText != nullptr) {
+                console(row->rangeText, p_nValue);
+            }
+            return 0;
+        }
+        return checked(writeByte(row->reg, row->percent ? p_nValue * 255 / 100 : p_nValue), row->setFailure);
+    }
     switch (p_nId) {
     case 1:
         if (!inRange(p_nValue, 0, 1)) {
@@ -692,36 +725,8 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             return 0;
         }
         return checked(writeByte(kWDR, p_nValue == 0 ? 0x04 : 0x05), "setParameterValue setWDR failed");
-    case 2:
-        if (!inRange(p_nValue, 0, 100)) {
-            return 0;
-        }
-        return checked(writeByte(kBrightness, p_nValue * 255 / 100), "setParameterValue setBrightness failed");
     case 3:
         return setSharpness(p_nValue);
-    case 4:
-    case 14: {
-        const bool chroma = p_nId == 4;
-        if (!inRange(p_nValue, 0, 100)) {
-            if (chroma) {
-                console("p_Chroma is out of range,p_Chroma = %d\n", p_nValue);
-            } else {
-                console("p_NightColor is out of range,p_NightColor = %d\n", p_nValue);
-            }
-            return 0;
-        }
-        if (writeByte(chroma ? kChroma : kNightColor, p_nValue * 255 / 100) == 0) {
-            console("%s\n", chroma ? "setParameterValue setChroma failed" : "setParameterValue setNightColor failed");
-            return 0;
-        }
-        return 1;
-    }
-    case 5:
-        if (!inRange(p_nValue, 0, 3)) {
-            console("p_Mirror is out of range,p_Mirror = %d\n", p_nValue);
-            return 0;
-        }
-        return checked(writeByte(kMirror, p_nValue), "setParameterValue setMirror failed");
     case 6:
     case 7:
     case 8:

@@ -221,6 +221,31 @@ TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
     EXPECT_EQ(m_emulator.frames(), Frames());
 }
 
+TEST_F(ITNTest, OneByteRegistersReadAndWriteOnTheirScale)
+{
+    const SetCase sets[] = {
+        {4, 100, {}, 1, {write(0x1A0003, {0xFF})}},
+        {4, 101, {}, 0, {}},
+        {14, 50, {}, 1, {write(0x1A0002, {0x7F})}},
+        {14, -1, {}, 0, {}},
+        {5, 3, {}, 1, {write(0x000004, {0x03})}},
+        {5, 4, {}, 0, {}},
+    };
+    expectSets(sets);
+    const int readings[][4] = {
+        {2, 0x1A0005, 0xFF, 100}, {3, 0x1A0006, 0x80, 50}, {4, 0x1A0003, 0x40, 25}, {5, 0x000004, 0x02, 2},
+        {14, 0x1A0002, 0xFF, 100}, {15, 0x170000, 0x03, 3}, {17, 0x13001B, 0x0A, 10}, {18, 0x130018, 0x07, 7},
+        {19, 0x150002, 0x04, 4}, {22, 0x150025, 0xC8, 200},
+    };
+    for (const auto& reading : readings) {
+        withLink([&](ITNEmulatedLink& p_link) { p_link.setRegister(reading[1], reading[2]); });
+        int value = -1;
+        EXPECT_EQ(m_controller.getParameterFromSensor(reading[0], value), 1) << reading[0];
+        EXPECT_EQ(value, reading[3]) << reading[0];
+    }
+    EXPECT_EQ(m_controller.m_nSharpness.load(), 50);
+}
+
 TEST_F(ITNTest, ReadingsAreConverted)
 {
     withLink([](ITNEmulatedLink& p_link) {
