@@ -602,7 +602,7 @@ int IBaseIT1SenseController::getMinShutterValue(int& p_nValue)
     return 1;
 }
 
-int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
+int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther)
 {
     int mode = 0;
     if (base_getShutterMode(mode) == 0) {
@@ -611,9 +611,15 @@ int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
     if (mode == 1) {
         return 1;
     }
+    return (this->*p_getOther)(p_nOther) == 0 ? 0 : -1;
+}
+
+int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
+{
     int maximum = 0;
-    if (base_getMaxShutter(maximum) == 0) {
-        return 0;
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, maximum);
+    if (held != -1) {
+        return held;
     }
     if ((p_nValue == 1 && maximum > 5) || (p_nValue == 2 && maximum > 6) || (p_nValue == 3 && maximum > 9) ||
         (p_nValue == 4 && maximum > 12)) {
@@ -631,16 +637,10 @@ int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
 
 int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
 {
-    int mode = 0;
-    if (base_getShutterMode(mode) == 0) {
-        return 0;
-    }
-    if (mode == 1) {
-        return 1;
-    }
     int minimum = 0;
-    if (base_getMinShutter(minimum) == 0) {
-        return 0;
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, minimum);
+    if (held != -1) {
+        return held;
     }
     if ((p_nValue == 6 && minimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && minimum < 3) ||
         (p_nValue >= 10 && p_nValue <= 12 && minimum < 4) || (p_nValue == 13 && minimum < 5)) {

@@ -134,6 +134,10 @@ protected:
     int setLine(const int* p_pLine, int p_nLevel);
     int getLine(const int* p_pLine, int& p_nLevel);
     int pauseAfter(int p_nResult);
+    // Before a limit of automatic shutter is written: 1 in fixed-shutter mode
+    // (nothing to send), 0 when a limit cannot be read, else -1 with the
+    // other limit in p_nOther.
+    int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther);
 
     static const SummedFrameRow<IBaseIT1SenseController> kRows[];
 
