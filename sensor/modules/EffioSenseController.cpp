@@ -39,6 +39,20 @@ const Field kMaxAGC = {0x03, 0x0D, 1, 8, 0, 8};
 const Field kPicture = {0x02, 0x8D, 1, 8, 4, 2};
 const Field kAEHigh = {0x12, 0x29, 2, 16, 0, 10};
 
+typedef EffioSenseController::FieldRule FieldRule;
+
+// The accessors with a scale or limits (the others read and write their
+// field as it stands).
+const FieldRule kBrightnessRule = {
+    &kBrightness, 100, 255, -1, nullptr, 100, "p_nBrightness(%d) is out of range", 255, 100, false};
+const FieldRule kSharpnessRule = {
+    &kSharpness, 100, 255, -1, nullptr, 100, "p_nSharpness(%d) is out of range", 255, 100, true};
+const FieldRule kExposalRule = {&kExposal, 1, 1, 2, nullptr, 2, nullptr, 1, 1, false};
+const FieldRule kExposalModeRule = {&kExposalMode, 1, 1, -1, nullptr, 1, nullptr, 1, 1, false};
+const FieldRule kAGCModeRule = {&kAGCMode, 1, 1, 1, "getAGC mode failed , value=%d", 1, nullptr, 1, 1, false};
+const FieldRule kMaxAGCRule = {&kMaxAGC, 1, 1, -1, nullptr, 0xFF, "p_nMaxAGC(%d) is out of range", 1, 1, true};
+const FieldRule kAEHighRule = {&kAEHigh, 255, 1023, -1, nullptr, -1, nullptr, 1, 1, false};
+
 int frameSum(const char* p_pFrame, int p_nCount)
 {
     unsigned int sum = 0;
@@ -286,42 +300,55 @@ int EffioSenseController::writeWholeByte(int p_nCategory, int p_nByteNumber, int
     return setParameters(write, 6);
 }
 
-int EffioSenseController::getBrightness(int& p_nValue)
+int EffioSenseController::readRule(const FieldRule& p_rule, int& p_nValue)
 {
     int field = 0;
-    if (readField(kBrightness, field) == 0) {
+    if (readField(*p_rule.field, field) == 0) {
         return 0;
     }
-    p_nValue = field * 100 / 255;
+    if (p_rule.readMax >= 0 && field > p_rule.readMax) {
+        if (p_rule.readText != nullptr) {
+            ErrorPrintf(p_rule.readText, field);
+        }
+        return 0;
+    }
+    p_nValue = field * p_rule.readMul / p_rule.readDiv;
     return 1;
+}
+
+int EffioSenseController::writeRule(const FieldRule& p_rule, int p_nValue)
+{
+    if (p_rule.setMax >= 0 && (p_nValue < 0 || p_nValue > p_rule.setMax)) {
+        if (p_rule.setText != nullptr) {
+            ErrorPrintf(p_rule.setText, p_nValue);
+        }
+        return 0;
+    }
+    const int value = p_nValue * p_rule.writeMul / p_rule.writeDiv;
+    if (p_rule.wholeByte) {
+        return writeWholeByte(p_rule.field->category, p_rule.field->byteNumber, value);
+    }
+    return writeField(*p_rule.field, value);
+}
+
+int EffioSenseController::getBrightness(int& p_nValue)
+{
+    return readRule(kBrightnessRule, p_nValue);
 }
 
 int EffioSenseController::setBrightness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
-        ErrorPrintf("p_nBrightness(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeField(kBrightness, p_nValue * 255 / 100);
+    return writeRule(kBrightnessRule, p_nValue);
 }
 
 int EffioSenseController::getSharpness(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kSharpness, field) == 0) {
-        return 0;
-    }
-    p_nValue = field * 100 / 255;
-    return 1;
+    return readRule(kSharpnessRule, p_nValue);
 }
 
 int EffioSenseController::setSharpness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
-        ErrorPrintf("p_nSharpness(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeWholeByte(kSharpness.category, kSharpness.byteNumber, p_nValue * 255 / 100);
+    return writeRule(kSharpnessRule, p_nValue);
 }
 
 int EffioSenseController::getMirror(int& p_nValue)
@@ -346,20 +373,12 @@ int EffioSenseController::setMirror(int p_nValue)
 
 int EffioSenseController::getExposal(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kExposal, field) == 0 || field > 2) {
-        return 0;
-    }
-    p_nValue = field;
-    return 1;
+    return readRule(kExposalRule, p_nValue);
 }
 
 int EffioSenseController::setExposal(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 2) {
-        return 0;
-    }
-    return writeField(kExposal, p_nValue);
+    return writeRule(kExposalRule, p_nValue);
 }
 
 int EffioSenseController::getWB(int& p_nValue)
@@ -399,10 +418,7 @@ int EffioSenseController::getExposalMode(int& p_nValue)
 
 int EffioSenseController::setExposalMode(int p_nValue)
 {
-    if (p_nValue != 0 && p_nValue != 1) {
-        return 0;
-    }
-    return writeField(kExposalMode, p_nValue);
+    return writeRule(kExposalModeRule, p_nValue);
 }
 
 int EffioSenseController::getShutterSpeed(int& p_nValue)
@@ -488,24 +504,12 @@ int EffioSenseController::updateHDRMode(int p_nMode)
 
 int EffioSenseController::getAGCMode(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kAGCMode, field) == 0) {
-        return 0;
-    }
-    if (field != 0 && field != 1) {
-        ErrorPrintf("getAGC mode failed , value=%d", field);
-        return 0;
-    }
-    p_nValue = field;
-    return 1;
+    return readRule(kAGCModeRule, p_nValue);
 }
 
 int EffioSenseController::setAGCMode(int p_nValue)
 {
-    if (p_nValue != 0 && p_nValue != 1) {
-        return 0;
-    }
-    return writeField(kAGCMode, p_nValue);
+    return writeRule(kAGCModeRule, p_nValue);
 }
 
 int EffioSenseController::getMaxAGC(int& p_nValue)
@@ -515,21 +519,12 @@ int EffioSenseController::getMaxAGC(int& p_nValue)
 
 int EffioSenseController::setMaxAGC(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 0xFF) {
-        ErrorPrintf("p_nMaxAGC(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeWholeByte(kMaxAGC.category, kMaxAGC.byteNumber, p_nValue);
+    return writeRule(kMaxAGCRule, p_nValue);
 }
 
 int EffioSenseController::getAEHighValue(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kAEHigh, field) == 0) {
-        return 0;
-    }
-    p_nValue = field * 255 / 1023;
-    return 1;
+    return readRule(kAEHighRule, p_nValue);
 }
 
 int EffioSenseController::getDayToNightTransition(int& p_nValue)

@@ -24,6 +24,24 @@ public:
         int count;
     };
 
+    // The rules of an accessor over its field: a read gives field * readMul /
+    // readDiv and fails beyond readMax (-1: none), logging readText when
+    // there is one; a set refuses values outside 0..setMax (-1: none),
+    // logging setText when there is one, and writes value * writeMul /
+    // writeDiv into the field or, wholeByte, over its whole byte unread.
+    struct FieldRule {
+        const Field* field;
+        int readMul;
+        int readDiv;
+        int readMax;
+        const char* readText;
+        int setMax;
+        const char* setText;
+        int writeMul;
+        int writeDiv;
+        bool wholeByte;
+    };
+
     EffioSenseController();
     ~EffioSenseController() noexcept(false) override;
 
@@ -51,6 +69,8 @@ public:
     int readField(const Field& p_field, int& p_nValue);
     int writeField(const Field& p_field, int p_nValue);
     int writeWholeByte(int p_nCategory, int p_nByteNumber, int p_nValue);
+    int readRule(const FieldRule& p_rule, int& p_nValue);
+    int writeRule(const FieldRule& p_rule, int p_nValue);
 
     int getBrightness(int& p_nValue);
     int setBrightness(int p_nValue);
