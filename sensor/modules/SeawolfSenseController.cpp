@@ -331,8 +331,25 @@ int SeawolfSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
     return getParameterBase(p_nId, p_nValue);
 }
 
+typedef SeawolfSenseController S;
+
+// Ids the core's own operations serve.
+const SummedFrameController::SummedFrameRow<SeawolfSenseController> SeawolfSenseController::kCoreRows[] = {
+    {14, &S::getDayNightMode, &S::setDayNightMode, nullptr, nullptr},
+    {30, &S::getTNFMode, &S::setTNFMode, nullptr, nullptr},
+    {57, &S::getDNSwitchDelay, &S::setDNSwitchDelay, nullptr, nullptr},
+    {58, &S::getDTNTime_H, &S::setDTNTime_H, nullptr, nullptr},
+    {59, &S::getDTNTime_M, &S::setDTNTime_M, nullptr, nullptr},
+    {60, &S::getNTDTime_H, &S::setNTDTime_H, nullptr, nullptr},
+    {61, &S::getNTDTime_M, &S::setNTDTime_M, nullptr, nullptr},
+};
+
 int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 {
+    const int core = setFromRows(*this, kCoreRows, p_nId, p_nValue, kNoRow);
+    if (core != kNoRow) {
+        return core;
+    }
     const RegisterRow* row = findRegisterRow(p_nId);
     if (row != nullptr && row->plainSet) {
         if (!inRange(p_nValue, row->min, row->max)) {
@@ -414,8 +431,6 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         }
         ErrorPrintf("p_WBmode(%d) is out of range", p_nValue);
         return 0;
-    case 14:
-        return setDayNightMode(p_nValue);
     case 16:
         if (!inRange(p_nValue, 0, 48)) {
             return 0;
@@ -497,18 +512,6 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         }
         return 1;
     }
-    case 30:
-        return setTNFMode(p_nValue);
-    case 57:
-        return setDNSwitchDelay(p_nValue);
-    case 58:
-        return setDTNTime_H(p_nValue);
-    case 59:
-        return setDTNTime_M(p_nValue);
-    case 60:
-        return setNTDTime_H(p_nValue);
-    case 61:
-        return setNTDTime_M(p_nValue);
     default:
         return 0;
     }
@@ -516,6 +519,10 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 
 int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
 {
+    const int core = getFromRows(*this, kCoreRows, p_nId, p_nValue, kNoRow);
+    if (core != kNoRow) {
+        return core;
+    }
     int raw = 0;
     const RegisterRow* row = findRegisterRow(p_nId);
     if (row != nullptr) {
@@ -591,8 +598,6 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
         }
         p_nValue = raw;
         return 1;
-    case 14:
-        return getDayNightMode(p_nValue);
     case 16:
         m_nDayToNightTransition = 21;
         p_nValue = 21;
@@ -641,18 +646,6 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
     case 29:
         p_nValue = 1;
         return 1;
-    case 30:
-        return getTNFMode(p_nValue);
-    case 57:
-        return getDNSwitchDelay(p_nValue);
-    case 58:
-        return getDTNTime_H(p_nValue);
-    case 59:
-        return getDTNTime_M(p_nValue);
-    case 60:
-        return getNTDTime_H(p_nValue);
-    case 61:
-        return getNTDTime_M(p_nValue);
     default:
         return 0;
     }

@@ -57,6 +57,10 @@ protected:
     int sendFrame(std::initializer_list<int> p_bytes);
     int getParameterBase(int p_nId, int& p_nValue);
 
+    // What the core rows give for an id they do not hold.
+    static const int kNoRow = -2;
+    static const SummedFrameRow<SeawolfSenseController> kCoreRows[];
+
     int m_nDayToNightTransition;
     int m_nNightToDayTransition;
     unsigned char* m_pGainControl;
