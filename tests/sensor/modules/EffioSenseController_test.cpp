@@ -18,6 +18,14 @@ public:
     using EffioSenseController::m_pSensorUserValueCache;
 };
 
+// A controller started on the rig's own peer (cases that each want a fresh line).
+int startOnPeer(SerialModuleRig& p_rig, EffioSenseController& p_controller)
+{
+    p_rig.attach(p_controller);
+    return p_controller.initController(
+        0, p_rig.module("RS232=" + p_rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0"));
+}
+
 class EffioTest : public ::testing::Test {
 protected:
     EffioTest()
@@ -119,10 +127,7 @@ TEST_F(EffioTest, ReadRepliesAreCheckedByStatusAndSum)
     for (const auto& entry : cases) {
         SerialModuleRig rig;
         WithLogs<EffioSenseController> controller;
-        rig.attach(controller);
-        ASSERT_EQ(controller.initController(
-                      0, rig.module("RS232=" + rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0")),
-                  1);
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
         rig.peer.addReply(request, entry.reply);
         int value = -7;
         EXPECT_EQ(controller.getMaxAGC(value), entry.result) << entry.message;
@@ -215,10 +220,7 @@ TEST(EffioReads, GiveTheirScaleAndRefuseValuesBeyondTheirField)
     for (const auto& entry : cases) {
         SerialModuleRig rig;
         WithLogs<EffioSenseController> controller;
-        rig.attach(controller);
-        ASSERT_EQ(controller.initController(
-                      0, rig.module("RS232=" + rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0")),
-                  1);
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
         rig.peer.addReply(summed({0x06, 0x52, entry.category, entry.byte, entry.byte}),
                           summed({0x00, 0x00, entry.raw}));
         int value = -7;
@@ -299,10 +301,7 @@ TEST_F(EffioTest, DayAndNightAreJudgedFromTheExposureLevel)
     for (const auto& entry : cases) {
         SerialModuleRig rig;
         WithLogs<EffioSenseController> controller;
-        rig.attach(controller);
-        ASSERT_EQ(controller.initController(
-                      0, rig.module("RS232=" + rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0")),
-                  1);
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
         rig.peer.addReply(summed({0x06, 0x52, 0x12, 0x29, 0x2A}),
                           summed({0x00, 0x00, entry.word & 0xFF, (entry.word >> 8) & 0xFF}));
         int state = -5;
