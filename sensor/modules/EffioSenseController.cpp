@@ -8,7 +8,6 @@
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 
 namespace {
@@ -17,6 +16,8 @@ const int kModuleId = 10;
 const unsigned char kRead = 0x52;
 const unsigned char kWrite = 0x57;
 const int kReadWait = 3;
+// Effio prints its console texts whatever the print flag says.
+const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, true, kReadWait, "0x%02x\t"};
 
 typedef EffioSenseController::Field Field;
 
@@ -37,6 +38,20 @@ const Field kAGCMode = {0x03, 0x02, 1, 8, 3, 3};
 const Field kMaxAGC = {0x03, 0x0D, 1, 8, 0, 8};
 const Field kPicture = {0x02, 0x8D, 1, 8, 4, 2};
 const Field kAEHigh = {0x12, 0x29, 2, 16, 0, 10};
+
+typedef EffioSenseController::FieldRule FieldRule;
+
+// The accessors with a scale or limits (the others read and write their
+// field as it stands).
+const FieldRule kBrightnessRule = {
+    &kBrightness, 100, 255, -1, nullptr, 100, "p_nBrightness(%d) is out of range", 255, 100, false};
+const FieldRule kSharpnessRule = {
+    &kSharpness, 100, 255, -1, nullptr, 100, "p_nSharpness(%d) is out of range", 255, 100, true};
+const FieldRule kExposalRule = {&kExposal, 1, 1, 2, nullptr, 2, nullptr, 1, 1, false};
+const FieldRule kExposalModeRule = {&kExposalMode, 1, 1, -1, nullptr, 1, nullptr, 1, 1, false};
+const FieldRule kAGCModeRule = {&kAGCMode, 1, 1, 1, "getAGC mode failed , value=%d", 1, nullptr, 1, 1, false};
+const FieldRule kMaxAGCRule = {&kMaxAGC, 1, 1, -1, nullptr, 0xFF, "p_nMaxAGC(%d) is out of range", 1, 1, true};
+const FieldRule kAEHighRule = {&kAEHigh, 255, 1023, -1, nullptr, -1, nullptr, 1, 1, false};
 
 int frameSum(const char* p_pFrame, int p_nCount)
 {
@@ -91,7 +106,7 @@ void printIntArray(const int* p_pValues, int p_nLength)
 }  // namespace EFFIO_TOOL
 
 EffioSenseController::EffioSenseController()
-    : ISensorController(kModuleId),
+    : SummedFrameController(kModuleId, kProfile),
       m_nMirror(0),
       m_nDayToNightTransition(150),
       m_nNightToDayTransition(100)
@@ -285,42 +300,55 @@ int EffioSenseController::writeWholeByte(int p_nCategory, int p_nByteNumber, int
     return setParameters(write, 6);
 }
 
-int EffioSenseController::getBrightness(int& p_nValue)
+int EffioSenseController::readRule(const FieldRule& p_rule, int& p_nValue)
 {
     int field = 0;
-    if (readField(kBrightness, field) == 0) {
+    if (readField(*p_rule.field, field) == 0) {
         return 0;
     }
-    p_nValue = field * 100 / 255;
+    if (p_rule.readMax >= 0 && field > p_rule.readMax) {
+        if (p_rule.readText != nullptr) {
+            ErrorPrintf(p_rule.readText, field);
+        }
+        return 0;
+    }
+    p_nValue = field * p_rule.readMul / p_rule.readDiv;
     return 1;
+}
+
+int EffioSenseController::writeRule(const FieldRule& p_rule, int p_nValue)
+{
+    if (p_rule.setMax >= 0 && (p_nValue < 0 || p_nValue > p_rule.setMax)) {
+        if (p_rule.setText != nullptr) {
+            ErrorPrintf(p_rule.setText, p_nValue);
+        }
+        return 0;
+    }
+    const int value = p_nValue * p_rule.writeMul / p_rule.writeDiv;
+    if (p_rule.wholeByte) {
+        return writeWholeByte(p_rule.field->category, p_rule.field->byteNumber, value);
+    }
+    return writeField(*p_rule.field, value);
+}
+
+int EffioSenseController::getBrightness(int& p_nValue)
+{
+    return readRule(kBrightnessRule, p_nValue);
 }
 
 int EffioSenseController::setBrightness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
-        ErrorPrintf("p_nBrightness(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeField(kBrightness, p_nValue * 255 / 100);
+    return writeRule(kBrightnessRule, p_nValue);
 }
 
 int EffioSenseController::getSharpness(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kSharpness, field) == 0) {
-        return 0;
-    }
-    p_nValue = field * 100 / 255;
-    return 1;
+    return readRule(kSharpnessRule, p_nValue);
 }
 
 int EffioSenseController::setSharpness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
-        ErrorPrintf("p_nSharpness(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeWholeByte(kSharpness.category, kSharpness.byteNumber, p_nValue * 255 / 100);
+    return writeRule(kSharpnessRule, p_nValue);
 }
 
 int EffioSenseController::getMirror(int& p_nValue)
@@ -345,20 +373,12 @@ int EffioSenseController::setMirror(int p_nValue)
 
 int EffioSenseController::getExposal(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kExposal, field) == 0 || field > 2) {
-        return 0;
-    }
-    p_nValue = field;
-    return 1;
+    return readRule(kExposalRule, p_nValue);
 }
 
 int EffioSenseController::setExposal(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 2) {
-        return 0;
-    }
-    return writeField(kExposal, p_nValue);
+    return writeRule(kExposalRule, p_nValue);
 }
 
 int EffioSenseController::getWB(int& p_nValue)
@@ -398,10 +418,7 @@ int EffioSenseController::getExposalMode(int& p_nValue)
 
 int EffioSenseController::setExposalMode(int p_nValue)
 {
-    if (p_nValue != 0 && p_nValue != 1) {
-        return 0;
-    }
-    return writeField(kExposalMode, p_nValue);
+    return writeRule(kExposalModeRule, p_nValue);
 }
 
 int EffioSenseController::getShutterSpeed(int& p_nValue)
@@ -487,24 +504,12 @@ int EffioSenseController::updateHDRMode(int p_nMode)
 
 int EffioSenseController::getAGCMode(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kAGCMode, field) == 0) {
-        return 0;
-    }
-    if (field != 0 && field != 1) {
-        ErrorPrintf("getAGC mode failed , value=%d", field);
-        return 0;
-    }
-    p_nValue = field;
-    return 1;
+    return readRule(kAGCModeRule, p_nValue);
 }
 
 int EffioSenseController::setAGCMode(int p_nValue)
 {
-    if (p_nValue != 0 && p_nValue != 1) {
-        return 0;
-    }
-    return writeField(kAGCMode, p_nValue);
+    return writeRule(kAGCModeRule, p_nValue);
 }
 
 int EffioSenseController::getMaxAGC(int& p_nValue)
@@ -514,21 +519,12 @@ int EffioSenseController::getMaxAGC(int& p_nValue)
 
 int EffioSenseController::setMaxAGC(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 0xFF) {
-        ErrorPrintf("p_nMaxAGC(%d) is out of range", p_nValue);
-        return 0;
-    }
-    return writeWholeByte(kMaxAGC.category, kMaxAGC.byteNumber, p_nValue);
+    return writeRule(kMaxAGCRule, p_nValue);
 }
 
 int EffioSenseController::getAEHighValue(int& p_nValue)
 {
-    int field = 0;
-    if (readField(kAEHigh, field) == 0) {
-        return 0;
-    }
-    p_nValue = field * 255 / 1023;
-    return 1;
+    return readRule(kAEHighRule, p_nValue);
 }
 
 int EffioSenseController::getDayToNightTransition(int& p_nValue)
@@ -569,45 +565,45 @@ int EffioSenseController::getMirrorValue(int& p_nValue)
     return 1;
 }
 
+typedef EffioSenseController E;
+
+const SummedFrameController::SummedFrameRow<EffioSenseController> EffioSenseController::kRows[] = {
+    {1, &E::getBrightness, &E::setBrightness, "getBrightness failed ", "setBrightness failed "},
+    {2, &E::getSharpness, &E::setSharpness, "getSharpness failed ", "setSharpness failed "},
+    {3, &E::getMirror, &E::setMirror, "getMirror failed ", "setMirror failed "},
+    {4, &E::getExposal, &E::setExposal, "getExposal failed ", "setExposal failed "},
+    {5, &E::getWB, &E::setWB, "getWB failed ", "setWB failed "},
+    {6, &E::getRGain, &E::setRGain, "getRGain failed ", "setRGain failed "},
+    {7, &E::getBGain, &E::setBGain, "getBGain failed ", "setBGain failed "},
+    {8, &E::getDayNightMode, &E::setDayNightMode, "getDayNightMode failed ", "setDayNightMode failed "},
+    {9, &E::getDayToNightTransition, &E::setDayToNightTransition, "getDayToNightTransition failed ",
+     "setDayToNightTransition failed "},
+    {10, &E::getNightToDayTransition, &E::setNightToDayTransition, "getNightToDayTransition failed ",
+     "setNightToDayTransition failed "},
+    {12, &E::getExposalMode, &E::setExposalMode, "getExposalMode failed ", "setExposalMode failed "},
+    {13, &E::getShutterSpeed, &E::setShutterSpeed, "getShutterSpeed failed ", "setShutterSpeed failed "},
+    {14, &E::getNR2_FILMODE, &E::setNR2_FILMODE, "getNR2_FILMODE failed", "setNR2_FILMODE failed"},
+    {15, &E::getBackLight, &E::setBackLight, "getBackLight failed", "setBackLight failed"},
+    {16, &E::getBackLightLevel, &E::setBackLightLevel, "getBackLightLevel failed", "setBackLightLevel failed"},
+    {17, &E::getATR, &E::setATR, "getATR failed", "setATR failed"},
+    {18, &E::getAGCMode, &E::setAGCMode, "getAGCMode failed", "setAGCMode failed"},
+    {19, &E::getMaxAGC, &E::setMaxAGC, "getMaxAGC failed", "setMaxAGC failed"},
+    {21, &E::getTNFMode, &E::setTNFMode, "getTNFMode failed", "setTNFMode failed"},
+    {57, &E::getDNSwitchDelay, &E::setDNSwitchDelay, "getDNSwitchDelay failed ", "setDNSwitchDelay failed "},
+    {58, &E::getDTNTime_H, &E::setDTNTime_H, "getDTNTime_H failed", "setDTNTime_H failed"},
+    {59, &E::getDTNTime_M, &E::setDTNTime_M, "getDTNTime_M failed", "setDTNTime_M failed"},
+    {60, &E::getNTDTime_H, &E::setNTDTime_H, "getNTDTime_H failed", "setNTDTime_H failed"},
+    {61, &E::getNTDTime_M, &E::setNTDTime_M, "getNTDTime_M failed", "setNTDTime_M failed"},
+};
+
+// Neither switch looks at the sensor status: the ids are served whenever
+// the object exists.
 int EffioSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
 {
     if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
         return 1;
     }
-    int result = 0;
-    const char* failure = nullptr;
-    switch (p_nId) {
-    case 1: result = getBrightness(p_nValue); failure = "getBrightness failed "; break;
-    case 2: result = getSharpness(p_nValue); failure = "getSharpness failed "; break;
-    case 3: result = getMirror(p_nValue); failure = "getMirror failed "; break;
-    case 4: result = getExposal(p_nValue); failure = "getExposal failed "; break;
-    case 5: result = getWB(p_nValue); failure = "getWB failed "; break;
-    case 6: result = getRGain(p_nValue); failure = "getRGain failed "; break;
-    case 7: result = getBGain(p_nValue); failure = "getBGain failed "; break;
-    case 8: result = getDayNightMode(p_nValue); failure = "getDayNightMode failed "; break;
-    case 9: result = getDayToNightTransition(p_nValue); failure = "getDayToNightTransition failed "; break;
-    case 10: result = getNightToDayTransition(p_nValue); failure = "getNightToDayTransition failed "; break;
-    case 12: result = getExposalMode(p_nValue); failure = "getExposalMode failed "; break;
-    case 13: result = getShutterSpeed(p_nValue); failure = "getShutterSpeed failed "; break;
-    case 14: result = getNR2_FILMODE(p_nValue); failure = "getNR2_FILMODE failed"; break;
-    case 15: result = getBackLight(p_nValue); failure = "getBackLight failed"; break;
-    case 16: result = getBackLightLevel(p_nValue); failure = "getBackLightLevel failed"; break;
-    case 17: result = getATR(p_nValue); failure = "getATR failed"; break;
-    case 18: result = getAGCMode(p_nValue); failure = "getAGCMode failed"; break;
-    case 19: result = getMaxAGC(p_nValue); failure = "getMaxAGC failed"; break;
-    case 21: result = getTNFMode(p_nValue); failure = "getTNFMode failed"; break;
-    case 57: result = getDNSwitchDelay(p_nValue); failure = "getDNSwitchDelay failed "; break;
-    case 58: result = getDTNTime_H(p_nValue); failure = "getDTNTime_H failed"; break;
-    case 59: result = getDTNTime_M(p_nValue); failure = "getDTNTime_M failed"; break;
-    case 60: result = getNTDTime_H(p_nValue); failure = "getNTDTime_H failed"; break;
-    case 61: result = getNTDTime_M(p_nValue); failure = "getNTDTime_M failed"; break;
-    default: return 0;
-    }
-    if (result == 0) {
-        ErrorPrintf("%s", failure);
-        return 0;
-    }
-    return 1;
+    return getFromRows(*this, kRows, p_nId, p_nValue, 0);
 }
 
 int EffioSenseController::setParameterToSensor(int p_nId, int p_nValue)
@@ -616,40 +612,7 @@ int EffioSenseController::setParameterToSensor(int p_nId, int p_nValue)
     if (base != -1) {
         return base;
     }
-    int result = 0;
-    const char* failure = nullptr;
-    switch (p_nId) {
-    case 1: result = setBrightness(p_nValue); failure = "setBrightness failed "; break;
-    case 2: result = setSharpness(p_nValue); failure = "setSharpness failed "; break;
-    case 3: result = setMirror(p_nValue); failure = "setMirror failed "; break;
-    case 4: result = setExposal(p_nValue); failure = "setExposal failed "; break;
-    case 5: result = setWB(p_nValue); failure = "setWB failed "; break;
-    case 6: result = setRGain(p_nValue); failure = "setRGain failed "; break;
-    case 7: result = setBGain(p_nValue); failure = "setBGain failed "; break;
-    case 8: result = setDayNightMode(p_nValue); failure = "setDayNightMode failed "; break;
-    case 9: result = setDayToNightTransition(p_nValue); failure = "setDayToNightTransition failed "; break;
-    case 10: result = setNightToDayTransition(p_nValue); failure = "setNightToDayTransition failed "; break;
-    case 12: result = setExposalMode(p_nValue); failure = "setExposalMode failed "; break;
-    case 13: result = setShutterSpeed(p_nValue); failure = "setShutterSpeed failed "; break;
-    case 14: result = setNR2_FILMODE(p_nValue); failure = "setNR2_FILMODE failed"; break;
-    case 15: result = setBackLight(p_nValue); failure = "setBackLight failed"; break;
-    case 16: result = setBackLightLevel(p_nValue); failure = "setBackLightLevel failed"; break;
-    case 17: result = setATR(p_nValue); failure = "setATR failed"; break;
-    case 18: result = setAGCMode(p_nValue); failure = "setAGCMode failed"; break;
-    case 19: result = setMaxAGC(p_nValue); failure = "setMaxAGC failed"; break;
-    case 21: result = setTNFMode(p_nValue); failure = "setTNFMode failed"; break;
-    case 57: result = setDNSwitchDelay(p_nValue); failure = "setDNSwitchDelay failed "; break;
-    case 58: result = setDTNTime_H(p_nValue); failure = "setDTNTime_H failed"; break;
-    case 59: result = setDTNTime_M(p_nValue); failure = "setDTNTime_M failed"; break;
-    case 60: result = setNTDTime_H(p_nValue); failure = "setNTDTime_H failed"; break;
-    case 61: result = setNTDTime_M(p_nValue); failure = "setNTDTime_M failed"; break;
-    default: return -1;
-    }
-    if (result == 0) {
-        ErrorPrintf("%s", failure);
-        return 0;
-    }
-    return 1;
+    return setFromRows(*this, kRows, p_nId, p_nValue, -1);
 }
 
 int EffioSenseController::setSensorVideoSystem(int, const VideoResolution&)
@@ -698,72 +661,25 @@ int EffioSenseController::initFactorySetting()
 int EffioSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
     ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ErrorPrintf("parse detail failed");
-        return 0;
-    }
     std::string device;
-    if (detail.getValue("RS232", device) == 0) {
-        ErrorPrintf("get RS232DeviceName from detail failed");
+    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+        requireNumber(detail, "isInfrared", m_nIsInfrared, "get isInfrared from detail failed") == 0) {
         return 0;
     }
-    std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS232", settings) == 0) {
-        ErrorPrintf("get RS232Parameter from senseParameter failed");
+    if (readSettings(p_objModule, parameters, "RS232", settings) == 0) {
         return 0;
     }
-    text.clear();
+    // A missing "isNewInfrared" counts as 0, without a word.
+    std::string text;
     detail.getValue("isNewInfrared", text);
     m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
-    if (detail.getValue("GPIO", text) == 0) {
-        ErrorPrintf("get GPIO from detail failed");
+    std::string gpio;
+    if (requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0 || requireTriple(gpio, m_nGPIO) == 0) {
         return 0;
     }
-    int count = std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
-    if (count != 3) {
-        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
-        return 0;
-    }
-    if (detail.getValue("GPIOInfraredLight", text) == 0) {
-        std::printf("get GPIOInfraredLight from detail failed\n");
-    } else {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIOInfraredLight[0], &m_nGPIOInfraredLight[1],
-                    &m_nGPIOInfraredLight[2]);
-    }
-    if (detail.getValue("GPIODNLevel", text) == 0) {
-        std::printf("get GPIODNLevel from detail failed\n");
-    } else {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIODNLevel[0], &m_nGPIODNLevel[1], &m_nGPIODNLevel[2]);
-    }
-    int p1 = 0;
-    int p2 = 0;
-    int p3 = 0;
-    int p4 = 0;
-    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &p1, &p2, &p3, &p4);
-    if (count != 4) {
-        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
-        return 0;
-    }
-    std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), p1, p2, p3, p4);
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    m_nUartFd = m_pUARTController->openPort(device.c_str());
-    if (m_nUartFd < 0) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    return m_pUARTController->setPortAttributes(m_nUartFd, p1, p2, p4, p3) != 0 ? 1 : 0;
+    optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, false);
+    optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, false);
+    return openSerialPort(device, settings, m_nUartFd, kMainPort);
 }

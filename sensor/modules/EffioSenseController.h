@@ -1,7 +1,7 @@
 #ifndef SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 #define SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 
 namespace EFFIO_TOOL {
 void printArray(const char* p_pBytes, int p_nLength);
@@ -11,7 +11,7 @@ void printIntArray(const int* p_pValues, int p_nLength);
 // Controller of the Effio DSP modules (module ids 10 and 13): a register bank
 // addressed by category and byte number, read and written over summed frames;
 // every parameter is a bit field of one byte or of a little-endian word.
-class EffioSenseController : public ISensorController {
+class EffioSenseController : public SummedFrameController {
 public:
     // One register field: category, first byte number, one or two bytes, and
     // the bits of the byte or word it occupies.
@@ -22,6 +22,24 @@ public:
         int width;
         int position;
         int count;
+    };
+
+    // The rules of an accessor over its field: a read gives field * readMul /
+    // readDiv and fails beyond readMax (-1: none), logging readText when
+    // there is one; a set refuses values outside 0..setMax (-1: none),
+    // logging setText when there is one, and writes value * writeMul /
+    // writeDiv into the field or, wholeByte, over its whole byte unread.
+    struct FieldRule {
+        const Field* field;
+        int readMul;
+        int readDiv;
+        int readMax;
+        const char* readText;
+        int setMax;
+        const char* setText;
+        int writeMul;
+        int writeDiv;
+        bool wholeByte;
     };
 
     EffioSenseController();
@@ -51,6 +69,8 @@ public:
     int readField(const Field& p_field, int& p_nValue);
     int writeField(const Field& p_field, int p_nValue);
     int writeWholeByte(int p_nCategory, int p_nByteNumber, int p_nValue);
+    int readRule(const FieldRule& p_rule, int& p_nValue);
+    int writeRule(const FieldRule& p_rule, int p_nValue);
 
     int getBrightness(int& p_nValue);
     int setBrightness(int p_nValue);
@@ -95,6 +115,8 @@ protected:
 
 private:
     int checkStatus(const unsigned char* p_pReply);
+
+    static const SummedFrameRow<EffioSenseController> kRows[];
 };
 
 #endif

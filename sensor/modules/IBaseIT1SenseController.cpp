@@ -1,39 +1,19 @@
 #include "sensor/modules/IBaseIT1SenseController.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
-#include "technic/GlobalEnv.h"
 
 namespace {
 
 const int kReadWait = 6;
 const int kReplyBuffer = 10;
-
-bool printing()
-{
-    return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-void dumpFrame(const char* p_pBytes, int p_nCount)
-{
-    for (int i = 0; i < p_nCount; ++i) {
-        if (printing()) {
-            std::printf("%02x ", static_cast<unsigned char>(p_pBytes[i]));
-        }
-    }
-    if (printing()) {
-        std::printf("\n");
-    }
-}
+const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, false, kReadWait, "%02x "};
 
 int shutterCode(double p_dValue)
 {
@@ -53,7 +33,7 @@ struct Coefficient {
 }  // namespace
 
 IBaseIT1SenseController::IBaseIT1SenseController(int p_nModuleId)
-    : ISensorController(p_nModuleId),
+    : SummedFrameController(p_nModuleId, kProfile),
       m_nRS232Handle(-1),
       m_pDNSwitchThread(new (__FILE_NAME__, __LINE__)
                             GThread(bind(&IBaseIT1SenseController::switchThreadBody, this), "DayNightSwitchThread",
@@ -119,9 +99,7 @@ int IBaseIT1SenseController::baseSendCommand(char* p_pCommand, int p_nLength, ch
     }
     const int total = static_cast<unsigned char>(count);
     if (total > p_nReplyCapacity) {
-        if (printing()) {
-            std::printf("recv dataCount failed,dataCount=%d,nResult=0x%02x", total, p_nReplyCapacity);
-        }
+        console("recv dataCount failed,dataCount=%d,nResult=0x%02x", total, p_nReplyCapacity);
         return -4;
     }
     if (total < 1) {
@@ -162,8 +140,8 @@ int IBaseIT1SenseController::sendCommand(char* p_pCommand, int p_nLength, char* 
         return result;
     }
     result = baseSendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
-    if (result <= 0 && printing()) {
-        std::printf("second sendCommand failed,nCount=%d\n", result);
+    if (result <= 0) {
+        console("second sendCommand failed,nCount=%d\n", result);
     }
     return result;
 }
@@ -181,9 +159,7 @@ int IBaseIT1SenseController::getParameterValue(char* p_pCommand, int p_nLength, 
         p_nValue = static_cast<unsigned char>(reply[4]);
         return 1;
     }
-    if (printing()) {
-        std::printf("getParameterValue error,nRet = %d,command is:", result);
-    }
+    console("getParameterValue error,nRet = %d,command is:", result);
     dumpFrame(p_pCommand, p_nLength);
     recvLeftData();
     return 0;
@@ -197,13 +173,9 @@ int IBaseIT1SenseController::setParameterValue(char* p_pCommand, int p_nLength)
     if (result == 5) {
         return 1;
     }
-    if (printing()) {
-        std::printf("setParameterValue error,nRet = %d,\n\tsendCommand is:", result);
-    }
+    console("setParameterValue error,nRet = %d,\n\tsendCommand is:", result);
     dumpFrame(p_pCommand, p_nLength);
-    if (printing()) {
-        std::printf("\trecvCommand:");
-    }
+    console("\trecvCommand:");
     dumpFrame(reply, kReplyBuffer);
     recvLeftData();
     return 0;
@@ -211,8 +183,7 @@ int IBaseIT1SenseController::setParameterValue(char* p_pCommand, int p_nLength)
 
 void IBaseIT1SenseController::recvLeftData()
 {
-    // Bounded like every drain: a line that keeps sending ends it too.
-    SummedFrameTool::drainLine(m_pUARTController, m_nRS232Handle, kMaxDrainBlocks * 20, kReadWait);
+    drainLine(m_nRS232Handle);
 }
 
 void IBaseIT1SenseController::getHigh8Bits(int p_nValue, int& p_nOut)
@@ -307,86 +278,58 @@ int IBaseIT1SenseController::setParameterToSensor(int p_nId, int p_nValue)
     return familySetParameter(p_nId, p_nValue);
 }
 
-int IBaseIT1SenseController::familyGetParameter(int p_nId, int& p_nValue)
+typedef IBaseIT1SenseController F;
+
+const SummedFrameController::SummedFrameRow<IBaseIT1SenseController> IBaseIT1SenseController::kRows[] = {
+    {1, &F::getBrightness, &F::setBrightness, nullptr, nullptr},
+    {2, &F::getSharpness, &F::setSharpness, nullptr, nullptr},
+    {3, &F::getMirror, &F::setMirror, nullptr, nullptr},
+    {4, &F::getDayNightSetup, &F::setDayNightSetup, nullptr, nullptr},
+    {5, &F::getDayToNightTransition, &F::setDayToNightTransition, nullptr, nullptr},
+    {6, &F::getNightToDayTransition, &F::setNightToDayTransition, nullptr, nullptr},
+    {7, &F::getVideoOutSetup, &F::setVideoOutSetup, nullptr, nullptr},
+    {8, &F::getMinShutterValue, &F::setMinShutterValue, nullptr, nullptr},
+    {9, &F::getMaxAGCValue, &F::setMaxAGCValue, nullptr, nullptr},
+    {10, &F::getIrisDriveMode, &F::setIrisDriveMode, nullptr, nullptr},
+    {11, &F::getMaxShutterValue, &F::setMaxShutterValue, nullptr, nullptr},
+    {12, &F::getGama, &F::setGama, nullptr, nullptr},
+    {13, &F::getChroma, &F::setChroma, nullptr, nullptr},
+    {14, &F::getWhiteBalance, &F::setWhiteBalance, nullptr, nullptr},
+    {15, &F::getNightColor, &F::setNightColor, nullptr, nullptr},
+    {16, &F::getIrisVoltage, &F::setIrisVoltage, nullptr, nullptr},
+    {17, &F::getIrisSpeed, &F::setIrisSpeed, nullptr, nullptr},
+    {18, &F::getFixedShutter, &F::setFixedShutter, nullptr, nullptr},
+    {19, &F::getShutterMode, &F::setShutterMode, nullptr, nullptr},
+    {20, &F::getTNFMode, &F::setTNFMode, nullptr, nullptr},
+    {22, &F::getInfrared, &F::setInfrared, nullptr, nullptr},
+};
+
+// A served id that succeeded gives the module 100 ms before the next frame.
+int IBaseIT1SenseController::pauseAfter(int p_nResult)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    p_nValue = 0;
-    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
-        return 1;
-    }
-    int result = 0;
-    switch (p_nId) {
-    case 1: result = getBrightness(p_nValue); break;
-    case 2: result = getSharpness(p_nValue); break;
-    case 3: result = getMirror(p_nValue); break;
-    case 4: result = getDayNightSetup(p_nValue); break;
-    case 5: result = getDayToNightTransition(p_nValue); break;
-    case 6: result = getNightToDayTransition(p_nValue); break;
-    case 7: result = getVideoOutSetup(p_nValue); break;
-    case 8: result = getMinShutterValue(p_nValue); break;
-    case 9: result = getMaxAGCValue(p_nValue); break;
-    case 10: result = getIrisDriveMode(p_nValue); break;
-    case 11: result = getMaxShutterValue(p_nValue); break;
-    case 12: result = getGama(p_nValue); break;
-    case 13: result = getChroma(p_nValue); break;
-    case 14: result = getWhiteBalance(p_nValue); break;
-    case 15: result = getNightColor(p_nValue); break;
-    case 16: result = getIrisVoltage(p_nValue); break;
-    case 17: result = getIrisSpeed(p_nValue); break;
-    case 18: result = getFixedShutter(p_nValue); break;
-    case 19: result = getShutterMode(p_nValue); break;
-    case 20: result = getTNFMode(p_nValue); break;
-    case 22: result = getInfrared(p_nValue); break;
-    default: return 0;
-    }
-    if (result == 0) {
-        return 0;
+    if (p_nResult != 1) {
+        return p_nResult;
     }
     SensorWait::wait(DrovelTime(0, 100000));
     return 1;
 }
 
+int IBaseIT1SenseController::familyGetParameter(int p_nId, int& p_nValue)
+{
+    int result = 0;
+    if (coreAnswersGet(p_nId, p_nValue, result)) {
+        return result;
+    }
+    return pauseAfter(getFromRows(*this, kRows, p_nId, p_nValue, 0));
+}
+
 int IBaseIT1SenseController::familySetParameter(int p_nId, int p_nValue)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
-    if (base != -1) {
-        return base;
-    }
     int result = 0;
-    switch (p_nId) {
-    case 1: result = setBrightness(p_nValue); break;
-    case 2: result = setSharpness(p_nValue); break;
-    case 3: result = setMirror(p_nValue); break;
-    case 4: result = setDayNightSetup(p_nValue); break;
-    case 5: result = setDayToNightTransition(p_nValue); break;
-    case 6: result = setNightToDayTransition(p_nValue); break;
-    case 7: result = setVideoOutSetup(p_nValue); break;
-    case 8: result = setMinShutterValue(p_nValue); break;
-    case 9: result = setMaxAGCValue(p_nValue); break;
-    case 10: result = setIrisDriveMode(p_nValue); break;
-    case 11: result = setMaxShutterValue(p_nValue); break;
-    case 12: result = setGama(p_nValue); break;
-    case 13: result = setChroma(p_nValue); break;
-    case 14: result = setWhiteBalance(p_nValue); break;
-    case 15: result = setNightColor(p_nValue); break;
-    case 16: result = setIrisVoltage(p_nValue); break;
-    case 17: result = setIrisSpeed(p_nValue); break;
-    case 18: result = setFixedShutter(p_nValue); break;
-    case 19: result = setShutterMode(p_nValue); break;
-    case 20: result = setTNFMode(p_nValue); break;
-    case 22: result = setInfrared(p_nValue); break;
-    default: return -1;
+    if (coreAnswersSet(p_nId, p_nValue, result)) {
+        return result;
     }
-    if (result == 0) {
-        return 0;
-    }
-    SensorWait::wait(DrovelTime(0, 100000));
-    return 1;
+    return pauseAfter(setFromRows(*this, kRows, p_nId, p_nValue, -1));
 }
 
 int IBaseIT1SenseController::setSensorVideoSystem(int, const VideoResolution&)
@@ -427,9 +370,7 @@ int IBaseIT1SenseController::getSharpness(int& p_nValue)
         return 0;
     }
     p_nValue = 50;
-    if (printing()) {
-        std::printf("sharpness = 0x%02x    value=%d(0x%02x)\n", byte, 50, byte & 0x0F);
-    }
+    console("sharpness = 0x%02x    value=%d(0x%02x)\n", byte, 50, byte & 0x0F);
     m_n1402Value = byte;
     int second = 0;
     if (readRegister(0x1403, 1, second) == 0) {
@@ -446,13 +387,9 @@ int IBaseIT1SenseController::setSharpness(int p_nValue)
         return 0;
     }
     const unsigned char real = static_cast<unsigned char>(p_nValue * 15 / 100);
-    if (printing()) {
-        std::printf("real sharpness = %d ", real);
-    }
+    console("real sharpness = %d ", real);
     m_n1402Value = modifyLowFourBits(static_cast<unsigned char>(m_n1402Value), real);
-    if (printing()) {
-        std::printf("sharpness byte = 0x%02x \n", m_n1402Value);
-    }
+    console("sharpness byte = 0x%02x \n", m_n1402Value);
     if (writeRegister(0x1402, m_n1402Value) == 0) {
         ErrorPrintf("set p_nSharpness(%d) failed", p_nValue);
         return 0;
@@ -483,9 +420,7 @@ int IBaseIT1SenseController::setMirror(int p_nValue)
         return 0;
     }
     m_n1500Value = modifyAppointedBit(static_cast<unsigned char>(m_n1500Value), 0, p_nValue, 2);
-    if (printing()) {
-        std::printf("mirror : m_n1500Value = %x nMirror = %x\n", m_n1500Value, p_nValue);
-    }
+    console("mirror : m_n1500Value = %x nMirror = %x\n", m_n1500Value, p_nValue);
     return writeRegister(0x1500, m_n1500Value);
 }
 
@@ -511,9 +446,7 @@ int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
         m_nDayToNightTransition = p_nValue;
         return 1;
     }
-    if (printing()) {
-        std::printf("Error : NTD(%d) is more than DTN(%d)\n", m_nNightToDayTransition.load(), p_nValue);
-    }
+    console("Error : NTD(%d) is more than DTN(%d)\n", m_nNightToDayTransition.load(), p_nValue);
     return 0;
 }
 
@@ -533,9 +466,7 @@ int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
         m_nNightToDayTransition = p_nValue;
         return 1;
     }
-    if (printing()) {
-        std::printf("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
-    }
+    console("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
     return 0;
 }
 
@@ -610,9 +541,7 @@ int IBaseIT1SenseController::base_setMinShutter(int p_nIndex)
         return 0;
     }
     const int code = shutterCode(kMinShutterConstants[p_nIndex]);
-    if (printing()) {
-        std::printf("Min shutter : Reg1Value = 0x%x\n", code);
-    }
+    console("Min shutter : Reg1Value = 0x%x\n", code);
     return writeRegister16(0x0A0C, code);
 }
 
@@ -634,9 +563,7 @@ int IBaseIT1SenseController::base_setMaxShutter(int p_nIndex)
     }
     const int code1 = shutterCode(constant);
     const int code2 = (code1 + 20908) / 2;
-    if (printing()) {
-        std::printf("Reg1Value = 0x%x,Reg2Value = 0x%x \n", code1, code2);
-    }
+    console("Reg1Value = 0x%x,Reg2Value = 0x%x \n", code1, code2);
     return writeRegister16(0x0A08, code1);
 }
 
@@ -675,7 +602,7 @@ int IBaseIT1SenseController::getMinShutterValue(int& p_nValue)
     return 1;
 }
 
-int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
+int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther)
 {
     int mode = 0;
     if (base_getShutterMode(mode) == 0) {
@@ -684,15 +611,19 @@ int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
     if (mode == 1) {
         return 1;
     }
+    return (this->*p_getOther)(p_nOther) == 0 ? 0 : -1;
+}
+
+int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
+{
     int maximum = 0;
-    if (base_getMaxShutter(maximum) == 0) {
-        return 0;
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, maximum);
+    if (held != -1) {
+        return held;
     }
     if ((p_nValue == 1 && maximum > 5) || (p_nValue == 2 && maximum > 6) || (p_nValue == 3 && maximum > 9) ||
         (p_nValue == 4 && maximum > 12)) {
-        if (printing()) {
-            std::printf("set MinShutterValue > MaxShutterValue!\n");
-        }
+        console("set MinShutterValue > MaxShutterValue!\n");
         return 0;
     }
     return base_setMinShutter(p_nValue);
@@ -706,22 +637,14 @@ int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
 
 int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
 {
-    int mode = 0;
-    if (base_getShutterMode(mode) == 0) {
-        return 0;
-    }
-    if (mode == 1) {
-        return 1;
-    }
     int minimum = 0;
-    if (base_getMinShutter(minimum) == 0) {
-        return 0;
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, minimum);
+    if (held != -1) {
+        return held;
     }
     if ((p_nValue == 6 && minimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && minimum < 3) ||
         (p_nValue >= 10 && p_nValue <= 12 && minimum < 4) || (p_nValue == 13 && minimum < 5)) {
-        if (printing()) {
-            std::printf("set MaxShutterValue < MinShutterValue!\n");
-        }
+        console("set MaxShutterValue < MinShutterValue!\n");
         return 0;
     }
     return base_setMaxShutter(p_nValue);
@@ -740,9 +663,7 @@ int IBaseIT1SenseController::setFixedShutter(int p_nValue)
         return 0;
     }
     if (mode == 0) {
-        if (printing()) {
-            std::printf("set fixed shutter failed : current is shutter mode is auto\n");
-        }
+        console("set fixed shutter failed : current is shutter mode is auto\n");
         return 1;
     }
     return base_setFixedShutter(p_nValue);
@@ -780,9 +701,7 @@ int IBaseIT1SenseController::getMaxAGCValue(int& p_nValue)
 int IBaseIT1SenseController::setMaxAGCValue(int p_nValue)
 {
     if (p_nValue < 25 || p_nValue > 255) {
-        if (printing()) {
-            std::printf("invalid value \n");
-        }
+        console("invalid value \n");
         return 0;
     }
     return writeRegister(0x0A15, p_nValue) != 0 && writeRegister(0x0A16, p_nValue) != 0 ? 1 : 0;
@@ -812,9 +731,7 @@ int IBaseIT1SenseController::getGama(int& p_nValue)
 {
     int byte = 0;
     if (readRegister(0x1604, 1, byte) == 0) {
-        if (printing()) {
-            std::printf("get setGama(%d) failed\n", p_nValue);
-        }
+        console("get setGama(%d) failed\n", p_nValue);
         return 0;
     }
     p_nValue = byte;
@@ -824,15 +741,11 @@ int IBaseIT1SenseController::getGama(int& p_nValue)
 int IBaseIT1SenseController::setGama(int p_nValue)
 {
     if (p_nValue < 96 || p_nValue > 160) {
-        if (printing()) {
-            std::printf("setGama(%d) is out of range\n", p_nValue);
-        }
+        console("setGama(%d) is out of range\n", p_nValue);
         return 0;
     }
     if (writeRegister(0x1604, p_nValue) == 0) {
-        if (printing()) {
-            std::printf("set setGama(%d) failed\n", p_nValue);
-        }
+        console("set setGama(%d) failed\n", p_nValue);
         return 0;
     }
     return 1;
@@ -865,10 +778,8 @@ int IBaseIT1SenseController::getChroma(int& p_nValue)
         *members[i] = value;
     }
     p_nValue = 50;
-    if (printing()) {
-        std::printf("RY1=0x%04x,BY1=0x%04x,RY2=0x%04x,BY2=0x%04x,RY3=0x%04x,BY3=0x%04x,RY4=0x%04x,BY4=0x%04x\n", m_nRY1,
+    console("RY1=0x%04x,BY1=0x%04x,RY2=0x%04x,BY2=0x%04x,RY3=0x%04x,BY3=0x%04x,RY4=0x%04x,BY4=0x%04x\n", m_nRY1,
                     m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4);
-    }
     return 1;
 }
 
@@ -888,9 +799,7 @@ int IBaseIT1SenseController::setChroma(int p_nValue)
         int low = 0;
         getHigh8Bits(value, high);
         getLow8Bits(value, low);
-        if (printing()) {
-            std::printf("high8bits=%d,low8bits=%d\n", high, low);
-        }
+        console("high8bits=%d,low8bits=%d\n", high, low);
         if (writeRegister16(coefficient.reg, value) == 0) {
             ErrorPrintf("%s", coefficient.setFailure);
             return 0;
@@ -925,38 +834,22 @@ int IBaseIT1SenseController::setWhiteBalance(int p_nValue)
 
 int IBaseIT1SenseController::getNightColor(int& p_nValue)
 {
-    if (readRegister(0x1410, 1, p_nValue) == 0) {
-        ErrorPrintf("getNightColor failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x1410, 1, p_nValue), "getNightColor failed");
 }
 
 int IBaseIT1SenseController::setNightColor(int p_nValue)
 {
-    if (writeRegister(0x1410, p_nValue) == 0) {
-        ErrorPrintf("setNightColor failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x1410, p_nValue), "setNightColor failed");
 }
 
 int IBaseIT1SenseController::getIrisVoltage(int& p_nValue)
 {
-    if (readRegister(0x1C03, 1, p_nValue) == 0) {
-        ErrorPrintf("getIrisVoltage failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x1C03, 1, p_nValue), "getIrisVoltage failed");
 }
 
 int IBaseIT1SenseController::setIrisVoltage(int p_nValue)
 {
-    if (writeRegister(0x1C03, p_nValue) == 0) {
-        ErrorPrintf("setIrisVoltage failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x1C03, p_nValue), "setIrisVoltage failed");
 }
 
 int IBaseIT1SenseController::getIrisSpeed(int& p_nValue)
@@ -982,74 +875,42 @@ int IBaseIT1SenseController::setIrisSpeed(int p_nValue)
 
 int IBaseIT1SenseController::setIrisValue1(int p_nValue)
 {
-    if (writeRegister(0x0A27, p_nValue) == 0) {
-        ErrorPrintf("setIrisValue1 failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x0A27, p_nValue), "setIrisValue1 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue2(int p_nValue)
 {
-    if (writeRegister(0x0A28, p_nValue) == 0) {
-        ErrorPrintf("setIrisValue2 failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x0A28, p_nValue), "setIrisValue2 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue3(int p_nValue)
 {
-    if (writeRegister(0x0A29, p_nValue) == 0) {
-        ErrorPrintf("setIrisValue3 failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x0A29, p_nValue), "setIrisValue3 failed");
 }
 
 int IBaseIT1SenseController::setIrisValue4(int p_nValue)
 {
-    if (writeRegister(0x0A2A, p_nValue) == 0) {
-        ErrorPrintf("setIrisValue4 failed");
-        return 0;
-    }
-    return 1;
+    return checked(writeRegister(0x0A2A, p_nValue), "setIrisValue4 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue1(int& p_nValue)
 {
-    if (readRegister(0x0A27, 1, p_nValue) == 0) {
-        ErrorPrintf("getIrisValue1 failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x0A27, 1, p_nValue), "getIrisValue1 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue2(int& p_nValue)
 {
-    if (readRegister(0x0A28, 1, p_nValue) == 0) {
-        ErrorPrintf("getIrisValue2 failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x0A28, 1, p_nValue), "getIrisValue2 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue3(int& p_nValue)
 {
-    if (readRegister(0x0A29, 1, p_nValue) == 0) {
-        ErrorPrintf("getIrisValue3 failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x0A29, 1, p_nValue), "getIrisValue3 failed");
 }
 
 int IBaseIT1SenseController::getIrisValue4(int& p_nValue)
 {
-    if (readRegister(0x0A2A, 1, p_nValue) == 0) {
-        ErrorPrintf("getIrisValue4 failed");
-        return 0;
-    }
-    return 1;
+    return checked(readRegister(0x0A2A, 1, p_nValue), "getIrisValue4 failed");
 }
 
 int IBaseIT1SenseController::getInfrared(int& p_nValue)
@@ -1121,9 +982,7 @@ int IBaseIT1SenseController::closeDayNightMode()
 
 int IBaseIT1SenseController::enterNightMode()
 {
-    if (printing()) {
-        std::printf("enter Night Mode\n");
-    }
+    console("enter Night Mode\n");
     if (openDayNightMode() == 0) {
         ErrorPrintf("openDayNightMode failed");
         return 0;
@@ -1149,9 +1008,7 @@ int IBaseIT1SenseController::enterNightMode()
 
 int IBaseIT1SenseController::exitNightMode()
 {
-    if (printing()) {
-        std::printf("enter day mode\n");
-    }
+    console("enter day mode\n");
     if (closeDayNightMode() == 0) {
         ErrorPrintf("closeDayNightMode failed");
         return 0;
@@ -1268,27 +1125,19 @@ int IBaseIT1SenseController::externalTriggerThreadFunc()
         return 0;
     }
     if (level == m_nDNSignalGPIO[2]) {
-        if (printing()) {
-            std::printf("begin to turn to Color,level = %d\n", level);
-        }
+        console("begin to turn to Color,level = %d\n", level);
         if (exitNightMode() == 0) {
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
-        if (printing()) {
-            std::printf("exitNightMode success\n");
-        }
+        console("exitNightMode success\n");
     } else {
-        if (printing()) {
-            std::printf("begin to turn to BlackWhite,level = %d\n", level);
-        }
+        console("begin to turn to BlackWhite,level = %d\n", level);
         if (enterNightMode() == 0) {
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
-        if (printing()) {
-            std::printf("enterNightMode success\n");
-        }
+        console("enterNightMode success\n");
     }
     m_nLastTriggerLevel = level;
     m_objWait.wait(DrovelTime(1, 0));
@@ -1307,9 +1156,7 @@ int IBaseIT1SenseController::startSwitchThread()
         ErrorPrintf("start IBaseIT1SenseController DayNightSwitchThread failed");
         return 0;
     }
-    if (printing()) {
-        std::printf("start IBaseIT1SenseController DayNightSwitchThread success\n");
-    }
+    console("start IBaseIT1SenseController DayNightSwitchThread success\n");
     return 1;
 }
 
@@ -1381,128 +1228,42 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
 
 int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objModule)
 {
-    if (printing()) {
-        std::printf("____IBaseIT1SenseController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
-                    p_objModule.getParameters().c_str());
-    }
+    showDescription("____IBaseIT1SenseController", p_objModule);
     ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ErrorPrintf("parse detail failed");
-        return 0;
-    }
     std::string device;
-    if (detail.getValue("RS232", device) == 0) {
-        ErrorPrintf("get RS232DeviceName from detail failed");
+    if (readDevice(p_objModule, detail, "RS232", device) == 0) {
         return 0;
     }
-    std::string text;
-    if (detail.getValue("TNF", text) != 0) {
-        m_nTNFEnable = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    } else if (printing()) {
-        std::printf("get TNF from detail failed\n");
-    }
-    if (detail.getValue("isInfrared", text) == 0) {
-        ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    optionalNumber(detail, "TNF", m_nTNFEnable);
     std::string gpio;
-    if (detail.getValue("GPIO", gpio) == 0) {
-        ErrorPrintf("get GPIO from detail failed");
+    if (requireNumber(detail, "isInfrared", m_nIsInfrared, "get isInfrared from detail failed") == 0 ||
+        requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0) {
         return 0;
     }
     ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS232", settings) == 0) {
-        ErrorPrintf("get RS232Parameter from senseParameter failed");
+    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nGPIO) == 0) {
         return 0;
     }
-    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
-    if (count < 3) {
-        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
-        return 0;
-    }
+    // The infrared board lines are the IT1 module's only (module id 2).
     if (getSensorType() == 2) {
-        m_bIsNewInfrared = false;
-        if (detail.getValue("isNewInfrared", text) != 0) {
-            m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
-        } else if (printing()) {
-            std::printf("get isNewInfrared from detail failed\n");
-        }
-        if (detail.getValue("GPIOInfraredLight", text) != 0) {
-            int line[3] = {-1, -1, -1};
-            if (std::sscanf(text.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) == 3) {
-                std::memcpy(m_nGPIOInfraredLight, line, sizeof(line));
-            }
-        } else if (printing()) {
-            std::printf("get GPIOInfraredLight from detail failed\n");
-        }
-        if (detail.getValue("GPIODNLevel", text) != 0) {
-            int line[3] = {-1, -1, -1};
-            if (std::sscanf(text.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) == 3) {
-                std::memcpy(m_nGPIODNLevel, line, sizeof(line));
-            }
-        } else if (printing()) {
-            std::printf("get GPIODNLevel from detail failed\n");
-        }
+        m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
+        optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, true);
+        optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, true);
     }
-    int s1 = 0;
-    int s2 = 0;
-    int s3 = 0;
-    int s4 = 0;
-    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &s1, &s2, &s3, &s4);
-    if (count < 4) {
-        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
-        return 0;
-    }
-    if (printing()) {
-        std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), s1, s2, s3, s4);
-    }
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    m_nRS232Handle = m_pUARTController->openPort(device.c_str());
-    if (m_nRS232Handle < 0) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    if (m_pUARTController->setPortAttributes(m_nRS232Handle, s1, s2, s4, s3) == 0) {
+    if (openSerialPort(device, settings, m_nRS232Handle, kMainPort) == 0) {
         return 0;
     }
     m_pUARTController->writePort(m_nRS232Handle, "a", 1);
     recvLeftData();
     int value = 0;
-    if (getLowShutterSetup(value) == 0) {
-        ErrorPrintf("Init Low Shutter Value failed");
-        return 0;
-    }
-    if (getSharpness(value) == 0) {
-        ErrorPrintf("Init Low Sharpness Value failed");
-        return 0;
-    }
-    if (readRegister(0x0101, 1, m_n0101Value) == 0) {
-        ErrorPrintf("Init Day Night Failed");
-        return 0;
-    }
-    if (getMirror(value) == 0) {
-        ErrorPrintf("Init getMirror Value failed");
-        return 0;
-    }
-    if (getChroma(value) == 0) {
-        ErrorPrintf("Init getChroma Value failed");
-        return 0;
-    }
-    if (base_setDayToNightTransition(0) == 0) {
-        ErrorPrintf("init base_setDayToNightTransition(0) failed");
-        return 0;
-    }
-    if (base_setNightToDayTransition(0) == 0) {
-        ErrorPrintf("init base_setNightToDayTransition(0) failed");
+    if (checked(getLowShutterSetup(value), "Init Low Shutter Value failed") == 0 ||
+        checked(getSharpness(value), "Init Low Sharpness Value failed") == 0 ||
+        checked(readRegister(0x0101, 1, m_n0101Value), "Init Day Night Failed") == 0 ||
+        checked(getMirror(value), "Init getMirror Value failed") == 0 ||
+        checked(getChroma(value), "Init getChroma Value failed") == 0 ||
+        checked(base_setDayToNightTransition(0), "init base_setDayToNightTransition(0) failed") == 0 ||
+        checked(base_setNightToDayTransition(0), "init base_setNightToDayTransition(0) failed") == 0) {
         return 0;
     }
     static const char kDayNightOff[8] = {0x08, 0x01, 0x05, 0x01, 0x01, 0x01, 0x01, 0x12};

@@ -3,7 +3,7 @@
 
 #include <atomic>
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
 
 // Family base of the IT1 controllers (module ids 2 and 9): a bank of byte
@@ -11,7 +11,7 @@
 // the parameter map onto those registers, and the family's own day/night
 // switching thread "DayNightSwitchThread" (automatic from the module's
 // level, or by an external trigger on GPIO).
-class IBaseIT1SenseController : public ISensorController {
+class IBaseIT1SenseController : public SummedFrameController {
 public:
     // Pause of every switching pass, so that the thread never spins.
     static const long kPassPauseMicroseconds = 100000;
@@ -133,6 +133,13 @@ protected:
     // GPIO of a (group, pin, day level) triple; an unset line fails.
     int setLine(const int* p_pLine, int p_nLevel);
     int getLine(const int* p_pLine, int& p_nLevel);
+    int pauseAfter(int p_nResult);
+    // Before a limit of automatic shutter is written: 1 in fixed-shutter mode
+    // (nothing to send), 0 when a limit cannot be read, else -1 with the
+    // other limit in p_nOther.
+    int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther);
+
+    static const SummedFrameRow<IBaseIT1SenseController> kRows[];
 
     int m_nRS232Handle;
     SafePointer<GThread> m_pDNSwitchThread;

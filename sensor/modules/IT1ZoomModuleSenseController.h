@@ -24,6 +24,11 @@ protected:
     int m_nRS485Handle;
 
 private:
+    static const PortTexts kLensPort;
+    // What the lens rows give for an id they do not hold.
+    static const int kNotLens = -2;
+    static const SummedFrameRow<IT1ZoomModuleSenseController> kLensRows[];
+
     int sendLensCommand(const char* p_pCommand);
 };
 

@@ -2,18 +2,15 @@
 
 #include "sensor/modules/ModuleValueRange.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
-#include "technic/GlobalEnv.h"
 
 namespace {
 
@@ -21,28 +18,8 @@ const int kReadWait = 3;
 const int kModuleId = 15;
 const int kResetPin = 57;
 
-bool printing()
-{
-    return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-#define ITN_PRINT(...)                    \
-    do {                                  \
-        if (printing()) {                 \
-            std::printf(__VA_ARGS__);     \
-        }                                 \
-    } while (0)
-
-void dumpFrame(const char* p_pBytes, int p_nCount)
-{
-    if (!printing()) {
-        return;
-    }
-    for (int i = 0; i < p_nCount; ++i) {
-        std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
-    }
-    std::printf("\n");
-}
+// ITN writes nothing to the sensor error log: its failures are console lines.
+const SummedFrameProfile kProfile = {SummedFrameProfile::kConsole, false, kReadWait, "0x%02x\t"};
 
 const int kShutterSpeeds[8] = {394, 200, 100, 50, 20, 10, 5, 2};
 const int kMinShutter[2][5] = {{0x8D, 0x39, 0x1D, 0x0F, 0x06}, {0x79, 0x31, 0x19, 0x0D, 0x05}};
@@ -79,6 +56,46 @@ const int kNoiseReduction = 0x1B0110;
 const int kGammaReg = 0x1C0000;
 const int kColour = 0x1A0007;
 
+// Ids that are one byte register each: a read gives the byte (or, for the
+// percent ids, byte * 100 / 255) and prints getFailure when it fails. The
+// ids with a setFailure are also set here: 0 to max (a refusal prints
+// rangeText when there is one), written as the value (or value * 255 / 100).
+struct ByteRow {
+    int id;
+    int reg;
+    bool percent;
+    int max;
+    const char* rangeText;
+    const char* setFailure;
+    const char* getFailure;
+};
+
+const ByteRow kByteRows[] = {
+    {2, kBrightness, true, 100, nullptr, "setParameterValue setBrightness failed", "get Brightness failed"},
+    {3, kSharpness, true, 0, nullptr, nullptr, "get Sharpness failed"},
+    {4, kChroma, true, 100, "p_Chroma is out of range,p_Chroma = %d\n", "setParameterValue setChroma failed",
+     "get Chroma failed"},
+    {5, kMirror, false, 3, "p_Mirror is out of range,p_Mirror = %d\n", "setParameterValue setMirror failed",
+     "get Mirror failed"},
+    {14, kNightColor, true, 100, "p_NightColor is out of range,p_NightColor = %d\n",
+     "setParameterValue setNightColor failed", "get NightColor failed"},
+    {15, kWBMode, false, 0, nullptr, nullptr, "get WBMode failed"},
+    {17, kVoltage, false, 0, nullptr, nullptr, "get Voltage failed"},
+    {18, kIrisSpeed, false, 0, nullptr, nullptr, "get IrisSpeed failed"},
+    {19, kAE, false, 0, nullptr, nullptr, "get AE failed"},
+    {22, kSurrounding, false, 0, nullptr, nullptr, "get Surrounding failed"},
+};
+
+const ByteRow* findByteRow(int p_nId)
+{
+    for (const ByteRow& row : kByteRows) {
+        if (row.id == p_nId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 int percentOf(int p_nByte)
 {
     return p_nByte * 100 / 255;
@@ -86,8 +103,17 @@ int percentOf(int p_nByte)
 
 }  // namespace
 
+// The limits of automatic shutter (ids 8 and 9): their range, and the
+// other limit they must not pass.
+const ITNSenseController::ShutterLimit ITNSenseController::kShutterLimits[2] = {
+    {0, 7, "p_MaxShutter is out of range,p_MaxShutter = %d\n", "not in auto shutter mode,can't set Maxshutter!\n", 9,
+     true, "set MaxShutter < MinShutter ,error \n"},
+    {3, 7, "p_MinShutter is out of range,p_MinShutter = %d\n", "not in auto shutter mode,can't set MinShutter!\n", 8,
+     false, "set MinShutter > MaxShutter,error \n"},
+};
+
 ITNSenseController::ITNSenseController()
-    : ISensorController(kModuleId),
+    : SummedFrameController(kModuleId, kProfile),
       m_nFilterGPIO{-1, -1, 1},
       m_nResolutionClass(-1),
       m_bFixShutterMode(false),
@@ -114,7 +140,7 @@ ITNSenseController::~ITNSenseController() noexcept(false)
 {
     stopControllerThreads();
     stopSwitchThread();
-    ITN_PRINT(">>>>>>>>>>>>>>ITNSenseController::~ITNSenseController(void)<<<<<<<<<<<<<<<<<<<<<<<\n");
+    console(">>>>>>>>>>>>>>ITNSenseController::~ITNSenseController(void)<<<<<<<<<<<<<<<<<<<<<<<\n");
 }
 
 // ---------------------------------------------------------------- link
@@ -127,24 +153,17 @@ void ITNSenseController::computeCheckSum(char* p_pFrame, int p_nLength)
 int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
 {
     computeCheckSum(p_pCommand, p_nLength);
-    int written = m_pUARTController->writePort(m_nUartFd, p_pCommand, p_nLength);
-    if (written != p_nLength) {
-        ITN_PRINT("sendData failed,actualSendLength=%d,expectedSendLength=%d\n", written, p_nLength);
-        if (written <= 0) {
-            return -1;
-        }
-    }
     unsigned char first = 0;
-    int received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&first), 1, kReadWait);
-    if (received != 1) {
-        ITN_PRINT("recv ResultCode failed,nRecvLength=%d,nResult = %d\n", received, first);
-        return -2;
+    const int head = writeAndReadCode(m_nUartFd, p_pCommand, p_nLength, first);
+    if (head != 0) {
+        return head;
     }
+    int received = 0;
     if (first == 0x05) {
         unsigned char rest[4] = {0, 0, 0, 0};
         received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(rest), 4, kReadWait);
         if (received != 4) {
-            ITN_PRINT("__recv failed,nRet = %d !=4\n", received);
+            console("__recv failed,nRet = %d !=4\n", received);
             return -2;
         }
         if (rest[0] != 0x01 || rest[1] != 0x02 || rest[2] != 0x01 || rest[3] != 0x09) {
@@ -168,13 +187,13 @@ int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pRe
         lengthByte = 0x08;
         kind = 4;
     } else {
-        ITN_PRINT("recv code failed,first recv code = 0x%x\n", first);
+        console("recv code failed,first recv code = 0x%x\n", first);
         return -1;
     }
     unsigned char header[3] = {0, 0, 0};
     received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(header), 3, kReadWait);
     if (received != 3) {
-        ITN_PRINT("__recv failed,nRet = %d !=3\n", received);
+        console("__recv failed,nRet = %d !=3\n", received);
         return -2;
     }
     if (header[0] != 0x01 || header[1] != lengthByte || header[2] != 0x01) {
@@ -182,17 +201,17 @@ int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pRe
     }
     if (p_pReply == nullptr || count > p_nReplyCapacity) {
         // More data than the caller's buffer holds: refused.
-        ITN_PRINT("reply of %d data bytes refused, capacity %d\n", count, p_nReplyCapacity);
+        console("reply of %d data bytes refused, capacity %d\n", count, p_nReplyCapacity);
         return -2;
     }
     received = m_pUARTController->readPort(m_nUartFd, p_pReply, count, kReadWait);
     if (received != count) {
-        ITN_PRINT("__recv failed,nRet = %d !=%d\n", received, count);
+        console("__recv failed,nRet = %d !=%d\n", received, count);
         return -2;
     }
     char checksum = 0;
     if (m_pUARTController->readPort(m_nUartFd, &checksum, 1, kReadWait) != 1) {
-        ITN_PRINT("%d recv checksum error\n", kind);
+        console("%d recv checksum error\n", kind);
         return -2;
     }
     return 2;
@@ -200,7 +219,7 @@ int ITNSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pRe
 
 void ITNSenseController::recvLeftData()
 {
-    SummedFrameTool::drainLine(m_pUARTController, m_nUartFd, kMaxDrainBlocks * 20, kReadWait);
+    drainLine(m_nUartFd);
 }
 
 int ITNSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
@@ -210,10 +229,7 @@ int ITNSenseController::getParameterValue(char* p_pCommand, int p_nLength, char*
     if (result == 2) {
         return 1;
     }
-    ITN_PRINT("getParameterValue error,nRet = %d\n\tsend command is:", result);
-    dumpFrame(p_pCommand, p_nLength);
-    ITN_PRINT("\trecv command is:");
-    dumpFrame(p_pReply, p_nReplyCapacity);
+    dumpFailedExchange("getParameterValue", result, p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
     recvLeftData();
     return 0;
 }
@@ -227,10 +243,7 @@ int ITNSenseController::setParameterValue(char* p_pCommand, int p_nLength)
     if (result == 1) {
         return 1;
     }
-    ITN_PRINT("setParameterValue error,nRet = %d\n\tsend command is:", result);
-    dumpFrame(p_pCommand, p_nLength);
-    ITN_PRINT("\trecv command is:");
-    dumpFrame(reply, static_cast<int>(sizeof(reply)));
+    dumpFailedExchange("setParameterValue", result, p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply)));
     recvLeftData();
     return 0;
 }
@@ -316,24 +329,18 @@ int ITNSenseController::getMirrorValue(int& p_nValue)
 
 int ITNSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    p_nValue = 0;
-    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
-        return 1;
+    int result = 0;
+    if (coreAnswersGet(p_nId, p_nValue, result)) {
+        return result;
     }
     return getParameterBase(p_nId, p_nValue);
 }
 
 int ITNSenseController::setParameterToSensor(int p_nId, int p_nValue)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
-    if (base != -1) {
-        return base;
+    int result = 0;
+    if (coreAnswersSet(p_nId, p_nValue, result)) {
+        return result;
     }
     return setParameterToSensorBase(p_nId, p_nValue) != 0 ? 1 : 0;
 }
@@ -341,31 +348,20 @@ int ITNSenseController::setParameterToSensor(int p_nId, int p_nValue)
 int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
 {
     int raw = 0;
-    switch (p_nId) {
-    case 1:
-        p_nValue = 0;
-        return 1;
-    case 2:
-    case 3:
-    case 4:
-    case 14: {
-        static const char* const kFailures[] = {"get Brightness failed", "get Sharpness failed", "get Chroma failed"};
-        const int reg = p_nId == 2 ? kBrightness : (p_nId == 3 ? kSharpness : (p_nId == 4 ? kChroma : kNightColor));
-        if (readByte(reg, raw) == 0) {
-            ITN_PRINT("%s\n", p_nId == 14 ? "get NightColor failed" : kFailures[p_nId - 2]);
+    const ByteRow* row = findByteRow(p_nId);
+    if (row != nullptr) {
+        if (checked(readByte(row->reg, raw), row->getFailure) == 0) {
             return 0;
         }
-        p_nValue = percentOf(raw);
+        p_nValue = row->percent ? percentOf(raw) : raw;
         if (p_nId == 3) {
             m_nSharpness = p_nValue;
         }
         return 1;
     }
-    case 5:
-        if (readByte(kMirror, p_nValue) == 0) {
-            ITN_PRINT("get Mirror failed\n");
-            return 0;
-        }
+    switch (p_nId) {
+    case 1:
+        p_nValue = 0;
         return 1;
     case 6:
         if (readWord(kShutter, raw) == 0) {
@@ -379,7 +375,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
         return 1;
     case 8:
         if (readWord(kMaxShutter, raw) == 0) {
-            ITN_PRINT("get MaxShutter failed\n");
+            console("get MaxShutter failed\n");
             return 0;
         }
         for (int i = 0; i < 8; ++i) {
@@ -388,11 +384,11 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
                 return 1;
             }
         }
-        ITN_PRINT("getMaxShutter value out of range\n");
+        console("getMaxShutter value out of range\n");
         return 0;
     case 9:
         if (readByte(kMinShutterReg, raw) == 0) {
-            ITN_PRINT("get MinShutter failed\n");
+            console("get MinShutter failed\n");
             return 0;
         }
         for (int index = 0; index < 5; ++index) {
@@ -401,14 +397,14 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
                 return 1;
             }
         }
-        ITN_PRINT("get MinShutter out of range,nMinShutter=%x!\n", raw);
+        console("get MinShutter out of range,nMinShutter=%x!\n", raw);
         return 0;
     case 10:
         return getDNMode(p_nValue);
     case 11: {
         unsigned char data[2] = {0, 0};
         if (readRegister(kMaxGain, 2, data) == 0) {
-            ITN_PRINT("get MaxGain failed\n");
+            console("get MaxGain failed\n");
             return 0;
         }
         p_nValue = data[0] * 100 / 187;
@@ -417,52 +413,28 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
     case 12:
     case 13:
         if (readWord(p_nId == 12 ? kDTN : kNTD, raw) == 0) {
-            ITN_PRINT("%s\n", p_nId == 12 ? "get DTN failed" : "get NTD failed");
+            console("%s\n", p_nId == 12 ? "get DTN failed" : "get NTD failed");
             return 0;
         }
         p_nValue = raw * 100 / 9472;
         return 1;
-    case 15:
-        if (readByte(kWBMode, p_nValue) == 0) {
-            ITN_PRINT("get WBMode failed\n");
-            return 0;
-        }
-        return 1;
     case 16:
         if (readByte(kAutoIris, raw) == 0) {
-            ITN_PRINT("get AutoIris failed\n");
+            console("get AutoIris failed\n");
             return 0;
         }
         if (raw != 0x71 && raw != 0x70) {
-            ITN_PRINT("getAutoIris get value out of range\n");
+            console("getAutoIris get value out of range\n");
             return 0;
         }
         p_nValue = raw == 0x71 ? 0 : 1;
-        return 1;
-    case 17:
-        if (readByte(kVoltage, p_nValue) == 0) {
-            ITN_PRINT("get Voltage failed\n");
-            return 0;
-        }
-        return 1;
-    case 18:
-        if (readByte(kIrisSpeed, p_nValue) == 0) {
-            ITN_PRINT("get IrisSpeed failed\n");
-            return 0;
-        }
-        return 1;
-    case 19:
-        if (readByte(kAE, p_nValue) == 0) {
-            ITN_PRINT("get AE failed\n");
-            return 0;
-        }
         return 1;
     case 20:
         p_nValue = 1;
         return 1;
     case 21:
         if (readByte(kSpecificReg, raw) == 0) {
-            ITN_PRINT("get Specific failed\n");
+            console("get Specific failed\n");
             return 0;
         }
         for (int i = 0; i < 5; ++i) {
@@ -471,14 +443,8 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
                 return 1;
             }
         }
-        ITN_PRINT("get Specific out of range,Specific = %d\n", raw);
+        console("get Specific out of range,Specific = %d\n", raw);
         return 0;
-    case 22:
-        if (readByte(kSurrounding, p_nValue) == 0) {
-            ITN_PRINT("get Surrounding failed\n");
-            return 0;
-        }
-        return 1;
     case 23:
         p_nValue = 4;
         return 1;
@@ -491,7 +457,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 0;
         }
         if (data[4] % 0x20 != 0 || data[4] > 0x60) {
-            ITN_PRINT("get NR failed szCommodrecv[4] = %x\n", data[4]);
+            console("get NR failed szCommodrecv[4] = %x\n", data[4]);
             return 0;
         }
         p_nValue = data[4] / 0x20;
@@ -500,7 +466,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
     }
     case 26:
         if (readByte(kGammaReg, raw) == 0) {
-            ITN_PRINT("get GAMA failed\n");
+            console("get GAMA failed\n");
             return 0;
         }
         for (int i = 0; i < 4; ++i) {
@@ -509,7 +475,7 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
                 return 1;
             }
         }
-        ITN_PRINT("getGAMA value is out of range \n");
+        console("getGAMA value is out of range \n");
         return 0;
     default:
         return 0;
@@ -519,20 +485,16 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
 int ITNSenseController::setSharpness(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 100)) {
-        ITN_PRINT("p_Sharpness is out of range,p_Sharpness = %d\n", p_nValue);
+        console("p_Sharpness is out of range,p_Sharpness = %d\n", p_nValue);
         return 0;
     }
     if (m_nDNState == 0) {
-        ITN_PRINT("set sharpness =0\n");
-        if (writeByte(kSharpness, 0) == 0) {
-            ITN_PRINT("setParameterValue setSharpness failed\n");
-            return 0;
-        }
-        return 1;
+        console("set sharpness =0\n");
+        return checked(writeByte(kSharpness, 0), "setParameterValue setSharpness failed");
     }
-    ITN_PRINT("set sharpness %d\n", p_nValue);
+    console("set sharpness %d\n", p_nValue);
     if (writeByte(kSharpness, p_nValue * 255 / 100) == 0) {
-        ITN_PRINT("setParameterValue setSharpness failed\n");
+        console("setParameterValue setSharpness failed\n");
         return 0;
     }
     m_nSharpness = p_nValue;
@@ -542,14 +504,14 @@ int ITNSenseController::setSharpness(int p_nValue)
 int ITNSenseController::setNoiseReduction(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 3)) {
-        ITN_PRINT("p_NoiseReduction is out of range,p_NoiseReduction = %d\n", p_nValue);
+        console("p_NoiseReduction is out of range,p_NoiseReduction = %d\n", p_nValue);
         return 0;
     }
     const bool night = m_nDNState == 0;
     const int level = night ? 3 : p_nValue;
-    ITN_PRINT("set nr = %d\n", level);
+    console("set nr = %d\n", level);
     if (writeRegister(kNoiseReduction, kNoiseLevels[level], 6) == 0) {
-        ITN_PRINT("setParameterValue setNoiseReduction = %d failed\n", level);
+        console("setParameterValue setNoiseReduction = %d failed\n", level);
         return 0;
     }
     if (!night) {
@@ -562,7 +524,7 @@ int ITNSenseController::setNoiseReduction(int p_nValue)
 int ITNSenseController::setDayToNightTransition(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 100)) {
-        ITN_PRINT("p_DayToNightTransition is out of range,p_DayToNightTransition = %d\n", p_nValue);
+        console("p_DayToNightTransition is out of range,p_DayToNightTransition = %d\n", p_nValue);
         return 0;
     }
     int other = 0;
@@ -570,20 +532,16 @@ int ITNSenseController::setDayToNightTransition(int p_nValue)
         return 0;
     }
     if (p_nValue <= other) {
-        ITN_PRINT("set DTN <= NTD,failed\n");
+        console("set DTN <= NTD,failed\n");
         return 0;
     }
-    if (writeWord(kDTN, p_nValue * 9472 / 100) == 0) {
-        ITN_PRINT("setParameterValue setDayToNightTransition failed\n");
-        return 0;
-    }
-    return 1;
+    return checked(writeWord(kDTN, p_nValue * 9472 / 100), "setParameterValue setDayToNightTransition failed");
 }
 
 int ITNSenseController::setNightToDayTransition(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 100)) {
-        ITN_PRINT("p_NightToDayTransition is out of range,p_NightToDayTransition = %d\n", p_nValue);
+        console("p_NightToDayTransition is out of range,p_NightToDayTransition = %d\n", p_nValue);
         return 0;
     }
     int other = 0;
@@ -591,14 +549,38 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
         return 0;
     }
     if (p_nValue >= other) {
-        ITN_PRINT("set NTD >= nCurrentNTDvalue,failed\n");
+        console("set NTD >= nCurrentNTDvalue,failed\n");
         return 0;
     }
-    if (writeWord(kNTD, p_nValue * 9472 / 100) == 0) {
-        ITN_PRINT("setParameterValue setNightToDayTransition failed\n");
+    return checked(writeWord(kNTD, p_nValue * 9472 / 100), "setParameterValue setNightToDayTransition failed");
+}
+
+int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_limit)
+{
+    if (m_bShutterGuard && m_bFixShutterMode) {
+        return 1;
+    }
+    if (!inRange(p_nValue, p_limit.min, p_limit.max)) {
+        console(p_limit.rangeText, p_nValue);
         return 0;
     }
-    return 1;
+    int mode = 0;
+    if (getParameter(6, mode) == 0) {
+        return 0;
+    }
+    if (mode == 1) {
+        console("%s", p_limit.modeText);
+        return 0;
+    }
+    int other = 0;
+    if (getParameter(p_limit.otherId, other) == 0) {
+        return 0;
+    }
+    if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
+        console("%s", p_limit.orderText);
+        return 0;
+    }
+    return -1;
 }
 
 int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
@@ -607,101 +589,51 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
     switch (p_nId) {
     case 6:
         if (p_nValue == 0) {
-            if (writeWord(kShutter, 0) == 0) {
-                ITN_PRINT("setParameterValue setShutter failed\n");
-                return 0;
-            }
-            return 1;
+            return checked(writeWord(kShutter, 0), "setParameterValue setShutter failed");
         }
         if (p_nValue == 1) {
             int fixed = 0;
             if (getParameter(7, fixed) == 0) {
-                ITN_PRINT("base_getFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
+                console("base_getFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
                 return 0;
             }
             if (setShutterGroup(7, fixed) != 1) {
-                ITN_PRINT("setFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
+                console("setFixShutter in setShutter failed,nCurrentFixShutter = %d\n", fixed);
                 return 0;
             }
             return 1;
         }
-        ITN_PRINT("p_Shutter is out of range,p_Shutter = %d\n", p_nValue);
+        console("p_Shutter is out of range,p_Shutter = %d\n", p_nValue);
         return 0;
     case 7:
         if (m_bShutterGuard && !m_bFixShutterMode) {
             return 1;
         }
         if (!inRange(p_nValue, 0, 7)) {
-            ITN_PRINT("p_FixShutter is out of range,p_FixShutter = %d\n", p_nValue);
+            console("p_FixShutter is out of range,p_FixShutter = %d\n", p_nValue);
             return 0;
         }
         if (getParameter(6, mode) == 0) {
             return 0;
         }
         if (mode == 0) {
-            ITN_PRINT("not in fix shutter mode,can set fixshutter!\n");
+            console("not in fix shutter mode,can set fixshutter!\n");
             return 1;
         }
         return writeWord(kShutter, kShutterSpeeds[p_nValue]);
-    case 8: {
-        if (m_bShutterGuard && m_bFixShutterMode) {
-            return 1;
-        }
-        if (!inRange(p_nValue, 0, 7)) {
-            ITN_PRINT("p_MaxShutter is out of range,p_MaxShutter = %d\n", p_nValue);
-            return 0;
-        }
-        if (getParameter(6, mode) == 0) {
-            return 0;
-        }
-        if (mode == 1) {
-            ITN_PRINT("not in auto shutter mode,can't set Maxshutter!\n");
-            return 0;
-        }
-        int minimum = 0;
-        if (getParameter(9, minimum) == 0) {
-            return 0;
-        }
-        if (p_nValue > minimum) {
-            ITN_PRINT("set MaxShutter < MinShutter ,error \n");
-            return 0;
-        }
-        if (writeWord(kMaxShutter, kShutterSpeeds[p_nValue]) == 0) {
-            ITN_PRINT("setParameterValue setMaxShutter failed\n");
-            return 0;
-        }
-        return 1;
-    }
+    case 8:
     case 9: {
-        if (m_bShutterGuard && m_bFixShutterMode) {
-            return 1;
+        const ShutterLimit& limit = kShutterLimits[p_nId - 8];
+        const int check = checkShutterLimit(p_nValue, limit);
+        if (check != -1) {
+            return check;
         }
-        if (!inRange(p_nValue, 3, 7)) {
-            ITN_PRINT("p_MinShutter is out of range,p_MinShutter = %d\n", p_nValue);
-            return 0;
-        }
-        if (getParameter(6, mode) == 0) {
-            return 0;
-        }
-        if (mode == 1) {
-            ITN_PRINT("not in auto shutter mode,can't set MinShutter!\n");
-            return 0;
-        }
-        int maximum = 0;
-        if (getParameter(8, maximum) == 0) {
-            return 0;
-        }
-        if (p_nValue < maximum) {
-            ITN_PRINT("set MinShutter > MaxShutter,error \n");
-            return 0;
+        if (p_nId == 8) {
+            return checked(writeWord(kMaxShutter, kShutterSpeeds[p_nValue]), "setParameterValue setMaxShutter failed");
         }
         const int resolution = m_nResolutionClass;
         const int byte = (resolution == 0 || resolution == 1) ? kMinShutter[resolution][p_nValue - 3] : 0;
-        if (writeByte(kMinShutterReg, byte) == 0) {
-            ITN_PRINT("setParameterValue setMinShutter failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kMinShutterReg, byte), "setParameterValue setMinShutter failed");
     }
     default:
         return 0;
@@ -713,23 +645,23 @@ int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)
     const bool voltage = p_nId == 17;
     if (!inRange(p_nValue, 0, 255)) {
         if (voltage) {
-            ITN_PRINT("p_Voltage is out of range,p_Voltage = %d\n", p_nValue);
+            console("p_Voltage is out of range,p_Voltage = %d\n", p_nValue);
         } else {
-            ITN_PRINT("p_IrisSpeed is out of range,p_IrisSpeed = %d\n", p_nValue);
+            console("p_IrisSpeed is out of range,p_IrisSpeed = %d\n", p_nValue);
         }
         return 0;
     }
     int autoIris = 0;
     if (getParameter(16, autoIris) == 0) {
-        ITN_PRINT("%s\n", voltage ? "base_getAutoIris in setVoltage failed" : "base_getAutoIris in setIrisSpeed failed");
+        console("%s\n", voltage ? "base_getAutoIris in setVoltage failed" : "base_getAutoIris in setIrisSpeed failed");
         return 0;
     }
     if (autoIris == 0) {
-        ITN_PRINT("%s\n", voltage ? "AutoIris is close , can't setVoltage" : "AutoIris is close , can't setIrisSpeed");
+        console("%s\n", voltage ? "AutoIris is close , can't setVoltage" : "AutoIris is close , can't setIrisSpeed");
         return 1;
     }
     if (writeByte(voltage ? kVoltage : kIrisSpeed, p_nValue) == 0) {
-        ITN_PRINT("%s\n", voltage ? "setParameterValue setVoltage failed" : "setParameterValue setIrisSpeed failed");
+        console("%s\n", voltage ? "setParameterValue setVoltage failed" : "setParameterValue setIrisSpeed failed");
         return 0;
     }
     return 1;
@@ -741,26 +673,26 @@ int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
     int ae = 0;
     if (getParameter(19, ae) == 0) {
         if (x) {
-            ITN_PRINT("base_getAE in setspotAE_X failed,nCurrentAE = %d\n", ae);
+            console("base_getAE in setspotAE_X failed,nCurrentAE = %d\n", ae);
         } else {
-            ITN_PRINT("base_getAE in setspotAE_Y failed,nCurrentAE = %d\n", ae);
+            console("base_getAE in setspotAE_Y failed,nCurrentAE = %d\n", ae);
         }
         return 0;
     }
     if (!inRange(p_nValue, 0, x ? 8 : 6)) {
         if (x) {
-            ITN_PRINT("p_spotAE_X is out of range,p_spotAE_X = %d\n", p_nValue);
+            console("p_spotAE_X is out of range,p_spotAE_X = %d\n", p_nValue);
         } else {
-            ITN_PRINT("p_spotAE_Y is out of range,p_spotAE_Y = %d\n", p_nValue);
+            console("p_spotAE_Y is out of range,p_spotAE_Y = %d\n", p_nValue);
         }
         return 0;
     }
     int other = 0;
     if (getParameter(x ? 24 : 23, other) == 0) {
         if (x) {
-            ITN_PRINT("base_getspotAE_Y failed,nCurrentAEspot_Y = %d\n", other);
+            console("base_getspotAE_Y failed,nCurrentAEspot_Y = %d\n", other);
         } else {
-            ITN_PRINT("base_getspotAE_X failed,nCurrentAEspot_X = %d\n", other);
+            console("base_getspotAE_X failed,nCurrentAEspot_X = %d\n", other);
         }
         return 0;
     }
@@ -768,7 +700,7 @@ int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
     const int column = x ? p_nValue : (other < 0 ? 0 : (other > 8 ? 8 : other));
     const int row = x ? (other < 0 ? 0 : (other > 6 ? 6 : other)) : p_nValue;
     if (writeByte(kSpot, column * 7 + row) == 0) {
-        ITN_PRINT("%s\n", x ? "setParameterValue setspotAE_X failed" : "setParameterValue setspotAE_Y failed");
+        console("%s\n", x ? "setParameterValue setspotAE_X failed" : "setParameterValue setspotAE_Y failed");
         return 0;
     }
     return 1;
@@ -776,55 +708,25 @@ int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
 
 int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 {
-    switch (p_nId) {
-    case 1:
-        if (!inRange(p_nValue, 0, 1)) {
-            ITN_PRINT("p_WDR is out of range,p_WDR = %d\n", p_nValue);
-            return 0;
-        }
-        if (writeByte(kWDR, p_nValue == 0 ? 0x04 : 0x05) == 0) {
-            ITN_PRINT("setParameterValue setWDR failed\n");
-            return 0;
-        }
-        return 1;
-    case 2:
-        if (!inRange(p_nValue, 0, 100)) {
-            return 0;
-        }
-        if (writeByte(kBrightness, p_nValue * 255 / 100) == 0) {
-            ITN_PRINT("setParameterValue setBrightness failed\n");
-            return 0;
-        }
-        return 1;
-    case 3:
-        return setSharpness(p_nValue);
-    case 4:
-    case 14: {
-        const bool chroma = p_nId == 4;
-        if (!inRange(p_nValue, 0, 100)) {
-            if (chroma) {
-                ITN_PRINT("p_Chroma is out of range,p_Chroma = %d\n", p_nValue);
-            } else {
-                ITN_PRINT("p_NightColor is out of range,p_NightColor = %d\n", p_nValue);
+    const ByteRow* row = findByteRow(p_nId);
+    if (row != nullptr && row->setFailure != nullptr) {
+        if (!inRange(p_nValue, 0, row->max)) {
+            if (row->rangeText != nullptr) {
+                console(row->rangeText, p_nValue);
             }
             return 0;
         }
-        if (writeByte(chroma ? kChroma : kNightColor, p_nValue * 255 / 100) == 0) {
-            ITN_PRINT("%s\n", chroma ? "setParameterValue setChroma failed" : "setParameterValue setNightColor failed");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(row->reg, row->percent ? p_nValue * 255 / 100 : p_nValue), row->setFailure);
     }
-    case 5:
-        if (!inRange(p_nValue, 0, 3)) {
-            ITN_PRINT("p_Mirror is out of range,p_Mirror = %d\n", p_nValue);
+    switch (p_nId) {
+    case 1:
+        if (!inRange(p_nValue, 0, 1)) {
+            console("p_WDR is out of range,p_WDR = %d\n", p_nValue);
             return 0;
         }
-        if (writeByte(kMirror, p_nValue) == 0) {
-            ITN_PRINT("setParameterValue setMirror failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kWDR, p_nValue == 0 ? 0x04 : 0x05), "setParameterValue setWDR failed");
+    case 3:
+        return setSharpness(p_nValue);
     case 6:
     case 7:
     case 8:
@@ -834,54 +736,42 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         return setDNMode(p_nValue);
     case 11:
         if (!inRange(p_nValue, 0, 100)) {
-            ITN_PRINT("p_MaxGain is out of range,p_MaxGain = %d\n", p_nValue);
+            console("p_MaxGain is out of range,p_MaxGain = %d\n", p_nValue);
             return 0;
         }
-        if (writeWord(kMaxGain, p_nValue * 187 / 100) == 0) {
-            ITN_PRINT("setParameterValue setMaxGain failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeWord(kMaxGain, p_nValue * 187 / 100), "setParameterValue setMaxGain failed");
     case 12:
         return setDayToNightTransition(p_nValue);
     case 13:
         return setNightToDayTransition(p_nValue);
     case 15:
         if (p_nValue != 0 && p_nValue != 1 && p_nValue != 3) {
-            ITN_PRINT("p_WBMode is out of range,p_WBMode = %d\n", p_nValue);
+            console("p_WBMode is out of range,p_WBMode = %d\n", p_nValue);
             return 0;
         }
-        if (writeByte(kWBMode, p_nValue) == 0) {
-            ITN_PRINT("setParameterValue setWBMode failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kWBMode, p_nValue), "setParameterValue setWBMode failed");
     case 16:
         if (!inRange(p_nValue, 0, 1)) {
-            ITN_PRINT("p_AutoIris is out of range,p_AutoIris = %d\n", p_nValue);
+            console("p_AutoIris is out of range,p_AutoIris = %d\n", p_nValue);
             return 0;
         }
-        if (writeByte(kAutoIris, p_nValue == 0 ? 0x71 : 0x70) == 0) {
-            ITN_PRINT("setParameterValue setAutoIris failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kAutoIris, p_nValue == 0 ? 0x71 : 0x70), "setParameterValue setAutoIris failed");
     case 17:
     case 18:
         return setIrisGroup(p_nId, p_nValue);
     case 19: {
         if (!inRange(p_nValue, 0, 4)) {
-            ITN_PRINT("p_AE is out of range,p_AE = %d\n", p_nValue);
+            console("p_AE is out of range,p_AE = %d\n", p_nValue);
             return 0;
         }
         if (writeByte(kAE, p_nValue == 3 ? 0x04 : p_nValue) == 0) {
-            ITN_PRINT("setParameterValue setAE failed\n");
+            console("setParameterValue setAE failed\n");
             return 0;
         }
         if (p_nValue == 3) {
             static const unsigned char kWeights[8] = {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x32, 0x74};
             if (writeRegister(0x1500BC, kWeights, 8) == 0) {
-                ITN_PRINT("setParameterValue setAE szCommond1 failed\n");
+                console("setParameterValue setAE szCommond1 failed\n");
                 return 0;
             }
         }
@@ -889,7 +779,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
     }
     case 20: {
         if (!inRange(p_nValue, 0, 1)) {
-            ITN_PRINT("p_PreventFlash is out of range,p_PreventFlash = %d\n", p_nValue);
+            console("p_PreventFlash is out of range,p_PreventFlash = %d\n", p_nValue);
             return 0;
         }
         int byte = 0x0D;
@@ -900,43 +790,31 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             }
             byte = system == 1 ? 0x0B : 0x0C;
         }
-        if (writeByte(kPreventFlash, byte) == 0) {
-            ITN_PRINT("setParameterValue setPreventFlash failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kPreventFlash, byte), "setParameterValue setPreventFlash failed");
     }
     case 21: {
         int wb = 0;
         if (getParameter(15, wb) == 0) {
-            ITN_PRINT("base_getWBMode error,value = %d\n", wb);
+            console("base_getWBMode error,value = %d\n", wb);
             return 0;
         }
         if (!inRange(p_nValue, 0, 4)) {
-            ITN_PRINT("p_Specific is out of range,p_Specific = %d\n", p_nValue);
+            console("p_Specific is out of range,p_Specific = %d\n", p_nValue);
             return 0;
         }
-        if (writeByte(kSpecificReg, kSpecific[p_nValue]) == 0) {
-            ITN_PRINT("setParameterValue setSpecific failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kSpecificReg, kSpecific[p_nValue]), "setParameterValue setSpecific failed");
     }
     case 22: {
         int ae = 0;
         if (getParameter(19, ae) == 0) {
-            ITN_PRINT("base_getAE in setSurrounding failed,nCurrentAE = %d\n", ae);
+            console("base_getAE in setSurrounding failed,nCurrentAE = %d\n", ae);
             return 0;
         }
         if (!inRange(p_nValue, 0, 255)) {
-            ITN_PRINT("p_Surrounding is out of range,p_Surrounding = %d\n", p_nValue);
+            console("p_Surrounding is out of range,p_Surrounding = %d\n", p_nValue);
             return 1;
         }
-        if (writeByte(kSurrounding, p_nValue) == 0) {
-            ITN_PRINT("setParameterValue setSurrounding failed\n");
-            return 0;
-        }
-        return 1;
+        return checked(writeByte(kSurrounding, p_nValue), "setParameterValue setSurrounding failed");
     }
     case 23:
     case 24:
@@ -945,7 +823,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         return setNoiseReduction(p_nValue);
     case 26:
         if (!inRange(p_nValue, 0, 3)) {
-            ITN_PRINT("p_GAMA is out of range,p_GAMA = %d\n", p_nValue);
+            console("p_GAMA is out of range,p_GAMA = %d\n", p_nValue);
             return 0;
         }
         return writeByte(kGammaReg, kGamma[p_nValue]);
@@ -973,13 +851,13 @@ int ITNSenseController::setDNMode(int p_nMode)
     if (p_nMode == 0) {
         stopSwitchThread();
         if (writeByte(kColour, 0x03) == 0) {
-            ITN_PRINT("close DNmode failed\n");
+            console("close DNmode failed\n");
             return 0;
         }
         JudgeDNChange(1);
     } else if (p_nMode == 1) {
         if (startSwitchThread() == 0) {
-            ITN_PRINT("start SwitchThread 1error!\n");
+            console("start SwitchThread 1error!\n");
             return 0;
         }
         if (writeByte(kColour, 0x02) == 0) {
@@ -987,20 +865,10 @@ int ITNSenseController::setDNMode(int p_nMode)
         }
         int dtn = 0;
         int ntd = 0;
-        if (getParameter(12, dtn) == 0) {
-            ITN_PRINT("auto get DTN failed\n");
-            return 0;
-        }
-        if (getParameter(13, ntd) == 0) {
-            ITN_PRINT("auto get NTD failed\n");
-            return 0;
-        }
-        if (setDayToNightTransition(dtn) == 0) {
-            ITN_PRINT("auto setDTN failed\n");
-            return 0;
-        }
-        if (setNightToDayTransition(ntd) == 0) {
-            ITN_PRINT("auto setNTD failed\n");
+        if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
+            checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
+            checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
+            checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
             return 0;
         }
     } else if (p_nMode == 2) {
@@ -1010,11 +878,11 @@ int ITNSenseController::setDNMode(int p_nMode)
         m_nPassState = -1;
         m_nLastDNLevel = -1;
         if (startSwitchThread() == 0) {
-            ITN_PRINT("start SwitchThread 2error!\n");
+            console("start SwitchThread 2error!\n");
             return 0;
         }
     } else {
-        ITN_PRINT("p_DNmode is out of range,p_DNmode = %d\n", p_nMode);
+        console("p_DNmode is out of range,p_DNmode = %d\n", p_nMode);
         return 0;
     }
     m_nDayNightSetup = p_nMode;
@@ -1029,7 +897,7 @@ int ITNSenseController::startSwitchThread()
     m_nPassState = -1;
     m_objWait.clearStop();
     if (!m_pSwitchThread->start()) {
-        ITN_PRINT("start ITNSenseController DayNightSwitchThread failed\n");
+        console("start ITNSenseController DayNightSwitchThread failed\n");
         return 0;
     }
     return 1;
@@ -1051,7 +919,7 @@ int ITNSenseController::switchThreadBody()
     if (setup == 2) {
         return externalTriggerThreadFunc();
     }
-    ITN_PRINT("ThreadBody failed , m_nDayNightSetup (%d) is wrong \n", setup);
+    console("ThreadBody failed , m_nDayNightSetup (%d) is wrong \n", setup);
     m_objWait.wait(DrovelTime(1, 0));
     return 0;
 }
@@ -1061,7 +929,7 @@ int ITNSenseController::autoThreadFunc()
     char frame[9] = {0x09, 0x01, 0x06, 0x01, 0x2A, 0x02, 0x40, 0x01, 0};
     char data[1] = {0};
     if (getParameterValue(frame, 9, data, 1) == 0) {
-        ITN_PRINT("get DN status failed\n");
+        console("get DN status failed\n");
         // The failed read has waited in the link; this keeps a dead line
         // from turning the thread into a busy loop.
         m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
@@ -1073,7 +941,7 @@ int ITNSenseController::autoThreadFunc()
     } else if (data[0] == 1) {
         state = 0;
     } else {
-        ITN_PRINT("get day night mode failed\n");
+        console("get day night mode failed\n");
         m_objWait.wait(DrovelTime(3, 0));
         return 0;
     }
@@ -1088,7 +956,7 @@ int ITNSenseController::externalTriggerThreadFunc()
         int level = -1;
         if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
             m_pGPIO->getGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], level) == 0) {
-            ITN_PRINT("--------getLevel() error------\n");
+            console("--------getLevel() error------\n");
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
@@ -1098,10 +966,10 @@ int ITNSenseController::externalTriggerThreadFunc()
         }
         int result = 0;
         if (level == m_nFilterGPIO[2]) {
-            ITN_PRINT("int day old\n");
+            console("int day old\n");
             result = enterDayMode();
         } else {
-            ITN_PRINT("int night old\n");
+            console("int night old\n");
             result = enterNightMode();
         }
         if (result == 0) {
@@ -1115,7 +983,7 @@ int ITNSenseController::externalTriggerThreadFunc()
     int level = 0;
     if (m_nDNLevelGPIO[0] < 0 || m_nDNLevelGPIO[1] < 0 ||
         m_pGPIO->getGPIOLevel(m_nDNLevelGPIO[0], m_nDNLevelGPIO[1], level) == 0) {
-        ITN_PRINT("GPIO(%d) get DNLevel failed value = %d\n", m_nDNLevelGPIO[1], level);
+        console("GPIO(%d) get DNLevel failed value = %d\n", m_nDNLevelGPIO[1], level);
         m_objWait.wait(DrovelTime(3, 0));
         return 0;
     }
@@ -1128,14 +996,14 @@ int ITNSenseController::externalTriggerThreadFunc()
         const int lightLevel = wanted == 1 ? m_nInfraredLightGPIO[2] : 1 - m_nInfraredLightGPIO[2];
         if (m_nInfraredLightGPIO[0] < 0 || m_nInfraredLightGPIO[1] < 0 ||
             m_pGPIO->setGPIOLevel(m_nInfraredLightGPIO[0], m_nInfraredLightGPIO[1], lightLevel) == 0) {
-            ITN_PRINT("gpio set infrared failed\n");
+            console("gpio set infrared failed\n");
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
         const int filterLevel = wanted == 1 ? m_nFilterGPIO[2] : 1 - m_nFilterGPIO[2];
         if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
             m_pGPIO->setGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], filterLevel) == 0) {
-            ITN_PRINT("gpio set filter failed\n");
+            console("gpio set filter failed\n");
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
@@ -1148,7 +1016,7 @@ int ITNSenseController::externalTriggerThreadFunc()
 int ITNSenseController::enterDayMode()
 {
     if (writeByte(kColour, 0x01) == 0) {
-        ITN_PRINT("turn to day mode failed\n");
+        console("turn to day mode failed\n");
         return 0;
     }
     JudgeDNChange(1);
@@ -1159,15 +1027,15 @@ int ITNSenseController::enterDayMode()
 int ITNSenseController::enterNightMode()
 {
     if (writeByte(kColour, 0x00) == 0) {
-        ITN_PRINT("turn to night mode 1 failed\n");
+        console("turn to night mode 1 failed\n");
         return 0;
     }
     if (writeWord(kDTN, 0x0300) == 0) {
-        ITN_PRINT("turn to night mode 2 failed\n");
+        console("turn to night mode 2 failed\n");
         return 0;
     }
     if (writeWord(kNTD, 0x0100) == 0) {
-        ITN_PRINT("turn to night mode 3 failed\n");
+        console("turn to night mode 3 failed\n");
         return 0;
     }
     JudgeDNChange(0);
@@ -1180,7 +1048,7 @@ int ITNSenseController::JudgeDNChange(int p_nState)
     if (m_nDNState == p_nState) {
         return 1;
     }
-    ITN_PRINT("m_nDNState = %d,n_CurrentDN = %d", m_nDNState.load(), p_nState);
+    console("m_nDNState = %d,n_CurrentDN = %d", m_nDNState.load(), p_nState);
     m_nDNState = p_nState;
     setSharpness(m_nSharpness);
     setNoiseReduction(m_nNoiseReduction);
@@ -1193,16 +1061,16 @@ int ITNSenseController::resetSensor()
 {
     const int group = m_nFilterGPIO[0];
     if (group < 0 || m_pGPIO->setGPIOLevel(group, kResetPin, 1) == 0) {
-        ITN_PRINT("resetSensor error 1\n");
+        console("resetSensor error 1\n");
         return 0;
     }
     if (m_pGPIO->setGPIOLevel(group, kResetPin, 0) == 0) {
-        ITN_PRINT("resetSensor error 2\n");
+        console("resetSensor error 2\n");
         return 0;
     }
     SensorWait::wait(DrovelTime(0, 500000));
     if (m_pGPIO->setGPIOLevel(group, kResetPin, 1) == 0) {
-        ITN_PRINT("resetSensor error 3\n");
+        console("resetSensor error 3\n");
         return 0;
     }
     return 1;
@@ -1216,7 +1084,7 @@ int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoReso
     static const char kNtsc[9] = {0x09, 0x01, 0x06, 0x02, 0x00, 0x00, 0x00, 0x53, 0x65};
     DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
     if (m_pUARTController->writePort(m_nUartFd, kWriteEnable, 9) != 9) {
-        ITN_PRINT("recv len != expect len\n");
+        console("recv len != expect len\n");
         return 0;
     }
     int code = 0x00;
@@ -1230,15 +1098,15 @@ int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoReso
     char format[8] = {0x08, 0x01, 0x05, 0x04, 0x00, static_cast<char>(0x80), static_cast<char>(code), 0};
     computeCheckSum(format, 8);
     if (m_pUARTController->writePort(m_nUartFd, format, 8) != 8) {
-        ITN_PRINT("setSensorVideoSystem failed\n");
+        console("setSensorVideoSystem failed\n");
         return 0;
     }
     if (m_pUARTController->writePort(m_nUartFd, kWriteDisable, 9) != 9) {
-        ITN_PRINT("recv len != expect len\n");
+        console("recv len != expect len\n");
         return 0;
     }
     if (resetSensor() == 0) {
-        ITN_PRINT("resetSensor failed\n");
+        console("resetSensor failed\n");
         return 0;
     }
     SensorWait::wait(DrovelTime(1, 0));
@@ -1246,17 +1114,17 @@ int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoReso
     if (p_nVideoSystem == 1) {
         int written = m_pUARTController->writePort(m_nUartFd, kPal, 9);
         if (written != 9) {
-            ITN_PRINT("setSensorVideoSystem PAL failed,nSendLength = %d,explen = %d\n", written, 9);
+            console("setSensorVideoSystem PAL failed,nSendLength = %d,explen = %d\n", written, 9);
             return 0;
         }
-        ITN_PRINT("set PAL success!\n");
+        console("set PAL success!\n");
     } else if (p_nVideoSystem == 0) {
         int written = m_pUARTController->writePort(m_nUartFd, kNtsc, 9);
         if (written != 9) {
-            ITN_PRINT("setSensorVideoSystem NTSC failed,nSendLength = %d,explen = %d\n", written, 9);
+            console("setSensorVideoSystem NTSC failed,nSendLength = %d,explen = %d\n", written, 9);
             return 0;
         }
-        ITN_PRINT("set NTSC success!\n");
+        console("set NTSC success!\n");
     }
     recvLeftData();
     return 1;
@@ -1264,81 +1132,26 @@ int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoReso
 
 int ITNSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
-    ITN_PRINT("ITN::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
-              p_objModule.getParameters().c_str());
+    showDescription("ITN", p_objModule);
     ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ITN_PRINT("parse detail failed\n");
-        return 0;
-    }
     std::string device;
-    if (detail.getValue("RS232", device) == 0) {
-        ITN_PRINT("get RS232DeviceName from detail failed\n");
-        return 0;
-    }
     std::string infrared;
-    if (detail.getValue("isInfrared", infrared) == 0) {
-        ITN_PRINT("get isInfrared from detail failed\n");
-        return 0;
-    }
     std::string gpio;
-    if (detail.getValue("GPIO", gpio) == 0) {
-        ITN_PRINT("get GPIO from detail failed\n");
+    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+        requireKey(detail, "isInfrared", infrared, "get isInfrared from detail failed") == 0 ||
+        requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0) {
         return 0;
     }
     ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        ITN_PRINT("parse senseParameter failed\n");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS232", settings) == 0) {
-        ITN_PRINT("get RS232Parameter from senseParameter failed\n");
+    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nFilterGPIO) == 0) {
         return 0;
     }
-    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nFilterGPIO[0], &m_nFilterGPIO[1], &m_nFilterGPIO[2]);
-    if (count < 3) {
-        ITN_PRINT("parse GPIO param failed,nRet=%d\n", count);
-        return 0;
-    }
-    ITN_PRINT("GPIO param is (%d,%d,%d)\n", m_nFilterGPIO[0], m_nFilterGPIO[1], m_nFilterGPIO[2]);
-    std::string text;
-    if (detail.getValue("isNewInfrared", text) == 0) {
-        ITN_PRINT("get isNewInfrared from detail failed\n");
-        text.clear();
-    }
-    m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
-    if (detail.getValue("GPIOInfraredLight", text) == 0) {
-        ITN_PRINT("get GPIOInfraredLight from detail failed\n");
-    } else {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nInfraredLightGPIO[0], &m_nInfraredLightGPIO[1],
-                    &m_nInfraredLightGPIO[2]);
-    }
-    if (detail.getValue("GPIODNLevel", text) == 0) {
-        ITN_PRINT("get GPIODNLevel from detail failed\n");
-    } else {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nDNLevelGPIO[0], &m_nDNLevelGPIO[1], &m_nDNLevelGPIO[2]);
-    }
-    int s1 = 0;
-    int s2 = 0;
-    int s3 = 0;
-    int s4 = 0;
-    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &s1, &s2, &s3, &s4);
-    if (count < 4) {
-        ITN_PRINT("parse RS232 param failed,nRet=%d\n", count);
-        return 0;
-    }
-    ITN_PRINT("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), s1, s2, s3, s4);
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        ITN_PRINT("open UART(%s) failed\n", device.c_str());
-        return 0;
-    }
-    m_nUartFd = m_pUARTController->openPort(device.c_str());
-    if (m_nUartFd < 0) {
-        ITN_PRINT("open UART(%s) failed\n", device.c_str());
-        return 0;
-    }
-    if (m_pUARTController->setPortAttributes(m_nUartFd, s1, s2, s4, s3) == 0) {
+    console("GPIO param is (%d,%d,%d)\n", m_nFilterGPIO[0], m_nFilterGPIO[1], m_nFilterGPIO[2]);
+    m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
+    optionalTriple(detail, "GPIOInfraredLight", m_nInfraredLightGPIO, false);
+    optionalTriple(detail, "GPIODNLevel", m_nDNLevelGPIO, false);
+    if (openSerialPort(device, settings, m_nUartFd, kMainPort) == 0) {
         return 0;
     }
     m_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));

@@ -3,14 +3,14 @@
 
 #include <atomic>
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
 
 // Controller of the ITN module (module id 15): frames that begin with their
 // length and end in an additive checksum, 26 parameter ids on 24-bit
 // registers, a module reset over GPIO, and the controller's own
 // "DayNightSwitchThread" (following the module, or a GPIO input).
-class ITNSenseController : public ISensorController {
+class ITNSenseController : public SummedFrameController {
 public:
     static const long kPassPauseMicroseconds = 100000;
 
@@ -64,6 +64,19 @@ protected:
     int readByte(int p_nRegister, int& p_nValue);
     int readWord(int p_nRegister, int& p_nValue);
     int getParameterBase(int p_nId, int& p_nValue);
+    // The checks of a limit of automatic shutter before its write: 1 (held
+    // quietly while a fixed shutter is guarded), 0 (refused) or -1 (write).
+    struct ShutterLimit {
+        int min;
+        int max;
+        const char* rangeText;
+        const char* modeText;
+        int otherId;
+        bool atMostOther;
+        const char* orderText;
+    };
+    static const ShutterLimit kShutterLimits[2];
+    int checkShutterLimit(int p_nValue, const ShutterLimit& p_limit);
     int setShutterGroup(int p_nId, int p_nValue);
     int setIrisGroup(int p_nId, int p_nValue);
     int setSpotGroup(int p_nId, int p_nValue);

@@ -2,37 +2,22 @@
 
 #include "sensor/modules/ModuleValueRange.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
-#include "technic/GlobalEnv.h"
 
 namespace {
 
 const int kModuleId = 12;
 const int kReadWait = 3;
 
-bool printing()
-{
-    return GlobalEnv::getInstance()->getPrintFlag();
-}
-
-void dump(const char* p_pBytes, int p_nCount)
-{
-    for (int i = 0; i < p_nCount; ++i) {
-        std::printf("0x%02x\t", static_cast<unsigned char>(p_pBytes[i]));
-    }
-    std::printf("\n");
-}
+const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, false, kReadWait, "0x%02x\t"};
 
 struct ShutterRow {
     int reg61;
@@ -40,12 +25,52 @@ struct ShutterRow {
     int reg44;
 };
 
+// Ids that are one register each: the range a set must keep (a refusal
+// logs setRange when it has one), value = register * div / mul - offset
+// back, a read outside the range logs getRange and fails. Id 12 is read
+// this way only; its set shows the frame again.
+struct RegisterRow {
+    int id;
+    int reg;
+    int min;
+    int max;
+    int mul;
+    int div;
+    int offset;
+    const char* setRange;
+    const char* getRange;
+    bool plainSet;
+};
+
+const RegisterRow kRegisterRows[] = {
+    {1, 0x009C, 0, 1, 1, 1, 0, nullptr, nullptr, true},
+    {2, 0x0059, 0, 100, 16, 100, -8, "p_Sharpness(%d) is out of range", "!!!!!!p_Sharpness(%d) is out of range", true},
+    {3, 0x005C, 0, 100, 16, 100, -8, "p_Satulation(%d) is out of range", "!!!!!!!!p_Satulation(%d) is out of range",
+     true},
+    {4, 0x0041, 25, 100, 1, 1, 0, "p_Gama(%d) is out of range", "!!!!!!!!p_Gama(%d) is out of range", true},
+    {5, 0x0044, 0, 127, 1, 1, 0, "p_NoiseReduction(%d) is out of range", nullptr, true},
+    {6, 0x0022, 0, 100, 60, 100, -30, "p_Bright(%d) is out of range", "!!!!!!p_Bright(%d) is out of range", true},
+    {7, 0x0045, 0, 3, 1, 1, 0, "p_Flip(%d) is out of range", nullptr, true},
+    {11, 0x0032, 0, 1, 1, 1, 0, "p_EXPpreference(%d) is out of range", nullptr, true},
+    {12, 0x004C, 1, 4, 1, 1, 0, nullptr, nullptr, false},
+};
+
+const RegisterRow* findRegisterRow(int p_nId)
+{
+    for (const RegisterRow& row : kRegisterRows) {
+        if (row.id == p_nId) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 const ShutterRow kShutterRows[6] = {{1, 1, 0x55}, {2, 2, 0x55}, {3, 3, 0x55}, {3, 3, 0x5A}, {4, 4, 0x64}, {5, 5, 0x6E}};
 
 }  // namespace
 
 SeawolfSenseController::SeawolfSenseController()
-    : ISensorController(kModuleId),
+    : SummedFrameController(kModuleId, kProfile),
       m_nDayToNightTransition(0),
       m_nNightToDayTransition(0),
       m_pGainControl(new (__FILE_NAME__, __LINE__) unsigned char[4]),
@@ -93,25 +118,17 @@ int SeawolfSenseController::computeCheckSum(char* p_pFrame, int p_nLength)
 int SeawolfSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
 {
     computeCheckSum(p_pCommand, p_nLength);
-    int written = m_pUARTController->writePort(m_nUartFd, p_pCommand, p_nLength);
-    if (written != p_nLength) {
-        ErrorPrintf("sendData failed,actualSendLength=%d,expectedSendLength=%d", written, p_nLength);
-        if (written <= 0) {
-            return -1;
-        }
-    }
     unsigned char code = 0;
-    int received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&code), 1, kReadWait);
-    if (received != 1) {
-        ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
-        return -2;
+    const int head = writeAndReadCode(m_nUartFd, p_pCommand, p_nLength, code);
+    if (head != 0) {
+        return head;
     }
     if (code == 0x01) {
         return 1;
     }
     if (code == 0x02) {
         unsigned char length = 0;
-        received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&length), 1, kReadWait);
+        int received = m_pUARTController->readPort(m_nUartFd, reinterpret_cast<char*>(&length), 1, kReadWait);
         if (received != 1) {
             ErrorPrintf("recv ResultCode failed,nRecvLength=%d,nResult = %d", received, code);
             return -2;
@@ -160,7 +177,7 @@ int SeawolfSenseController::sendCommand(char* p_pCommand, int p_nLength, char* p
 
 void SeawolfSenseController::recvLeftData()
 {
-    SummedFrameTool::drainLine(m_pUARTController, m_nUartFd, kMaxDrainBlocks * 20, kReadWait);
+    drainLine(m_nUartFd);
 }
 
 int SeawolfSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength)
@@ -170,12 +187,7 @@ int SeawolfSenseController::getParameterValue(char* p_pCommand, int p_nLength, c
     if (result == 2) {
         return 1;
     }
-    if (printing()) {
-        std::printf("getParameterValue error,nRet = %d\n\tsend command is:", result);
-        dump(p_pCommand, p_nLength);
-        std::printf("\trecv command is:");
-        dump(p_pReply, p_nReplyLength);
-    }
+    dumpFailedExchange("getParameterValue", result, p_pCommand, p_nLength, p_pReply, p_nReplyLength);
     recvLeftData();
     return 0;
 }
@@ -303,68 +315,52 @@ int SeawolfSenseController::getMirrorValue(int& p_nValue)
 
 int SeawolfSenseController::setParameterToSensor(int p_nId, int p_nValue)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    int base = ISensorController::setParameterToSensor(p_nId, p_nValue);
-    if (base != -1) {
-        return base;
+    int result = 0;
+    if (coreAnswersSet(p_nId, p_nValue, result)) {
+        return result;
     }
     return setParameterToSensorBase(p_nId, p_nValue) != 0 ? 1 : 0;
 }
 
 int SeawolfSenseController::getParameterFromSensor(int p_nId, int& p_nValue)
 {
-    if (m_SensorStatus != InitSuccess) {
-        return 0;
-    }
-    p_nValue = 0;
-    if (ISensorController::getParameterFromSensor(p_nId, p_nValue) != 0) {
-        return 1;
+    int result = 0;
+    if (coreAnswersGet(p_nId, p_nValue, result)) {
+        return result;
     }
     return getParameterBase(p_nId, p_nValue);
 }
 
+typedef SeawolfSenseController S;
+
+// Ids the core's own operations serve.
+const SummedFrameController::SummedFrameRow<SeawolfSenseController> SeawolfSenseController::kCoreRows[] = {
+    {14, &S::getDayNightMode, &S::setDayNightMode, nullptr, nullptr},
+    {30, &S::getTNFMode, &S::setTNFMode, nullptr, nullptr},
+    {57, &S::getDNSwitchDelay, &S::setDNSwitchDelay, nullptr, nullptr},
+    {58, &S::getDTNTime_H, &S::setDTNTime_H, nullptr, nullptr},
+    {59, &S::getDTNTime_M, &S::setDTNTime_M, nullptr, nullptr},
+    {60, &S::getNTDTime_H, &S::setNTDTime_H, nullptr, nullptr},
+    {61, &S::getNTDTime_M, &S::setNTDTime_M, nullptr, nullptr},
+};
+
 int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 {
-    switch (p_nId) {
-    case 1:
-        return inRange(p_nValue, 0, 1) ? writeRegister(0x009C, p_nValue) : 0;
-    case 2:
-    case 3:
-        if (!inRange(p_nValue, 0, 100)) {
-            if (p_nId == 2) {
-                ErrorPrintf("p_Sharpness(%d) is out of range", p_nValue);
-            } else {
-                ErrorPrintf("p_Satulation(%d) is out of range", p_nValue);
+    const int core = setFromRows(*this, kCoreRows, p_nId, p_nValue, kNoRow);
+    if (core != kNoRow) {
+        return core;
+    }
+    const RegisterRow* row = findRegisterRow(p_nId);
+    if (row != nullptr && row->plainSet) {
+        if (!inRange(p_nValue, row->min, row->max)) {
+            if (row->setRange != nullptr) {
+                ErrorPrintf(row->setRange, p_nValue);
             }
             return 0;
         }
-        return writeRegister(p_nId == 2 ? 0x0059 : 0x005C, p_nValue * 16 / 100 - 8);
-    case 4:
-        if (!inRange(p_nValue, 25, 100)) {
-            ErrorPrintf("p_Gama(%d) is out of range", p_nValue);
-            return 0;
-        }
-        return writeRegister(0x0041, p_nValue);
-    case 5:
-        if (!inRange(p_nValue, 0, 127)) {
-            ErrorPrintf("p_NoiseReduction(%d) is out of range", p_nValue);
-            return 0;
-        }
-        return writeRegister(0x0044, p_nValue);
-    case 6:
-        if (!inRange(p_nValue, 0, 100)) {
-            ErrorPrintf("p_Bright(%d) is out of range", p_nValue);
-            return 0;
-        }
-        return writeRegister(0x0022, p_nValue * 60 / 100 - 30);
-    case 7:
-        if (!inRange(p_nValue, 0, 3)) {
-            ErrorPrintf("p_Flip(%d) is out of range", p_nValue);
-            return 0;
-        }
-        return writeRegister(0x0045, p_nValue);
+        return writeRegister(row->reg, p_nValue * row->mul / row->div + row->offset);
+    }
+    switch (p_nId) {
     case 8: {
         if (p_nValue != 0 && p_nValue != 1 && p_nValue != 3) {
             ErrorPrintf("p_Fluorescent(%d) is out of range", p_nValue);
@@ -406,12 +402,6 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
                    ? 1
                    : 0;
     }
-    case 11:
-        if (!inRange(p_nValue, 0, 1)) {
-            ErrorPrintf("p_EXPpreference(%d) is out of range", p_nValue);
-            return 0;
-        }
-        return writeRegister(0x0032, p_nValue);
     case 12:
         if (!inRange(p_nValue, 1, 4)) {
             ErrorPrintf("p_Exparea(%d) value is error", p_nValue);
@@ -441,8 +431,6 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         }
         ErrorPrintf("p_WBmode(%d) is out of range", p_nValue);
         return 0;
-    case 14:
-        return setDayNightMode(p_nValue);
     case 16:
         if (!inRange(p_nValue, 0, 48)) {
             return 0;
@@ -484,8 +472,8 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             return 0;
         }
         static const int kLevels[4] = {9, 20, 30, 36};
-        if (p_nValue == 1 && printing()) {
-            std::printf("p_WDR = 1!!!!!!!!!!!!!!!!!!!!\n");
+        if (p_nValue == 1) {
+            console("p_WDR = 1!!!!!!!!!!!!!!!!!!!!\n");
         }
         return writeRegister(0x042C, p_nValue) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x22}) != 0 &&
                        writeRegister(0x0023, kLevels[p_nValue - 1]) != 0 && sendFrame({0x20, 0x02, 0x0F, 0x24}) != 0
@@ -524,18 +512,6 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         }
         return 1;
     }
-    case 30:
-        return setTNFMode(p_nValue);
-    case 57:
-        return setDNSwitchDelay(p_nValue);
-    case 58:
-        return setDTNTime_H(p_nValue);
-    case 59:
-        return setDTNTime_M(p_nValue);
-    case 60:
-        return setNTDTime_H(p_nValue);
-    case 61:
-        return setNTDTime_M(p_nValue);
     default:
         return 0;
     }
@@ -543,57 +519,29 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 
 int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
 {
-    int raw = 0;
-    switch (p_nId) {
-    case 1:
-    case 5:
-    case 7:
-    case 11:
-    case 12: {
-        static const int kRegisters[] = {0, 0x009C, 0, 0, 0, 0x0044, 0, 0x0045, 0, 0, 0, 0x0032, 0x004C};
-        if (readRegister(kRegisters[p_nId], raw) == 0) {
-            ErrorPrintf("getParameterValue fail!");
-            return 0;
-        }
-        p_nValue = raw;
-        if (p_nId == 7 && printing()) {
-            std::printf("\nint getFlip,value = %d\n", raw);
-        }
-        return 1;
+    const int core = getFromRows(*this, kCoreRows, p_nId, p_nValue, kNoRow);
+    if (core != kNoRow) {
+        return core;
     }
-    case 2:
-    case 3:
-    case 6: {
-        const int reg = p_nId == 2 ? 0x0059 : (p_nId == 3 ? 0x005C : 0x0022);
-        if (readRegister(reg, raw) == 0) {
+    int raw = 0;
+    const RegisterRow* row = findRegisterRow(p_nId);
+    if (row != nullptr) {
+        if (readRegister(row->reg, raw) == 0) {
             ErrorPrintf("getParameterValue fail!");
             return 0;
         }
-        const int value = p_nId == 6 ? (raw * 100 + 3000) / 60 : (raw * 100 + 800) / 16;
-        if (value < 0 || value > 100) {
-            if (p_nId == 2) {
-                ErrorPrintf("!!!!!!p_Sharpness(%d) is out of range", value);
-            } else if (p_nId == 3) {
-                ErrorPrintf("!!!!!!!!p_Satulation(%d) is out of range", value);
-            } else {
-                ErrorPrintf("!!!!!!p_Bright(%d) is out of range", value);
-            }
+        const int value = (raw - row->offset) * row->div / row->mul;
+        if (row->getRange != nullptr && (value < row->min || value > row->max)) {
+            ErrorPrintf(row->getRange, value);
             return 0;
         }
         p_nValue = value;
+        if (p_nId == 7) {
+            console("\nint getFlip,value = %d\n", raw);
+        }
         return 1;
     }
-    case 4:
-        if (readRegister(0x0041, raw) == 0) {
-            ErrorPrintf("getParameterValue fail!");
-            return 0;
-        }
-        if (raw < 25 || raw > 100) {
-            ErrorPrintf("!!!!!!!!p_Gama(%d) is out of range", raw);
-            return 0;
-        }
-        p_nValue = raw;
-        return 1;
+    switch (p_nId) {
     case 8:
         if (getAppointValue(0x00, 0x68, raw, 5, 6) == 0) {
             ErrorPrintf("getappointvalue faild!!!");
@@ -610,9 +558,7 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
             ErrorPrintf("getappointvalue faild!");
             return 0;
         }
-        if (printing()) {
-            std::printf("get p_BLC=%d\n", raw);
-        }
+        console("get p_BLC=%d\n", raw);
         p_nValue = raw;
         return 1;
     case 10: {
@@ -652,8 +598,6 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
         }
         p_nValue = raw;
         return 1;
-    case 14:
-        return getDayNightMode(p_nValue);
     case 16:
         m_nDayToNightTransition = 21;
         p_nValue = 21;
@@ -677,8 +621,8 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
         // The new command set keeps gain boost in bit 0x04 (where the setter
         // puts it); the other bits of the byte belong to other settings.
         const int boost = m_bNewVersion ? ((byte & 0x04) != 0 ? 1 : 0) : (byte >> 4);
-        if (!m_bNewVersion && printing()) {
-            std::printf("GainBoost = 0x%x\n", boost);
+        if (!m_bNewVersion) {
+            console("GainBoost = 0x%x\n", boost);
         }
         if (boost != 0 && boost != 1) {
             ErrorPrintf("getGainBoost() error,p_GainBoost = 0x%02x", boost);
@@ -702,18 +646,6 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
     case 29:
         p_nValue = 1;
         return 1;
-    case 30:
-        return getTNFMode(p_nValue);
-    case 57:
-        return getDNSwitchDelay(p_nValue);
-    case 58:
-        return getDTNTime_H(p_nValue);
-    case 59:
-        return getDTNTime_M(p_nValue);
-    case 60:
-        return getNTDTime_H(p_nValue);
-    case 61:
-        return getNTDTime_M(p_nValue);
     default:
         return 0;
     }
@@ -760,9 +692,7 @@ int SeawolfSenseController::getSensorSoftVersion()
     if (getParameterValue(static_cast<char>(0x04), static_cast<char>(0x3D), bytes, 4) != 0) {
         changToInt(bytes, version);
     }
-    if (printing()) {
-        std::printf("____get sensor version = %d,==0:old . >0 new  \n", version);
-    }
+    console("____get sensor version = %d,==0:old . >0 new  \n", version);
     return version;
 }
 
@@ -878,95 +808,28 @@ int SeawolfSenseController::flush()
 
 int SeawolfSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
-    if (printing()) {
-        std::printf("SeawolfSenseController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
-                    p_objModule.getParameters().c_str());
-    }
+    showDescription("SeawolfSenseController", p_objModule);
     ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ErrorPrintf("parse detail failed");
-        return 0;
-    }
     std::string device;
-    if (detail.getValue("RS232", device) == 0) {
-        ErrorPrintf("get RS232DeviceName from detail failed");
+    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+        requireNumber(detail, "isInfrared", m_nIsInfrared, "get isInfrared from detail failed") == 0) {
         return 0;
     }
-    std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    if (printing()) {
-        std::printf("this device infrared(%d)\n", m_nIsInfrared);
-    }
+    console("this device infrared(%d)\n", m_nIsInfrared);
     std::string gpio;
-    if (detail.getValue("GPIO", gpio) == 0) {
-        ErrorPrintf("get GPIO from detail failed");
+    if (requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0) {
         return 0;
     }
-    if (detail.getValue("TNF", text) != 0) {
-        m_nTNFEnable = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    } else if (printing()) {
-        std::printf("get TNF from detail failed\n");
-    }
+    optionalNumber(detail, "TNF", m_nTNFEnable);
     ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS232", settings) == 0) {
-        ErrorPrintf("get RS232Parameter from senseParameter failed");
+    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nGPIO) == 0) {
         return 0;
     }
-    int count = std::sscanf(gpio.c_str(), "%d,%d,%d", &m_nGPIO[0], &m_nGPIO[1], &m_nGPIO[2]);
-    if (count < 3) {
-        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
-        return 0;
-    }
-    if (detail.getValue("isNewInfrared", text) != 0) {
-        m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
-    } else {
-        m_bIsNewInfrared = false;
-        if (printing()) {
-            std::printf("get isNewInfrared from detail failed\n");
-        }
-    }
-    if (detail.getValue("GPIOInfraredLight", text) != 0) {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIOInfraredLight[0], &m_nGPIOInfraredLight[1],
-                    &m_nGPIOInfraredLight[2]);
-    } else if (printing()) {
-        std::printf("get GPIOInfraredLight from detail failed\n");
-    }
-    if (detail.getValue("GPIODNLevel", text) != 0) {
-        std::sscanf(text.c_str(), "%d,%d,%d", &m_nGPIODNLevel[0], &m_nGPIODNLevel[1], &m_nGPIODNLevel[2]);
-    } else if (printing()) {
-        std::printf("get GPIODNLevel from detail failed\n");
-    }
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int d = 0;
-    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &a, &b, &c, &d);
-    if (count < 4) {
-        ErrorPrintf("parse RS232 param failed,nRet=%d", count);
-        return 0;
-    }
-    if (printing()) {
-        std::printf("RS232(%s) param is (%d,%d,%d,%d)\n", device.c_str(), a, b, c, d);
-    }
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    m_nUartFd = m_pUARTController->openPort(device.c_str());
-    if (m_nUartFd < 0) {
-        ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    if (m_pUARTController->setPortAttributes(m_nUartFd, a, b, d, c) == 0) {
+    m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
+    optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, false);
+    optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, false);
+    if (openSerialPort(device, settings, m_nUartFd, kMainPort) == 0) {
         return 0;
     }
     static const char kWake[2] = {0x00, static_cast<char>(0xFF)};

@@ -3,13 +3,13 @@
 
 #include <initializer_list>
 
-#include "sensor/core/ISensorController.h"
+#include "sensor/modules/SummedFrameController.h"
 
 // Controller of the Seawolf module (module id 12): request frames that end in
 // an inverted-sum check byte, replies with a result code and an optional
 // checked data block, 32-bit module registers behind the parameter ids, and
 // the module's own reset and save.
-class SeawolfSenseController : public ISensorController {
+class SeawolfSenseController : public SummedFrameController {
 public:
     SeawolfSenseController();
     ~SeawolfSenseController() noexcept(false) override;
@@ -56,6 +56,10 @@ protected:
     int readRegister(int p_nAddress, int& p_nValue);
     int sendFrame(std::initializer_list<int> p_bytes);
     int getParameterBase(int p_nId, int& p_nValue);
+
+    // What the core rows give for an id they do not hold.
+    static const int kNoRow = -2;
+    static const SummedFrameRow<SeawolfSenseController> kCoreRows[];
 
     int m_nDayToNightTransition;
     int m_nNightToDayTransition;

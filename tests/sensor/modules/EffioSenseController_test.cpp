@@ -18,6 +18,14 @@ public:
     using EffioSenseController::m_pSensorUserValueCache;
 };
 
+// A controller started on the rig's own peer (cases that each want a fresh line).
+int startOnPeer(SerialModuleRig& p_rig, EffioSenseController& p_controller)
+{
+    p_rig.attach(p_controller);
+    return p_controller.initController(
+        0, p_rig.module("RS232=" + p_rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0"));
+}
+
 class EffioTest : public ::testing::Test {
 protected:
     EffioTest()
@@ -119,10 +127,7 @@ TEST_F(EffioTest, ReadRepliesAreCheckedByStatusAndSum)
     for (const auto& entry : cases) {
         SerialModuleRig rig;
         WithLogs<EffioSenseController> controller;
-        rig.attach(controller);
-        ASSERT_EQ(controller.initController(
-                      0, rig.module("RS232=" + rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0")),
-                  1);
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
         rig.peer.addReply(request, entry.reply);
         int value = -7;
         EXPECT_EQ(controller.getMaxAGC(value), entry.result) << entry.message;
@@ -193,6 +198,43 @@ TEST_F(EffioTest, FieldWritesKeepTheOtherBits)
     EXPECT_NE(m_rig.peer.received().find(day), std::string::npos);
 }
 
+TEST(EffioReads, GiveTheirScaleAndRefuseValuesBeyondTheirField)
+{
+    const struct {
+        int id;
+        int category;
+        int byte;
+        int raw;
+        int result;
+        int value;
+        std::string message;
+    } cases[] = {
+        // Exposal is bits 0-2 and AGC mode bits 3-5 of 03 02.
+        {4, 0x03, 0x02, 0x02, 1, 2, ""},
+        {4, 0x03, 0x02, 0x03, 0, -7, "getExposal failed "},
+        {18, 0x03, 0x02, 0x08, 1, 1, ""},
+        {18, 0x03, 0x02, 0x10, 0, -7, "getAGC mode failed , value=2"},
+        {19, 0x03, 0x0D, 0xC8, 1, 200, ""},
+        {2, 0x02, 0x99, 0xFF, 1, 100, ""},
+    };
+    for (const auto& entry : cases) {
+        SerialModuleRig rig;
+        WithLogs<EffioSenseController> controller;
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
+        rig.peer.addReply(summed({0x06, 0x52, entry.category, entry.byte, entry.byte}),
+                          summed({0x00, 0x00, entry.raw}));
+        int value = -7;
+        EXPECT_EQ(controller.getParameterFromSensor(entry.id, value), entry.result) << entry.id << "," << entry.raw;
+        EXPECT_EQ(value, entry.value) << entry.id << "," << entry.raw;
+        const std::string log = rig.bed.errorLog();
+        if (!entry.message.empty()) {
+            EXPECT_NE(log.find(entry.message), std::string::npos) << entry.message;
+        }
+        // The switch adds its own text; the AGC mode read says what it got first.
+        EXPECT_EQ(log.find("getAGC mode failed") < log.find("getAGCMode failed"), entry.id == 18 && entry.result == 0);
+    }
+}
+
 TEST_F(EffioTest, ValuesOutsideTheirFieldAreRefusedUnsent)
 {
     const struct {
@@ -259,10 +301,7 @@ TEST_F(EffioTest, DayAndNightAreJudgedFromTheExposureLevel)
     for (const auto& entry : cases) {
         SerialModuleRig rig;
         WithLogs<EffioSenseController> controller;
-        rig.attach(controller);
-        ASSERT_EQ(controller.initController(
-                      0, rig.module("RS232=" + rig.peer.slaveName() + ";isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0")),
-                  1);
+        ASSERT_EQ(startOnPeer(rig, controller), 1);
         rig.peer.addReply(summed({0x06, 0x52, 0x12, 0x29, 0x2A}),
                           summed({0x00, 0x00, entry.word & 0xFF, (entry.word >> 8) & 0xFF}));
         int state = -5;

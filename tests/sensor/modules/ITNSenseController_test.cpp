@@ -51,6 +51,16 @@ std::string read(int p_nRegister, int p_nCount)
         {0x09, 0x01, 0x06, 0x01, (p_nRegister >> 16) & 0xFF, (p_nRegister >> 8) & 0xFF, p_nRegister & 0xFF, p_nCount}));
 }
 
+// One set of a parameter: the ids cached before it, its result and the
+// frames it puts on the line.
+struct SetCase {
+    int id;
+    int value;
+    std::vector<std::pair<int, int> > cached;
+    int result;
+    Frames frames;
+};
+
 class ITNTest : public ::testing::Test {
 protected:
     ITNTest()
@@ -75,6 +85,20 @@ protected:
     void cache(int p_nId, int p_nValue)
     {
         m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
+    template <size_t N>
+    void expectSets(const SetCase (&p_cases)[N])
+    {
+        for (const auto& entry : p_cases) {
+            m_controller.m_pSensorUserValueCache->clear();
+            for (const auto& pair : entry.cached) {
+                cache(pair.first, pair.second);
+            }
+            m_emulator.clearTranscript();
+            EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
+                << entry.id << "," << entry.value;
+            EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
+        }
     }
 
     SerialModuleRig m_rig;
@@ -142,13 +166,7 @@ TEST_F(ITNTest, RepliesOfTheWrongKindFailAndAreDrained)
 
 TEST_F(ITNTest, ParametersBecomeRegisterFrames)
 {
-    const struct {
-        int id;
-        int value;
-        std::vector<std::pair<int, int> > cached;
-        int result;
-        Frames frames;
-    } cases[] = {
+    const SetCase cases[] = {
         {1, 1, {}, 1, {write(0x1F0000, {0x05})}},
         {1, 2, {}, 0, {}},
         {2, 100, {}, 1, {write(0x1A0005, {0xFF})}},
@@ -175,17 +193,57 @@ TEST_F(ITNTest, ParametersBecomeRegisterFrames)
         {27, 1, {}, 0, {}},
         {0, 1, {}, 0, {}},
     };
-    for (const auto& entry : cases) {
-        m_controller.m_pSensorUserValueCache->clear();
-        for (const auto& pair : entry.cached) {
-            cache(pair.first, pair.second);
-        }
-        m_emulator.clearTranscript();
-        EXPECT_EQ(m_controller.setParameterToSensor(entry.id, entry.value), entry.result)
-            << entry.id << "," << entry.value;
-        EXPECT_EQ(m_emulator.frames(), entry.frames) << entry.id << "," << entry.value;
-    }
+    expectSets(cases);
     EXPECT_EQ(m_controller.setParameterToSensor(500, 1), 1);
+}
+
+TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
+{
+    const SetCase cases[] = {
+        {8, 0, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x8A, 0x01})}},
+        {8, 5, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x0A, 0x00})}},
+        {8, 6, {{6, 0}, {9, 5}}, 0, {}},
+        {8, 8, {{6, 0}, {9, 7}}, 0, {}},
+        {8, 3, {{6, 1}, {9, 5}}, 0, {}},
+        {8, 3, {{6, 0}}, 0, {}},
+        {9, 7, {{6, 0}, {8, 7}}, 1, {write(0x15000C, {0x00})}},
+        {9, 3, {{6, 0}, {8, 4}}, 0, {}},
+        {9, 8, {{6, 0}, {8, 0}}, 0, {}},
+        {9, 5, {{6, 1}, {8, 0}}, 0, {}},
+        {9, 5, {{6, 0}}, 0, {}},
+    };
+    expectSets(cases);
+    // While the guard holds a fixed shutter, both limits are kept without a frame.
+    m_controller.m_bFixShutterMode = true;
+    m_emulator.clearTranscript();
+    EXPECT_EQ(m_controller.setParameterToSensor(8, 99), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(9, 99), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames());
+}
+
+TEST_F(ITNTest, OneByteRegistersReadAndWriteOnTheirScale)
+{
+    const SetCase sets[] = {
+        {4, 100, {}, 1, {write(0x1A0003, {0xFF})}},
+        {4, 101, {}, 0, {}},
+        {14, 50, {}, 1, {write(0x1A0002, {0x7F})}},
+        {14, -1, {}, 0, {}},
+        {5, 3, {}, 1, {write(0x000004, {0x03})}},
+        {5, 4, {}, 0, {}},
+    };
+    expectSets(sets);
+    const int readings[][4] = {
+        {2, 0x1A0005, 0xFF, 100}, {3, 0x1A0006, 0x80, 50}, {4, 0x1A0003, 0x40, 25}, {5, 0x000004, 0x02, 2},
+        {14, 0x1A0002, 0xFF, 100}, {15, 0x170000, 0x03, 3}, {17, 0x13001B, 0x0A, 10}, {18, 0x130018, 0x07, 7},
+        {19, 0x150002, 0x04, 4}, {22, 0x150025, 0xC8, 200},
+    };
+    for (const auto& reading : readings) {
+        withLink([&](ITNEmulatedLink& p_link) { p_link.setRegister(reading[1], reading[2]); });
+        int value = -1;
+        EXPECT_EQ(m_controller.getParameterFromSensor(reading[0], value), 1) << reading[0];
+        EXPECT_EQ(value, reading[3]) << reading[0];
+    }
+    EXPECT_EQ(m_controller.m_nSharpness.load(), 50);
 }
 
 TEST_F(ITNTest, ReadingsAreConverted)

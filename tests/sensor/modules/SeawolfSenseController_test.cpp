@@ -179,6 +179,20 @@ TEST_F(SeawolfTest, ParametersBecomeRegisterWrites)
     EXPECT_EQ(m_rig.bed.waits().count(0, 100000), 1);
 }
 
+TEST_F(SeawolfTest, TheCoresIdsAreServedWithoutAFrame)
+{
+    for (int id : {14, 30, 57, 58, 59, 60, 61}) {
+        int value = -1;
+        EXPECT_EQ(m_controller.getParameterFromSensor(id, value), 1) << id;
+        EXPECT_NE(value, -1) << id;
+    }
+    EXPECT_EQ(m_controller.setParameterToSensor(57, 9), 1);
+    int delay = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(57, delay), 1);
+    EXPECT_EQ(delay, 5);
+    EXPECT_EQ(m_emulator.frames(), Frames());
+}
+
 TEST_F(SeawolfTest, ReadingsAreConverted)
 {
     withLink([](SeawolfEmulatedLink& p_link) {
