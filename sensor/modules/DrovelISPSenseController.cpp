@@ -7,6 +7,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleGpioLines.h"
 
 namespace {
@@ -704,22 +705,13 @@ int DrovelISPSenseController::getDoorMode(int& p_nValue)
 
 int DrovelISPSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
-    ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ErrorPrintf("parse detail failed");
+    ModuleDetail module(*this);
+    if (module.parse(p_objModule.getDetail()) == 0 || module.readNumber("isInfrared", m_nIsInfrared) == 0 ||
+        module.readNumber("autoIris", m_nAutoIris) == 0) {
         return 0;
     }
+    const ModuleParameterParser& detail = module.parser();
     std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    if (detail.getValue("autoIris", text) == 0) {
-        ErrorPrintf("get autoIris from detail failed");
-        return 0;
-    }
-    m_nAutoIris = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     ModuleParameterParser parameters;
     if (parameters.parse(p_objModule.getParameters()) == 0) {
         ErrorPrintf("parse senseParameter failed");

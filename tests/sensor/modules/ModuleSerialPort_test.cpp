@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "sensor/host/ModuleParameterParser.h"
+#include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/ModuleSerialPort.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
@@ -144,6 +145,26 @@ TEST(ModuleGpioLines, ScansTriplesAndKeepsWhatATextLeavesOut)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "get GPIOInfraredLight from detail failed\n");
     EXPECT_EQ((std::vector<int>{infrared[0], infrared[1], infrared[2]}), (std::vector<int>{9, 9, 9}));
     EXPECT_EQ((std::vector<int>{level[0], level[1], level[2]}), (std::vector<int>{1, 12, 1}));
+}
+
+TEST(ModuleDetail, NumbersOfTheDetailAndTheirFailureLines)
+{
+    SensorTestBed bed;
+    WithLogs<TestSenseController> controller;
+    ModuleDetail detail(controller);
+    EXPECT_EQ(detail.parse("bad"), 0);
+    EXPECT_NE(bed.errorLog().find("parse detail failed"), std::string::npos) << bed.errorLog();
+    ASSERT_EQ(detail.parse("isInfrared=1;autoIris=12"), 1);
+    int infrared = -1;
+    int iris = -1;
+    EXPECT_EQ(detail.readNumber("isInfrared", infrared), 1);
+    EXPECT_EQ(detail.readNumber("autoIris", iris), 1);
+    EXPECT_EQ(infrared, 1);
+    EXPECT_EQ(iris, 12);
+    int missing = 7;
+    EXPECT_EQ(detail.readNumber("TNF", missing), 0);
+    EXPECT_EQ(missing, 7);
+    EXPECT_NE(bed.errorLog().find("get TNF from detail failed"), std::string::npos) << bed.errorLog();
 }
 
 }  // namespace
