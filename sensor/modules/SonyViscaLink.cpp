@@ -1,12 +1,11 @@
 #include "sensor/modules/SonyViscaLink.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/ViscaExchange.h"
 
@@ -206,19 +205,12 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
                                            nullptr,
                                            true};
     const ModuleSerialPort port(p_controller, texts);
-    ModuleParameterParser detailParser;
+    ModuleDetail module(p_controller);
     std::string device;
-    if (port.parseDetail(detail, detailParser) == 0 || port.readDevice(detailParser, "RS485", device) == 0) {
-        return 0;
-    }
-    std::string infrared;
-    if (detailParser.getValue("isInfrared", infrared) == 0) {
-        p_controller.ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    p_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));
     std::string settings;
-    if (port.readSettings(parameters, "RS485", settings) == 0 || port.open(&p_uart, device, settings, p_nHandle) == 0) {
+    if (module.parse(detail) == 0 || port.readDevice(module.parser(), "RS485", device) == 0 ||
+        module.readNumber("isInfrared", p_nIsInfrared) == 0 || port.readSettings(parameters, "RS485", settings) == 0 ||
+        port.open(&p_uart, device, settings, p_nHandle) == 0) {
         return 0;
     }
     p_controller.clearUartBuffer();

@@ -9,6 +9,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/ViscaExchange.h"
 #include "sensor/modules/ViscaGetRow.h"
@@ -438,16 +439,13 @@ int ViscaModule<Base>::readModuleSettings(const ModuleConfigure& p_objModule, st
                 p_objModule.getParameters().c_str());
     this->m_bIsCameraModule = true;
     const ModuleSerialPort port = serialPort();
-    ModuleParameterParser detail;
-    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS485", p_strDevice) == 0) {
+    ModuleDetail module(*this);
+    if (module.parse(p_objModule.getDetail()) == 0 || port.readDevice(module.parser(), "RS485", p_strDevice) == 0 ||
+        module.readNumber("isInfrared", this->m_nIsInfrared) == 0) {
         return 0;
     }
+    const ModuleParameterParser& detail = module.parser();
     std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        this->ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    this->m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     if (m_module.readsGeneration) {
         if (detail.getValue("generation", text) == 0) {
             this->ErrorPrintf("get generation from detail failed");
