@@ -7,6 +7,8 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
+#include "sensor/modules/ModuleGpioLines.h"
 
 namespace {
 
@@ -109,19 +111,6 @@ const int kMirrorCodes[4] = {0, 2, 1, 3};
 // The library's settings fields of one byte: a wider value would spill into
 // the field above.
 const int kByteFieldMax = 255;
-
-bool scanTriple(const std::string& p_strText, int* p_pValues, int& p_nCount)
-{
-    int values[3] = {p_pValues[0], p_pValues[1], p_pValues[2]};
-    p_nCount = std::sscanf(p_strText.c_str(), "%d,%d,%d", &values[0], &values[1], &values[2]);
-    if (p_nCount < 0) {
-        p_nCount = 0;
-    }
-    for (int i = 0; i < p_nCount; ++i) {
-        p_pValues[i] = values[i];
-    }
-    return p_nCount == 3;
-}
 
 }  // namespace
 
@@ -716,22 +705,13 @@ int DrovelISPSenseController::getDoorMode(int& p_nValue)
 
 int DrovelISPSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
-    ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        ErrorPrintf("parse detail failed");
+    ModuleDetail module(*this);
+    if (module.parse(p_objModule.getDetail()) == 0 || module.readNumber("isInfrared", m_nIsInfrared) == 0 ||
+        module.readNumber("autoIris", m_nAutoIris) == 0) {
         return 0;
     }
+    const ModuleParameterParser& detail = module.parser();
     std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    if (detail.getValue("autoIris", text) == 0) {
-        ErrorPrintf("get autoIris from detail failed");
-        return 0;
-    }
-    m_nAutoIris = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     ModuleParameterParser parameters;
     if (parameters.parse(p_objModule.getParameters()) == 0) {
         ErrorPrintf("parse senseParameter failed");
@@ -747,21 +727,13 @@ int DrovelISPSenseController::initController(int, const ModuleConfigure& p_objMo
         ErrorPrintf("get GPIO from detail failed");
         return 0;
     }
-    int count = 0;
-    if (!scanTriple(text, m_nGPIO, count)) {
-        ErrorPrintf("parse GPIO param failed,nRet=%d", count);
+    const int count = ModuleGpioLines::scan(text, m_nGPIO);
+    if (count != 3) {
+        ErrorPrintf("parse GPIO param failed,nRet=%d", count < 0 ? 0 : count);
         return 0;
     }
-    if (detail.getValue("GPIOInfraredLight", text) != 0) {
-        scanTriple(text, m_nGPIOInfraredLight, count);
-    } else {
-        std::printf("get GPIOInfraredLight from detail failed\n");
-    }
-    if (detail.getValue("GPIODNLevel", text) != 0) {
-        scanTriple(text, m_nGPIODNLevel, count);
-    } else {
-        std::printf("get GPIODNLevel from detail failed\n");
-    }
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight);
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel);
     if (detail.getValue("TNF", text) != 0) {
         m_nTNFEnable = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     } else {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
-#include "sensor/core/ModuleValueCheck.h"
+#include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 
@@ -115,46 +115,23 @@ int NoSensorUIController::initController(int, const ModuleConfigure& p_objModule
 {
     std::printf("NoSenseUIController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
                 p_objModule.getParameters().c_str());
+    static const ModuleSerialPort::Texts kTexts = {ModuleSerialPort::kConsole,
+                                                   "parse detail failed",
+                                                   "get RS232DeviceName from detail failed",
+                                                   "parse senseParameter failed",
+                                                   "get RS232Parameter from senseParameter failed",
+                                                   "parse RS485 param failed,nRet=%d",
+                                                   "RS485(%s) param is (%d,%d,%d,%d)\n",
+                                                   "open uart (%s) failed",
+                                                   nullptr,
+                                                   false};
+    const ModuleSerialPort port(*this, kTexts);
     ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        std::printf("parse detail failed\n");
-        return 0;
-    }
     std::string device;
-    if (detail.getValue("RS485", device) == 0) {
-        std::printf("get RS232DeviceName from detail failed\n");
-        return 0;
-    }
-    ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        std::printf("parse senseParameter failed\n");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS485", settings) == 0) {
-        std::printf("get RS232Parameter from senseParameter failed\n");
-        return 0;
-    }
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int d = 0;
-    int count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &a, &b, &c, &d);
-    if (count < 4) {
-        std::printf("parse RS485 param failed,nRet=%d\n", count);
-        return 0;
-    }
-    std::printf("RS485(%s) param is (%d,%d,%d,%d)\n", device.c_str(), a, b, c, d);
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        std::printf("open uart (%s) failed\n", device.c_str());
-        return 0;
-    }
-    m_nUartFd = m_pUARTController->openPort(device.c_str());
-    if (m_nUartFd < 0) {
-        std::printf("open uart (%s) failed\n", device.c_str());
-        return 0;
-    }
-    if (m_pUARTController->setPortAttributes(m_nUartFd, a, b, d, c) == 0) {
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS485", device) == 0 ||
+        port.readSettings(p_objModule.getParameters(), "RS485", settings) == 0 ||
+        port.open(m_pUARTController, device, settings, m_nUartFd) == 0) {
         return 0;
     }
     m_objWait.clearStop();

@@ -1,13 +1,12 @@
 #include "sensor/modules/SonyViscaLink.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
+#include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/ViscaExchange.h"
 
 const int SonyViscaLink::kTries;
@@ -195,50 +194,23 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
     const std::string& parameters = p_objModule.getParameters();
     std::printf("__%sSenseController::init,ModuleConfigure is(%s,%s)\n", p_szModuleName, detail.c_str(),
                 parameters.c_str());
-    ModuleParameterParser detailParser;
-    if (detailParser.parse(detail) == 0) {
-        p_controller.ErrorPrintf("parse detail failed");
-        return 0;
-    }
+    const ModuleSerialPort::Texts texts = {ModuleSerialPort::kErrorLog,
+                                           "parse detail failed",
+                                           "get RS232DeviceName from detail failed",
+                                           "parse senseParameter failed",
+                                           p_szParameterMissingText,
+                                           "parse RS485 param failed,nRet=%d",
+                                           "RS485(%s) param is (%d,%d,%d,%d)\n",
+                                           "open uart (%s) failed",
+                                           nullptr,
+                                           true};
+    const ModuleSerialPort port(p_controller, texts);
+    ModuleDetail module(p_controller);
     std::string device;
-    if (detailParser.getValue("RS485", device) == 0) {
-        p_controller.ErrorPrintf("get RS232DeviceName from detail failed");
-        return 0;
-    }
-    std::string infrared;
-    if (detailParser.getValue("isInfrared", infrared) == 0) {
-        p_controller.ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    p_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));
-    ModuleParameterParser parameterParser;
-    if (parameterParser.parse(parameters) == 0) {
-        p_controller.ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
     std::string settings;
-    if (parameterParser.getValue("RS485", settings) == 0) {
-        p_controller.ErrorPrintf("%s", p_szParameterMissingText);
-        return 0;
-    }
-    int values[4] = {0, 0, 0, 0};
-    const int scanned = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &values[0], &values[1], &values[2], &values[3]);
-    if (scanned < 4) {
-        p_controller.ErrorPrintf("parse RS485 param failed,nRet=%d", scanned < 0 ? 0 : scanned);
-        return 0;
-    }
-    std::printf("RS485(%s) param is (%d,%d,%d,%d)\n", device.c_str(), values[0], values[1], values[2], values[3]);
-    if (!ModuleValueCheck::isUartDevice(device)) {
-        p_controller.ErrorPrintf("open uart (%s) failed", device.c_str());
-        return 0;
-    }
-    const int handle = p_uart.openPort(device.c_str());
-    p_nHandle = handle;
-    if (handle < 0) {
-        p_controller.ErrorPrintf("open uart (%s) failed", device.c_str());
-        return 0;
-    }
-    if (p_uart.setPortAttributes(handle, values[0], values[1], values[3], values[2]) == 0) {
+    if (module.parse(detail) == 0 || port.readDevice(module.parser(), "RS485", device) == 0 ||
+        module.readNumber("isInfrared", p_nIsInfrared) == 0 || port.readSettings(parameters, "RS485", settings) == 0 ||
+        port.open(&p_uart, device, settings, p_nHandle) == 0) {
         return 0;
     }
     p_controller.clearUartBuffer();

@@ -8,8 +8,9 @@
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleDetail.h"
+#include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/ViscaExchange.h"
 #include "sensor/modules/ViscaGetRow.h"
 #include "sensor/modules/ViscaModuleProfile.h"
@@ -98,6 +99,8 @@ protected:
     int readModuleSettings(const ModuleConfigure& p_objModule, std::string& p_strDevice, std::string& p_strSettings);
     // Opens p_strDevice with the four numbers of p_strSettings.
     int openPort(const std::string& p_strDevice, const std::string& p_strSettings);
+    // The port steps with the texts of the family.
+    ModuleSerialPort serialPort();
 
     // ---- video system ----
     bool isSupportedVideoSystem(int p_nVideoSystem);
@@ -435,21 +438,14 @@ int ViscaModule<Base>::readModuleSettings(const ModuleConfigure& p_objModule, st
     std::printf("__%s::init,ModuleConfigure is(%s,%s)\n", m_module.className, p_objModule.getDetail().c_str(),
                 p_objModule.getParameters().c_str());
     this->m_bIsCameraModule = true;
-    ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        this->ErrorPrintf("parse detail failed");
+    const ModuleSerialPort port = serialPort();
+    ModuleDetail module(*this);
+    if (module.parse(p_objModule.getDetail()) == 0 || port.readDevice(module.parser(), "RS485", p_strDevice) == 0 ||
+        module.readNumber("isInfrared", this->m_nIsInfrared) == 0) {
         return 0;
     }
-    if (detail.getValue("RS485", p_strDevice) == 0) {
-        this->ErrorPrintf("get RS232DeviceName from detail failed");
-        return 0;
-    }
+    const ModuleParameterParser& detail = module.parser();
     std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        this->ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    this->m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
     if (m_module.readsGeneration) {
         if (detail.getValue("generation", text) == 0) {
             this->ErrorPrintf("get generation from detail failed");
@@ -459,41 +455,29 @@ int ViscaModule<Base>::readModuleSettings(const ModuleConfigure& p_objModule, st
         }
         std::printf("m_nGeneration=%d\n", m_nGeneration);
     }
-    ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        this->ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
-    if (parameters.getValue("RS485", p_strSettings) == 0) {
-        this->ErrorPrintf("get RS232Parameter from senseParameter failed");
-        return 0;
-    }
-    return 1;
+    return port.readSettings(p_objModule.getParameters(), "RS485", p_strSettings);
 }
 
 template <class Base>
 int ViscaModule<Base>::openPort(const std::string& p_strDevice, const std::string& p_strSettings)
 {
-    int p1 = 0;
-    int p2 = 0;
-    int p3 = 0;
-    int p4 = 0;
-    const int count = std::sscanf(p_strSettings.c_str(), "%d,%d,%d,%d", &p1, &p2, &p3, &p4);
-    if (count != 4) {
-        this->ErrorPrintf("parse RS485 param failed,nRet=%d", count);
-        return 0;
-    }
-    std::printf("RS485(%s) param is (%d,%d,%d,%d)\n", p_strDevice.c_str(), p1, p2, p3, p4);
-    if (this->m_pUARTController.isNull() || !ModuleValueCheck::isUartDevice(p_strDevice)) {
-        this->ErrorPrintf("open uart (%s) failed", p_strDevice.c_str());
-        return 0;
-    }
-    this->m_nUartFd = this->m_pUARTController->openPort(p_strDevice.c_str());
-    if (this->m_nUartFd < 0) {
-        this->ErrorPrintf("open uart (%s) failed", p_strDevice.c_str());
-        return 0;
-    }
-    return this->m_pUARTController->setPortAttributes(this->m_nUartFd, p1, p2, p4, p3) != 0 ? 1 : 0;
+    return serialPort().open(this->m_pUARTController, p_strDevice, p_strSettings, this->m_nUartFd);
+}
+
+template <class Base>
+ModuleSerialPort ViscaModule<Base>::serialPort()
+{
+    static const ModuleSerialPort::Texts kTexts = {ModuleSerialPort::kErrorLog,
+                                                   "parse detail failed",
+                                                   "get RS232DeviceName from detail failed",
+                                                   "parse senseParameter failed",
+                                                   "get RS232Parameter from senseParameter failed",
+                                                   "parse RS485 param failed,nRet=%d",
+                                                   "RS485(%s) param is (%d,%d,%d,%d)\n",
+                                                   "open uart (%s) failed",
+                                                   nullptr,
+                                                   false};
+    return ModuleSerialPort(*this, kTexts);
 }
 
 // ---- video system ----
