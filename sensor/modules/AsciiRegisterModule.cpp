@@ -1,12 +1,13 @@
 #include "sensor/modules/AsciiRegisterModule.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "sensor/core/IdManager.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/IKMZ368ZoomSensorController.h"
+#include "sensor/modules/ModuleDetail.h"
+#include "sensor/modules/ModuleGpioLines.h"
+#include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/ModuleValueRange.h"
 #include "technic/DVNew.h"
 #include "technic/GlobalEnv.h"
@@ -694,70 +695,35 @@ int AsciiRegisterModule<Base>::initController(int, const ModuleConfigure& p_objM
                     p_objModule.getParameters().c_str());
     }
     this->m_bIsCameraModule = true;
-    ModuleParameterParser detail;
-    if (detail.parse(p_objModule.getDetail()) == 0) {
-        this->ErrorPrintf("parse detail failed");
-        return 0;
+    ModuleSerialPort::Texts texts = ModuleSerialPort::kRS485Texts;
+    texts.openFailed = "open UART(%s) failed";
+    if (!printing()) {
+        texts.settingsLine = nullptr;
     }
+    const ModuleSerialPort port(*this, texts);
+    ModuleDetail module(*this);
     std::string device;
-    if (detail.getValue("RS485", device) == 0) {
-        this->ErrorPrintf("get RS232DeviceName from detail failed");
+    if (module.parse(p_objModule.getDetail()) == 0 || port.readDevice(module.parser(), "RS485", device) == 0 ||
+        module.readNumber("isInfrared", this->m_nIsInfrared) == 0) {
         return 0;
     }
-    std::string text;
-    if (detail.getValue("isInfrared", text) == 0) {
-        this->ErrorPrintf("get isInfrared from detail failed");
-        return 0;
-    }
-    this->m_nIsInfrared = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    const ModuleParameterParser& detail = module.parser();
     std::string gpio;
     if (m_profile.start.gpioInDetail && detail.getValue("GPIO", gpio) == 0) {
         this->ErrorPrintf("get GPIO from detail failed");
         return 0;
     }
-    if (readDetail(detail) == 0) {
-        return 0;
-    }
-    ModuleParameterParser parameters;
-    if (parameters.parse(p_objModule.getParameters()) == 0) {
-        this->ErrorPrintf("parse senseParameter failed");
-        return 0;
-    }
     std::string settings;
-    if (parameters.getValue("RS485", settings) == 0) {
-        this->ErrorPrintf("get RS232Parameter from senseParameter failed");
+    if (readDetail(detail) == 0 || port.readSettings(p_objModule.getParameters(), "RS485", settings) == 0) {
         return 0;
     }
     // The GPIO lines must be given, though no operation drives them.
     int line[3] = {0, 0, 0};
-    int count = m_profile.start.gpioInDetail ? std::sscanf(gpio.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) : 3;
-    if (count != 3) {
-        this->ErrorPrintf("parse GPIO param failed,nRet=%d", count);
+    if (m_profile.start.gpioInDetail &&
+        ModuleGpioLines::readRequired(*this, ModuleSerialPort::kErrorLog, gpio, line) == 0) {
         return 0;
     }
-    int a = 0;
-    int b = 0;
-    int c = 0;
-    int d = 0;
-    count = std::sscanf(settings.c_str(), "%d,%d,%d,%d", &a, &b, &c, &d);
-    if (count != 4) {
-        this->ErrorPrintf("parse RS485 param failed,nRet=%d", count);
-        return 0;
-    }
-    if (printing()) {
-        std::printf("RS485(%s) param is (%d,%d,%d,%d)\n", device.c_str(), a, b, c, d);
-    }
-    if (this->m_pUARTController.isNull() || !ModuleValueCheck::isUartDevice(device)) {
-        this->ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    this->m_nUartFd = this->m_pUARTController->openPort(device.c_str());
-    if (this->m_nUartFd < 0) {
-        this->ErrorPrintf("open UART(%s) failed", device.c_str());
-        return 0;
-    }
-    // The third and fourth settings change places.
-    if (this->m_pUARTController->setPortAttributes(this->m_nUartFd, a, b, d, c) == 0) {
+    if (port.open(this->m_pUARTController, device, settings, this->m_nUartFd) == 0) {
         return 0;
     }
     m_objWait.clearStop();

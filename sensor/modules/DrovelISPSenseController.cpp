@@ -727,9 +727,7 @@ int DrovelISPSenseController::initController(int, const ModuleConfigure& p_objMo
         ErrorPrintf("get GPIO from detail failed");
         return 0;
     }
-    const int count = ModuleGpioLines::scan(text, m_nGPIO);
-    if (count != 3) {
-        ErrorPrintf("parse GPIO param failed,nRet=%d", count < 0 ? 0 : count);
+    if (ModuleGpioLines::readRequired(*this, ModuleSerialPort::kErrorLog, text, m_nGPIO, true) == 0) {
         return 0;
     }
     ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight);

@@ -9,6 +9,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleGpioLines.h"
 
 namespace {
 
@@ -660,15 +661,15 @@ int EffioSenseController::initFactorySetting()
 
 int EffioSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
+    const ModuleSerialPort port = serialPort(kMainPort);
     ModuleParameterParser detail;
     std::string device;
-    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS232", device) == 0 ||
         requireNumber(detail, "isInfrared", m_nIsInfrared, "get isInfrared from detail failed") == 0) {
         return 0;
     }
-    ModuleParameterParser parameters;
     std::string settings;
-    if (readSettings(p_objModule, parameters, "RS232", settings) == 0) {
+    if (port.readSettings(p_objModule.getParameters(), "RS232", settings) == 0) {
         return 0;
     }
     // A missing "isNewInfrared" counts as 0, without a word.
@@ -676,10 +677,11 @@ int EffioSenseController::initController(int, const ModuleConfigure& p_objModule
     detail.getValue("isNewInfrared", text);
     m_bIsNewInfrared = std::strtol(text.c_str(), nullptr, 10) != 0;
     std::string gpio;
-    if (requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0 || requireTriple(gpio, m_nGPIO) == 0) {
+    if (requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0 ||
+        ModuleGpioLines::readRequired(*this, failureSink(), gpio, m_nGPIO) == 0) {
         return 0;
     }
-    optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, false);
-    optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, false);
-    return openSerialPort(device, settings, m_nUartFd, kMainPort);
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, consoleOn());
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel, consoleOn());
+    return port.open(m_pUARTController, device, settings, m_nUartFd);
 }

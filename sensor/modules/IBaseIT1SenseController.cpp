@@ -6,6 +6,7 @@
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 
@@ -1229,9 +1230,10 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
 int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objModule)
 {
     showDescription("____IBaseIT1SenseController", p_objModule);
+    const ModuleSerialPort port = serialPort(kMainPort);
     ModuleParameterParser detail;
     std::string device;
-    if (readDevice(p_objModule, detail, "RS232", device) == 0) {
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS232", device) == 0) {
         return 0;
     }
     optionalNumber(detail, "TNF", m_nTNFEnable);
@@ -1240,18 +1242,18 @@ int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objMod
         requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0) {
         return 0;
     }
-    ModuleParameterParser parameters;
     std::string settings;
-    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nGPIO) == 0) {
+    if (port.readSettings(p_objModule.getParameters(), "RS232", settings) == 0 ||
+        ModuleGpioLines::readRequired(*this, failureSink(), gpio, m_nGPIO) == 0) {
         return 0;
     }
     // The infrared board lines are the IT1 module's only (module id 2).
     if (getSensorType() == 2) {
         m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
-        optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, true);
-        optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, true);
+        ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, consoleOn(), true);
+        ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel, consoleOn(), true);
     }
-    if (openSerialPort(device, settings, m_nRS232Handle, kMainPort) == 0) {
+    if (port.open(m_pUARTController, device, settings, m_nRS232Handle) == 0) {
         return 0;
     }
     m_pUARTController->writePort(m_nRS232Handle, "a", 1);

@@ -12,9 +12,17 @@ const int kLensCommandLength = 6;
 }  // namespace
 
 // The lens port: its settings line shows the settings text.
-const SummedFrameController::PortTexts IT1ZoomModuleSenseController::kLensPort = {
-    "parse RS485 param failed,nRet=%d", "RS485(%s) param is (%d,%d,%d,%d)\n", true, "RS485 uart open(%s) failed",
-    "RS485 setParameter failed(%s,%d,%d,%d,%d)"};
+const ModuleSerialPort::Texts IT1ZoomModuleSenseController::kLensPort = {
+    ModuleSerialPort::kErrorLog,
+    "parse detail failed",
+    "get RS485DeviceName from detail failed",
+    "parse senseParameter failed",
+    "get RS232Parameter from senseParameter failed",
+    "parse RS485 param failed,nRet=%d",
+    "RS485(%s) param is (%d,%d,%d,%d)\n",
+    "RS485 uart open(%s) failed",
+    "RS485 setParameter failed(%s,%d,%d,%d,%d)",
+    false};
 
 IT1ZoomModuleSenseController::IT1ZoomModuleSenseController()
     : IBaseIT1SenseController(9),
@@ -123,13 +131,13 @@ int IT1ZoomModuleSenseController::initController(int p_nVideoSystem, const Modul
         ErrorPrintf("baseIT1SenseController init failed ");
         return 0;
     }
+    const ModuleSerialPort port = serialPort(kLensPort);
     ModuleParameterParser detail;
     std::string device;
-    ModuleParameterParser parameters;
     std::string settings;
-    if (readDevice(p_objModule, detail, "RS485", device) == 0 ||
-        readSettings(p_objModule, parameters, "RS485", settings) == 0) {
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS485", device) == 0 ||
+        port.readSettings(p_objModule.getParameters(), "RS485", settings) == 0) {
         return 0;
     }
-    return openSerialPort(device, settings, m_nRS485Handle, kLensPort);
+    return port.open(m_pUARTController, device, settings, m_nRS485Handle, &settings);
 }

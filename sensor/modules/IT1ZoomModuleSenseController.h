@@ -24,7 +24,7 @@ protected:
     int m_nRS485Handle;
 
 private:
-    static const PortTexts kLensPort;
+    static const ModuleSerialPort::Texts kLensPort;
     // What the lens rows give for an id they do not hold.
     static const int kNotLens = -2;
     static const SummedFrameRow<IT1ZoomModuleSenseController> kLensRows[];

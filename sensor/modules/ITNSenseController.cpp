@@ -9,6 +9,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 
@@ -1133,25 +1134,26 @@ int ITNSenseController::setSensorVideoSystem(int p_nVideoSystem, const VideoReso
 int ITNSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
     showDescription("ITN", p_objModule);
+    const ModuleSerialPort port = serialPort(kMainPort);
     ModuleParameterParser detail;
     std::string device;
     std::string infrared;
     std::string gpio;
-    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS232", device) == 0 ||
         requireKey(detail, "isInfrared", infrared, "get isInfrared from detail failed") == 0 ||
         requireKey(detail, "GPIO", gpio, "get GPIO from detail failed") == 0) {
         return 0;
     }
-    ModuleParameterParser parameters;
     std::string settings;
-    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nFilterGPIO) == 0) {
+    if (port.readSettings(p_objModule.getParameters(), "RS232", settings) == 0 ||
+        ModuleGpioLines::readRequired(*this, failureSink(), gpio, m_nFilterGPIO) == 0) {
         return 0;
     }
     console("GPIO param is (%d,%d,%d)\n", m_nFilterGPIO[0], m_nFilterGPIO[1], m_nFilterGPIO[2]);
     m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
-    optionalTriple(detail, "GPIOInfraredLight", m_nInfraredLightGPIO, false);
-    optionalTriple(detail, "GPIODNLevel", m_nDNLevelGPIO, false);
-    if (openSerialPort(device, settings, m_nUartFd, kMainPort) == 0) {
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nInfraredLightGPIO, consoleOn());
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nDNLevelGPIO, consoleOn());
+    if (port.open(m_pUARTController, device, settings, m_nUartFd) == 0) {
         return 0;
     }
     m_nIsInfrared = static_cast<int>(std::strtol(infrared.c_str(), nullptr, 10));

@@ -8,6 +8,17 @@
 #include "sensor/core/ModuleValueCheck.h"
 #include "sensor/host/ModuleParameterParser.h"
 
+const ModuleSerialPort::Texts ModuleSerialPort::kRS485Texts = {kErrorLog,
+                                                            "parse detail failed",
+                                                            "get RS232DeviceName from detail failed",
+                                                            "parse senseParameter failed",
+                                                            "get RS232Parameter from senseParameter failed",
+                                                            "parse RS485 param failed,nRet=%d",
+                                                            "RS485(%s) param is (%d,%d,%d,%d)\n",
+                                                            "open uart (%s) failed",
+                                                            nullptr,
+                                                            false};
+
 ModuleSerialPort::ModuleSerialPort(ISensorController& p_controller, const Texts& p_texts)
     : m_controller(p_controller), m_texts(p_texts)
 {
@@ -16,7 +27,7 @@ ModuleSerialPort::ModuleSerialPort(ISensorController& p_controller, const Texts&
 int ModuleSerialPort::parseDetail(const std::string& p_strDetail, ModuleParameterParser& p_objDetail) const
 {
     if (p_objDetail.parse(p_strDetail) == 0) {
-        tell("%s", m_texts.detailUnparsed);
+        tell(m_controller, m_texts.sink, "%s", m_texts.detailUnparsed);
         return 0;
     }
     return 1;
@@ -26,7 +37,7 @@ int ModuleSerialPort::readDevice(const ModuleParameterParser& p_objDetail, const
                                  std::string& p_strDevice) const
 {
     if (p_objDetail.getValue(p_szKey, p_strDevice) == 0) {
-        tell("%s", m_texts.deviceMissing);
+        tell(m_controller, m_texts.sink, "%s", m_texts.deviceMissing);
         return 0;
     }
     return 1;
@@ -37,11 +48,11 @@ int ModuleSerialPort::readSettings(const std::string& p_strParameters, const cha
 {
     ModuleParameterParser parameters;
     if (parameters.parse(p_strParameters) == 0) {
-        tell("%s", m_texts.parametersUnparsed);
+        tell(m_controller, m_texts.sink, "%s", m_texts.parametersUnparsed);
         return 0;
     }
     if (parameters.getValue(p_szKey, p_strSettings) == 0) {
-        tell("%s", m_texts.settingsMissing);
+        tell(m_controller, m_texts.sink, "%s", m_texts.settingsMissing);
         return 0;
     }
     return 1;
@@ -59,7 +70,7 @@ int ModuleSerialPort::open(IUARTController* p_pUart, const std::string& p_strDev
         if (m_texts.countNotBelowZero && count < 0) {
             count = 0;
         }
-        tell(m_texts.parseFailed, count);
+        tell(m_controller, m_texts.sink, m_texts.parseFailed, count);
         return 0;
     }
     if (m_texts.settingsLine != nullptr) {
@@ -67,27 +78,28 @@ int ModuleSerialPort::open(IUARTController* p_pUart, const std::string& p_strDev
                     stop, parity);
     }
     if (p_pUart == nullptr || !ModuleValueCheck::isUartDevice(p_strDevice)) {
-        tell(m_texts.openFailed, p_strDevice.c_str());
+        tell(m_controller, m_texts.sink, m_texts.openFailed, p_strDevice.c_str());
         return 0;
     }
     p_nHandle = p_pUart->openPort(p_strDevice.c_str());
     if (p_nHandle < 0) {
-        tell(m_texts.openFailed, p_strDevice.c_str());
+        tell(m_controller, m_texts.sink, m_texts.openFailed, p_strDevice.c_str());
         return 0;
     }
     if (p_pUart->setPortAttributes(p_nHandle, baud, data, parity, stop) == 0) {
         if (m_texts.attributesFailed != nullptr) {
-            tell(m_texts.attributesFailed, p_strDevice.c_str(), baud, data, parity, stop);
+            tell(m_controller, m_texts.sink, m_texts.attributesFailed, p_strDevice.c_str(), baud, data, parity, stop);
         }
         return 0;
     }
     return 1;
 }
 
-void ModuleSerialPort::tell(const char* p_szFormat, ...) const
+void ModuleSerialPort::tell(ISensorController& p_controller, Sink p_sink, const char* p_szFormat, ...)
 {
-    // The whole text: the error log cuts it where it cuts any line, the
-    // console shows all of it.
+    if (p_sink == kNone) {
+        return;
+    }
     va_list arguments;
     va_start(arguments, p_szFormat);
     va_list again;
@@ -99,8 +111,8 @@ void ModuleSerialPort::tell(const char* p_szFormat, ...) const
         std::vsnprintf(&text[0], text.size() + 1, p_szFormat, again);
     }
     va_end(again);
-    if (m_texts.sink == kErrorLog) {
-        m_controller.ErrorPrintf("%s", text.c_str());
+    if (p_sink == kErrorLog) {
+        p_controller.ErrorPrintf("%s", text.c_str());
     } else {
         std::printf("%s\n", text.c_str());
     }

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "sensor/core/ISensorController.h"
 #include "sensor/host/IUARTController.h"
 #include "technic/SafePointer.h"
 
-class ISensorController;
 class ModuleParameterParser;
 
 // The serial port steps of a module's start-up: the device name from the
@@ -14,14 +14,15 @@ class ModuleParameterParser;
 // module parameters (both under "RS232" or "RS485"), then the open: the
 // settings scanned and shown, the device checked and opened and the line set
 // with the last two settings swapped. The texts differ between controllers, so each
-// controller passes its own; a controller that prints only on some condition
-// passes a null settings line otherwise.
+// controller passes its own (most start from kRS485Texts); a controller that
+// prints only on some condition passes a null settings line and kNone otherwise.
 class ModuleSerialPort {
 public:
     // Where the failure texts go.
     enum Sink {
         kErrorLog, // the controller's ErrorPrintf
-        kConsole   // printf, the text followed by a line end
+        kConsole,  // printf, the text followed by a line end
+        kNone      // not told
     };
 
     struct Texts {
@@ -48,7 +49,15 @@ public:
         bool countNotBelowZero;
     };
 
+    // The texts of the RS485 modules, told in the error log.
+    static const Texts kRS485Texts;
+
     ModuleSerialPort(ISensorController& p_controller, const Texts& p_texts);
+
+    // A text told to p_sink: the error log cuts it where it cuts any line, the
+    // console shows all of it.
+    static void tell(ISensorController& p_controller, Sink p_sink, const char* p_szFormat, ...)
+        SENSOR_PRINTF_FORMAT(3, 4);
 
     // Parses the module detail text into p_objDetail. 1 if it parses, else 0.
     int parseDetail(const std::string& p_strDetail, ModuleParameterParser& p_objDetail) const;
@@ -69,8 +78,6 @@ public:
     }
 
 private:
-    void tell(const char* p_szFormat, ...) const;
-
     ISensorController& m_controller;
     Texts m_texts;
 };

@@ -115,17 +115,9 @@ int NoSensorUIController::initController(int, const ModuleConfigure& p_objModule
 {
     std::printf("NoSenseUIController::init,ModuleConfigure is(%s,%s)\n", p_objModule.getDetail().c_str(),
                 p_objModule.getParameters().c_str());
-    static const ModuleSerialPort::Texts kTexts = {ModuleSerialPort::kConsole,
-                                                   "parse detail failed",
-                                                   "get RS232DeviceName from detail failed",
-                                                   "parse senseParameter failed",
-                                                   "get RS232Parameter from senseParameter failed",
-                                                   "parse RS485 param failed,nRet=%d",
-                                                   "RS485(%s) param is (%d,%d,%d,%d)\n",
-                                                   "open uart (%s) failed",
-                                                   nullptr,
-                                                   false};
-    const ModuleSerialPort port(*this, kTexts);
+    ModuleSerialPort::Texts texts = ModuleSerialPort::kRS485Texts;
+    texts.sink = ModuleSerialPort::kConsole;
+    const ModuleSerialPort port(*this, texts);
     ModuleParameterParser detail;
     std::string device;
     std::string settings;

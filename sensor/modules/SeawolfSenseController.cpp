@@ -9,6 +9,7 @@
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorWait.h"
+#include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/DVNew.h"
 
@@ -809,9 +810,10 @@ int SeawolfSenseController::flush()
 int SeawolfSenseController::initController(int, const ModuleConfigure& p_objModule)
 {
     showDescription("SeawolfSenseController", p_objModule);
+    const ModuleSerialPort port = serialPort(kMainPort);
     ModuleParameterParser detail;
     std::string device;
-    if (readDevice(p_objModule, detail, "RS232", device) == 0 ||
+    if (port.parseDetail(p_objModule.getDetail(), detail) == 0 || port.readDevice(detail, "RS232", device) == 0 ||
         requireNumber(detail, "isInfrared", m_nIsInfrared, "get isInfrared from detail failed") == 0) {
         return 0;
     }
@@ -821,15 +823,15 @@ int SeawolfSenseController::initController(int, const ModuleConfigure& p_objModu
         return 0;
     }
     optionalNumber(detail, "TNF", m_nTNFEnable);
-    ModuleParameterParser parameters;
     std::string settings;
-    if (readSettings(p_objModule, parameters, "RS232", settings) == 0 || requireTriple(gpio, m_nGPIO) == 0) {
+    if (port.readSettings(p_objModule.getParameters(), "RS232", settings) == 0 ||
+        ModuleGpioLines::readRequired(*this, failureSink(), gpio, m_nGPIO) == 0) {
         return 0;
     }
     m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
-    optionalTriple(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, false);
-    optionalTriple(detail, "GPIODNLevel", m_nGPIODNLevel, false);
-    if (openSerialPort(device, settings, m_nUartFd, kMainPort) == 0) {
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, consoleOn());
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel, consoleOn());
+    if (port.open(m_pUARTController, device, settings, m_nUartFd) == 0) {
         return 0;
     }
     static const char kWake[2] = {0x00, static_cast<char>(0xFF)};

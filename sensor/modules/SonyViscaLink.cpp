@@ -194,16 +194,9 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
     const std::string& parameters = p_objModule.getParameters();
     std::printf("__%sSenseController::init,ModuleConfigure is(%s,%s)\n", p_szModuleName, detail.c_str(),
                 parameters.c_str());
-    const ModuleSerialPort::Texts texts = {ModuleSerialPort::kErrorLog,
-                                           "parse detail failed",
-                                           "get RS232DeviceName from detail failed",
-                                           "parse senseParameter failed",
-                                           p_szParameterMissingText,
-                                           "parse RS485 param failed,nRet=%d",
-                                           "RS485(%s) param is (%d,%d,%d,%d)\n",
-                                           "open uart (%s) failed",
-                                           nullptr,
-                                           true};
+    ModuleSerialPort::Texts texts = ModuleSerialPort::kRS485Texts;
+    texts.settingsMissing = p_szParameterMissingText;
+    texts.countNotBelowZero = true;
     const ModuleSerialPort port(p_controller, texts);
     ModuleDetail module(p_controller);
     std::string device;

@@ -3,15 +3,21 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "sensor/host/ModuleParameterParser.h"
-#include "sensor/core/ModuleValueCheck.h"
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/GlobalEnv.h"
 
-const SummedFrameController::PortTexts SummedFrameController::kMainPort = {
-    "parse RS232 param failed,nRet=%d", "RS232(%s) param is (%d,%d,%d,%d)\n", false, "open UART(%s) failed", nullptr};
+const ModuleSerialPort::Texts SummedFrameController::kMainPort = {ModuleSerialPort::kErrorLog,
+                                                                  "parse detail failed",
+                                                                  "get RS232DeviceName from detail failed",
+                                                                  "parse senseParameter failed",
+                                                                  "get RS232Parameter from senseParameter failed",
+                                                                  "parse RS232 param failed,nRet=%d",
+                                                                  "RS232(%s) param is (%d,%d,%d,%d)\n",
+                                                                  "open UART(%s) failed",
+                                                                  nullptr,
+                                                                  false};
 
 SummedFrameController::SummedFrameController(int p_nModuleId, const SummedFrameProfile& p_profile)
     : ISensorController(p_nModuleId),
@@ -155,37 +161,22 @@ void SummedFrameController::showDescription(const char* p_szName, const ModuleCo
             p_objModule.getParameters().c_str());
 }
 
-int SummedFrameController::readDevice(const ModuleConfigure& p_objModule, ModuleParameterParser& p_detail,
-                                      const char* p_szPort, std::string& p_strDevice)
+ModuleSerialPort::Sink SummedFrameController::failureSink() const
 {
-    if (parseText(p_detail, p_objModule.getDetail(), "parse detail failed") == 0) {
-        return 0;
+    if (m_profile.failures == SummedFrameProfile::kErrorLog) {
+        return ModuleSerialPort::kErrorLog;
     }
-    if (p_detail.getValue(p_szPort, p_strDevice) == 0) {
-        fail("get %sDeviceName from detail failed", p_szPort);
-        return 0;
-    }
-    return 1;
+    return consoleOn() ? ModuleSerialPort::kConsole : ModuleSerialPort::kNone;
 }
 
-int SummedFrameController::readSettings(const ModuleConfigure& p_objModule, ModuleParameterParser& p_parameters,
-                                        const char* p_szPort, std::string& p_strSettings)
+ModuleSerialPort SummedFrameController::serialPort(const ModuleSerialPort::Texts& p_texts)
 {
-    return parseText(p_parameters, p_objModule.getParameters(), "parse senseParameter failed") != 0 &&
-                   requireKey(p_parameters, p_szPort, p_strSettings, "get RS232Parameter from senseParameter failed") !=
-                       0
-               ? 1
-               : 0;
-}
-
-int SummedFrameController::parseText(ModuleParameterParser& p_parser, const std::string& p_strText,
-                                     const char* p_szFailure)
-{
-    if (p_parser.parse(p_strText) == 0) {
-        fail("%s", p_szFailure);
-        return 0;
+    ModuleSerialPort::Texts texts = p_texts;
+    texts.sink = failureSink();
+    if (!consoleOn()) {
+        texts.settingsLine = nullptr;
     }
-    return 1;
+    return ModuleSerialPort(*this, texts);
 }
 
 int SummedFrameController::requireKey(const ModuleParameterParser& p_parser, const char* p_szKey,
@@ -231,62 +222,4 @@ bool SummedFrameController::optionalFlag(const ModuleParameterParser& p_parser, 
 {
     std::string text;
     return optionalKey(p_parser, p_szKey, text) != 0 && std::strtol(text.c_str(), nullptr, 10) != 0;
-}
-
-int SummedFrameController::requireTriple(const std::string& p_strText, int* p_pLine)
-{
-    const int count = std::sscanf(p_strText.c_str(), "%d,%d,%d", &p_pLine[0], &p_pLine[1], &p_pLine[2]);
-    if (count < 3) {
-        fail("parse GPIO param failed,nRet=%d", count);
-        return 0;
-    }
-    return 1;
-}
-
-void SummedFrameController::optionalTriple(const ModuleParameterParser& p_parser, const char* p_szKey, int* p_pLine,
-                                           bool p_bWholeOnly)
-{
-    std::string text;
-    if (optionalKey(p_parser, p_szKey, text) == 0) {
-        return;
-    }
-    if (!p_bWholeOnly) {
-        std::sscanf(text.c_str(), "%d,%d,%d", &p_pLine[0], &p_pLine[1], &p_pLine[2]);
-        return;
-    }
-    int line[3] = {-1, -1, -1};
-    if (std::sscanf(text.c_str(), "%d,%d,%d", &line[0], &line[1], &line[2]) == 3) {
-        std::memcpy(p_pLine, line, sizeof(line));
-    }
-}
-
-int SummedFrameController::openSerialPort(const std::string& p_strDevice, const std::string& p_strSettings,
-                                          int& p_nHandle, const PortTexts& p_texts)
-{
-    int s1 = 0;
-    int s2 = 0;
-    int s3 = 0;
-    int s4 = 0;
-    const int count = std::sscanf(p_strSettings.c_str(), "%d,%d,%d,%d", &s1, &s2, &s3, &s4);
-    if (count < 4) {
-        fail(p_texts.scanFailure, count);
-        return 0;
-    }
-    console(p_texts.settingsLine, (p_texts.lineShowsSettings ? p_strSettings : p_strDevice).c_str(), s1, s2, s3, s4);
-    if (!ModuleValueCheck::isUartDevice(p_strDevice)) {
-        fail(p_texts.openFailure, p_strDevice.c_str());
-        return 0;
-    }
-    p_nHandle = m_pUARTController->openPort(p_strDevice.c_str());
-    if (p_nHandle < 0) {
-        fail(p_texts.openFailure, p_strDevice.c_str());
-        return 0;
-    }
-    if (m_pUARTController->setPortAttributes(p_nHandle, s1, s2, s4, s3) == 0) {
-        if (p_texts.attributesFailure != nullptr) {
-            fail(p_texts.attributesFailure, p_strDevice.c_str(), s1, s2, s4, s3);
-        }
-        return 0;
-    }
-    return 1;
 }

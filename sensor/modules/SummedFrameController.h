@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sensor/core/ISensorController.h"
+#include "sensor/modules/ModuleSerialPort.h"
 #include "sensor/modules/SummedFrameProfile.h"
 
 class ModuleParameterParser;
@@ -11,8 +12,8 @@ class ModuleParameterParser;
 // Family base of the summed-frame modules (Effio, IT1 and IT1 zoom, ITN,
 // Seawolf): the steps their links and start-ups share (texts routed as the
 // profile says, the line drain and frame dump, the module-description
-// lookups, the GPIO triples and the serial port opening) and the id table
-// dispatch. Each module keeps its own frames and exchange.
+// lookups, the start-up steps of ModuleSerialPort and ModuleGpioLines routed
+// as the profile says) and the id table dispatch. Each module keeps its own frames and exchange.
 //
 // Adding a module: a SummedFrameProfile, the controller class deriving from
 // this base with its exchange, and its id rows (SummedFrameRow) served
@@ -32,15 +33,8 @@ public:
         const char* setFailure;
     };
 
-    // The serial port of a module: texts of its opening step.
-    struct PortTexts {
-        const char* scanFailure;       // "%d" the field count
-        const char* settingsLine;      // console, "%s" and the four settings
-        bool lineShowsSettings;        // "%s" is the settings text (else the device)
-        const char* openFailure;       // "%s" the device
-        const char* attributesFailure; // "%s" and the settings as passed; null: none
-    };
-    static const PortTexts kMainPort;
+    // The texts of a module's RS232 port (the sink as the profile routes failures).
+    static const ModuleSerialPort::Texts kMainPort;
 
 protected:
     SummedFrameController(int p_nModuleId, const SummedFrameProfile& p_profile);
@@ -75,13 +69,6 @@ protected:
     // Module-description steps; each failing one reports its text and gives 0.
     // The console line "<name>::init,ModuleConfigure is(<detail>,<parameters>)".
     void showDescription(const char* p_szName, const ModuleConfigure& p_objModule);
-    // The detail text parsed, with the device of the port key (e.g. "RS232");
-    // the parameter text parsed, with the settings of the port key.
-    int readDevice(const ModuleConfigure& p_objModule, ModuleParameterParser& p_detail, const char* p_szPort,
-                   std::string& p_strDevice);
-    int readSettings(const ModuleConfigure& p_objModule, ModuleParameterParser& p_parameters, const char* p_szPort,
-                     std::string& p_strSettings);
-    int parseText(ModuleParameterParser& p_parser, const std::string& p_strText, const char* p_szFailure);
     int requireKey(const ModuleParameterParser& p_parser, const char* p_szKey, std::string& p_strValue,
                    const char* p_szFailure);
     int requireNumber(const ModuleParameterParser& p_parser, const char* p_szKey, int& p_nValue,
@@ -90,16 +77,12 @@ protected:
     int optionalKey(const ModuleParameterParser& p_parser, const char* p_szKey, std::string& p_strValue);
     void optionalNumber(const ModuleParameterParser& p_parser, const char* p_szKey, int& p_nValue);
     bool optionalFlag(const ModuleParameterParser& p_parser, const char* p_szKey);
-    // A "%d,%d,%d" GPIO triple. Required: fewer than three fields fail with
-    // "parse GPIO param failed,nRet=%d". Optional: as far as it parses, or
-    // (p_bWholeOnly) only when all three parse.
-    int requireTriple(const std::string& p_strText, int* p_pLine);
-    void optionalTriple(const ModuleParameterParser& p_parser, const char* p_szKey, int* p_pLine, bool p_bWholeOnly);
-    // The port-opening step: the four settings "%d,%d,%d,%d", the console
-    // line, the device check, openPort into p_nHandle and the attributes
-    // (third and fourth settings swapped). 1 when all succeeded.
-    int openSerialPort(const std::string& p_strDevice, const std::string& p_strSettings, int& p_nHandle,
-                       const PortTexts& p_texts);
+    // Where failure texts of the shared start-up steps go, as the profile
+    // routes them (console ones only while the console is on).
+    ModuleSerialPort::Sink failureSink() const;
+    // The shared serial port steps with p_texts, told as the profile routes
+    // them; the settings line only while the console is on.
+    ModuleSerialPort serialPort(const ModuleSerialPort::Texts& p_texts);
 
     // Id table dispatch: 1/0 for a served id (its failure text logged),
     // p_nUnserved for an id the table does not hold.

@@ -467,17 +467,7 @@ int ViscaModule<Base>::openPort(const std::string& p_strDevice, const std::strin
 template <class Base>
 ModuleSerialPort ViscaModule<Base>::serialPort()
 {
-    static const ModuleSerialPort::Texts kTexts = {ModuleSerialPort::kErrorLog,
-                                                   "parse detail failed",
-                                                   "get RS232DeviceName from detail failed",
-                                                   "parse senseParameter failed",
-                                                   "get RS232Parameter from senseParameter failed",
-                                                   "parse RS485 param failed,nRet=%d",
-                                                   "RS485(%s) param is (%d,%d,%d,%d)\n",
-                                                   "open uart (%s) failed",
-                                                   nullptr,
-                                                   false};
-    return ModuleSerialPort(*this, kTexts);
+    return ModuleSerialPort(*this, ModuleSerialPort::kRS485Texts);
 }
 
 // ---- video system ----

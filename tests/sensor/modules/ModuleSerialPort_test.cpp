@@ -147,6 +147,79 @@ TEST(ModuleGpioLines, ScansTriplesAndKeepsWhatATextLeavesOut)
     EXPECT_EQ((std::vector<int>{level[0], level[1], level[2]}), (std::vector<int>{1, 12, 1}));
 }
 
+TEST_F(ModuleSerialPortTest, ASilentSinkTellsNothingYetFailsTheSame)
+{
+    ModuleSerialPort::Texts texts = kLogged;
+    texts.sink = ModuleSerialPort::kNone;
+    const ModuleSerialPort port(m_controller, texts);
+    ModuleParameterParser detail;
+    std::string device;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(port.parseDetail("RS232=/dev/ttyS3", detail), 1);
+    EXPECT_EQ(port.readDevice(detail, "RS485", device), 0);
+    EXPECT_EQ(port.readSettings("RS485=9600,8,1,0", "RS232", device), 0);
+    EXPECT_EQ(port.open(m_pointer, "/tmp/ttyS1", "9600,8,1,0", m_nHandle), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "LINE(/tmp/ttyS1) param is (9600,8,1,0)\n");
+    EXPECT_EQ(m_bed.errorLog(), "");
+    EXPECT_TRUE(m_uart->openedDevices().empty());
+}
+
+TEST(ModuleGpioLines, ARequiredTripleTellsItsCountWhereItFails)
+{
+    const struct {
+        const char* text;
+        bool countNotBelowZero;
+        int result;
+        const char* told;
+    } cases[] = {
+        {"1,2,3", false, 1, nullptr},
+        {"1,2", false, 0, "parse GPIO param failed,nRet=2"},
+        {"", false, 0, "parse GPIO param failed,nRet=-1"},
+        {"", true, 0, "parse GPIO param failed,nRet=0"},
+    };
+    for (const auto& entry : cases) {
+        SensorTestBed bed;
+        WithLogs<TestSenseController> controller;
+        int lines[3] = {0, 0, 0};
+        EXPECT_EQ(ModuleGpioLines::readRequired(controller, ModuleSerialPort::kErrorLog, entry.text, lines,
+                                                entry.countNotBelowZero),
+                  entry.result)
+            << entry.text;
+        if (entry.told == nullptr) {
+            EXPECT_EQ(bed.errorLog(), "") << entry.text;
+        } else {
+            EXPECT_NE(bed.errorLog().find(entry.told), std::string::npos) << entry.told << " in " << bed.errorLog();
+        }
+    }
+    SensorTestBed bed;
+    WithLogs<TestSenseController> controller;
+    int lines[3] = {0, 0, 0};
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(ModuleGpioLines::readRequired(controller, ModuleSerialPort::kConsole, "7", lines), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parse GPIO param failed,nRet=1\n");
+    EXPECT_EQ(bed.errorLog(), "");
+}
+
+TEST(ModuleGpioLines, AnOptionalTripleQuietOrOnlyWhole)
+{
+    ModuleParameterParser detail;
+    ASSERT_NE(detail.parse("GPIODNLevel=1,12;GPIOInfraredLight=3,4,5"), 0);
+    int part[3] = {9, 9, 9};
+    int whole[3] = {9, 9, 9};
+    int infrared[3] = {9, 9, 9};
+    int missing[3] = {9, 9, 9};
+    testing::internal::CaptureStdout();
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", part, false);
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", whole, false, true);
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", infrared, false, true);
+    ModuleGpioLines::readOptional(detail, "GPIO", missing, false, true);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ((std::vector<int>{part[0], part[1], part[2]}), (std::vector<int>{1, 12, 9}));
+    EXPECT_EQ((std::vector<int>{whole[0], whole[1], whole[2]}), (std::vector<int>{9, 9, 9}));
+    EXPECT_EQ((std::vector<int>{infrared[0], infrared[1], infrared[2]}), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ((std::vector<int>{missing[0], missing[1], missing[2]}), (std::vector<int>{9, 9, 9}));
+}
+
 TEST(ModuleDetail, NumbersOfTheDetailAndTheirFailureLines)
 {
     SensorTestBed bed;
