@@ -15,7 +15,8 @@ class ModuleParameterParser;
 // settings scanned and shown, the device checked and opened and the line set
 // with the last two settings swapped. The texts differ between controllers, so each
 // controller passes its own (most start from kRS485Texts); a controller that
-// prints only on some condition passes a null settings line and kNone otherwise.
+// prints only on some condition passes, otherwise, a null settings line and
+// (for the failures) kNone.
 class ModuleSerialPort {
 public:
     // Where the failure texts go.

@@ -8,16 +8,17 @@
 #include "sensor/modules/SummedFrameTool.h"
 #include "technic/GlobalEnv.h"
 
-const ModuleSerialPort::Texts SummedFrameController::kMainPort = {ModuleSerialPort::kErrorLog,
-                                                                  "parse detail failed",
-                                                                  "get RS232DeviceName from detail failed",
-                                                                  "parse senseParameter failed",
-                                                                  "get RS232Parameter from senseParameter failed",
-                                                                  "parse RS232 param failed,nRet=%d",
-                                                                  "RS232(%s) param is (%d,%d,%d,%d)\n",
-                                                                  "open UART(%s) failed",
-                                                                  nullptr,
-                                                                  false};
+const ModuleSerialPort::Texts SummedFrameController::kMainPort = {
+    ModuleSerialPort::kErrorLog,
+    "parse detail failed",
+    "get RS232DeviceName from detail failed",
+    "parse senseParameter failed",
+    "get RS232Parameter from senseParameter failed",
+    "parse RS232 param failed,nRet=%d",
+    "RS232(%s) param is (%d,%d,%d,%d)\n",
+    "open UART(%s) failed",
+    nullptr,
+    false};
 
 SummedFrameController::SummedFrameController(int p_nModuleId, const SummedFrameProfile& p_profile)
     : ISensorController(p_nModuleId),
