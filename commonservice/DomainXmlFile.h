@@ -28,8 +28,8 @@ bool readDomainXmlFile(const std::string& path, SafePointer<DomainXmlNode>& root
 // level, "\n" line ends. A text that is neither ASCII nor well-formed UTF-8
 // is brought to UTF-8 value by value (xmlValuesToUtf8): UTF-8 values stay,
 // GB2312 values are converted, and bytes that are neither are kept as they
-// are (a line says so). The file is replaced atomically. True when the whole text was
-// written.
+// are (a line says so). The file is replaced atomically. True when the whole
+// text was written.
 bool writeDomainXmlFile(const std::string& path, SafePointer<DomainXmlNode> root);
 
 #endif

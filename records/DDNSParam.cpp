@@ -47,13 +47,5 @@ const char* DDNSParam::getDDNSPassword() const
 
 bool DDNSParam::setDDNSPassword(const char* p_szDDNSPassword)
 {
-    if (p_szDDNSPassword != nullptr) {
-        m_strWholeDDNSPassword = p_szDDNSPassword;
-    }
     return m_szDDNSPassword.assign(p_szDDNSPassword);
-}
-
-const std::string& DDNSParam::getWholeDDNSPassword() const
-{
-    return m_strWholeDDNSPassword;
 }

@@ -3,7 +3,6 @@
 
 #include "records/BoundedText.h"
 
-#include <string>
 
 // The dynamic-DNS account as the old database holds it (table ddns_param).
 // Not written: its handler copies it into a DDNSParamV2.
@@ -24,9 +23,6 @@ public:
 
     const char* getDDNSPassword() const;
     bool setDDNSPassword(const char* p_szDDNSPassword);
-    // The last text given to setDDNSPassword, whole, also when the field
-    // refused it (tells a refused password from an empty one).
-    const std::string& getWholeDDNSPassword() const;
 
 private:
     bool m_bDDNSEnableFlag = false;
@@ -34,7 +30,6 @@ private:
     BoundedText<33> m_szDDNSAccounts;
     BoundedText<65> m_szDDNSDomainName;
     BoundedText<33> m_szDDNSPassword;
-    std::string m_strWholeDDNSPassword;
 };
 
 #endif

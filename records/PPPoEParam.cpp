@@ -27,13 +27,5 @@ const char* PPPoEParam::getPPPoEPassword() const
 
 bool PPPoEParam::setPPPoEPassword(const char* p_szPPPoEPassword)
 {
-    if (p_szPPPoEPassword != nullptr) {
-        m_strWholePPPoEPassword = p_szPPPoEPassword;
-    }
     return m_szPPPoEPassword.assign(p_szPPPoEPassword);
-}
-
-const std::string& PPPoEParam::getWholePPPoEPassword() const
-{
-    return m_strWholePPPoEPassword;
 }

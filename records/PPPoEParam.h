@@ -3,7 +3,6 @@
 
 #include "records/CredentialText.h"
 
-#include <string>
 
 // The PPPoE dial-up account (old table pppoe_param). Written as a
 // "PPPoEParam" element. User name and password hold plain text when read
@@ -19,15 +18,11 @@ public:
 
     const char* getPPPoEPassword() const;
     bool setPPPoEPassword(const char* p_szPPPoEPassword);
-    // The last text given to setPPPoEPassword, whole, also when the field
-    // refused it (tells a refused password from an empty one).
-    const std::string& getWholePPPoEPassword() const;
 
 private:
     bool m_bPPPoEEnableFlag = false;
     CredentialText<33> m_szPPPoEUserName;
     CredentialText<33> m_szPPPoEPassword;
-    std::string m_strWholePPPoEPassword;
 };
 
 #endif

@@ -288,7 +288,7 @@ protected:
 
     // The three GPIO triples: m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel.
     enum GPIOLine { kFilterLine = 0, kLampLine = 1, kLightSensorLine = 2 };
-    // True when the triple names a line (group and pin not negative). For an
+    // True when the triple names a line (group, pin and level not negative). For an
     // unset triple no GPIO call is made; the first time it is met a line
     // naming its module detail key goes to the error log.
     bool isGPIOLineSet(GPIOLine p_eLine);

@@ -294,7 +294,9 @@ bool ISensorController::isGPIOLineSet(GPIOLine p_eLine)
 {
     const int* const lines[] = {m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel};
     const int* line = lines[p_eLine];
-    if (line[0] >= 0 && line[1] >= 0) {
+    // Group, pin and level: a line given without its level is not driven
+    // with a level worked out from the unset one.
+    if (line[0] >= 0 && line[1] >= 0 && line[2] >= 0) {
         return true;
     }
     const unsigned int bit = 1u << p_eLine;

@@ -287,11 +287,13 @@ TEST_F(DayNightTest, UnsetLinesAreNeitherDrivenNorRead)
         int kind;
         bool isNew;
         std::vector<std::string> named;
+        bool withoutLevel;  // group and pin of "GPIO" given, its level not
     } cases[] = {
-        {0, false, {"GPIO not set"}},
-        {2, false, {"GPIO not set"}},
-        {1, true, {"GPIO not set", "GPIOInfraredLight not set", "GPIODNLevel not set"}},
-        {1, false, {"GPIO not set"}},
+        {0, false, {"GPIO not set"}, false},
+        {2, false, {"GPIO not set"}, false},
+        {1, true, {"GPIO not set", "GPIOInfraredLight not set", "GPIODNLevel not set"}, false},
+        {1, false, {"GPIO not set"}, false},
+        {1, false, {"GPIO not set"}, true},
     };
     for (const auto& entry : cases) {
         TestSenseController controller;
@@ -303,6 +305,10 @@ TEST_F(DayNightTest, UnsetLinesAreNeitherDrivenNorRead)
             equipment.gpio[i] = -1;
             equipment.gpioInfraredLight[i] = -1;
             equipment.gpioDNLevel[i] = -1;
+        }
+        if (entry.withoutLevel) {
+            equipment.gpio[0] = 5;
+            equipment.gpio[1] = 6;
         }
         controller.setEquipment(equipment);
         controller.initController(0, ModuleConfigure());
