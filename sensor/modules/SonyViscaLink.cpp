@@ -210,38 +210,24 @@ int SonyViscaLink::openModulePort(ISensorController& p_controller, IUARTControll
     return 1;
 }
 
+// The frames are the VISCA ones of every block: built and checked by the
+// exchange's own builders.
 std::string SonyViscaLink::commandFrame(std::initializer_list<int> p_body)
 {
-    return commandFrame(p_body.begin(), static_cast<int>(p_body.size()));
+    return ViscaExchange::commandFrame(p_body);
 }
 
 std::string SonyViscaLink::commandFrame(const int* p_pBody, int p_nLength)
 {
-    std::string frame;
-    frame += static_cast<char>(0x81);
-    frame += static_cast<char>(0x01);
-    frame += static_cast<char>(0x04);
-    for (int i = 0; i < p_nLength; ++i) {
-        frame += static_cast<char>(p_pBody[i] & 0xFF);
-    }
-    frame += static_cast<char>(0xFF);
-    return frame;
+    return ViscaExchange::commandFrame(p_pBody, p_nLength);
 }
 
 std::string SonyViscaLink::inquiryFrame(int p_nCategory)
 {
-    std::string frame;
-    frame += static_cast<char>(0x81);
-    frame += static_cast<char>(0x09);
-    frame += static_cast<char>(0x04);
-    frame += static_cast<char>(p_nCategory & 0xFF);
-    frame += static_cast<char>(0xFF);
-    return frame;
+    return ViscaExchange::inquiryFrame({p_nCategory});
 }
 
 bool SonyViscaLink::isInquiryReply(const char* p_pReply, int p_nLength)
 {
-    return p_pReply != nullptr && p_nLength >= 3 && static_cast<unsigned char>(p_pReply[0]) == 0x90 &&
-           static_cast<unsigned char>(p_pReply[1]) == 0x50 &&
-           static_cast<unsigned char>(p_pReply[p_nLength - 1]) == 0xFF;
+    return ViscaExchange::isInquiryReply(p_pReply, p_nLength);
 }

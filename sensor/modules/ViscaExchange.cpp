@@ -153,7 +153,12 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
 
 std::string ViscaExchange::commandFrame(std::initializer_list<int> p_body)
 {
-    return cameraFrame(0x01, p_body);
+    return commandFrame(p_body.begin(), static_cast<int>(p_body.size()));
+}
+
+std::string ViscaExchange::commandFrame(const int* p_pBody, int p_nLength)
+{
+    return cameraFrame(0x01, p_pBody, p_nLength);
 }
 
 std::string ViscaExchange::nibbleFrame(int p_nCategory, int p_nValue)
@@ -163,16 +168,16 @@ std::string ViscaExchange::nibbleFrame(int p_nCategory, int p_nValue)
 
 std::string ViscaExchange::inquiryFrame(std::initializer_list<int> p_body)
 {
-    return cameraFrame(0x09, p_body);
+    return cameraFrame(0x09, p_body.begin(), static_cast<int>(p_body.size()));
 }
 
-std::string ViscaExchange::cameraFrame(int p_nKind, std::initializer_list<int> p_body)
+std::string ViscaExchange::cameraFrame(int p_nKind, const int* p_pBody, int p_nLength)
 {
     std::string frame(1, static_cast<char>(0x81));
     frame += static_cast<char>(p_nKind);
     frame += static_cast<char>(0x04);
-    for (int value : p_body) {
-        frame += static_cast<char>(value & 0xFF);
+    for (int i = 0; i < p_nLength; ++i) {
+        frame += static_cast<char>(p_pBody[i] & 0xFF);
     }
     frame += static_cast<char>(0xFF);
     return frame;

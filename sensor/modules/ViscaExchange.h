@@ -49,6 +49,7 @@ public:
 
     // 81 01 04 body FF.
     static std::string commandFrame(std::initializer_list<int> p_body);
+    static std::string commandFrame(const int* p_pBody, int p_nLength);
     // 81 01 04 category 00 00 0p 0q FF: a value carried as two nibbles.
     static std::string nibbleFrame(int p_nCategory, int p_nValue);
     // 81 09 04 body FF.
@@ -62,7 +63,7 @@ public:
 
 private:
     // 81 kind 04 body FF: kind 01 a command, 09 an inquiry.
-    static std::string cameraFrame(int p_nKind, std::initializer_list<int> p_body);
+    static std::string cameraFrame(int p_nKind, const int* p_pBody, int p_nLength);
     bool isAccepted(const char* p_pReceived, int p_nReceived);
     void discardStale(IUARTController& p_uart, int p_nHandle);
     void takeCompletion(IUARTController& p_uart, int p_nHandle);
