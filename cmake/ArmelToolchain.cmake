@@ -57,5 +57,8 @@ set(ENV{PKG_CONFIG_SYSROOT_DIR} "${FW_ARMEL_SYSROOT}")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-rpath-link,${FW_ARMEL_SYSROOT}/usr/lib/arm-linux-gnueabi")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-Wl,-rpath-link,${FW_ARMEL_SYSROOT}/usr/lib/arm-linux-gnueabi")
 
-# Every program of the build, test or child of a test, runs through this.
-set(CMAKE_CROSSCOMPILING_EMULATOR "${FW_QEMU_ARM};-L;${FW_ARMEL_SYSROOT}")
+# Every program of the build, test or child of a test, runs through this
+# (tests/support/ChildProgram.h takes the same words for the children). qemu
+# emulates the camera's own CPU, the ARM926: an instruction newer than ARMv5TE
+# faults there as it would on the camera; qemu's default CPU would run it.
+set(CMAKE_CROSSCOMPILING_EMULATOR "${FW_QEMU_ARM};-cpu;arm926;-L;${FW_ARMEL_SYSROOT}")
