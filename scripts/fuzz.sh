@@ -39,6 +39,12 @@ case "$jobs" in ''|*[!0-9]*|0) usage ;; esac
 bash "$here/scripts/setup.sh"
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+# Installed without recommends: clang recommends llvm-14-dev, which brings
+# llvm-14-runtime and with it a binfmt handler for LLVM bitcode that would be
+# registered machine-wide. What the script needs is all in these packages and
+# their dependencies: clang, libFuzzer and the sanitizer runtimes
+# (libclang-rt-14-dev), dpkg-source (dpkg-dev); the sanitizers symbolize
+# their reports with binutils' addr2line when llvm-symbolizer is missing.
 missing=""
 for package in clang libclang-rt-14-dev dpkg-dev; do
   dpkg -s "$package" >/dev/null 2>&1 || missing="$missing $package"
@@ -48,7 +54,7 @@ if [ -n "$missing" ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   # shellcheck disable=SC2086
-  $SUDO apt-get install -y -qq $missing >/dev/null
+  $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
 fi
 
 build="$here/build/fuzz"
