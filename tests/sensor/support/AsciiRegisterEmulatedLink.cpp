@@ -126,17 +126,20 @@ bool AsciiRegisterEmulatedLink::isText() const
 
 int AsciiRegisterEmulatedLink::registerValue(int p_nRegister) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nRegister);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void AsciiRegisterEmulatedLink::setRegister(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nRegister] = p_nValue;
 }
 
 int AsciiRegisterEmulatedLink::notices() const
 {
+    const auto guard = lockState();
     return m_nNotices;
 }
 

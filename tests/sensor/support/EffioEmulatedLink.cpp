@@ -110,11 +110,13 @@ bool EffioEmulatedLink::configure(const std::string& p_strKey, const std::string
 
 int EffioEmulatedLink::registerValue(int p_nCategory, int p_nByte) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nCategory * 256 + p_nByte);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void EffioEmulatedLink::setRegister(int p_nCategory, int p_nByte, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nCategory * 256 + p_nByte] = p_nValue & 0xFF;
 }

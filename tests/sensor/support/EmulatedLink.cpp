@@ -1,6 +1,19 @@
 #include "tests/sensor/support/EmulatedLink.h"
 
+EmulatedLink::EmulatedLink() : m_pLock(nullptr) {}
+
 EmulatedLink::~EmulatedLink() {}
+
+void EmulatedLink::shareLock(std::recursive_mutex& p_lock)
+{
+    m_pLock = &p_lock;
+}
+
+std::unique_lock<std::recursive_mutex> EmulatedLink::lockState() const
+{
+    return m_pLock != nullptr ? std::unique_lock<std::recursive_mutex>(*m_pLock)
+                              : std::unique_lock<std::recursive_mutex>();
+}
 
 std::string EmulatedLink::garbage(std::size_t p_nLength) const
 {

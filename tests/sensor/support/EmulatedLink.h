@@ -2,11 +2,16 @@
 #define TESTS_SENSOR_SUPPORT_EMULATEDLINK_H
 
 #include <cstddef>
+#include <mutex>
 #include <string>
 
 // The module side of one serial link inside ModuleEmulator: it cuts the
 // bytes the controller sent into frames, checks each frame and answers it
-// from the module's state. The emulator calls it from its one thread only.
+// from the module's state. The emulator calls it from its one thread, under
+// the emulator's lock, which it shares with the link (shareLock): every
+// reading and setting of the module's state by a test (registerValue,
+// setRegister, ...) holds that lock too, so a test may change the state
+// while the emulator answers.
 class EmulatedLink {
 public:
     enum ScanResult {
@@ -15,7 +20,13 @@ public:
         Malformed,  // the first p_nLength bytes are no frame and are dropped
     };
 
+    EmulatedLink();
     virtual ~EmulatedLink();
+
+    // The lock that guards the module's state from now on (the emulator's,
+    // which outlives the link's use). Without one nothing is locked: the
+    // link is not running yet.
+    void shareLock(std::recursive_mutex& p_lock);
 
     virtual const char* name() const = 0;
     // Looks at the front of the bytes not yet taken.
@@ -43,6 +54,14 @@ public:
     static int byteAt(const std::string& p_strBytes, std::size_t p_nIndex);
     // The bytes followed by the low byte of their sum.
     static std::string withByteSum(const std::string& p_strBytes);
+
+protected:
+    // Holds the shared lock (if there is one) while it lives; every reader
+    // and setter of the module's state takes it.
+    std::unique_lock<std::recursive_mutex> lockState() const;
+
+private:
+    std::recursive_mutex* m_pLock;
 };
 
 #endif

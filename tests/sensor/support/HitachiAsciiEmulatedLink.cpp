@@ -120,11 +120,13 @@ bool HitachiAsciiEmulatedLink::answer(const std::string& p_strFrame, std::string
 
 int HitachiAsciiEmulatedLink::wideValue(int p_nRegister) const
 {
+    const auto guard = lockState();
     const auto found = m_wide.find(p_nRegister);
     return found == m_wide.end() ? -1 : found->second;
 }
 
 void HitachiAsciiEmulatedLink::setWideValue(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_wide[p_nRegister] = p_nValue & 0xFFFF;
 }

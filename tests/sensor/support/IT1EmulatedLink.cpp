@@ -104,28 +104,33 @@ std::string IT1EmulatedLink::staleReply() const
 
 int IT1EmulatedLink::registerValue(int p_nRegister) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nRegister);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void IT1EmulatedLink::setRegister(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nRegister] = p_nValue & 0xFF;
 }
 
 void IT1EmulatedLink::setRegister16(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nRegister] = p_nValue & 0xFF;
     m_registers[p_nRegister + 1] = (p_nValue >> 8) & 0xFF;
 }
 
 int IT1EmulatedLink::register16(int p_nRegister) const
 {
+    const auto guard = lockState();
     return registerValue(p_nRegister) + 256 * registerValue(p_nRegister + 1);
 }
 
 void IT1EmulatedLink::setReplyCount(int p_nCount)
 {
+    const auto guard = lockState();
     m_nReplyCount = p_nCount;
 }
 

@@ -101,17 +101,20 @@ std::string ITNEmulatedLink::staleReply() const
 
 int ITNEmulatedLink::registerValue(int p_nRegister) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nRegister);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void ITNEmulatedLink::setRegister(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nRegister] = p_nValue & 0xFF;
 }
 
 void ITNEmulatedLink::setReadDataCount(int p_nCount)
 {
+    const auto guard = lockState();
     m_nReadDataCount = p_nCount;
 }
 

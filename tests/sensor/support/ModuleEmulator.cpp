@@ -38,6 +38,7 @@ ModuleEmulator::ModuleEmulator(std::unique_ptr<EmulatedLink> p_pLink)
       m_nWireBytes(0),
       m_lineFree(std::chrono::steady_clock::now())
 {
+    m_pLink->shareLock(m_lock);
     char name[256] = {0};
     struct termios raw;
     ::cfmakeraw(&raw);
@@ -77,13 +78,13 @@ const std::string& ModuleEmulator::slaveName() const
 
 void ModuleEmulator::injectFault(Fault p_eFault, int p_nCount)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_faults.push_back(std::make_pair(p_eFault, p_nCount));
 }
 
 void ModuleEmulator::clearFaults()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_faults.clear();
 }
 
@@ -113,19 +114,19 @@ void ModuleEmulator::send(const std::string& p_strBytes)
 
 void ModuleEmulator::withLink(const std::function<void(EmulatedLink&)>& p_function)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     p_function(*m_pLink);
 }
 
 std::vector<ModuleEmulator::Entry> ModuleEmulator::transcript() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     return m_transcript;
 }
 
 std::vector<std::string> ModuleEmulator::frames() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     std::vector<std::string> result;
     for (const Entry& entry : m_transcript) {
         if (entry.direction == '>') {
@@ -137,7 +138,7 @@ std::vector<std::string> ModuleEmulator::frames() const
 
 std::vector<std::string> ModuleEmulator::refused() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     std::vector<std::string> result;
     for (const Entry& entry : m_transcript) {
         if (entry.direction == '!') {
@@ -149,13 +150,13 @@ std::vector<std::string> ModuleEmulator::refused() const
 
 std::string ModuleEmulator::received() const
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     return m_strReceived;
 }
 
 void ModuleEmulator::clearTranscript()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_transcript.clear();
     m_strReceived.clear();
 }
@@ -166,7 +167,7 @@ bool ModuleEmulator::waitForFrames(std::size_t p_nCount, int p_nMilliseconds) co
     for (;;) {
         std::size_t count = 0;
         {
-            std::lock_guard<std::mutex> guard(m_lock);
+            std::lock_guard<std::recursive_mutex> guard(m_lock);
             for (const Entry& entry : m_transcript) {
                 if (entry.direction != '<') {
                     ++count;
@@ -190,7 +191,7 @@ long long ModuleEmulator::wireBytes() const
 
 void ModuleEmulator::setTranscriptSink(const std::function<void(const std::string&)>& p_sink)
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     m_sink = p_sink;
 }
 
@@ -218,7 +219,7 @@ void ModuleEmulator::note(char p_cDirection, const std::string& p_strBytes, cons
     Entry entry = {p_cDirection, p_strBytes, p_strNote};
     std::function<void(const std::string&)> sink;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         m_transcript.push_back(entry);
         sink = m_sink;
     }
@@ -229,7 +230,7 @@ void ModuleEmulator::note(char p_cDirection, const std::string& p_strBytes, cons
 
 ModuleEmulator::Fault ModuleEmulator::takeFault()
 {
-    std::lock_guard<std::mutex> guard(m_lock);
+    std::lock_guard<std::recursive_mutex> guard(m_lock);
     while (!m_faults.empty()) {
         std::pair<Fault, int>& front = m_faults.front();
         if (front.second == 0) {
@@ -273,7 +274,7 @@ void ModuleEmulator::handleFrame(const std::string& p_strFrame, std::chrono::ste
     std::string reason;
     bool accepted;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         accepted = m_pLink->answer(p_strFrame, reply, reason);
     }
     if (!accepted) {
@@ -294,6 +295,7 @@ void ModuleEmulator::handleFrame(const std::string& p_strFrame, std::chrono::ste
         note('<', std::string(), "silent");
         return;
     case Short: {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         std::size_t first = m_pLink->firstMessageLength(reply);
         sent = reply.substr(0, first > 0 ? first - 1 : 0);
         what = "short";
@@ -303,14 +305,18 @@ void ModuleEmulator::handleFrame(const std::string& p_strFrame, std::chrono::ste
         what = "late";
         done += std::chrono::milliseconds(m_nLateMs.load());
         break;
-    case Garbage:
+    case Garbage: {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         sent = m_pLink->garbage(reply.size());
         what = "garbage";
         break;
-    case Stale:
+    }
+    case Stale: {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
         sent = m_pLink->staleReply() + reply;
         what = "stale reply first";
         break;
+    }
     }
     pace(done);
     pace(std::chrono::steady_clock::now() + wireTime(sent.size()));
@@ -334,13 +340,17 @@ void ModuleEmulator::run()
                     m_pendingSince = now;
                 }
                 m_strPending.append(buffer, static_cast<std::size_t>(n));
-                std::lock_guard<std::mutex> guard(m_lock);
+                std::lock_guard<std::recursive_mutex> guard(m_lock);
                 m_strReceived.append(buffer, static_cast<std::size_t>(n));
             }
         }
         while (!m_strPending.empty() && !m_bStop) {
             std::size_t length = 0;
-            const EmulatedLink::ScanResult result = m_pLink->scan(m_strPending, length);
+            EmulatedLink::ScanResult result;
+            {
+                std::lock_guard<std::recursive_mutex> guard(m_lock);
+                result = m_pLink->scan(m_strPending, length);
+            }
             if (result == EmulatedLink::NeedMore) {
                 if (now - m_pendingSince > std::chrono::milliseconds(kStaleFrameMs)) {
                     note('!', m_strPending, "incomplete frame");

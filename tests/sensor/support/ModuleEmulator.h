@@ -52,7 +52,9 @@ public:
     void send(const std::string& p_strBytes);
 
     // Runs p_function on the link under the emulator's lock (read or change
-    // its state while the emulator runs).
+    // its state while the emulator runs). The link's own readers and setters
+    // take the same lock, so a reference to the link kept from here may be
+    // used as well.
     void withLink(const std::function<void(EmulatedLink&)>& p_function);
 
     std::vector<Entry> transcript() const;
@@ -89,7 +91,9 @@ private:
     std::atomic<int> m_nLateMs;
     std::atomic<int> m_nBaud;
     std::atomic<long long> m_nWireBytes;
-    mutable std::mutex m_lock;
+    // Also the link's lock (EmulatedLink::shareLock): recursive, as the
+    // link's setters take it inside withLink and answer.
+    mutable std::recursive_mutex m_lock;
     std::deque<std::pair<Fault, int> > m_faults;
     std::vector<Entry> m_transcript;
     std::string m_strReceived;

@@ -111,22 +111,26 @@ std::string SeawolfEmulatedLink::staleReply() const
 
 int SeawolfEmulatedLink::registerValue(int p_nAddress) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nAddress);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void SeawolfEmulatedLink::setRegister(int p_nAddress, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nAddress] = p_nValue;
 }
 
 void SeawolfEmulatedLink::setStatus(int p_nItem, const std::string& p_strFourBytes)
 {
+    const auto guard = lockState();
     m_status[p_nItem] = p_strFourBytes;
 }
 
 void SeawolfEmulatedLink::setReplyCode(const std::string& p_strReply)
 {
+    const auto guard = lockState();
     m_strForced = p_strReply;
 }
 

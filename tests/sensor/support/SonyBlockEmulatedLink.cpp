@@ -53,22 +53,26 @@ const char* SonyBlockEmulatedLink::name() const
 
 int SonyBlockEmulatedLink::directRegister(int p_nBank, int p_nHigh, int p_nLow) const
 {
+    const auto guard = lockState();
     const auto found = m_direct.find(p_nBank << 16 | p_nHigh << 8 | p_nLow);
     return found == m_direct.end() ? 0 : found->second;
 }
 
 void SonyBlockEmulatedLink::setDirectRegister(int p_nBank, int p_nHigh, int p_nLow, int p_nValue)
 {
+    const auto guard = lockState();
     m_direct[p_nBank << 16 | p_nHigh << 8 | p_nLow] = p_nValue;
 }
 
 void SonyBlockEmulatedLink::setRestartReply(const std::string& p_strReply)
 {
+    const auto guard = lockState();
     m_strRestartReply = p_strReply;
 }
 
 int SonyBlockEmulatedLink::cameraRestarts() const
 {
+    const auto guard = lockState();
     return m_nCameraRestarts;
 }
 

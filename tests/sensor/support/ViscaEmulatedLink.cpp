@@ -261,8 +261,9 @@ bool ViscaEmulatedLink::answerMask(const std::string& p_strFrame, std::string& p
     return true;
 }
 
-const std::string& ViscaEmulatedLink::maskFrames() const
+std::string ViscaEmulatedLink::maskFrames() const
 {
+    const auto guard = lockState();
     return m_strMasks;
 }
 
@@ -279,53 +280,63 @@ std::size_t ViscaEmulatedLink::firstMessageLength(const std::string& p_strReply)
 
 int ViscaEmulatedLink::value(int p_nCategory) const
 {
+    const auto guard = lockState();
     const auto found = m_values.find(p_nCategory);
     return found == m_values.end() ? -1 : found->second;
 }
 
 void ViscaEmulatedLink::setValue(int p_nCategory, int p_nValue)
 {
+    const auto guard = lockState();
     m_values[p_nCategory] = p_nValue;
 }
 
 int ViscaEmulatedLink::registerValue(int p_nRegister) const
 {
+    const auto guard = lockState();
     const auto found = m_registers.find(p_nRegister);
     return found == m_registers.end() ? 0 : found->second;
 }
 
 void ViscaEmulatedLink::setRegister(int p_nRegister, int p_nValue)
 {
+    const auto guard = lockState();
     m_registers[p_nRegister] = p_nValue;
 }
 
 void ViscaEmulatedLink::setDayNightByte(int p_nByte)
 {
+    const auto guard = lockState();
     m_nDayNightByte = p_nByte;
 }
 
 void ViscaEmulatedLink::setGain(int p_nGain)
 {
+    const auto guard = lockState();
     m_nGain = p_nGain;
 }
 
 void ViscaEmulatedLink::setAckByte(int p_nByte)
 {
+    const auto guard = lockState();
     m_nAckByte = p_nByte;
 }
 
 void ViscaEmulatedLink::setCompletion(bool p_bOn)
 {
+    const auto guard = lockState();
     m_bCompletion = p_bOn;
 }
 
 int ViscaEmulatedLink::restarts() const
 {
+    const auto guard = lockState();
     return m_nRestarts;
 }
 
-const std::string& ViscaEmulatedLink::lightBoardFrames() const
+std::string ViscaEmulatedLink::lightBoardFrames() const
 {
+    const auto guard = lockState();
     return m_strLightBoard;
 }
 

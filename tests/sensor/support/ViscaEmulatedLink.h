@@ -48,9 +48,9 @@ public:
     void setCompletion(bool p_bOn);
     int restarts() const;
     // Light board frames accepted: item and value of each, in order.
-    const std::string& lightBoardFrames() const;
+    std::string lightBoardFrames() const;
     // Mask frames echoed, in order.
-    const std::string& maskFrames() const;
+    std::string maskFrames() const;
 
 private:
     bool answerCommand(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason);
