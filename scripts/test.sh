@@ -2,16 +2,20 @@
 # Sets up, builds and runs every test three times: a normal build, a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer, and a cross build for
 # the camera's processor (ARMv5TE, Debian armel) with every test under
-# qemu-arm.
+# qemu-arm emulating an ARM926.
 #
 #   bash scripts/test.sh          all three
 #   bash scripts/test.sh armel    the armel cross build only (set-up included)
+#   bash scripts/test.sh tsan     the sensor test programs built with
+#                                 ThreadSanitizer (build/tsan; not one of the
+#                                 three)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case "${1:-}" in
   "") builds=(normal sanitize armel) ;;
   armel) builds=(armel) ;;
-  *) echo "usage: test.sh [armel]" >&2; exit 2 ;;
+  tsan) builds=(tsan) ;;
+  *) echo "usage: test.sh [armel|tsan]" >&2; exit 2 ;;
 esac
 bash "$here/scripts/setup.sh" armel
 
@@ -38,10 +42,17 @@ for build in "${builds[@]}"; do
           "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
       ;;
     armel)
-      echo "== armel cross build (ARMv5TE, tests under qemu-arm)"
+      echo "== armel cross build (ARMv5TE, tests under qemu-arm on an ARM926)"
       bash "$here/scripts/armel-sysroot.sh" "$here/build/armel-sysroot"
       run_build "$here/build/armel" -DCMAKE_TOOLCHAIN_FILE="$here/cmake/ArmelToolchain.cmake" \
         -DFW_ARMEL_SYSROOT="$here/build/armel-sysroot/root" -DFW_BENCHMARKS=OFF
+      ;;
+    tsan)
+      echo "== ThreadSanitizer build (the sensor test programs)"
+      cmake -S "$here" -B "$here/build/tsan" -DFW_WERROR=ON -DFW_TSAN=ON -DFW_BENCHMARKS=OFF \
+        "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" >/dev/null
+      cmake --build "$here/build/tsan" -j "$jobs" --target sensor_tests -- --no-print-directory >/dev/null
+      (cd "$here/build/tsan" && ctest -j "$jobs" -L sensor --output-on-failure --timeout 300)
       ;;
   esac
 done
