@@ -288,10 +288,14 @@ protected:
 
     // The three GPIO triples: m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel.
     enum GPIOLine { kFilterLine = 0, kLampLine = 1, kLightSensorLine = 2 };
-    // True when the triple names a line (group, pin and level not negative). For an
-    // unset triple no GPIO call is made; the first time it is met a line
-    // naming its module detail key goes to the error log.
+    // True when the triple names a line: group and pin not negative, day
+    // level 0 or 1 (the night level is 1 minus it). Any other triple counts
+    // as unset: no GPIO call is made for it, and the first time it is met a
+    // line naming its module detail key goes to the error log.
     bool isGPIOLineSet(GPIOLine p_eLine);
+    // The same for a triple that a controller keeps of its own, read from
+    // the detail key of p_eLine.
+    bool isGPIOLineSet(GPIOLine p_eLine, const int* p_pLine);
 
 private:
     // The unset triples already named in the error log, one bit each.
