@@ -283,19 +283,27 @@ protected:
     DVMutex m_objTNFMutex;
     // False after a scheme switch that applied only part of its file: the
     // cached values then belong to no scheme and flush keeps them out of the
-    // scheme files.
+    // scheme files, until the scheme is applied whole or the host sets a
+    // parameter.
     std::atomic<bool> m_bSchemeApplied;
 
     // The three GPIO triples: m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel.
     enum GPIOLine { kFilterLine = 0, kLampLine = 1, kLightSensorLine = 2 };
-    // True when the triple names a line (group, pin and level not negative). For an
-    // unset triple no GPIO call is made; the first time it is met a line
-    // naming its module detail key goes to the error log.
+    // True when the triple names a line: group and pin not negative, day
+    // level 0 or 1 (the night level is 1 minus it). Any other triple counts
+    // as unset: no GPIO call is made for it, and the first time it is met a
+    // line naming its module detail key goes to the error log.
     bool isGPIOLineSet(GPIOLine p_eLine);
+    // The same for a triple that a controller keeps of its own, read from
+    // the detail key of p_eLine.
+    bool isGPIOLineSet(GPIOLine p_eLine, const int* p_pLine);
 
 private:
     // The unset triples already named in the error log, one bit each.
     std::atomic<unsigned int> m_nUnsetLinesNamed;
+    // True while m_bResetting stays on only because a scheme switch applied
+    // part of its file (no reset had it on when that switch began).
+    std::atomic<bool> m_bResettingHeld;
 
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
@@ -303,6 +311,13 @@ private:
     // Applies a parameter text; false with the first failing id (and the
     // number of pairs applied before it) when a pair was refused.
     bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied);
+    // One pair to the module and the caches, as applyParameters and the
+    // host's setParameter send it.
+    int applyParameter(int p_nId, int p_nValue);
+    // The host has set the module after a partial scheme switch: the cached
+    // values are what the module holds and flush saves them again; the
+    // automatic switch resumes.
+    void keepHostValues();
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);

@@ -293,10 +293,15 @@ int ISensorController::SwitchInfraredIrCutToDay()
 bool ISensorController::isGPIOLineSet(GPIOLine p_eLine)
 {
     const int* const lines[] = {m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel};
-    const int* line = lines[p_eLine];
-    // Group, pin and level: a line given without its level is not driven
-    // with a level worked out from the unset one.
-    if (line[0] >= 0 && line[1] >= 0 && line[2] >= 0) {
+    return isGPIOLineSet(p_eLine, lines[p_eLine]);
+}
+
+bool ISensorController::isGPIOLineSet(GPIOLine p_eLine, const int* p_pLine)
+{
+    // Group, pin and level: a line given without its level, or with a level
+    // that is no logic level, is not driven with a level worked out from it
+    // (nor read against it).
+    if (p_pLine[0] >= 0 && p_pLine[1] >= 0 && (p_pLine[2] == 0 || p_pLine[2] == 1)) {
         return true;
     }
     const unsigned int bit = 1u << p_eLine;

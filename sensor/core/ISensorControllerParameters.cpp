@@ -63,6 +63,24 @@ int storedWindowTime(long long p_nTime)
 
 int ISensorController::setParameter(int p_nId, int p_nValue)
 {
+    if (applyParameter(p_nId, p_nValue) == 0) {
+        return 0;
+    }
+    if (p_nId != SensorConfigFile::kVersionId && p_nId != SensorConfigFile::kVersion2Id) {
+        keepHostValues();
+    }
+    return 1;
+}
+
+void ISensorController::keepHostValues()
+{
+    if (!m_bSchemeApplied.exchange(true) && m_bResettingHeld.exchange(false)) {
+        m_bResetting = false;
+    }
+}
+
+int ISensorController::applyParameter(int p_nId, int p_nValue)
+{
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
     }
@@ -115,7 +133,7 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
     int value = 0;
     for (int more = m_pSensorUserValueCache->getFirstIdValue(id, value); more != 0;
          more = m_pSensorUserValueCache->getNextIdValue(id, value)) {
-        if (setParameter(id, value) == 0) {
+        if (applyParameter(id, value) == 0) {
             ErrorPrintf("setParameter (%d,%d) failed", id, value);
             p_nFailedId = id;
             return false;
@@ -129,7 +147,11 @@ int ISensorController::setParameters(const std::string& p_strText)
 {
     int failedId = 0;
     int applied = 0;
-    if (applyParameters(p_strText, failedId, applied)) {
+    const bool whole = applyParameters(p_strText, failedId, applied);
+    if (applied > 0) {
+        keepHostValues();
+    }
+    if (whole) {
         return 0;
     }
     // A refused pair of id 0 reads as 0 here; the core's own callers use
@@ -247,6 +269,7 @@ int ISensorController::resetToLastParameters()
         return 0;
     }
     m_bSchemeApplied = true;
+    m_bResettingHeld = false;  // cleared below in any case
     const int flushed = flush();
     m_bResetting = false;
     if (flushed != 0) {

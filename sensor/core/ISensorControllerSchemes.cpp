@@ -173,7 +173,8 @@ int ISensorController::setParamScheme(int p_nIndex)
 {
     std::printf("#########ISensorController::setParamScheme %d\n", p_nIndex);
     flush();
-    if (p_nIndex == m_nCurrentParamScheme) {
+    // A scheme applied only in part is applied again when chosen anew.
+    if (p_nIndex == m_nCurrentParamScheme && m_bSchemeApplied) {
         return 1;
     }
     return switchScheme(p_nIndex) != 0 ? 1 : 0;
@@ -192,11 +193,15 @@ int ISensorController::switchScheme(int p_nIndex)
     int applied = 0;
     if (!applyParameters(text, failedId, applied)) {
         m_bSchemeApplied = false;
+        if (!before) {
+            m_bResettingHeld = true;
+        }
         ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
         return 0;
     }
     m_bSchemeApplied = true;
-    m_bResetting = before;
+    // After a partial switch that held it, m_bResetting goes off now.
+    m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
     setParamSchemeToFile(p_nIndex);
     return 1;
 }
@@ -253,6 +258,7 @@ int ISensorController::getParamSchemeNum(int& p_nCount)
 int ISensorController::resetParameters()
 {
     m_bResetting = true;
+    m_bResettingHeld = false;  // the reset turns it off at its end
     if (m_pFactoryFileOperator->isExist() == 0) {
         createSensorFile_Factory();
     }

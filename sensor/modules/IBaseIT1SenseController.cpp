@@ -786,16 +786,26 @@ int IBaseIT1SenseController::getChroma(int& p_nValue)
 
 int IBaseIT1SenseController::setChroma(int p_nValue)
 {
-    // The host's scale is 0-100; beyond it the products leave 16 bits.
-    const int chroma = p_nValue < 0 ? 0 : (p_nValue > 100 ? 100 : p_nValue);
-    const float factor = (static_cast<float>(chroma) + 50.0f) / 100.0f;
+    // 50 keeps the coefficients read last; every step of 1 adds or takes a
+    // hundredth of them. Below -50 the factor would turn them negative: it
+    // is held at 0.
+    float factor = (static_cast<float>(p_nValue) + 50.0f) / 100.0f;
+    if (factor < 0.0f) {
+        factor = 0.0f;
+    }
     const int members[] = {m_nRY1, m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4};
     for (int i = 0; i < 8; ++i) {
         const Coefficient& coefficient = kCoefficients[i];
         // A 16-bit coefficient scaled up may no longer fit its field: it is
-        // held at the field's top instead of losing its high bits.
-        const int scaled = static_cast<int>(static_cast<float>(members[i]) * factor);
-        const int value = scaled < 0 ? 0 : (scaled > kCoefficientTop ? kCoefficientTop : scaled);
+        // held at the field's top instead of losing its high bits (and the
+        // product is never converted while it may be beyond an int).
+        const float scaled = static_cast<float>(members[i]) * factor;
+        int value = kCoefficientTop;
+        if (scaled <= 0.0f) {
+            value = 0;
+        } else if (scaled < static_cast<float>(kCoefficientTop)) {
+            value = static_cast<int>(scaled);
+        }
         int high = 0;
         int low = 0;
         getHigh8Bits(value, high);

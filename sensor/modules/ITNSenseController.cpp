@@ -955,7 +955,7 @@ int ITNSenseController::externalTriggerThreadFunc()
 {
     if (!m_bIsNewInfrared) {
         int level = -1;
-        if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
+        if (!isGPIOLineSet(kFilterLine, m_nFilterGPIO) ||
             m_pGPIO->getGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], level) == 0) {
             console("--------getLevel() error------\n");
             m_objWait.wait(DrovelTime(3, 0));
@@ -982,7 +982,7 @@ int ITNSenseController::externalTriggerThreadFunc()
         return 0;
     }
     int level = 0;
-    if (m_nDNLevelGPIO[0] < 0 || m_nDNLevelGPIO[1] < 0 ||
+    if (!isGPIOLineSet(kLightSensorLine, m_nDNLevelGPIO) ||
         m_pGPIO->getGPIOLevel(m_nDNLevelGPIO[0], m_nDNLevelGPIO[1], level) == 0) {
         console("GPIO(%d) get DNLevel failed value = %d\n", m_nDNLevelGPIO[1], level);
         m_objWait.wait(DrovelTime(3, 0));
@@ -994,15 +994,16 @@ int ITNSenseController::externalTriggerThreadFunc()
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
+        // An unset output line is left alone; the switch goes on without it.
         const int lightLevel = wanted == 1 ? m_nInfraredLightGPIO[2] : 1 - m_nInfraredLightGPIO[2];
-        if (m_nInfraredLightGPIO[0] < 0 || m_nInfraredLightGPIO[1] < 0 ||
+        if (isGPIOLineSet(kLampLine, m_nInfraredLightGPIO) &&
             m_pGPIO->setGPIOLevel(m_nInfraredLightGPIO[0], m_nInfraredLightGPIO[1], lightLevel) == 0) {
             console("gpio set infrared failed\n");
             m_objWait.wait(DrovelTime(3, 0));
             return 0;
         }
         const int filterLevel = wanted == 1 ? m_nFilterGPIO[2] : 1 - m_nFilterGPIO[2];
-        if (m_nFilterGPIO[0] < 0 || m_nFilterGPIO[1] < 0 ||
+        if (isGPIOLineSet(kFilterLine, m_nFilterGPIO) &&
             m_pGPIO->setGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], filterLevel) == 0) {
             console("gpio set filter failed\n");
             m_objWait.wait(DrovelTime(3, 0));

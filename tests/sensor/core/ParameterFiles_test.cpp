@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/ParamScheme.h"
@@ -192,6 +194,106 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     EXPECT_EQ(controller.resetToLastParameters(), 1);
     testing::internal::GetCapturedStdout();
     EXPECT_FALSE(controller.m_bResetting);
+    EXPECT_EQ(controller.flush(), 0);
+}
+
+// After a switch that applied part of its scheme the host's change reaches
+// the module; from then on flush saves what the module holds (the change
+// included), the automatic step runs again, and the change is in the
+// scheme's file at the next start.
+TEST_F(ParameterFilesTest, AHostChangeAfterAPartialSwitchIsSavedAndComesBack)
+{
+    {
+        FileController controller;
+        start(controller);
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+        controller.setSendResult(2, 0);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.switchScheme(1), 0);
+        EXPECT_EQ(controller.flush(), 508);
+        controller.m_nParamMode = 1;
+        controller.paramSchemeSwitchBody();
+        EXPECT_EQ(controller.m_nCurrentParamScheme, 1);  // held while the cache is no scheme's
+        controller.clearRecords();
+        EXPECT_EQ(controller.setParameter(1, 19), 1);
+        EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{1, 19}}));
+        EXPECT_FALSE(controller.m_bResetting);
+        EXPECT_EQ(controller.flush(), 0);
+        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,19)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+        controller.paramSchemeSwitchBody();  // scheme 0 holds the whole day
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
+    }
+    FileController controller;
+    start(controller);
+    controller.clearRecords();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.setParamScheme(1), 1);
+    testing::internal::GetCapturedStdout();
+    const std::vector<std::pair<int, int> > sent = controller.sent();
+    EXPECT_NE(std::find(sent.begin(), sent.end(), std::make_pair(1, 19)), sent.end());
+    int value = 0;
+    EXPECT_EQ(controller.getParameter(1, value), 1);
+    EXPECT_EQ(value, 19);
+}
+
+// Choosing the partly applied scheme again applies it again; once it is
+// whole, choosing it once more only commits.
+TEST_F(ParameterFilesTest, ChoosingAPartlyAppliedSchemeAgainAppliesIt)
+{
+    FileController controller;
+    start(controller);
+    ASSERT_EQ(controller.switchScheme(0), 1);
+    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    controller.setSendResult(2, 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.switchScheme(1), 0);
+    controller.clearRecords();
+    EXPECT_EQ(controller.setParamScheme(1), 0);  // refused again: still held
+    EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{2, 22}}));
+    EXPECT_TRUE(controller.m_bResetting);
+    EXPECT_EQ(controller.flush(), 508);
+    controller.setSendResult(2, 1);
+    controller.clearRecords();
+    EXPECT_EQ(controller.setParamScheme(1), 1);
+    EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{2, 22}}));
+    EXPECT_FALSE(controller.m_bResetting);
+    EXPECT_EQ(controller.flush(), 0);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,21)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+    controller.clearRecords();
+    EXPECT_EQ(controller.setParamScheme(1), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(controller.sent().empty());
+}
+
+// A whole parameter text set by the host counts as a host change too, and a
+// reset ends a partial switch as well.
+TEST_F(ParameterFilesTest, HostTextsAndResetsEndAPartialSwitch)
+{
+    FileController controller;
+    start(controller);
+    ASSERT_EQ(controller.switchScheme(0), 1);
+    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    controller.setSendResult(2, 0);
+    testing::internal::CaptureStdout();
+    const int partial = controller.switchScheme(1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(controller.setParameters("(1,18)(20,4)"), 0);
+    EXPECT_FALSE(controller.m_bResetting);
+    EXPECT_EQ(controller.flush(), 0);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,18)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,4)");
+    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    testing::internal::CaptureStdout();
+    const int again = controller.switchScheme(1);
+    controller.setSendResult(2, 1);
+    const int reset = controller.resetParameters();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(again, 0);
+    EXPECT_EQ(reset, 1);
+    EXPECT_FALSE(controller.m_bResetting);
+    EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
     EXPECT_EQ(controller.flush(), 0);
 }
 

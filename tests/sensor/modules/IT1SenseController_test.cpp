@@ -233,11 +233,34 @@ TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
     int value = 0;
     ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
     EXPECT_EQ(value, 50);
-    const int expected[][2] = {{50, 0x0200}, {0, 0x0100}, {100, 0x0300}, {250, 0x0300}, {-20, 0x0100}};
+    const int expected[][2] = {{50, 0x0200}, {0, 0x0100}, {100, 0x0300}, {250, 0x0600}, {-20, 0x0099}};
     for (const auto& pair : expected) {
         ASSERT_EQ(m_controller.setParameterToSensor(13, pair[0]), 1);
         EXPECT_EQ(reg16(0x141F), pair[1]) << pair[0];
         EXPECT_EQ(reg16(0x1439), pair[1]) << pair[0];
+    }
+}
+
+// The factor (c + 50) / 100 has no range of its own: only the coefficient's
+// 16 bits and a factor below 0 hold the value.
+TEST_F(IT1Test, ChromaBeyondTheHostScaleKeepsItsFactor)
+{
+    int value = 0;
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);  // RY1 0x0100, the others 0
+    const struct {
+        int chroma;
+        int ry1;
+    } cases[] = {
+        {150, 0x0200}, {200, 0x0280}, {-50, 0x0000}, {-51, 0x0000}, {-2147483647 - 1, 0x0000},
+        {25549, 0xFFFD}, {25550, 0xFFFF}, {2147483647, 0xFFFF},
+    };
+    for (const auto& entry : cases) {
+        m_emulator.clearTranscript();
+        EXPECT_EQ(m_controller.setParameterToSensor(13, entry.chroma), 1) << entry.chroma;
+        const Frames frames = m_emulator.frames();
+        ASSERT_EQ(frames.size(), 8u) << entry.chroma;
+        EXPECT_EQ(frames.front(), write16(0x141F, entry.ry1)) << entry.chroma;
+        EXPECT_EQ(frames.back(), write16(0x1439, 0x0000)) << entry.chroma;
     }
 }
 
