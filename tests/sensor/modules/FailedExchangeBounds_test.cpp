@@ -309,4 +309,23 @@ TEST(FailedExchangeBounds, ALineThatNeverStopsTalkingEndsTheExchangeAfterItsDrai
     }
 }
 
+TEST(FailedExchangeBounds, AnEchoLateForAnExchangeIsNeverTakenByTheNextOne)
+{
+    // Wait unit 25 ms: echo wait 125 ms, drain 25 ms. The first two echoes
+    // come 200 ms late: the second try takes the first try's echo, its own
+    // is still on the way when the exchange ends. The same frame follows and
+    // is never answered: only that late echo could pass for its own.
+    EchoStand stand;
+    ASSERT_TRUE(stand.ready);
+    stand.serial().setWaitUnitMs(25);
+    stand.emulator().setLateMilliseconds(200);
+    stand.emulator().injectFault(ModuleEmulator::Late, 2);
+    stand.emulator().injectFault(ModuleEmulator::Silent, 3);
+    EXPECT_EQ(stand.exchange(), 1);
+    EXPECT_EQ(stand.exchange(), 0);
+    ASSERT_TRUE(stand.emulator().waitForFrames(5, 1000));
+    EXPECT_EQ(stand.emulator().frames().size(), 5u);
+    EXPECT_EQ(stand.exchange(), 1);
+}
+
 }  // namespace
