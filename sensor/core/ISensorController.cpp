@@ -44,6 +44,7 @@ const int kDrainBlock = 20;
 ISensorController::ISensorController(int p_nModuleId)
     : m_nModuleId(p_nModuleId),
       m_nUartFd(-1),
+      m_pUartFrameMutex(&m_objUartMutex),
       m_bIsCameraModule(false),
       m_SensorStatus(NotInit),
       m_nConfigVersion(0),
@@ -533,7 +534,7 @@ int ISensorController::stopPTZ()
     static const char kStop[] = {'M', 'E', 'N', 'U', 'O', 'N'};
     int written = 0;
     {
-        DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+        DVMutexGuard guard(*m_pUartFrameMutex, __FILE_NAME__, __LINE__);
         written = m_pUARTController->writePort(m_nUartFd, kStop, static_cast<int>(sizeof(kStop)));
     }
     if (written == static_cast<int>(sizeof(kStop))) {

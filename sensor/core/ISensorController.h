@@ -223,6 +223,9 @@ protected:
     int m_nModuleId;
     int m_nUartFd;
     DVMutex m_objUartMutex;
+    // The mutex that every frame on m_nUartFd goes out under, stopPTZ's too:
+    // m_objUartMutex unless the controller's exchanges hold one of their own.
+    DVMutex* m_pUartFrameMutex;
     bool m_bIsCameraModule;
     int m_SensorStatus;
     int m_nConfigVersion;

@@ -44,6 +44,9 @@ AsciiRegisterModule<Base>::AsciiRegisterModule(int p_nModuleId, const AsciiModul
       m_rLinkMutex(p_profile.start.ownLinkMutex ? m_commMutex : this->m_objUartMutex)
 {
     this->m_bBaseDNSwitch = false;
+    // The core's stop text goes out under the link's mutex, so it never
+    // falls inside an exchange of the poll or of a host call.
+    this->m_pUartFrameMutex = &m_rLinkMutex;
     for (const AsciiModuleProfile::IdRange& range : p_profile.ids) {
         if (range.type != 0) {
             this->m_pIdManager->addParameterId(range.type, range.first, range.last);

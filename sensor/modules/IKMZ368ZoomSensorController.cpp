@@ -54,14 +54,6 @@ int IKMZ368ZoomSensorController::initController(int, const ModuleConfigure&)
     return 1;
 }
 
-void IKMZ368ZoomSensorController::dropAfterFailedTry()
-{
-    // The drain, then one echo wait of input dropped: an echo arriving late
-    // for the failed try is not taken for the next try's.
-    clearUartBuffer();
-    ViscaExchange::dropLateReplies(*m_pUARTController, m_nUartFd, kEchoWait);
-}
-
 int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength)
 {
     // The echo lands in the receive buffer: a frame longer than it is refused.
@@ -75,7 +67,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         if (written != p_nLength) {
             ErrorPrintf("===send(%d times) @DVSendParam failed,send(%d):", attempt, written);
             recodeArray(p_pFrame, p_nLength);
-            dropAfterFailedTry();
+            clearUartBuffer();
             continue;
         }
         const int received = m_pUARTController->readPort(m_nUartFd, m_pRecvBuf, p_nLength, kEchoWait);
@@ -84,18 +76,26 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
             recodeArray(p_pFrame, p_nLength);
             ErrorPrintf("===recv(%d):", received);
             recodeArray(m_pRecvBuf, received);
-            dropAfterFailedTry();
+            clearUartBuffer();
             continue;
         }
         if (p_nLength == 0 || std::memcmp(m_pRecvBuf, p_pFrame, static_cast<std::size_t>(p_nLength)) == 0) {
+            // After a failed try the echo taken may have been a late one of
+            // an earlier try, with this try's own still on the way.
+            if (attempt > 1) {
+                ViscaExchange::dropAfterRecovery(*m_pUARTController, m_nUartFd, kEchoWait);
+            }
             return 1;
         }
         ErrorPrintf("===check(%d times) @DVSendParam failed,send:", attempt);
         recodeArray(p_pFrame, p_nLength);
         ErrorPrintf("===recv(%d):", p_nLength);
         recodeArray(m_pRecvBuf, p_nLength);
-        dropAfterFailedTry();
+        clearUartBuffer();
     }
+    // One echo wait of input dropped: an echo late for the failed tries is
+    // not taken by the next exchange.
+    ViscaExchange::dropLateReplies(*m_pUARTController, m_nUartFd, kEchoWait);
     return 0;
 }
 

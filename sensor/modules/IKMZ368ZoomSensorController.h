@@ -40,8 +40,6 @@ protected:
     int m_nRegion;
 
 private:
-    // After a failed try of DVSendParam: drain, then drop input for one echo wait.
-    void dropAfterFailedTry();
     // A1 <code> <byte 2> FF sent for a selected region (or always, when
     // p_bNeedsRegion is false); p_szFailedText logged on failure.
     int sendMaskFrame(int p_nCode, int p_nByte2, bool p_bNeedsRegion, const char* p_szFailedText);

@@ -47,10 +47,13 @@ void SonyViscaLink::discardWaiting()
     }
 }
 
-void SonyViscaLink::dropAfterFailure()
+void SonyViscaLink::endExchange(int p_nResult, int p_nAttempt)
 {
-    drain();
-    ViscaExchange::dropLateReplies(m_uart, m_nHandle, kReplyWait);
+    if (p_nResult == 0) {
+        ViscaExchange::dropLateReplies(m_uart, m_nHandle, kReplyWait);
+    } else if (p_nAttempt > 1) {
+        ViscaExchange::dropAfterRecovery(m_uart, m_nHandle, kReplyWait);
+    }
 }
 
 bool SonyViscaLink::writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation)
@@ -61,7 +64,7 @@ bool SonyViscaLink::writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt
     }
     m_controller.ErrorPrintf("===send(%d times) @%s failed,send(%d):", p_nAttempt, p_szOperation, written);
     m_controller.recodeArray(p_pFrame, p_nLength);
-    dropAfterFailure();
+    drain();
     return false;
 }
 
@@ -72,7 +75,7 @@ void SonyViscaLink::failedRead(const char* p_pFrame, int p_nLength, int p_nAttem
     m_controller.recodeArray(p_pFrame, p_nLength);
     m_controller.ErrorPrintf("===recv(%d):", p_nReceived);
     m_controller.recodeArray(m_pRecvBuf, p_nReceived);
-    dropAfterFailure();
+    drain();
 }
 
 bool SonyViscaLink::isAckOrCompletion(const char* p_pBytes)
@@ -105,9 +108,11 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
             if (next > 0 && !(next == kReplyLength && std::memcmp(completion, kCompletion, kReplyLength) == 0)) {
                 drain();
             }
+            endExchange(1, attempt);
             return 1;
         }
         if (m_controller.checkUARTRecv(kCompletion, kReplyLength, m_pRecvBuf, received) != 0) {
+            endExchange(1, attempt);
             return 1;
         }
         m_controller.ErrorPrintf("===send:");
@@ -115,8 +120,9 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
         m_controller.ErrorPrintf("===setParameterValue(%d times) recv error,recv:0x%x,0x%x,0x%x", attempt,
                                  static_cast<unsigned char>(m_pRecvBuf[0]), static_cast<unsigned char>(m_pRecvBuf[1]),
                                  static_cast<unsigned char>(m_pRecvBuf[2]));
-        dropAfterFailure();
+        drain();
     }
+    endExchange(0, kTries);
     return 0;
 }
 
@@ -147,10 +153,12 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
         }
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, m_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
+            endExchange(1, attempt);
             return 1;
         }
         failedRead(p_pFrame, p_nLength, attempt, "getParameterValue", received);
     }
+    endExchange(0, kTries);
     return 0;
 }
 

@@ -12,9 +12,10 @@ class ISensorController;
 
 // The VISCA exchange of the Sony camera blocks (camera address 1): a command
 // waits for its acknowledge or completion, an inquiry for a reply of a fixed
-// length, each with three tries and, after every failed try, a drain and
-// one reply wait of input dropped (a reply late for the failed try is never
-// taken for a later one). The
+// length, each with three tries and a drain after every failed try. An
+// exchange that had a failed try ends with input dropped for a bounded time,
+// so a reply late for it is never taken by a later exchange (a later try of
+// the same exchange may take it: it answers the same frame). The
 // completion that follows an acknowledge is read (or the line drained)
 // before the exchange ends, so no later exchange takes it for its own reply.
 // Input already waiting when an exchange starts, and an acknowledge or
@@ -58,12 +59,14 @@ public:
 
 private:
     void drain();
-    // A failed try: the drain, then the input dropped for one reply wait.
-    void dropAfterFailure();
-    // Writes the frame of one try; false (logged, then the drop) when it did
-    // not go out whole. p_szOperation names the exchange in the log.
+    // The end of an exchange with result p_nResult whose last try was
+    // p_nAttempt: after a failure one reply wait of input dropped, after a
+    // success at a later try the recovery drop (ViscaExchange).
+    void endExchange(int p_nResult, int p_nAttempt);
+    // Writes the frame of one try; false (logged, then the drain) when it
+    // did not go out whole. p_szOperation names the exchange in the log.
     bool writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation);
-    // Logs a try whose reply did not come (p_nReceived bytes), then the drop.
+    // Logs a try whose reply did not come (p_nReceived bytes), then the drain.
     void failedRead(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation,
                     int p_nReceived);
     // Throws away what already waits on the line (a late reply of an earlier

@@ -17,8 +17,11 @@ const char kCompletion[] = {static_cast<char>(0x90), 0x51, static_cast<char>(0xF
 
 const int kStaleBlock = 20;
 const int kMaxStaleBlocks = 64;
-// One read of the drop: a reply or two fit many times over.
-const int kDropBlock = 64;
+// One read of the drops: late replies fit many times over; a line that
+// fills it within one wait keeps sending.
+const int kDropBlock = 1024;
+// The drain's read wait (the core's clearUartBuffer).
+const int kDrainWait = 1;
 
 }  // namespace
 
@@ -45,22 +48,30 @@ void ViscaExchange::discardStale(IUARTController& p_uart, int p_nHandle)
     }
 }
 
+void ViscaExchange::afterFailedTry()
+{
+    m_owner.clearUartBuffer();
+}
+
+bool ViscaExchange::dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait)
+{
+    char block[kDropBlock];
+    return p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait) != kDropBlock;
+}
+
 void ViscaExchange::dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait)
 {
-    // Each read lasts the whole wait unless a full block comes in first (a
-    // line that keeps sending); that ends after kMaxStaleBlocks blocks.
-    char block[kDropBlock];
-    for (int round = 0; round < kMaxStaleBlocks; ++round) {
-        if (p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait) != kDropBlock) {
+    dropFor(p_uart, p_nHandle, p_nWait);
+}
+
+void ViscaExchange::dropAfterRecovery(IUARTController& p_uart, int p_nHandle, int p_nWait)
+{
+    const int waits[] = {p_nWait, p_nWait, kDrainWait};
+    for (int wait : waits) {
+        if (!dropFor(p_uart, p_nHandle, wait)) {
             return;
         }
     }
-}
-
-void ViscaExchange::afterFailedTry(IUARTController& p_uart, int p_nHandle)
-{
-    m_owner.clearUartBuffer();
-    dropLateReplies(p_uart, p_nHandle, kReplyWait);
 }
 
 void ViscaExchange::takeCompletion(IUARTController& p_uart, int p_nHandle)
@@ -89,7 +100,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
-            afterFailedTry(p_uart, p_nHandle);
+            afterFailedTry();
             continue;
         }
         std::memset(p_pRecvBuf, 0, kAckLength);
@@ -100,12 +111,15 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
             m_owner.recodeArray(p_pFrame, p_nLength);
             m_owner.ErrorPrintf("===recv(%d):", received);
             m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
-            afterFailedTry(p_uart, p_nHandle);
+            afterFailedTry();
             continue;
         }
         if (isAccepted(p_pRecvBuf, received)) {
             if (std::memcmp(p_pRecvBuf, kCompletion, kAckLength) != 0) {
                 takeCompletion(p_uart, p_nHandle);
+            }
+            if (attempt > 1) {
+                dropAfterRecovery(p_uart, p_nHandle, kReplyWait);
             }
             return 1;
         }
@@ -114,8 +128,9 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         m_owner.ErrorPrintf("===setParameterValue(%d times) recv error,recv:0x%x,0x%x,0x%x", attempt,
                             static_cast<unsigned char>(p_pRecvBuf[0]), static_cast<unsigned char>(p_pRecvBuf[1]),
                             static_cast<unsigned char>(p_pRecvBuf[2]));
-        afterFailedTry(p_uart, p_nHandle);
+        afterFailedTry();
     }
+    dropLateReplies(p_uart, p_nHandle, kReplyWait);
     return 0;
 }
 
@@ -134,20 +149,24 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
-            afterFailedTry(p_uart, p_nHandle);
+            afterFailedTry();
             continue;
         }
         const int received = p_uart.readPort(p_nHandle, p_pRecvBuf, p_nReplyLength, kReplyWait);
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, p_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
+            if (attempt > 1) {
+                dropAfterRecovery(p_uart, p_nHandle, kReplyWait);
+            }
             return 1;
         }
         m_owner.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
         m_owner.recodeArray(p_pFrame, p_nLength);
         m_owner.ErrorPrintf("===recv(%d):", received);
         m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
-        afterFailedTry(p_uart, p_nHandle);
+        afterFailedTry();
     }
+    dropLateReplies(p_uart, p_nHandle, kReplyWait);
     return 0;
 }
 

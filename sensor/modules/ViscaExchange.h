@@ -19,9 +19,12 @@ class ISensorController;
 // The completion that follows an acknowledge is taken off the line (or the
 // line drained when something else came) before the exchange ends, and
 // whatever is already waiting on the line when an exchange starts (a late
-// reply, an answer nobody read) is dropped without waiting; after every
-// failed try the input is dropped for one reply wait besides the drain, so
-// no command or inquiry takes a late or stale reply for its own.
+// reply, an answer nobody read) is dropped without waiting. Every failed
+// try is followed by the drain; an exchange that had a failed try ends with
+// input dropped for a bounded time (dropLateReplies, dropAfterRecovery), so
+// no later command or inquiry takes a late reply of this one for its own.
+// A later try of the same exchange may take a late reply of an earlier try:
+// it answers the same frame.
 class ViscaExchange {
 public:
     enum Style {
@@ -56,10 +59,18 @@ public:
     static std::string inquiryFrame(std::initializer_list<int> p_body);
     // A reply of p_nLength bytes in the form 90 50 ... FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
-    // After a failed try: throws away what comes in for one reply wait
-    // (p_nWait), so that a reply arriving late for the try that failed is
-    // not taken for the next try's or the next command's own.
+    // The end of an exchange whose last try failed (after its drain):
+    // throws away what comes in for one reply wait (p_nWait), so that a
+    // reply arriving late for the failed tries is not taken for the next
+    // exchange's own. One read: it lasts the wait, or less on a line that
+    // keeps sending (then nothing can be told apart anyway).
     static void dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait);
+    // The end of an exchange that succeeded after a failed try: the reply it
+    // took may have been a late one of an earlier try, its own still on the
+    // way. Throws away what comes in for as long as a failed try covers
+    // from its write (two reply waits and one drain wait), in reads of at
+    // most one reply wait; it ends early on a line that keeps sending.
+    static void dropAfterRecovery(IUARTController& p_uart, int p_nHandle, int p_nWait);
 
 private:
     // 81 kind 04 body FF: kind 01 a command, 09 an inquiry.
@@ -67,7 +78,11 @@ private:
     bool isAccepted(const char* p_pReceived, int p_nReceived);
     void discardStale(IUARTController& p_uart, int p_nHandle);
     void takeCompletion(IUARTController& p_uart, int p_nHandle);
-    void afterFailedTry(IUARTController& p_uart, int p_nHandle);
+    // The drain after every failed try.
+    void afterFailedTry();
+    // One read of the drops: false when the line filled the whole block
+    // before the wait ran out.
+    static bool dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait);
 
     ISensorController& m_owner;
     Style m_eStyle;

@@ -119,18 +119,20 @@ TEST_F(SonyViscaLinkTest, SpoiltRepliesCostTriesAndDrains)
     EXPECT_TRUE(m_rig.emulator().refused().empty());
 }
 
-TEST_F(SonyViscaLinkTest, RepliesArrivingAfterTheReplyWaitAreNeverTakenForALaterTry)
+TEST_F(SonyViscaLinkTest, LateRepliesOfAnExchangeAreNeverTakenByTheNextOne)
 {
     // Wait unit 25 ms: reply wait 100 ms, drain 25 ms. The first command's
-    // replies come 175 ms late; the second command is never answered, so
-    // only the first one's late acknowledgements could pass for its own.
+    // two replies come 175 ms late: its second try takes the first try's
+    // acknowledgement (the same frame's), its own is still on the way when
+    // it ends. The second command is never answered, so only that late
+    // acknowledgement could pass for its own.
     static_cast<SerialUARTController&>(*m_rig.uart()).setWaitUnitMs(25);
     m_rig.emulator().setLateMilliseconds(175);
-    m_rig.emulator().injectFault(ModuleEmulator::Late, 3);
+    m_rig.emulator().injectFault(ModuleEmulator::Late, 2);
     m_rig.emulator().injectFault(ModuleEmulator::Silent, 3);
-    EXPECT_EQ(command("81 01 04 53 02 FF"), 0);
+    EXPECT_EQ(command("81 01 04 53 02 FF"), 1);
     EXPECT_EQ(command("81 01 04 42 00 00 00 0F FF"), 0);
-    EXPECT_EQ(m_rig.sinceMarkWhen(6), "81 01 04 53 02 FF|81 01 04 53 02 FF|81 01 04 53 02 FF|"
+    EXPECT_EQ(m_rig.sinceMarkWhen(5), "81 01 04 53 02 FF|81 01 04 53 02 FF|"
                                       "81 01 04 42 00 00 00 0F FF|81 01 04 42 00 00 00 0F FF|"
                                       "81 01 04 42 00 00 00 0F FF|");
     EXPECT_TRUE(inquiryAnswered());

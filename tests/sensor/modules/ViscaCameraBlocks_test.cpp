@@ -335,24 +335,25 @@ TEST(ViscaCameraBlocks, RetriesDrainAndGiveUp)
     }
 }
 
-TEST(ViscaCameraBlocks, RepliesArrivingAfterTheReplyWaitAreNeverTakenForALaterTry)
+TEST(ViscaCameraBlocks, LateRepliesOfAnExchangeAreNeverTakenByTheNextOne)
 {
-    // Wait unit 25 ms: reply wait 100 ms, drain 25 ms. Every reply of the
-    // first command comes 175 ms late, after its try has failed; the second
-    // command is not answered at all, so the only bytes it could take are
-    // the first command's late acknowledgements.
+    // Wait unit 25 ms: reply wait 100 ms, drain 25 ms. The first command's
+    // two replies come 175 ms late: its second try takes the first try's
+    // acknowledgement (the same frame's), its own is still on the way when
+    // it ends. The second command is not answered at all, so the only bytes
+    // it could take are that late acknowledgement.
     Block<CMD7300SenseController> block;
     block.rig.serial->setWaitUnitMs(25);
     block.emulator.setLateMilliseconds(175);
-    block.emulator.injectFault(ModuleEmulator::Late, 3);
+    block.emulator.injectFault(ModuleEmulator::Late, 2);
     block.emulator.injectFault(ModuleEmulator::Silent, 3);
-    EXPECT_EQ(block.controller.setParameterToSensor(1, 50), 0);
+    EXPECT_EQ(block.controller.setParameterToSensor(1, 50), 1);
     EXPECT_EQ(block.controller.setParameterToSensor(3, 50), 0);
     EXPECT_NE(block.errors().find("===recv(3 times) @setParameterValue failed,send:"), std::string::npos);
-    ASSERT_TRUE(block.emulator.waitForFrames(6, 1000));
-    EXPECT_EQ(block.emulator.frames(), (Frames{cmd({0x4E, 0, 0, 0, 7}), cmd({0x4E, 0, 0, 0, 7}),
-                                               cmd({0x4E, 0, 0, 0, 7}), cmd({0x49, 0, 0, 0, 7}),
-                                               cmd({0x49, 0, 0, 0, 7}), cmd({0x49, 0, 0, 0, 7})}));
+    ASSERT_TRUE(block.emulator.waitForFrames(5, 1000));
+    EXPECT_EQ(block.emulator.frames(),
+              (Frames{cmd({0x4E, 0, 0, 0, 7}), cmd({0x4E, 0, 0, 0, 7}), cmd({0x49, 0, 0, 0, 7}),
+                      cmd({0x49, 0, 0, 0, 7}), cmd({0x49, 0, 0, 0, 7})}));
     // Once the module answers in time again, each exchange gets its own reply.
     block.link().setDayNightByte(0x03);
     int state = -1;

@@ -112,6 +112,15 @@ void ModuleEmulator::send(const std::string& p_strBytes)
     }
 }
 
+std::size_t ModuleEmulator::offer(const std::string& p_strBytes)
+{
+    if (m_nMaster < 0 || p_strBytes.empty()) {
+        return 0;
+    }
+    const ssize_t n = ::write(m_nMaster, p_strBytes.data(), p_strBytes.size());
+    return n > 0 ? static_cast<std::size_t>(n) : 0;
+}
+
 void ModuleEmulator::withLink(const std::function<void(EmulatedLink&)>& p_function)
 {
     std::lock_guard<std::recursive_mutex> guard(m_lock);

@@ -50,6 +50,9 @@ public:
 
     // Sends bytes now, unasked (stray input on the line).
     void send(const std::string& p_strBytes);
+    // Sends what the line takes of the bytes now, without waiting (a full
+    // line loses the rest); the count sent.
+    std::size_t offer(const std::string& p_strBytes);
 
     // Runs p_function on the link under the emulator's lock (read or change
     // its state while the emulator runs). The link's own readers and setters
