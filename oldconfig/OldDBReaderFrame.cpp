@@ -91,6 +91,13 @@ int OldDBReaderFrame::select(const std::string& p_strStatement)
         return kQueryFailed;
     }
     if (m_pConnection->execSQL(p_strStatement.c_str()) != 0) {
+        // An older firmware's schema lacks some tables: such a table holds
+        // nothing to read, as a table without a row for the device.
+        SqliteDBMS* pSqlite = dynamic_cast<SqliteDBMS*>(m_pConnection);
+        if (pSqlite != nullptr && pSqlite->lastStatementLacksTable()) {
+            ++s_tally.noRow;
+            return kNoRow;
+        }
         countFailedSelect(m_pConnection);
         return kQueryFailed;
     }

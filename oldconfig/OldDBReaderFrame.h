@@ -28,11 +28,12 @@ public:
     // kind: the driver compares two takes to tell what one item's reads met.
     // A database error is one that says the database itself cannot be used
     // (cannot be opened, busy or locked, corrupt, not a database, I/O); a
-    // statement that fails otherwise (no such table, say) is a failed query;
-    // a select without a row for the device is no failure of the database.
+    // statement that fails otherwise (no such column, say) is a failed query;
+    // a select without a row for the device, or of a table that the database
+    // does not hold (an older schema), is no failure of the database.
     struct ReadTally {
         unsigned long rows = 0;            // selects that gave rows
-        unsigned long noRow = 0;           // selects that gave no row
+        unsigned long noRow = 0;           // selects that gave no row, tables missing included
         unsigned long failedQueries = 0;   // selects that failed, database usable
         unsigned long databaseErrors = 0;  // opens and selects that met a database error
         int firstDatabaseError = 0;        // SQLite result code of the first database error
@@ -57,7 +58,8 @@ public:
 
     // Runs one statement. 0 with the result's cursor on its first row; -309
     // when it fails (or no reader is open) or the cursor cannot be put on the
-    // first row; -311 when it yields no row.
+    // first row; -311 when it yields no row or reads a table that is not in
+    // the database (the result table is then empty).
     int select(const std::string& p_strStatement);
     // The connection's one result table; every select replaces its content.
     // Only valid while open.

@@ -27,12 +27,13 @@ bool DomainXmlTool::open(const std::string& path, int charset, int mode)
             std::printf("DomainXmlTool::open failed %s\n", path.c_str());
             return false;
         }
-        // Values are taken as they are, except that GB2312 values in a text
-        // that is not UTF-8 as a whole are read as UTF-8: in a file declared
-        // UTF-8 a GB2312 byte before a closing quote would swallow the quote.
-        // Bytes that are neither leave the text as it is.
+        // Values are taken as they are, except that a text that is not UTF-8
+        // as a whole is brought to UTF-8 (GB2312 throughout when it is GB2312
+        // as a whole, else its GB2312 values): in a file declared UTF-8 a
+        // GB2312 byte before a closing quote would swallow the quote. Bytes
+        // that are neither leave the text as it is.
         std::string utf8;
-        const bool converted = checkUtf8(text.c_str()) == 0 && xmlValuesToUtf8(text, utf8);
+        const bool converted = checkUtf8(text.c_str()) == 0 && xmlFileToUtf8(text, utf8);
         if (!DomainXmlNode::parseXmlString(converted ? utf8 : text, m_pRoot)) {
             std::printf("DomainXmlTool::open failed 2\n");
             return false;

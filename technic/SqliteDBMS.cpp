@@ -33,6 +33,31 @@ std::atomic<int> transactionOwner(0);
 
 const long long kSlowStatementMicroseconds = 5000000;
 
+// SQLite's message for a statement that names a table the database does not
+// hold: this text, then the name as the statement wrote it.
+const char kNoSuchTable[] = "no such table: ";
+
+// Looks the name up among the tables and views of the main schema through a
+// bound parameter (names compare as SQLite compares them, ASCII case
+// ignored). SQLITE_ROW when there is one, SQLITE_DONE when not, the failure
+// otherwise.
+int findInSchema(sqlite3* db, const std::string& name)
+{
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db,
+                                "select 1 from main.sqlite_master where type in ('table', 'view')"
+                                " and name = ?1 collate nocase",
+                                -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    }
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(statement);
+    }
+    sqlite3_finalize(statement);
+    return rc;
+}
+
 [[noreturn]] void throwNotOwner(const char* operation, int owner, int tid)
 {
     char text[156];
@@ -117,6 +142,7 @@ int SqliteDBMS::execSQL(const char* sql)
 int SqliteDBMS::runSQL(const char* sql)
 {
     m_nLastResultCode = -1;
+    m_strLastError.clear();
     if (sql == nullptr) {
         return -1;
     }
@@ -136,9 +162,14 @@ int SqliteDBMS::runSQL(const char* sql)
     }
     CostTimer timer;
     timer.start();
-    const int rc = sqlite3_exec(db, text.c_str(), &QueryResult::queryCallback, &m_result, nullptr);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, text.c_str(), &QueryResult::queryCallback, &m_result, &error);
     timer.stop();
     m_nLastResultCode = rc & 0xff;
+    if (error != nullptr) {
+        m_strLastError = error;
+        sqlite3_free(error);
+    }
     if (m_nLastResultCode == SQLITE_BUSY) {
         // Waited the whole busy time-out already: the other process keeps
         // the database for longer, later statements fail at once.
@@ -302,4 +333,42 @@ bool SqliteDBMS::isDatabaseError(int p_nResultCode)
 const char* SqliteDBMS::describeResultCode(int p_nResultCode)
 {
     return sqlite3_errstr(p_nResultCode);
+}
+
+bool SqliteDBMS::lastStatementLacksTable()
+{
+    const int tid = getThreadId();
+    if (tid == transactionOwner.load()) {
+        return lacksTable();
+    }
+    DVMutexGuard guard(transactionMutex(), "SqliteDB", __LINE__);
+    return lacksTable();
+}
+
+bool SqliteDBMS::lacksTable()
+{
+    if (m_nLastResultCode != SQLITE_ERROR || m_strLastError.compare(0, sizeof(kNoSuchTable) - 1, kNoSuchTable) != 0) {
+        return false;
+    }
+    std::string name = m_strLastError.substr(sizeof(kNoSuchTable) - 1);
+    const std::string::size_type dot = name.find('.');
+    if (dot != std::string::npos) {
+        // Only the main schema is looked up; no other one is ever attached.
+        if (sqlite3_strnicmp(name.c_str(), "main", 4) != 0 || dot != 4) {
+            return false;
+        }
+        name.erase(0, dot + 1);
+    }
+    sqlite3* db = liveConnection();
+    if (name.empty() || db == nullptr) {
+        return false;
+    }
+    const int rc = findInSchema(db, name);
+    if (rc == SQLITE_DONE) {
+        return true;
+    }
+    if (rc != SQLITE_ROW) {
+        m_nLastResultCode = rc & 0xff;
+    }
+    return false;
 }

@@ -52,11 +52,20 @@ public:
     // SQLite's text for a result code ("database is locked", ...).
     static const char* describeResultCode(int p_nResultCode);
 
+    // Whether the last statement run through this object failed because a
+    // table it reads is not in the database (an older schema): SQLite
+    // refused it as naming no such table, and the schema, asked for that
+    // name, holds no table or view of it. False for any other failure; when
+    // the schema cannot be read, false with that failure as the last result
+    // code.
+    bool lastStatementLacksTable();
+
 private:
     SqliteDBMS(const SqliteDBMS&);
     SqliteDBMS& operator=(const SqliteDBMS&);
 
     int runSQL(const char* sql);
+    bool lacksTable();
     void releaseTransaction();
     // The connection, or null when there is none or it was closed by
     // SqliteConnectionManager::closeAll since connect.
@@ -69,6 +78,7 @@ private:
     int m_nConvertFlag;
     unsigned long m_nGeneration;
     int m_nLastResultCode;
+    std::string m_strLastError;
 };
 
 #endif

@@ -51,12 +51,13 @@ bool XmlConfigureTool::open(const std::string& path, int charset, OPEN_MODE mode
     }
     const int fileCharset = m_pDocument->isUtf8Document() ? CHARSET_UTF8 : CHARSET_GB2312;
 
-    // Old firmware wrote GB2312 names into files declared UTF-8: such a text
-    // is read value by value, each as what it is. A broken sequence that is
-    // GB2312 neither would swallow the bytes after its lead byte (a closing
-    // quote, a '<') and shift the document's structure, which close would
-    // write: such a text is refused.
-    if (fileCharset == CHARSET_UTF8 && !textIsUtf8 && !xmlValuesToUtf8(text, text)) {
+    // Old firmware wrote GB2312 values into files declared UTF-8: a text
+    // that is GB2312 as a whole is read as GB2312 throughout, any other one
+    // value by value, each as what it is. A broken sequence that is GB2312
+    // neither would swallow the bytes after its lead byte (a closing quote,
+    // a '<') and shift the document's structure, which close would write:
+    // such a text is refused.
+    if (fileCharset == CHARSET_UTF8 && !textIsUtf8 && !xmlFileToUtf8(text, text)) {
         return failOpen();
     }
     // Second pass: the text in the caller's charset. A text that converts

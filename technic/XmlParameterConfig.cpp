@@ -80,11 +80,12 @@ bool XmlParameterConfig::LoadXMLFile(const std::string& path, int charset)
                      m_pDocument->DeclaredEncoding() == DVXmlDocument::DECLARED_UTF8)
                         ? 1
                         : 0;
-    // Old firmware wrote GB2312 values into files declared UTF-8: such a
-    // text is read value by value, each as what it is. A broken sequence
-    // that is GB2312 neither swallows the bytes after its lead byte (a
-    // closing quote, a '<') and shifts the document's structure: refused.
-    if (m_nFileIsUtf8 == CHARSET_UTF8 && !textIsUtf8 && !xmlValuesToUtf8(text, text)) {
+    // Old firmware wrote GB2312 values into files declared UTF-8: a text
+    // that is GB2312 as a whole is read as GB2312 throughout, any other one
+    // value by value, each as what it is. A broken sequence that is GB2312
+    // neither swallows the bytes after its lead byte (a closing quote, a
+    // '<') and shifts the document's structure: refused.
+    if (m_nFileIsUtf8 == CHARSET_UTF8 && !textIsUtf8 && !xmlFileToUtf8(text, text)) {
         return failLoad(path);
     }
     if (m_nFileIsUtf8 != charset) {

@@ -127,6 +127,23 @@ bool xmlValuesToUtf8(const std::string& in, std::string& out)
     return clean;
 }
 
+bool xmlFileToUtf8(const std::string& in, std::string& out)
+{
+    // Like the value by value rule, the text ends at its first zero byte.
+    const std::string text(in.c_str());
+    if (checkUtf8(text.c_str()) != 0) {
+        out = text;
+        return true;
+    }
+    const std::size_t bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::string converted;
+    if (convertCharset(text.substr(bom), converted, CHARSET_GB2312, CHARSET_UTF8)) {
+        out = text.substr(0, bom) + converted;
+        return true;
+    }
+    return xmlValuesToUtf8(text, out);
+}
+
 std::string xmlMarkupProbe(const std::string& text)
 {
     std::string probe(text);

@@ -26,6 +26,18 @@
 // True when no piece needed the third rule: out is then well-formed UTF-8.
 bool xmlValuesToUtf8(const std::string& in, std::string& out);
 
+// The text of an old file that declares UTF-8 (or starts with a byte-order
+// mark) brought to UTF-8, decided first for the file as a whole (out may be
+// in):
+// - well-formed UTF-8 as a whole: kept as it is;
+// - else GB2312 as a whole (after the byte-order mark, which is kept): the
+//   whole text converted, so every value is read as GB2312, also a short
+//   one whose bytes would pass as UTF-8 on their own (31 C2 A5, "1楼",
+//   is also the UTF-8 of "1¥");
+// - else value by value, by xmlValuesToUtf8, and its result.
+// True when out is well-formed UTF-8.
+bool xmlFileToUtf8(const std::string& in, std::string& out);
+
 // A copy of text fit to learn what its markup declares: every byte from
 // 0x80 up becomes 'x', except a leading UTF-8 byte-order mark. TinyXML
 // parses it with the structure that the text has when it is read byte by

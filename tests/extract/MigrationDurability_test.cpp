@@ -357,19 +357,31 @@ TEST(MigrationDurabilityTest, UnparsableOldFileStays)
 namespace {
 
 // A table without a row for this device has nothing to lose: the database
-// goes. A table that cannot be read for another reason keeps it, with every
-// old file, and a line names the table.
+// goes. So has a table that an older schema lacks; a missing auxiliary table
+// of the alarm events leaves what the other tables hold. A table that cannot
+// be read for another reason keeps the database, with every old file, and a
+// line names the table.
 TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
 {
     struct Case {
         const char* label;
         const char* sql;
         const char* item;
+        int result;
         bool databaseKept;
+        const char* migrated;  // a text that the alarm file must hold, or null
     };
     const Case cases[] = {
-        {"no row for the device", "DELETE FROM pppoe_param;", "pppoe_param", false},
-        {"table missing", "DROP TABLE pppoe_param;", "pppoe_param", true},
+        {"no row for the device", "DELETE FROM pppoe_param;", "pppoe_param", -1, false, nullptr},
+        {"table missing", "DROP TABLE pppoe_param;", "pppoe_param", -1, false, nullptr},
+        {"tone arm table missing", "DROP TABLE tone_arm_param;", "tone_arm_param", -1, false, nullptr},
+        {"schedule table of the alarm events missing", "DROP TABLE alarm_schedule_time;", "alarm_input_event", 0,
+         false, "<AlarmRecordAction CameraId=\"1\" DeviceId=\"\" IsEnableRecordAudio=\"true\" EventTypeId=\"1\""
+                  " PreRecordTime=\"10\" RecordTime=\"60\" />"},
+        {"table that fails",
+         "ALTER TABLE pppoe_param RENAME TO pppoe_rows;"
+         "CREATE VIEW pppoe_param AS SELECT *, abs(-9223372036854775807 - 1) AS boom FROM pppoe_rows;",
+         "pppoe_param", -1, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -379,14 +391,23 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
         ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(db);
         const RunResult result = sample.run();
-        EXPECT_NE(result.out.find("handle /mnt/mtd/code/data/config.db " + std::string(c.item) + " nRet:-1 \n"),
+        const std::string nRet = " nRet:" + std::to_string(c.result) + " \n";
+        EXPECT_NE(result.out.find("handle /mnt/mtd/code/data/config.db " + std::string(c.item) + nRet),
                   std::string::npos)
             << result.out;
         EXPECT_EQ(sample.root().exists(kDatabase), c.databaseKept) << result.out;
         EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"), c.databaseKept);
         EXPECT_EQ(result.out.find("FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.item) +
-                                  " nRet:-1 \n") != std::string::npos,
+                                  nRet) != std::string::npos,
                   c.databaseKept);
+        if (c.migrated != nullptr) {
+            const std::string alarms = sample.root().readFile("/mnt/mtd/code/config_file/domain/AlarmConfig.xml");
+            EXPECT_NE(alarms.find(c.migrated), std::string::npos) << alarms;
+            EXPECT_NE(alarms.find("<ScheduleWeekList />"), std::string::npos) << alarms;
+        }
+        if (!c.databaseKept) {
+            EXPECT_EQ(result.out.find("FileExtractCentre::finish keep "), std::string::npos) << result.out;
+        }
     }
 }
 

@@ -77,11 +77,6 @@ TEST(AlarmHandlerTest, FailuresLeaveTheNodeOut)
          std::string(kServiceTable) +
              "INSERT INTO alarm_service_param VALUES ('DV3120A2311000427', 1, '10.0.0.1', 9000, 0, 'a@b', 2);",
          "alarm_service_param", secondEntries(), -1},
-        {"event without its action table",
-         "CREATE TABLE alarm_input_event (device_id, event_id, alarm_input_id, alarmio_enable_flag);"
-         "CREATE TABLE alarm_schedule_time (event_type_id, event_id, weekday, start_time, end_time);"
-         "INSERT INTO alarm_input_event VALUES ('DV3120A2311000427', 1, 1, 1);",
-         "alarm_input_event", secondEntries(), -1},
         {"broadcast of another device",
          "CREATE TABLE broadcast_param (device_id, broadcast_enable_flag, broadcast_port, broadcast_interval);"
          "INSERT INTO broadcast_param VALUES ('OTHER', 1, 1, 1);",
@@ -166,6 +161,28 @@ TEST(AlarmHandlerTest, AlarmInputEventWithScheduleAndActions)
               "\t\t</ScheduleTimeParam>\n"
               "\t</AlarmIOEvent>\n"
               "</AlarmIOEventList>\n");
+}
+
+// The sample database of an older schema without two tables: the tone arm
+// item reports as a table without the device's row, and the alarm input
+// events keep what the other tables of their read hold (no schedule).
+TEST(AlarmHandlerTest, TablesMissingFromAnOlderSchema)
+{
+    HandlerRun run;
+    run.database(readWholeFile(FW_SOURCE_DIR "/examples/olddb/config.sql") +
+                 "DROP TABLE tone_arm_param; DROP TABLE alarm_schedule_time;");
+    EXPECT_EQ(run.run({{"tone_arm_param", "2"}, {"alarm_input_event", "2"}, {"alarm_in_device", "2"}},
+                      secondEntries()),
+              handled(kDatabase, "tone_arm_param", -1) + handled(kDatabase, "alarm_input_event", 0) +
+                  handled(kDatabase, "alarm_in_device", 0) + kFinish);
+    EXPECT_EQ(run.node(kCameraFile, "ToneArmParamList"), "");
+    const std::string events = run.node(kAlarmFile, "AlarmIOEventList");
+    for (const char* part : {"EventId=\"1\"", "EventId=\"2\"", "<AlarmOutAction ", "<AlarmRecordAction ",
+                             "<AlarmPTZAction ", "<AlarmOverlayAction ", "<ScheduleWeekList />"}) {
+        EXPECT_NE(events.find(part), std::string::npos) << part << "\n" << events;
+    }
+    EXPECT_EQ(events.find("<ScheduleWeek "), std::string::npos) << events;
+    EXPECT_NE(run.node(kAlarmFile, "AlarmInDeviceList"), "");
 }
 
 TEST(AlarmHandlerTest, AlarmSettingInterval)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using namespace handlerrun;
 
 namespace {
@@ -452,6 +454,62 @@ TEST(ServerHandlerTest, ChineseDeviceNameCutBesideTheCMSName)
                   std::string::npos)
             << written;
         EXPECT_NE(written.find("<CMSExternConfigParam ExternConfig1=\"" + gateUtf8 + "\" "), std::string::npos)
+            << written;
+    }
+}
+
+// An old ServerConfigure.xml declared UTF-8 and written in GB2312 as a whole:
+// every value is GB2312, also "1楼" and "2楼" (31 C2 A5, 32 C2 A5), which
+// would pass as the UTF-8 of "1¥" and "2¥" on their own. A file that is
+// neither UTF-8 nor GB2312 as a whole is still read value by value, and one
+// holding bytes that are neither in a value is still refused.
+TEST(ServerHandlerTest, ShortGB2312ValuesOfAFileThatIsGB2312AsAWhole)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string floor1Gb = "1\xC2\xA5";
+    const std::string floor1Utf8 = "1\xE6\xA5\xBC";
+    const std::string floor2Gb = "2\xC2\xA5";
+    const std::string floor2Utf8 = "2\xE6\xA5\xBC";
+    // "前门" in UTF-8.
+    const std::string frontUtf8 = "\xE5\x89\x8D\xE9\x97\xA8";
+    struct Case {
+        const char* name;
+        std::string deviceId;
+        std::string deviceName;
+        int result;
+        std::string expectedId;
+        std::string expectedName;
+    } cases[] = {
+        {"gb2312 as a whole", floor1Gb, doorGb + " " + floor2Gb, 0, floor1Utf8, doorUtf8 + " " + floor2Utf8},
+        {"gb2312 as a whole, the short value alone", doorGb, floor2Gb, 0, doorUtf8, floor2Utf8},
+        {"utf-8 beside gb2312: value by value", frontUtf8, doorGb, 0, frontUtf8, doorUtf8},
+        {"a byte that is neither: refused", "DV\xFF", doorGb, -1, "", ""},
+    };
+    // The lines of a file that cannot be brought to UTF-8.
+    auto loadFailure = [](const std::string& path) {
+        const std::string error = ")error,errno=" + std::to_string(EILSEQ) + "\n";
+        return "LoadXMLFile(" + path + error + "open configFile(" + path + ") error,errno=" + std::to_string(EILSEQ) +
+               "\n";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HandlerRun run;
+        std::string parameters = serverParameters("30001", c.deviceName);
+        const std::string sampleId = parameter("DeviceId", "DV3120A2311000427");
+        parameters.replace(parameters.find(sampleId), sampleId.size(), parameter("DeviceId", c.deviceId));
+        run.write(configFile("ServerConfigure.xml"), parameterFile(parameters));
+        EXPECT_EQ(run.run({{"ServerConfigure.xml", "1"}}, secondEntries()),
+                  (c.result != 0 ? loadFailure(configFile("ServerConfigure.xml")) : std::string()) +
+                      handled(configFile("ServerConfigure.xml"), "ServerConfigure.xml", c.result) + kFinish);
+        const std::string written = run.root().readFile(kNetworkFile);
+        EXPECT_EQ(c.result == 0, written.find("<ServerParameter ") != std::string::npos) << written;
+        if (c.result != 0) {
+            continue;
+        }
+        EXPECT_NE(written.find("<ServerParameter DeviceId=\"" + c.expectedId + "\" DeviceName=\"" + c.expectedName +
+                               "\" "),
+                  std::string::npos)
             << written;
     }
 }

@@ -250,16 +250,51 @@ TEST_F(AlarmIODBConfigTest, FailingActionStatementEndsTheReadAtItsEvent)
     }
 }
 
-TEST_F(AlarmIODBConfigTest, MissingActionTableFailsButEmptyOnesDoNot)
+// An older schema without one of the schedule or action tables: that part
+// holds nothing, and the events keep what the other tables hold. Without the
+// event table itself the read is as one without rows.
+TEST_F(AlarmIODBConfigTest, MissingTableOfTheSampleSchemaReadsAsEmpty)
 {
-    openOn("create table alarm_input_event (device_id, event_id);"
-           "insert into alarm_input_event values ('d', 1);"
-           "create table alarm_schedule_time (event_type_id, event_id, weekday);"
-           "create table alarm_output_action (event_type_id, event_id);");
-    std::vector<AlarmIOEvent> vecEvents;
-    EXPECT_EQ(m_oReader.getAlarmIOEventList("d", vecEvents), -309);  // no alarm_record_action
-    ASSERT_EQ(vecEvents.size(), 1u);
-    EXPECT_TRUE(vecEvents[0].getScheduleTimeParam().getScheduleWeekList().empty());
+    struct Case {
+        const char* table;
+        int result;
+        std::size_t events;
+        std::size_t weeks;  // of the first event, also for each of the others below
+        std::size_t outputs;
+        std::size_t records;
+        std::size_t ptz;
+        std::size_t overlays;
+    } cases[] = {
+        {"alarm_schedule_time", 0, 2, 0, 1, 1, 1, 1},
+        {"alarm_output_action", 0, 2, 5, 0, 1, 1, 1},
+        {"alarm_record_action", 0, 2, 5, 1, 0, 1, 1},
+        {"alarm_ptz_action", 0, 2, 5, 1, 1, 0, 1},
+        {"alarm_overlay_action", 0, 2, 5, 1, 1, 1, 0},
+        {"alarm_input_event", -311, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string strPath =
+            makeDatabase(readWholeFile(FW_SOURCE_DIR "/examples/olddb/config.sql") + "DROP TABLE " + c.table + ";",
+                         std::string(c.table) + ".db");
+        AlarmIODBConfig oReader;
+        ASSERT_EQ(oReader.open(strPath.c_str(), 1), 0);
+        std::vector<AlarmIOEvent> vecEvents;
+        EXPECT_EQ(oReader.getAlarmIOEventList(kDevice, vecEvents), c.result);
+        ASSERT_EQ(vecEvents.size(), c.events);
+        if (c.events == 0) {
+            continue;
+        }
+        const AlarmIOEvent& oFirst = vecEvents[0];
+        EXPECT_EQ(oFirst.getScheduleTimeParam().getScheduleWeekList().size(), c.weeks);
+        EXPECT_EQ(oFirst.getAlarmOutActionList().size(), c.outputs);
+        EXPECT_EQ(oFirst.getAlarmRecordActionList().size(), c.records);
+        EXPECT_EQ(oFirst.getAlarmPTZActionList().size(), c.ptz);
+        EXPECT_EQ(oFirst.getAlarmOverlayActionList().size(), c.overlays);
+        // The second event is read to its end too.
+        EXPECT_EQ(vecEvents[1].getAlarmRecordActionList().size(), c.records);
+        EXPECT_EQ(vecEvents[1].getScheduleTimeParam().getScheduleWeekList().size(), c.weeks == 0 ? 0u : 2u);
+    }
 }
 
 }  // namespace

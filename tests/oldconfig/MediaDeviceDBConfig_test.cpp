@@ -194,15 +194,15 @@ TEST_F(MediaDeviceDBConfigTest, ResultCodesLeaveTheCallersDataAlone)
 
     DDNSParam oDDNS;
     oDDNS.setDDNSDomainName("kept");
-    EXPECT_EQ(m_oReader.getDDNSParam("d", oDDNS), -309);  // no such table
+    EXPECT_EQ(m_oReader.getDDNSParam("d", oDDNS), -311);  // no such table: as no row
     EXPECT_EQ(m_oReader.getDDNSParam(nullptr, oDDNS), -310);
     EXPECT_STREQ(oDDNS.getDDNSDomainName(), "kept");
 
     std::vector<DeviceVideoEncodeQuality> vecQuality(1);
-    EXPECT_EQ(m_oReader.getEncodeQualityList("d", vecQuality), -309);
+    EXPECT_EQ(m_oReader.getEncodeQualityList("d", vecQuality), -311);
     EXPECT_EQ(vecQuality.size(), 1u);
     std::vector<VideoOSDInfo> vecOSD(1);
-    EXPECT_EQ(m_oReader.getVideoOSDInfoList("d", vecOSD), -309);
+    EXPECT_EQ(m_oReader.getVideoOSDInfoList("d", vecOSD), -311);
     EXPECT_EQ(vecOSD.size(), 1u);
 }
 

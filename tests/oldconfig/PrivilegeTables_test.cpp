@@ -178,7 +178,7 @@ TEST_F(PrivilegeTablesTest, DictionaryNamesAtTheirLimit)
     EXPECT_EQ(oReader.getVideoSystemList(vecSystems), -311);
     EXPECT_EQ(vecSystems.size(), 2u);
     std::vector<DeviceType> vecDevices;
-    EXPECT_EQ(oReader.getDeviceTypeList(vecDevices), -309);
+    EXPECT_EQ(oReader.getDeviceTypeList(vecDevices), -311);  // no such table: as no row
 }
 
 }  // namespace

@@ -114,4 +114,41 @@ TEST(DomainXmlTool, OpenFailuresAndModesThatReadNothing)
     EXPECT_FALSE(dir.exists("/never.xml"));
 }
 
+// A text that is GB2312 as a whole is read as GB2312 throughout: "1楼" in
+// GB2312 (31 C2 A5) would pass as the UTF-8 of "1¥" on its own. A text that
+// is UTF-8 as a whole, or neither, keeps its UTF-8 values.
+TEST(DomainXmlTool, ATextThatIsGB2312AsAWholeIsReadAsGB2312Throughout)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string floorGb = "1\xC2\xA5";
+    const std::string floorUtf8 = "1\xE6\xA5\xBC";
+    struct Case {
+        const char* name;
+        std::string a;
+        std::string b;
+        std::string expectedA;
+        std::string expectedB;
+    } cases[] = {
+        {"gb2312 as a whole", floorGb, doorGb, floorUtf8, doorUtf8},
+        {"utf-8 as a whole", floorGb, doorUtf8, floorGb, doorUtf8},
+        {"neither: value by value", floorGb + doorUtf8, doorGb, floorGb + doorUtf8, doorUtf8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.writeFile("/d.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Root a=\"" + c.a + "\" b=\"" + c.b +
+                                    "\"/>\n");
+        DomainXmlTool tool;
+        ASSERT_TRUE(tool.open(dir.under("/d.xml"), 1, 1)) << c.name;
+        NodePtr root;
+        ASSERT_TRUE(tool.getRootNode(root)) << c.name;
+        std::string a;
+        std::string b;
+        EXPECT_TRUE(root->getProperty("a", a)) << c.name;
+        EXPECT_TRUE(root->getProperty("b", b)) << c.name;
+        EXPECT_EQ(c.expectedA, a) << c.name;
+        EXPECT_EQ(c.expectedB, b) << c.name;
+    }
+}
+
 }  // namespace

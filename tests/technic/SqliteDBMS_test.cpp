@@ -375,4 +375,37 @@ TEST_F(SqliteDBMSTest, ClosedOrMissingConnectionFailsWithoutCrashing)
     EXPECT_EQ(rc, 0);
 }
 
+// Only a statement that names a table the schema does not hold lacks a
+// table; the name is looked up as a bound value, so a name with a quote in it
+// is looked up as it is.
+TEST_F(SqliteDBMSTest, AStatementLacksATableOnlyWhenTheSchemaHasNone)
+{
+    struct Case {
+        const char* statement;
+        bool lacksTable;
+    } cases[] = {
+        {"select * from tone_arm_param", true},
+        {"select * from main.tone_arm_param", true},
+        {"select * from t, alarm_schedule_time where t.a = 1", true},
+        {"select * from \"it's; drop table t\"", true},
+        {"select * from temp.tone_arm_param", false},  // no other schema is looked at
+        {"select nocolumn from t", false},
+        {"select * from nothing", false},  // a syntax error: "nothing" is a keyword
+        {"select * from T", false},        // succeeds: names ignore ASCII case
+        {"select abs(-9223372036854775807 - 1) from t", false},
+    };
+    SqliteDBMS dbms(1);
+    open(dbms);
+    for (const Case& c : cases) {
+        dbms.execSQL(c.statement);
+        EXPECT_EQ(dbms.lastStatementLacksTable(), c.lacksTable) << c.statement;
+    }
+    EXPECT_EQ(dbms.execSQL("select * from t"), 0);
+    EXPECT_EQ(dbms.getQueryResult()->getRowCount(), 2) << "the quoted name dropped nothing";
+    SqliteDBMS gb(0);
+    open(gb);
+    EXPECT_EQ(gb.execSQL("select * from ddns"), -1);
+    EXPECT_TRUE(gb.lastStatementLacksTable());
+}
+
 }  // namespace

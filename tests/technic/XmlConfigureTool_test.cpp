@@ -179,6 +179,41 @@ TEST(XmlConfigureTool, GB2312ValuesInAFileDeclaredUtf8AreReadOneByOne)
     }
 }
 
+// A file declared UTF-8 that is GB2312 as a whole is read as GB2312
+// throughout: "1楼" in GB2312 (31 C2 A5) would pass as the UTF-8 of "1¥" on
+// its own. A file that is neither still goes value by value.
+TEST(XmlConfigureTool, AFileThatIsGB2312AsAWholeIsReadAsGB2312Throughout)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string floorGb = "1\xC2\xA5";
+    const std::string floorUtf8 = "1\xE6\xA5\xBC";
+    auto file = [](const std::string& a, const std::string& b) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Configure name=\"Root\">\n\t<Configure name=\"A\" label=\"" +
+               a + "\"/>\n\t<Configure name=\"B\" label=\"" + b + "\"/>\n</Configure>\n";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int charset;
+        std::string a;
+        std::string b;
+    } cases[] = {
+        {"gb2312 as a whole, utf-8 caller", file(floorGb, doorGb), 1, floorUtf8, doorUtf8},
+        {"gb2312 as a whole, gb2312 caller", file(floorGb, doorGb), 0, floorGb, doorGb},
+        {"gb2312 after a byte-order mark", kBom + file(floorGb, doorGb), 1, floorUtf8, doorUtf8},
+        {"neither: value by value", file(kZhUtf8, doorGb), 1, kZhUtf8, doorUtf8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.writeFile("/old.xml", c.file);
+        XmlConfigureTool tool;
+        ASSERT_TRUE(tool.open(dir.under("/old.xml"), c.charset, XmlConfigureTool::MODE_READ_ONLY)) << c.name;
+        EXPECT_EQ(c.a, labelOf(tool, "A")) << c.name;
+        EXPECT_EQ(c.b, labelOf(tool, "B")) << c.name;
+    }
+}
+
 // A tool kept and opened again (IRPowerDefaultConfig of sensorctl does so)
 // reads each file by its own declaration: after a file declared UTF-8, a
 // file without a declaration is GB2312. "模" in GB2312 has the form of a

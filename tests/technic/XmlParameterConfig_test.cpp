@@ -190,4 +190,45 @@ TEST(XmlParameterConfig, GB2312ValuesInAFileDeclaredUtf8AreReadOneByOne)
     }
 }
 
+// A file declared UTF-8 that is GB2312 as a whole is read as GB2312
+// throughout, its short values included ("1楼" in GB2312, 31 C2 A5, is also
+// the UTF-8 of "1¥"); a file that is neither goes value by value.
+TEST(XmlParameterConfig, AFileThatIsGB2312AsAWholeIsReadAsGB2312Throughout)
+{
+    const std::string doorGb = "\xB4\xF3\xC3\xC5";
+    const std::string doorUtf8 = "\xE5\xA4\xA7\xE9\x97\xA8";
+    const std::string floorGb = "1\xC2\xA5";
+    const std::string floorUtf8 = "1\xE6\xA5\xBC";
+    auto file = [](const std::string& id, const std::string& name) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><ParameterConfig><Config name=\"S\">"
+               "<parameter name=\"id\" value=\"" + id + "\"/><parameter name=\"name\" value=\"" + name +
+               "\"/></Config></ParameterConfig>";
+    };
+    struct Case {
+        const char* name;
+        std::string file;
+        int charset;
+        std::string id;
+        std::string deviceName;
+    } cases[] = {
+        {"gb2312 as a whole, utf-8 caller", file(floorGb, doorGb), 1, floorUtf8, doorUtf8},
+        {"gb2312 as a whole, gb2312 caller", file(floorGb, doorGb), 0, floorGb, doorGb},
+        {"gb2312 after a byte-order mark", kBom + file(floorGb, doorGb), 1, floorUtf8, doorUtf8},
+        {"neither: value by value", file(kZhUtf8, doorGb), 1, kZhUtf8, doorUtf8},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.writeFile("/p.xml", c.file);
+        XmlParameterConfig config;
+        ASSERT_TRUE(config.LoadXMLFile(dir.under("/p.xml"), c.charset)) << c.name;
+        TiXmlElement* section = config.getConfigNode("S");
+        std::string id;
+        std::string name;
+        EXPECT_TRUE(config.getParameter(section, "id", id)) << c.name;
+        EXPECT_TRUE(config.getParameter(section, "name", name)) << c.name;
+        EXPECT_EQ(c.id, id) << c.name;
+        EXPECT_EQ(c.deviceName, name) << c.name;
+    }
+}
+
 }  // namespace

@@ -63,6 +63,50 @@ TEST(XmlValueCharset, EachValueIsTakenAsWhatItIs)
     }
 }
 
+// A file is first taken as a whole: UTF-8, else GB2312, else value by value.
+// "1楼" in GB2312 (31 C2 A5) is also the UTF-8 of "1¥": only the file around
+// it tells which it is.
+TEST(XmlValueCharset, AFileIsReadAsAWholeBeforeValueByValue)
+{
+    const std::string floor1Gb = "1\xC2\xA5";
+    const std::string floor1Utf8 = "1\xE6\xA5\xBC";
+    const std::string floor2Gb = "2\xC2\xA5";
+    const std::string floor2Utf8 = "2\xE6\xA5\xBC";
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string raw = "\xFF\x01";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string expected;
+        bool clean;
+    } cases[] = {
+        {"ascii", element("1", "x", "t"), element("1", "x", "t"), true},
+        // UTF-8 as a whole stays, also where its bytes would be GB2312.
+        {"utf-8 as a whole", element(kGateUtf8, floor1Gb, ""), element(kGateUtf8, floor1Gb, ""), true},
+        {"gb2312 as a whole, short values too", element(floor1Gb, kDoorGb, floor2Gb),
+         element(floor1Utf8, kDoorUtf8, floor2Utf8), true},
+        {"gb2312 after a byte-order mark", bom + element(floor1Gb, kDoorGb, ""),
+         bom + element(floor1Utf8, kDoorUtf8, ""), true},
+        // Neither: value by value, a value that is UTF-8 on its own stays.
+        {"utf-8 and gb2312 values", element(kGateUtf8, kDoorGb, floor1Gb), element(kGateUtf8, kDoorUtf8, floor1Gb),
+         true},
+        {"gb2312 values beside raw bytes", element(kDoorGb + raw, floor1Gb, kZhGb),
+         element(kDoorUtf8 + raw, floor1Gb, kZhUtf8), false},
+        {"gb2312 value with a lone lead byte", element(kZhGb + "\xD6", kDoorGb, ""),
+         element(kZhUtf8 + "?", kDoorUtf8, ""), false},
+        // The text ends at its first zero byte, as value by value.
+        {"zero byte", element(kDoorGb, "", "") + std::string(1, '\0') + "\xFF", element(kDoorUtf8, "", ""), true},
+    };
+    for (const Case& c : cases) {
+        std::string out = "old";
+        EXPECT_EQ(c.clean, xmlFileToUtf8(c.text, out)) << c.name;
+        EXPECT_EQ(c.expected, out) << c.name;
+        std::string same = c.text;
+        xmlFileToUtf8(same, same);
+        EXPECT_EQ(c.expected, same) << c.name;
+    }
+}
+
 TEST(XmlValueCharset, ProbeMasksEveryNonAsciiByteButTheByteOrderMark)
 {
     EXPECT_EQ("<a b=\"xxxx\">x</a>", xmlMarkupProbe("<a b=\"" + kDoorGb + "\">\xFF</a>"));
