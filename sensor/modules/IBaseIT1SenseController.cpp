@@ -932,9 +932,14 @@ int IBaseIT1SenseController::getInfrared(int& p_nValue)
 
 // ---------------------------------------------------------------- day/night
 
+bool IBaseIT1SenseController::isLineSet(const int* p_pLine)
+{
+    return p_pLine[0] >= 0 && p_pLine[1] >= 0 && (p_pLine[2] == 0 || p_pLine[2] == 1);
+}
+
 int IBaseIT1SenseController::setLine(const int* p_pLine, int p_nLevel)
 {
-    if (p_pLine[0] < 0 || p_pLine[1] < 0) {
+    if (!isLineSet(p_pLine)) {
         return 0;
     }
     return m_pGPIO->setGPIOLevel(p_pLine[0], p_pLine[1], p_nLevel);
@@ -942,7 +947,7 @@ int IBaseIT1SenseController::setLine(const int* p_pLine, int p_nLevel)
 
 int IBaseIT1SenseController::getLine(const int* p_pLine, int& p_nLevel)
 {
-    if (p_pLine[0] < 0 || p_pLine[1] < 0) {
+    if (!isLineSet(p_pLine)) {
         return 0;
     }
     return m_pGPIO->getGPIOLevel(p_pLine[0], p_pLine[1], p_nLevel);

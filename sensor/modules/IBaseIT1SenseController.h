@@ -130,7 +130,10 @@ protected:
     // The family's read and write switches, also used by the zoom controller.
     int familyGetParameter(int p_nId, int& p_nValue);
     int familySetParameter(int p_nId, int p_nValue);
-    // GPIO of a (group, pin, day level) triple; an unset line fails.
+    // Whether a (group, pin, day level) triple names a line: whole, with a
+    // day level of 0 or 1 (the night level is 1 minus it).
+    static bool isLineSet(const int* p_pLine);
+    // GPIO of a triple; a line that is not set fails without a GPIO call.
     int setLine(const int* p_pLine, int p_nLevel);
     int getLine(const int* p_pLine, int& p_nLevel);
     int pauseAfter(int p_nResult);

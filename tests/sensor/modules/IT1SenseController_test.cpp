@@ -389,6 +389,35 @@ TEST_F(IT1Test, TheNewBoardDrivesTheLightAndTheFilter)
     EXPECT_EQ(m_rig.bed.waits().count(1, 0), 1);
 }
 
+// A filter or lamp triple whose day level is neither 0 nor 1 counts as not
+// set: the entry fails without a GPIO call, where a logic level is driven.
+TEST_F(IT1Test, OnlyLinesWithALogicLevelAreDriven)
+{
+    const struct {
+        int filterLevel;
+        int lampLevel;
+        int night;
+        std::vector<FakeGPIO::LevelSet> levels;
+    } cases[] = {
+        {1, 0, 1, {{3, 5, 1}, {3, 4, 0}}},
+        {5, 0, 0, {{3, 5, 1}}},
+        {-4, 0, 0, {{3, 5, 1}}},
+        {1, 2, 0, {}},
+        {1, 9, 0, {}},
+    };
+    m_controller.m_bIsNewInfrared = true;
+    m_controller.m_nDayNightSetup = 2;
+    m_controller.m_nGPIOInfraredLight[0] = 3;
+    m_controller.m_nGPIOInfraredLight[1] = 5;
+    for (const auto& entry : cases) {
+        m_rig.fakeGpio->clearLevelsSet();
+        m_controller.m_nGPIO[2] = entry.filterLevel;
+        m_controller.m_nGPIOInfraredLight[2] = entry.lampLevel;
+        EXPECT_EQ(m_controller.enterNightMode(), entry.night) << entry.filterLevel << "," << entry.lampLevel;
+        EXPECT_EQ(m_rig.fakeGpio->levelsSet(), entry.levels) << entry.filterLevel << "," << entry.lampLevel;
+    }
+}
+
 TEST(IT1Zoom, LensCommandsGoToTheSecondPort)
 {
     SerialModuleRig rig;
