@@ -145,8 +145,9 @@ protected:
     TempDir m_args;
 };
 
-// An old file whose handler failed stays, with a line; the others go after
-// the last save. What the failing handler wrote is kept.
+// An old file whose handler failed is kept aside with its backup, with
+// lines; the others go after the last save. What the failing handler wrote
+// is kept.
 TEST_F(FileExtractCentreTest, FailedItemsStayTheOthersGo)
 {
     writeOld("Unreadable.xml");
@@ -160,12 +161,24 @@ TEST_F(FileExtractCentreTest, FailedItemsStayTheOthersGo)
               "handle /mnt/mtd/code/config_file/Good.xml Good.xml nRet:0 \n"
               "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Unreadable.xml, nRet:-1 \n"
               "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Late.xml, nRet:-2 \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Unreadable.xml kept as "
+              "/mnt/mtd/code/config_file/Unreadable.xml.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Unreadable.xml.bak kept as "
+              "/mnt/mtd/code/config_file/Unreadable.xml.bak.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Late.xml kept as "
+              "/mnt/mtd/code/config_file/Late.xml.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Late.xml.bak kept as "
+              "/mnt/mtd/code/config_file/Late.xml.bak.kept \n"
               "---------- Finish ----------\n"
               "command: sh /hd1/program/rm_config_bak_file.sh\n"
               "command: rm /hd1/program/rm_config_bak_file.sh\n");
     for (const char* name : {"Unreadable.xml", "Unreadable.xml.bak", "Late.xml", "Late.xml.bak"}) {
-        EXPECT_TRUE(oldExists(name)) << name;
+        EXPECT_FALSE(oldExists(name)) << name;
     }
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Unreadable.xml.kept"), "<Unreadable.xml/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Unreadable.xml.bak.kept"), "<backup/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Late.xml.kept"), "<Late.xml/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Late.xml.bak.kept"), "<backup/>");
     EXPECT_FALSE(oldExists("Good.xml"));
     EXPECT_FALSE(oldExists("Good.xml.bak"));
     EXPECT_FALSE(m_root.exists(commitRecord()));

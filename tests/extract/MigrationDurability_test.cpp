@@ -245,8 +245,8 @@ TEST(MigrationDurabilityTest, FullDiskKeepsEveryOldItemUntilARunSucceeds)
 }
 
 // A database that another process keeps under an exclusive lock for the
-// whole run: after the busy time-out its reads fail, and it stays with every
-// old file; once the lock is gone, a run migrates everything.
+// whole run: after the busy time-out its reads fail, and it is kept aside
+// whole; the old files migrated go, and a later run migrates nothing again.
 TEST(MigrationDurabilityTest, DatabaseLockedForTheWholeRun)
 {
     const std::map<std::string, std::string>& clean = cleanTree();
@@ -263,13 +263,23 @@ TEST(MigrationDurabilityTest, DatabaseLockedForTheWholeRun)
                        "locked) \n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("FileExtractCentre::finish keep /mnt/mtd/code/config_file/WebConfigure.xml, old database kept \n"),
-              std::string::npos);
-    expectOldItemsKept(sample.tree());
+    EXPECT_NE(out.find("FileExtractCentre::finish /mnt/mtd/code/data/config.db kept as "
+                       "/mnt/mtd/code/data/config.db.kept \n"),
+              std::string::npos)
+        << out;
+    const std::map<std::string, std::string> after = sample.tree();
+    const std::map<std::string, std::string> before = snapshot(pristineTree());
+    EXPECT_EQ(after.count(kDatabase), 0u);
+    EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), before.at(kDatabase));
+    EXPECT_EQ(after.at(std::string(kDatabase) + ".bak.kept"), before.at(std::string(kDatabase) + ".bak"));
+    EXPECT_EQ(after.count("/mnt/mtd/code/config_file/WebConfigure.xml"), 0u);
+    EXPECT_EQ(after.at("/mnt/mtd/code/config_file/domain/SystemConfig.xml"),
+              clean.at("/mnt/mtd/code/config_file/domain/SystemConfig.xml"));
     // Only the first read waited for the lock.
     EXPECT_LT(seconds, 3.0);
     const RunResult again = sample.run();
-    EXPECT_EQ(sample.tree(), clean) << again.out;
+    EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+    EXPECT_EQ(sample.tree(), after) << again.out;
 }
 
 // A lock held for one second is waited for (default busy time-out): the run
@@ -292,9 +302,9 @@ TEST(MigrationDurabilityTest, DatabaseLockedForOneSecond)
     EXPECT_EQ(sample.tree(), clean) << result.out;
 }
 
-// A database cut short or not a database at all: the reads that meet it
-// fail, and it stays with every old file.
-TEST(MigrationDurabilityTest, DamagedDatabaseStaysWithEveryOldFile)
+// A database cut short or with a damaged page: the reads that meet it fail,
+// and it is kept aside as it is (with its backup); the old files go.
+TEST(MigrationDurabilityTest, DamagedDatabaseIsKeptAside)
 {
     struct Case {
         const char* label;
@@ -325,16 +335,16 @@ TEST(MigrationDurabilityTest, DamagedDatabaseStaysWithEveryOldFile)
                   std::string::npos)
             << result.out;
         const std::map<std::string, std::string> after = sample.tree();
-        for (const auto& entry : damaged) {
-            if (entry.first.find("/domain/") == std::string::npos && entry.first.back() != '/') {
-                ASSERT_EQ(after.count(entry.first), 1u) << "removed: " << entry.first;
-                EXPECT_EQ(after.at(entry.first), entry.second) << entry.first;
-            }
-        }
+        EXPECT_EQ(after.count(kDatabase), 0u);
+        ASSERT_EQ(after.count(std::string(kDatabase) + ".kept"), 1u);
+        EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), damaged.at(kDatabase));
+        EXPECT_EQ(after.at(std::string(kDatabase) + ".bak.kept"), damaged.at(std::string(kDatabase) + ".bak"));
+        EXPECT_EQ(after.count("/mnt/mtd/code/config_file/WebConfigure.xml"), 0u);
+        EXPECT_EQ(after.count("/mnt/mtd/code/config_file/confextract.commit"), 0u);
     }
 }
 
-// An old file that cannot be parsed stays, with its backup; the rest goes.
+// An old file that cannot be parsed is kept aside as it is; the rest goes.
 TEST(MigrationDurabilityTest, UnparsableOldFileStays)
 {
     Sample sample;
@@ -347,7 +357,9 @@ TEST(MigrationDurabilityTest, UnparsableOldFileStays)
         << result.out;
     EXPECT_NE(result.out.find("FileExtractCentre::finish keep " + std::string(broken) + ", nRet:-1 \n"),
               std::string::npos);
-    EXPECT_TRUE(sample.root().exists(broken));
+    EXPECT_FALSE(sample.root().exists(broken));
+    EXPECT_EQ(sample.root().readFile(broken + std::string(".kept")),
+              "<?xml version=\"1.0\"?>\n<Configure name=\"MotionDetectionEventV2\"><Con");
     EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"));
     EXPECT_FALSE(sample.root().exists(kDatabase));
 }
@@ -357,8 +369,8 @@ TEST(MigrationDurabilityTest, UnparsableOldFileStays)
 namespace {
 
 // A table without a row for this device has nothing to lose: the database
-// goes. A table that cannot be read for another reason keeps it, with every
-// old file, and a line names the table.
+// goes. A table that cannot be read for another reason has the database kept
+// aside, and a line names the table; the old files go either way.
 TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
 {
     struct Case {
@@ -370,6 +382,8 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
     const Case cases[] = {
         {"no row for the device", "DELETE FROM pppoe_param;", "pppoe_param", false},
         {"table missing", "DROP TABLE pppoe_param;", "pppoe_param", true},
+        {"password that does not decode", "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';",
+         "pppoe_param", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -382,8 +396,9 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
         EXPECT_NE(result.out.find("handle /mnt/mtd/code/data/config.db " + std::string(c.item) + " nRet:-1 \n"),
                   std::string::npos)
             << result.out;
-        EXPECT_EQ(sample.root().exists(kDatabase), c.databaseKept) << result.out;
-        EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"), c.databaseKept);
+        EXPECT_FALSE(sample.root().exists(kDatabase)) << result.out;
+        EXPECT_EQ(sample.root().exists(std::string(kDatabase) + ".kept"), c.databaseKept) << result.out;
+        EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"));
         EXPECT_EQ(result.out.find("FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.item) +
                                   " nRet:-1 \n") != std::string::npos,
                   c.databaseKept);

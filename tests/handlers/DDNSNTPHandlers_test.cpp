@@ -124,6 +124,9 @@ TEST(DDNSHandlerTest, PrecedenceOfTheOldXmlSettings)
                   handled(programConfig("DDNSParamConfig.xml"), "DDNSParamConfig.xml", -1) + kDDNSSkipByFile +
                       handled(kDatabase, "ddns_param", 0) + kFinish);
         EXPECT_EQ(run.node(kNetworkFile, "DDNSParamV2"), "");
+        // No item carried the table's row: the database is kept aside.
+        EXPECT_FALSE(run.root().exists(kDatabase));
+        EXPECT_TRUE(run.root().exists(std::string(kDatabase) + ".kept"));
     }
     {
         SCOPED_TRACE("table first while the XML file exists: the table skips, the XML writes");
@@ -233,6 +236,9 @@ TEST(NTPHandlerTest, PrecedenceOfNTPConfigV2)
                   handled(programConfig("NTPConfigV2.xml"), "NTPConfigV2.xml", -1) + kNTPSkipByFile +
                       handled(kDatabase, "ntp_param", 0) + kFinish);
         EXPECT_EQ(run.node(kNetworkFile, "NTPParamV2List"), "");
+        // No item carried the table's row: the database is kept aside.
+        EXPECT_FALSE(run.root().exists(kDatabase));
+        EXPECT_TRUE(run.root().exists(std::string(kDatabase) + ".kept"));
     }
     {
         SCOPED_TRACE("table first while V2 exists; the older XML file replaces whatever stands");
