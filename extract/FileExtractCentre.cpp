@@ -446,7 +446,9 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
     }
 
     // Everything is saved: what the run migrated goes, what it could not
-    // migrate is kept aside, where no later run finds it.
+    // migrate is kept aside, where no later run finds it (those steps come
+    // last).
+    std::vector<Removal> keeps;
     std::vector<std::string> databaseLines;
     const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
     if (tally.databaseErrors > 0) {
@@ -463,20 +465,21 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
             for (const std::string& line : databaseLines) {
                 printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
             }
-            planKeepAside(database, removals);
-            planKeepAside(database + BACKUP_SUFFIX, removals);
+            planKeepAside(database, keeps);
+            planKeepAside(database + BACKUP_SUFFIX, keeps);
         }
     }
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.result != 0) {
             printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
-            planKeepAside(passed.path, removals);
-            planKeepAside(passed.path + BACKUP_SUFFIX, removals);
+            planKeepAside(passed.path, keeps);
+            planKeepAside(passed.path + BACKUP_SUFFIX, keeps);
             continue;
         }
         removals.push_back(Removal{'F', passed.path, std::string()});
         removals.push_back(Removal{'F', passed.path + BACKUP_SUFFIX, std::string()});
     }
+    removals.insert(removals.end(), keeps.begin(), keeps.end());
     return true;
 }
 
