@@ -139,6 +139,18 @@ TEST(DDNSHandlerTest, PrecedenceOfTheOldXmlSettings)
         EXPECT_EQ(run.node(kNetworkFile, "DDNSParamV2"), kDDNSFromXml);
     }
     {
+        SCOPED_TRACE("table first while the XML file exists, the XML unreadable: the table is read after all");
+        HandlerRun run;
+        run.database(kDDNSTable);
+        run.write(configFile("DDNSParamConfig.xml"), kDDNSXmlBroken);
+        EXPECT_EQ(run.run({{"ddns_param", "2"}, {"DDNSParamConfig.xml", "1"}}),
+                  kDDNSSkipByFile + handled(kDatabase, "ddns_param", 0) +
+                      handled(configFile("DDNSParamConfig.xml"), "DDNSParamConfig.xml", -1) +
+                      handled(kDatabase, "ddns_param", 0) + kFinish);
+        expectDDNSFromDatabase(run);
+        EXPECT_FALSE(run.root().exists(kDatabase));
+    }
+    {
         SCOPED_TRACE("table alone: written with encoded credentials");
         HandlerRun run;
         run.database(kDDNSTable);
@@ -239,6 +251,18 @@ TEST(NTPHandlerTest, PrecedenceOfNTPConfigV2)
         // No item carried the table's row: the database is kept aside.
         EXPECT_FALSE(run.root().exists(kDatabase));
         EXPECT_TRUE(run.root().exists(std::string(kDatabase) + ".kept"));
+    }
+    {
+        SCOPED_TRACE("table first while V2 exists, V2 unparsable: the table is read after all");
+        HandlerRun run;
+        run.database(kNTPTable);
+        run.write(configFile("NTPConfigV2.xml"), "<NTPConfigV2><broken");
+        EXPECT_EQ(run.run({{"ntp_param", "2"}, {"NTPConfigV2.xml", "1"}}),
+                  kNTPSkipByFile + handled(kDatabase, "ntp_param", 0) +
+                      handled(configFile("NTPConfigV2.xml"), "NTPConfigV2.xml", -1) +
+                      handled(kDatabase, "ntp_param", 0) + kFinish);
+        EXPECT_EQ(run.node(kNetworkFile, "NTPParamV2List"), kNTPFromTable);
+        EXPECT_FALSE(run.root().exists(kDatabase));
     }
     {
         SCOPED_TRACE("table first while V2 exists; the older XML file replaces whatever stands");
