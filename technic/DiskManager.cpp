@@ -41,8 +41,10 @@ bool DiskManager::createDir(const char* path)
         if (::access(prefix.c_str(), F_OK) != 0 && ::mkdir(prefix.c_str(), 0755) == 0) {
             // The new level's entry reaches the disk with its parent.
             const std::string::size_type slash = prefix.rfind('/');
-            const std::string parent =
-                slash == std::string::npos ? std::string(".") : (slash == 0 ? std::string("/") : prefix.substr(0, slash));
+            std::string parent = ".";
+            if (slash != std::string::npos) {
+                parent = slash == 0 ? std::string("/") : prefix.substr(0, slash);
+            }
             const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             if (fd >= 0) {
                 ::fsync(fd);

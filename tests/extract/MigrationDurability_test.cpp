@@ -548,7 +548,9 @@ TEST(MigrationDurabilityTest, CameraLifeWithAFaultyOldDatabase)
          [](Sample& s) { execSql(s, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';"); }, {}, {},
          kDatabase, "keep /mnt/mtd/code/data/config.db, pppoe_param nRet:-1 \n"},
         {"a user name of 33 characters",
-         [](Sample& s) { execSql(s, "UPDATE privilege_user SET user_name = '" + std::string(33, 'u') + "' WHERE id = 2;"); },
+         [](Sample& s) {
+             execSql(s, "UPDATE privilege_user SET user_name = '" + std::string(33, 'u') + "' WHERE id = 2;");
+         },
          {}, {}, kDatabase, "keep /mnt/mtd/code/data/config.db, privilege_user nRet:-1 \n"},
         {"a listed table missing", [](Sample& s) { execSql(s, "DROP TABLE tone_arm_param;"); }, {}, {}, "",
          "tone_arm_param nRet:"},
@@ -571,7 +573,9 @@ TEST(MigrationDurabilityTest, CameraLifeWithFaultyOldFilesAndRemovals)
     eioAlways.push_back("FW_SHIM_FAIL_LATER=1");
     const LifeCase cases[] = {
         {"an old file that cannot be parsed",
-         [web](Sample& s) { s.root().writeFile(web, "<?xml version=\"1.0\"?>\n<Configure name=\"WebConfigure\"><Con"); },
+         [web](Sample& s) {
+             s.root().writeFile(web, "<?xml version=\"1.0\"?>\n<Configure name=\"WebConfigure\"><Con");
+         },
          {}, {}, web, "kept as " + web + ".kept \n"},
         {"a damaged time-zone file",
          [timeZone](Sample& s) { s.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con"); }, {},
