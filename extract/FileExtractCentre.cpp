@@ -35,10 +35,20 @@ const int DATABASE_MODE = 2;
 const char* const COMMIT_RECORD_NAME = "confextract.commit";
 const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
 const char* const COMMIT_RECORD_END = "end\n";
+// The name of a kept copy: the old name with this behind it, and ".<n>"
+// after that when an earlier copy has the name.
+const char* const KEPT_SUFFIX = ".kept";
 
 bool exists(const std::string& devicePath)
 {
     return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
+}
+
+// Whether anything is at a device path, a dangling symbolic link included.
+bool entryExists(const std::string& devicePath)
+{
+    struct stat info;
+    return ::lstat(firmwarePath(devicePath).c_str(), &info) == 0;
 }
 
 // Deletes the file at a device path when it is a regular file; false when
@@ -51,6 +61,46 @@ bool removeRegularFile(const std::string& devicePath)
         return false;
     }
     return DiskManager::removeFile(path.c_str());
+}
+
+// Deletes an old item at a device path: a regular file, or a symbolic link
+// (the link, never what it points to). False for anything else or when it
+// cannot be removed.
+bool removeOldItem(const std::string& devicePath)
+{
+    const std::string path = firmwarePath(devicePath);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+// Moves the entry at one device path to another that nothing takes: a
+// second name is made for it first (an existing entry at the target is
+// never replaced), then the first name goes. Done again after a kill at any
+// point, it ends the same: a target that is already the same entry only
+// lets the first name go. A folder is renamed when the target is free.
+bool moveAside(const std::string& from, const std::string& to)
+{
+    const std::string source = firmwarePath(from);
+    const std::string target = firmwarePath(to);
+    struct stat sourceInfo;
+    if (::lstat(source.c_str(), &sourceInfo) != 0) {
+        return true;  // moved already
+    }
+    struct stat targetInfo;
+    if (::lstat(target.c_str(), &targetInfo) == 0) {
+        const bool same = targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino;
+        return same && !S_ISDIR(sourceInfo.st_mode) && ::unlink(source.c_str()) == 0;
+    }
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        return ::rename(source.c_str(), target.c_str()) == 0;
+    }
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
+        return false;
+    }
+    return ::unlink(source.c_str()) == 0;
 }
 
 // Syncs a directory, so that the removals in it are on the disk.
@@ -82,7 +132,8 @@ bool isValidItemName(const std::string& name)
 }  // namespace
 
 FileExtractCentre::FileExtractCentre()
-    : m_bRemovalsPending(false)
+    : m_bDatabaseRead(false)
+    , m_bRemovalsPending(false)
 {
 }
 
@@ -187,23 +238,38 @@ bool FileExtractCentre::readCommitRecord()
     bool whole = XmlFile::readFile(firmwarePath(m_strCommitRecord), text) &&
                  text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
-    while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
-        const char kind = pos < text.size() ? text[pos] : '\0';
-        if ((kind != 'F' && kind != 'D' && kind != 'B') || pos + 2 >= text.size() || text[pos + 1] != ' ') {
-            whole = false;
-            break;
+    // One "<length> <path>" field starting at pos, followed by the character
+    // 'after'; pos moves behind that character.
+    auto readPath = [&text](std::string::size_type& pos, char after, std::string& path) {
+        if (pos >= text.size()) {
+            return false;
         }
-        const char* start = text.c_str() + pos + 2;
+        const char* start = text.c_str() + pos;
         char* end = nullptr;
         const unsigned long length = std::strtoul(start, &end, 10);
         const std::string::size_type pathPos = static_cast<std::string::size_type>(end - text.c_str()) + 1;
-        if (end == start || *end != ' ' || length == 0 || pathPos + length >= text.size() ||
-            text[pathPos + length] != '\n') {
+        if (end == start || *start < '0' || *start > '9' || *end != ' ' || length == 0 ||
+            pathPos + length >= text.size() || text[pathPos + length] != after) {
+            return false;
+        }
+        path = text.substr(pathPos, length);
+        pos = pathPos + length + 1;
+        return true;
+    };
+    while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
+        const char kind = pos < text.size() ? text[pos] : '\0';
+        if ((kind != 'F' && kind != 'D' && kind != 'B' && kind != 'K') || pos + 2 >= text.size() ||
+            text[pos + 1] != ' ') {
             whole = false;
             break;
         }
-        removals.push_back(Removal{kind, text.substr(pathPos, length)});
-        pos = pathPos + length + 1;
+        pos += 2;
+        Removal removal{kind, std::string(), std::string()};
+        whole = kind == 'K' ? readPath(pos, ' ', removal.path) && readPath(pos, '\n', removal.target)
+                            : readPath(pos, '\n', removal.path);
+        if (whole) {
+            removals.push_back(removal);
+        }
     }
     if (!whole) {
         // Nothing is removed nor migrated again while it is there.
@@ -228,12 +294,13 @@ int FileExtractCentre::run()
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
         handleItem(item);
     }
+    handleGivenWayAgain();
     bool allSaved = DVDeviceFileManager::getInstance()->saveAllXmlFile();
     finish(allSaved);
     return 1;
 }
 
-void FileExtractCentre::passFile(const std::string& path, int result)
+void FileExtractCentre::passFile(const std::string& path, int result, bool migrated)
 {
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.path == path) {
@@ -241,7 +308,44 @@ void FileExtractCentre::passFile(const std::string& path, int result)
         }
     }
     IConfiguerHandler::passOldFile(path);
-    m_passedFiles.push_back(PassedFile{path, result});
+    m_passedFiles.push_back(PassedFile{path, result, migrated});
+}
+
+bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
+{
+    for (const PassedFile& passed : m_passedFiles) {
+        if (passed.migrated && passed.result == 0 && IConfiguerHandler::normalisedPath(passed.path) == normalisedPath) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void FileExtractCentre::handleGivenWayAgain()
+{
+    // An item that left its data to an old file whose own item then failed
+    // is handled again: the file is passed now, so the item reads its own
+    // data. One that still gives way (to a file that no item of the run
+    // passed) has its data carried by nothing: its table counts as failed.
+    std::vector<GivenWay> givenWay;
+    givenWay.swap(m_givenWay);
+    for (const GivenWay& entry : givenWay) {
+        if (isCarried(entry.path)) {
+            continue;
+        }
+        if (IConfiguerHandler::isOldFilePresent(entry.path)) {
+            m_failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
+            continue;
+        }
+        handleItem(entry.item);
+        std::vector<GivenWay> again;
+        again.swap(m_givenWay);
+        for (const GivenWay& still : again) {
+            if (!isCarried(still.path)) {
+                m_failedTables.push_back(still.item.getName() + " gave way to " + still.path);
+            }
+        }
+    }
 }
 
 void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
@@ -258,7 +362,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
-            passFile(path, 0);
+            passFile(path, 0, false);
         }
         return;
     }
@@ -272,9 +376,15 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
     std::unique_ptr<IConfiguerHandler> handler = createConfiguerHandler(name);
     handler->setDeviceId(m_strDeviceId);
+    if (mode == DATABASE_MODE) {
+        m_bDatabaseRead = true;
+    }
     int nRet = handler->configuerHandler(path);
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
+    for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
+        m_givenWay.push_back(GivenWay{item, given});
+    }
 
     if (nRet == 0) {
         for (const char* command : CLEANUP_COMMANDS) {
@@ -282,7 +392,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         }
     }
     if (mode != DATABASE_MODE) {
-        passFile(path, nRet);
+        passFile(path, nRet, true);
         return;
     }
     if (nRet != 0) {
@@ -293,7 +403,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
                                after.failedQueries == before.failedQueries &&
                                after.databaseErrors == before.databaseErrors;
         if (!onlyNoRow) {
-            m_failedTables.push_back(FailedTable{name, nRet});
+            m_failedTables.push_back(name + " nRet:" + std::to_string(nRet));
         }
     }
 }
@@ -315,58 +425,96 @@ void FileExtractCentre::finish(bool p_bAllSaved)
 
 bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& removals)
 {
+    // The database the table items used, when one of them read it; a mode
+    // entry that no item read is never touched.
     std::string database;
-    for (const ConfigFilePathInfo& info : m_pathInfoList) {
-        if (info.getMode() == DATABASE_MODE && exists(info.getDir())) {
-            database = info.getDir();
-            break;
-        }
+    if (!m_bDatabaseRead || !getConfigFilePath(DATABASE_MODE, std::string(), database) || !entryExists(database)) {
+        database.clear();
     }
 
-    // Reasons to keep every old item: a new file that is not on the disk,
-    // or an old database that stays (its tables would win over the old
-    // files on the next run).
-    std::string keepAll;
-    std::vector<std::string> databaseLines;
-    const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
     if (!allSaved) {
-        keepAll = "configuration files not saved";
-        databaseLines.push_back(keepAll);
-    } else if (tally.databaseErrors > 0) {
-        keepAll = "old database kept";
-        databaseLines.push_back(std::string("database unreadable (") +
-                                SqliteDBMS::describeResultCode(tally.firstDatabaseError) + ")");
-    } else if (!m_failedTables.empty()) {
-        keepAll = "old database kept";
-        for (const FailedTable& table : m_failedTables) {
-            databaseLines.push_back(table.name + " nRet:" + std::to_string(table.result));
-        }
-    }
-    if (!keepAll.empty()) {
+        // A new file that is not on the disk: every old item stays where it
+        // is, and the next run migrates again.
+        const char* const line = "configuration files not saved";
         if (!database.empty()) {
-            for (const std::string& line : databaseLines) {
-                printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
-            }
+            printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line);
         }
         for (const PassedFile& passed : m_passedFiles) {
-            printf("FileExtractCentre::finish keep %s, %s \n", passed.path.c_str(), keepAll.c_str());
+            printf("FileExtractCentre::finish keep %s, %s \n", passed.path.c_str(), line);
         }
         return false;
     }
 
+    // Everything is saved: what the run migrated goes, what it could not
+    // migrate is kept aside, where no later run finds it (those steps come
+    // last).
+    std::vector<Removal> keeps;
+    std::vector<std::string> databaseLines;
+    const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
+    if (tally.databaseErrors > 0) {
+        databaseLines.push_back(std::string("database unreadable (") +
+                                SqliteDBMS::describeResultCode(tally.firstDatabaseError) + ")");
+    } else {
+        databaseLines = m_failedTables;
+    }
     if (!database.empty()) {
-        removals.push_back(Removal{'D', database});
-        removals.push_back(Removal{'B', database + BACKUP_SUFFIX});
+        if (databaseLines.empty()) {
+            removals.push_back(Removal{'D', database, std::string()});
+            removals.push_back(Removal{'B', database + BACKUP_SUFFIX, std::string()});
+        } else {
+            for (const std::string& line : databaseLines) {
+                printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
+            }
+            planKeepAside(database, keeps);
+            planKeepAside(database + BACKUP_SUFFIX, keeps);
+        }
     }
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.result != 0) {
             printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
+            planKeepAside(passed.path, keeps);
+            planKeepAside(passed.path + BACKUP_SUFFIX, keeps);
             continue;
         }
-        removals.push_back(Removal{'F', passed.path});
-        removals.push_back(Removal{'F', passed.path + BACKUP_SUFFIX});
+        removals.push_back(Removal{'F', passed.path, std::string()});
+        removals.push_back(Removal{'F', passed.path + BACKUP_SUFFIX, std::string()});
     }
+    removals.insert(removals.end(), keeps.begin(), keeps.end());
     return true;
+}
+
+void FileExtractCentre::planKeepAside(const std::string& path, std::vector<Removal>& removals)
+{
+    if (!entryExists(path)) {
+        return;
+    }
+    // Paths that some entry of the migration list can name.
+    std::set<std::string> listed;
+    for (const ConfigFileInfoEx& item : m_fileInfoList) {
+        std::string itemPath;
+        if (getConfigFilePath(item.getMode(), item.getName(), itemPath)) {
+            listed.insert(IConfiguerHandler::normalisedPath(itemPath));
+            listed.insert(IConfiguerHandler::normalisedPath(itemPath + BACKUP_SUFFIX));
+        }
+    }
+    for (const ConfigFilePathInfo& info : m_pathInfoList) {
+        if (info.getMode() == DATABASE_MODE) {
+            listed.insert(IConfiguerHandler::normalisedPath(info.getDir()));
+            listed.insert(IConfiguerHandler::normalisedPath(info.getDir() + BACKUP_SUFFIX));
+        }
+    }
+    for (const Removal& removal : removals) {
+        if (removal.kind == 'K') {
+            listed.insert(IConfiguerHandler::normalisedPath(removal.target));
+        }
+    }
+    for (unsigned int n = 0;; ++n) {
+        const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
+        if (listed.count(IConfiguerHandler::normalisedPath(target)) == 0 && !entryExists(target)) {
+            removals.push_back(Removal{'K', path, target});
+            return;
+        }
+    }
 }
 
 bool FileExtractCentre::writeCommitRecord(const std::vector<Removal>& removals)
@@ -381,6 +529,12 @@ bool FileExtractCentre::writeCommitRecord(const std::vector<Removal>& removals)
         text += std::to_string(removal.path.size());
         text += ' ';
         text += removal.path;
+        if (removal.kind == 'K') {
+            text += ' ';
+            text += std::to_string(removal.target.size());
+            text += ' ';
+            text += removal.target;
+        }
         text += '\n';
     }
     text += COMMIT_RECORD_END;
@@ -391,11 +545,24 @@ bool FileExtractCentre::writeCommitRecord(const std::vector<Removal>& removals)
 void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
 {
     std::set<std::string> directories;
+    std::vector<Removal> left;
     for (const Removal& removal : removals) {
-        if (!exists(removal.path)) {
+        if (removal.kind == 'K') {
+            const bool present = entryExists(removal.path);
+            if (!moveAside(removal.path, removal.target)) {
+                printf("FileExtractCentre::finish %s not kept aside as %s \n", removal.path.c_str(),
+                       removal.target.c_str());
+                left.push_back(removal);
+            } else if (present) {
+                printf("FileExtractCentre::finish %s kept as %s \n", removal.path.c_str(), removal.target.c_str());
+                directories.insert(directoryOf(firmwarePath(removal.path)));
+            }
             continue;
         }
-        if (!removeRegularFile(removal.path)) {
+        if (!entryExists(removal.path)) {
+            continue;
+        }
+        if (!removeOldItem(removal.path)) {
             if (removal.kind == 'F') {
                 printf("delete file  %s failed\n", removal.path.c_str());
             } else if (removal.kind == 'D') {
@@ -403,6 +570,7 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
             } else {
                 printf("rm %s failed \n", removal.path.c_str());
             }
+            left.push_back(removal);
             continue;
         }
         directories.insert(directoryOf(firmwarePath(removal.path)));
@@ -412,10 +580,21 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
     for (const std::string& directory : directories) {
         syncDirectory(directory);
     }
-    const std::string record = firmwarePath(m_strCommitRecord);
-    if (!m_strCommitRecord.empty() && ::unlink(record.c_str()) == 0) {
-        syncDirectory(directoryOf(record));
+    if (m_strCommitRecord.empty()) {
+        return;
     }
+    const std::string record = firmwarePath(m_strCommitRecord);
+    if (left.empty()) {
+        if (::unlink(record.c_str()) == 0) {
+            syncDirectory(directoryOf(record));
+        }
+        return;
+    }
+    // What could not be done stays recorded, so the next run only tries it
+    // again and migrates nothing. When the shorter record cannot be written,
+    // the whole one stays: what is done is skipped.
+    writeCommitRecord(left);
+    printf("FileExtractCentre::finish commit record %s kept \n", m_strCommitRecord.c_str());
 }
 
 bool FileExtractCentre::getDeviceID(std::string& deviceId)

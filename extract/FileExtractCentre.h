@@ -11,17 +11,31 @@
 // manager on the node table, directories of the configuration files, the
 // migration list, the device identity), run walks the items in list order
 // and then saves the configuration files and, only when every one of them is
-// saved, removes the old items.
+// saved, ends the old items.
 //
-// Nothing old is removed before the end: a kill or a failed save at any point
+// Nothing old is changed before the end: a kill or a failed save at any point
 // leaves every old item in place, and the next run migrates again from the
-// same sources. The removal itself is recorded first: a commit record (beside
-// the first configuration file) lists what is to go, is written and synced
-// after the last save and before the first removal, and is deleted once
-// every removal is done. A run that finds the record only completes those
-// removals. An old file whose handler failed stays; the old database stays
-// (and with it every old file) when a read of it met a database error or one
-// of its tables failed for another reason than having no row for the device.
+// same sources. Once every new file is saved, each old item that the run read
+// ends, so that no later run migrates it again over newer settings: one whose
+// item succeeded is removed (a regular file, or the link of a symbolic link),
+// one whose item failed is kept aside, renamed beside itself to
+// "<name>.kept" ("<name>.kept.<n>" when that name is taken; never over an
+// earlier copy, nor to a name that the migration list can reach). The old
+// database is the one the table items used, and only when one of them read
+// it: it is kept aside (with its ".bak") when a read of it met a database
+// error or one of its tables failed for another reason than having no row for
+// the device, otherwise removed. An item whose data gave way to an old file
+// (DDNS, NTP) is handled again at the end when that file's own item failed;
+// when it still gives way, its table counts as failed.
+//
+// The end is recorded first: a commit record (beside the first
+// configuration file) lists every removal and every keep-aside with its
+// target, is written and synced after the last save and before the first
+// change, and is deleted once every one is done. A run that finds the record
+// only completes it; each step ends the same when done again after a kill.
+// A removal or keep-aside that fails stays in the record (the rest is
+// dropped from it), so later runs keep trying it and migrate nothing. A
+// commit record that cannot be written keeps every old item in place.
 class FileExtractCentre {
 public:
     FileExtractCentre();
@@ -32,9 +46,9 @@ public:
     // Handles every item, saves all configuration files and finishes;
     // returns 1.
     int run();
-    // Closes the database connections and removes the old items of the run
-    // (above). p_bAllSaved: whether the final save of every configuration
-    // file succeeded; when not, nothing is removed.
+    // Closes the database connections and removes or keeps aside the old
+    // items of the run (above). p_bAllSaved: whether the final save of every
+    // configuration file succeeded; when not, nothing is changed.
     void finish(bool p_bAllSaved = true);
 
     // "BarCode" of the factory machine-information file.
@@ -60,29 +74,38 @@ private:
     FileExtractCentre& operator=(const FileExtractCentre&);
 
     // An old file whose item the run has passed: its result, or 0 for an
-    // item that is not migrated (removed only).
+    // item that is not migrated (removed only, migrated false).
     struct PassedFile {
         std::string path;
         int result;
+        bool migrated;
     };
-    // A table whose failure keeps the old database.
-    struct FailedTable {
-        std::string name;
-        int result;
+    // An item whose data gave way to an old file (normalised device path).
+    struct GivenWay {
+        ConfigFileInfoEx item;
+        std::string path;
     };
-    // One removal of the commit record: 'F' an old file or its backup, 'D'
-    // the old database, 'B' its backup (the kind picks the failure line).
+    // One step of the commit record: 'F' removes an old file or its backup,
+    // 'D' the old database, 'B' its backup (the kind picks the failure
+    // line); 'K' keeps path aside as target.
     struct Removal {
         char kind;
         std::string path;
+        std::string target;
     };
 
     bool createConfigFileDirs();
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);
-    void passFile(const std::string& path, int result);
+    void passFile(const std::string& path, int result, bool migrated);
+    // Whether the old file's own item migrated it.
+    bool isCarried(const std::string& normalisedPath) const;
+    void handleGivenWayAgain();
     bool planRemovals(bool allSaved, std::vector<Removal>& removals);
+    // Plans path (when something is there) to be kept aside under a name
+    // that nothing takes.
+    void planKeepAside(const std::string& path, std::vector<Removal>& removals);
     bool writeCommitRecord(const std::vector<Removal>& removals);
     void completeRemovals(const std::vector<Removal>& removals);
 
@@ -90,7 +113,10 @@ private:
     std::vector<ConfigFilePathInfo> m_pathInfoList;
     std::vector<ConfigFileInfoEx> m_fileInfoList;
     std::vector<PassedFile> m_passedFiles;
-    std::vector<FailedTable> m_failedTables;
+    std::vector<GivenWay> m_givenWay;
+    // Why the old database is kept: one line per failed table.
+    std::vector<std::string> m_failedTables;
+    bool m_bDatabaseRead;
     std::string m_strCommitRecord;
     bool m_bRemovalsPending;
     std::vector<Removal> m_pendingRemovals;

@@ -20,7 +20,7 @@ int DDNSParamHandler::configuerHandler(const std::string& p_strOldPath)
         printf("DDNSParamHandler::configuerHandler:DDNSParamConfig.xml exist \n");
         return HandlerFrame::kDone;
     }
-    if (HandlerFrame::isFileExist(kDDNSParamConfigPath)) {
+    if (HandlerFrame::givesWayTo(kDDNSParamConfigPath)) {
         printf("DDNSParamHandler::configuerHandler:handle %s exist \n", kDDNSParamConfigPath);
         return HandlerFrame::kDone;
     }

@@ -10,7 +10,8 @@ class DDNSParamV2;
 
 // Migrates the database table "ddns_param" into the node of "DDNSParamV2",
 // unless the old settings file has been migrated or still exists at its
-// fixed path. Account name and password are written encoded.
+// fixed path (the run is told it gave way, and handles the table again when
+// that file's own item fails). Account name and password are written encoded.
 class DDNSParamHandler : public IConfiguerHandler {
 public:
     int configuerHandler(const std::string& p_strOldPath) override;

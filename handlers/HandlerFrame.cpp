@@ -14,6 +14,15 @@ bool HandlerFrame::isFileExist(const char* p_szDevicePath)
     return IConfiguerHandler::isOldFilePresent(p_szDevicePath);
 }
 
+bool HandlerFrame::givesWayTo(const char* p_szDevicePath)
+{
+    if (!isFileExist(p_szDevicePath)) {
+        return false;
+    }
+    IConfiguerHandler::giveWayTo(p_szDevicePath);
+    return true;
+}
+
 bool HandlerFrame::noneRejected(const char* p_szWhere, const RejectedValues& p_vecRejected,
                                 const std::function<std::string(std::size_t)>& p_fnRecordName)
 {

@@ -47,6 +47,12 @@ public:
     // Whether a file exists at the device path (under FIRMWARE_ROOT when set).
     static bool isFileExist(const char* p_szDevicePath);
 
+    // Whether an item's data gives way to the old file at the device path:
+    // the file is there for this run (isFileExist). When it is, the run is
+    // told, so that the item is handled again should the file's own item
+    // fail.
+    static bool givesWayTo(const char* p_szDevicePath);
+
     // The credentials a reader could not carry whole: one line per value,
     // "<where>:<field> of <record> <reason>, not migrated " with the record
     // named by recordName(index) (an id, never the value). True when there is

@@ -16,18 +16,16 @@ std::set<std::string>& passedOldFiles()
     return paths;
 }
 
-// One spelling per path: repeated slashes are one.
+// The old files that the item being handled gave way to.
+std::vector<std::string>& givenWay()
+{
+    static std::vector<std::string> paths;
+    return paths;
+}
+
 std::string normalised(const std::string& devicePath)
 {
-    std::string out;
-    out.reserve(devicePath.size());
-    for (char c : devicePath) {
-        if (c == '/' && !out.empty() && out.back() == '/') {
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return IConfiguerHandler::normalisedPath(devicePath);
 }
 
 }  // namespace
@@ -83,4 +81,30 @@ void IConfiguerHandler::passOldFile(const std::string& devicePath)
 void IConfiguerHandler::clearPassedOldFiles()
 {
     passedOldFiles().clear();
+    givenWay().clear();
+}
+
+void IConfiguerHandler::giveWayTo(const std::string& devicePath)
+{
+    givenWay().push_back(normalised(devicePath));
+}
+
+std::vector<std::string> IConfiguerHandler::takeGivenWay()
+{
+    std::vector<std::string> paths;
+    paths.swap(givenWay());
+    return paths;
+}
+
+std::string IConfiguerHandler::normalisedPath(const std::string& devicePath)
+{
+    std::string out;
+    out.reserve(devicePath.size());
+    for (char c : devicePath) {
+        if (c == '/' && !out.empty() && out.back() == '/') {
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }

@@ -2,6 +2,7 @@
 #define HANDLERS_ICONFIGUERHANDLER_H
 
 #include <string>
+#include <vector>
 
 // Base of the migration handlers: one handler migrates one old configuration
 // item (an old database table or an old XML file). The run creates it through
@@ -36,8 +37,17 @@ public:
     static bool isOldFilePresent(const std::string& devicePath);
     // The run has passed the item of this old file (device path).
     static void passOldFile(const std::string& devicePath);
-    // Forgets every passed old file (a new run).
+    // Forgets every passed old file and every item that gave way (a new run).
     static void clearPassedOldFiles();
+
+    // The item being handled leaves its data to the old file at a device
+    // path, which is there for this run (its own item carries the data).
+    static void giveWayTo(const std::string& devicePath);
+    // The old files (normalised device paths) that the item just handled gave
+    // way to; forgets them.
+    static std::vector<std::string> takeGivenWay();
+    // One spelling per device path: repeated slashes are one.
+    static std::string normalisedPath(const std::string& devicePath);
 
 private:
     std::string m_strDeviceId;

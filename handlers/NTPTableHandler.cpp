@@ -20,7 +20,7 @@ int NTPTableHandler::configuerHandler(const std::string& p_strOldPath)
         printf("NTPTableHandler::configuerHandler:NTPConfigV2.xml exist \n");
         return HandlerFrame::kDone;
     }
-    if (HandlerFrame::isFileExist(kNTPConfigV2Path)) {
+    if (HandlerFrame::givesWayTo(kNTPConfigV2Path)) {
         printf("NTPTableHandler::configuerHandler:handle %s exist \n", kNTPConfigV2Path);
         return HandlerFrame::kDone;
     }

@@ -79,18 +79,18 @@ bool TimeZoneSettingConfig::open(int mode, const std::string& path, XmlConfigure
     }
 
     const std::string filePath = firmwarePath(m_strPath);
-    // A file that is there keeps its contents unless a copy of it was made.
-    bool writeBack = !DiskManager::isFileExist(filePath.c_str());
+    // A file that is there keeps its contents: the document is created in
+    // memory only, and the damaged file stays for the run to keep.
+    const bool writeBack = !DiskManager::isFileExist(filePath.c_str());
     if (canBeRead(filePath)) {
         // The damaged file at its own path (a device path, as the daemon
         // sees the device).
         // A path with a zero byte cannot be handed over whole: no copy.
         const std::string copyCommand = "cp " + shellWord(m_strPath) + " " + kCopyTarget;
-        const int copyResult = m_strPath.find('\0') == std::string::npos
-                                   ? sy_system(copyCommand.c_str(), kCopyTimeoutSeconds)
-                                   : -1;
+        if (m_strPath.find('\0') == std::string::npos) {
+            sy_system(copyCommand.c_str(), kCopyTimeoutSeconds);
+        }
         SystemLogger::writeLog(kLogType, kDamagedText, __FILE_NAME__, __LINE__);
-        writeBack = copyResult == 0;
     }
 
     if (!m_frame.create(m_strPath, m_nMode, kRootName, writeBack)) {

@@ -11,7 +11,8 @@
 // "TimeZoneParam", lenient. Opens with a retry by creating; a file that is
 // there but does not load is first copied to the log directory by the
 // shell-command daemon, and both steps go to the system log. The created
-// document replaces the damaged file only when that copy succeeded.
+// document never replaces a file that is there: the damaged file stays as it
+// is (the migration run keeps it aside once the new files are saved).
 class TimeZoneSettingConfig {
 public:
     TimeZoneSettingConfig();

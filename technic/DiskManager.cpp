@@ -1,6 +1,7 @@
 #include "technic/DiskManager.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,8 +38,18 @@ bool DiskManager::createDir(const char* path)
     std::string prefix = path[0] == '/' ? "/" : "";
     for (int i = 0; i < pieces.getCount(); ++i) {
         prefix += pieces.getItem(static_cast<unsigned int>(i));
-        if (::access(prefix.c_str(), F_OK) != 0) {
-            ::mkdir(prefix.c_str(), 0755);
+        if (::access(prefix.c_str(), F_OK) != 0 && ::mkdir(prefix.c_str(), 0755) == 0) {
+            // The new level's entry reaches the disk with its parent.
+            const std::string::size_type slash = prefix.rfind('/');
+            std::string parent = ".";
+            if (slash != std::string::npos) {
+                parent = slash == 0 ? std::string("/") : prefix.substr(0, slash);
+            }
+            const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
         }
         prefix += "/";
     }

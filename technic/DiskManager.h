@@ -10,7 +10,8 @@ public:
     // True when remove(path) succeeds.
     static bool removeFile(const char* path);
     // Creates path and every missing parent, one level at a time (mode 0755,
-    // less the umask). True when path exists afterwards.
+    // less the umask); the parent of each level it creates is synced, so the
+    // new folders stay after a power cut. True when path exists afterwards.
     static bool createDir(const char* path);
 };
 

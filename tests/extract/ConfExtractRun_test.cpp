@@ -224,6 +224,9 @@ TEST(ConfExtractRunTest, MigrationRun)
     expected["/mnt/mtd/config/"] = std::to_string(0755);
     expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
     expected["/mnt/mtd/config/Event.xml"] = "<RootNode />\n";
+    // The folder in place of an old file cannot be removed: the commit record
+    // keeps it, so no later run migrates again.
+    expected["/mnt/mtd/config/confextract.commit"] = "confextract commit\nF 36 " + cfg + "/Subdir.xml\nend\n";
     // Network.xml was read and no handler changed it: it is not written.
 
     const RunResult result = device.run();
@@ -247,6 +250,7 @@ TEST(ConfExtractRunTest, MigrationRun)
               "handle /mnt/mtd/code/config_file/LegacyPanel.xml LegacyPanel.xml nRet:0 \n"
               // Old items are removed after the last save, not after their item.
               "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
+              "FileExtractCentre::finish commit record /mnt/mtd/config/confextract.commit kept \n"
               "---------- Finish ----------\n");
     EXPECT_EQ(device.tree(), expected);
     std::vector<std::string> commands;
@@ -264,16 +268,20 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         std::vector<ModeEntry> modes;
         std::vector<std::string> present;
         std::vector<std::string> deleted;
-        const char* out;
+        std::string out;
     };
     const std::string db = kDatabase;
     const Case cases[] = {
-        {"first existing entry, with its backup",
+        {"the items use the first entry only: a later one that no item read is not touched",
          {{"2", "/mnt/mtd/code/data/missing.db"}, {"1", kConfigDir}, {"2", db}, {"2", "/mnt/mtd/code/data/later.db"}},
          {"/mnt/mtd/code/data/missing.db.bak", db, db + ".bak", "/mnt/mtd/code/data/later.db",
           "/mnt/mtd/code/data/later.db.bak"},
-         {db, db + ".bak"},
+         {},
          "handle /mnt/mtd/code/data/missing.db no exist \n"},
+        {"the database read, with its backup", {{"2", db}, {"2", "/mnt/mtd/code/data/later.db"}},
+         {db, db + ".bak", "/mnt/mtd/code/data/later.db", "/mnt/mtd/code/data/later.db.bak"}, {db, db + ".bak"},
+         "NullHandler::configuerHandler /mnt/mtd/code/data/config.db \n"
+         "handle /mnt/mtd/code/data/config.db panel_table nRet:0 \n"},
         {"no database: nothing", {{"2", db}, {"1", kConfigDir}}, {db + ".bak"}, {},
          "handle /mnt/mtd/code/data/config.db no exist \n"},
         {"database without backup", {{"2", db}}, {db}, {db},
@@ -282,7 +290,8 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         {"a directory is not deleted", {{"2", "/mnt/mtd/code/data"}, {"2", db}}, {db}, {},
          "NullHandler::configuerHandler /mnt/mtd/code/data \n"
          "handle /mnt/mtd/code/data panel_table nRet:0 \n"
-         "rm /mnt/mtd/code/data failed\n"},
+         "rm /mnt/mtd/code/data failed\n"
+         "FileExtractCentre::finish commit record /mnt/mtd/config/confextract.commit kept \n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -300,9 +309,13 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         expected["/hd1/"] = std::to_string(0755);
         expected["/hd1/config/"] = std::to_string(0755);
         expected["/hd1/config/Network.xml"] = "<RootNode />\n";
+        if (c.out.find("commit record") != std::string::npos) {
+            // What could not be removed stays recorded: no later run migrates.
+            expected["/mnt/mtd/config/confextract.commit"] = "confextract commit\nD 18 /mnt/mtd/code/data\nend\n";
+        }
         const RunResult result = device.run();
         EXPECT_EQ(result.exitStatus, 0);
-        EXPECT_EQ(result.out, std::string(c.out) + "---------- Finish ----------\n");
+        EXPECT_EQ(result.out, c.out + "---------- Finish ----------\n");
         EXPECT_EQ(device.tree(), expected);
     }
 }

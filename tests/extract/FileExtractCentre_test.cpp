@@ -14,6 +14,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace harness;
 
@@ -145,8 +147,9 @@ protected:
     TempDir m_args;
 };
 
-// An old file whose handler failed stays, with a line; the others go after
-// the last save. What the failing handler wrote is kept.
+// An old file whose handler failed is kept aside with its backup, with
+// lines; the others go after the last save. What the failing handler wrote
+// is kept.
 TEST_F(FileExtractCentreTest, FailedItemsStayTheOthersGo)
 {
     writeOld("Unreadable.xml");
@@ -160,12 +163,24 @@ TEST_F(FileExtractCentreTest, FailedItemsStayTheOthersGo)
               "handle /mnt/mtd/code/config_file/Good.xml Good.xml nRet:0 \n"
               "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Unreadable.xml, nRet:-1 \n"
               "FileExtractCentre::finish keep /mnt/mtd/code/config_file/Late.xml, nRet:-2 \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Unreadable.xml kept as "
+              "/mnt/mtd/code/config_file/Unreadable.xml.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Unreadable.xml.bak kept as "
+              "/mnt/mtd/code/config_file/Unreadable.xml.bak.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Late.xml kept as "
+              "/mnt/mtd/code/config_file/Late.xml.kept \n"
+              "FileExtractCentre::finish /mnt/mtd/code/config_file/Late.xml.bak kept as "
+              "/mnt/mtd/code/config_file/Late.xml.bak.kept \n"
               "---------- Finish ----------\n"
               "command: sh /hd1/program/rm_config_bak_file.sh\n"
               "command: rm /hd1/program/rm_config_bak_file.sh\n");
     for (const char* name : {"Unreadable.xml", "Unreadable.xml.bak", "Late.xml", "Late.xml.bak"}) {
-        EXPECT_TRUE(oldExists(name)) << name;
+        EXPECT_FALSE(oldExists(name)) << name;
     }
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Unreadable.xml.kept"), "<Unreadable.xml/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Unreadable.xml.bak.kept"), "<backup/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Late.xml.kept"), "<Late.xml/>");
+    EXPECT_EQ(m_root.readFile(std::string(kConfigDir) + "/Late.xml.bak.kept"), "<backup/>");
     EXPECT_FALSE(oldExists("Good.xml"));
     EXPECT_FALSE(oldExists("Good.xml.bak"));
     EXPECT_FALSE(m_root.exists(commitRecord()));
@@ -244,6 +259,68 @@ TEST_F(FileExtractCentreTest, CommitRecordIsCompleted)
         EXPECT_TRUE(oldExists("Unreadable.xml"));
         EXPECT_EQ(m_root.readFile(commitRecord()), damaged);
     }
+}
+
+// A failed old file is kept aside under a name that nothing takes: an
+// earlier kept copy is never replaced, and a symbolic link is kept as the
+// link (what it points to is not touched).
+TEST_F(FileExtractCentreTest, KeptCopiesNeverReplaceEarlierOnes)
+{
+    writeOld("Unreadable.xml");
+    const std::string dir = kConfigDir;
+    m_root.writeFile(dir + "/Unreadable.xml.kept", "earlier");
+    m_root.writeFile(dir + "/Unreadable.xml.kept.1", "earlier 1");
+    m_root.writeFile("/mnt/mtd/store/Late.xml", "<Late.xml/>");
+    ASSERT_EQ(::symlink(m_root.under("/mnt/mtd/store/Late.xml").c_str(), m_root.under(dir + "/Late.xml").c_str()), 0);
+    const std::string out = migrate({{"Unreadable.xml", "1", "true"}, {"Late.xml", "1", "true"}});
+    EXPECT_NE(out.find("FileExtractCentre::finish " + dir + "/Unreadable.xml kept as " + dir +
+                       "/Unreadable.xml.kept.2 \n"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("FileExtractCentre::finish " + dir + "/Late.xml kept as " + dir + "/Late.xml.kept \n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(m_root.readFile(dir + "/Unreadable.xml.kept"), "earlier");
+    EXPECT_EQ(m_root.readFile(dir + "/Unreadable.xml.kept.1"), "earlier 1");
+    EXPECT_EQ(m_root.readFile(dir + "/Unreadable.xml.kept.2"), "<Unreadable.xml/>");
+    EXPECT_FALSE(oldExists("Unreadable.xml"));
+    EXPECT_FALSE(oldExists("Late.xml"));
+    struct stat info;
+    ASSERT_EQ(::lstat(m_root.under(dir + "/Late.xml.kept").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    EXPECT_EQ(m_root.readFile("/mnt/mtd/store/Late.xml"), "<Late.xml/>");
+    EXPECT_FALSE(m_root.exists(commitRecord()));
+}
+
+// A keep-aside of an earlier run's record: stopped after the second name was
+// made, it only lets the first name go; a target taken by another file is
+// never replaced, and that step stays recorded alone.
+TEST_F(FileExtractCentreTest, CommitRecordKeepAsideIsCompleted)
+{
+    writeOld("Unreadable.xml");
+    writeOld("Good.xml");
+    const std::string dir = kConfigDir;
+    const std::string unreadable = dir + "/Unreadable.xml";
+    const std::string good = dir + "/Good.xml";
+    ASSERT_EQ(::link(m_root.under(unreadable).c_str(), m_root.under(unreadable + ".kept").c_str()), 0);
+    m_root.writeFile(good + ".kept", "another file");
+    const auto step = [](const std::string& from, const std::string& to) {
+        return "K " + std::to_string(from.size()) + " " + from + " " + std::to_string(to.size()) + " " + to + "\n";
+    };
+    m_root.writeFile(commitRecord(), "confextract commit\n" + step(unreadable, unreadable + ".kept") +
+                                         step(good, good + ".kept") + "end\n");
+    const std::string out = migrate({{"Good.xml", "1", "true"}, {"Unreadable.xml", "1", "true"}});
+    EXPECT_EQ(out,
+              "FileExtractCentre::run completing the removals of an earlier run \n"
+              "FileExtractCentre::finish " + unreadable + " kept as " + unreadable + ".kept \n"
+              "FileExtractCentre::finish " + good + " not kept aside as " + good + ".kept \n"
+              "FileExtractCentre::finish commit record " + commitRecord() + " kept \n"
+              "---------- Finish ----------\n");
+    EXPECT_FALSE(oldExists("Unreadable.xml"));
+    EXPECT_EQ(m_root.readFile(unreadable + ".kept"), "<Unreadable.xml/>");
+    EXPECT_EQ(m_root.readFile(good), "<Good.xml/>");
+    EXPECT_EQ(m_root.readFile(good + ".kept"), "another file");
+    EXPECT_EQ(m_root.readFile(commitRecord()), "confextract commit\n" + step(good, good + ".kept") + "end\n");
 }
 
 }  // namespace

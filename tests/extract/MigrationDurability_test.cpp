@@ -245,8 +245,8 @@ TEST(MigrationDurabilityTest, FullDiskKeepsEveryOldItemUntilARunSucceeds)
 }
 
 // A database that another process keeps under an exclusive lock for the
-// whole run: after the busy time-out its reads fail, and it stays with every
-// old file; once the lock is gone, a run migrates everything.
+// whole run: after the busy time-out its reads fail, and it is kept aside
+// whole; the old files migrated go, and a later run migrates nothing again.
 TEST(MigrationDurabilityTest, DatabaseLockedForTheWholeRun)
 {
     const std::map<std::string, std::string>& clean = cleanTree();
@@ -263,13 +263,23 @@ TEST(MigrationDurabilityTest, DatabaseLockedForTheWholeRun)
                        "locked) \n"),
               std::string::npos)
         << out;
-    EXPECT_NE(out.find("FileExtractCentre::finish keep /mnt/mtd/code/config_file/WebConfigure.xml, old database kept \n"),
-              std::string::npos);
-    expectOldItemsKept(sample.tree());
+    EXPECT_NE(out.find("FileExtractCentre::finish /mnt/mtd/code/data/config.db kept as "
+                       "/mnt/mtd/code/data/config.db.kept \n"),
+              std::string::npos)
+        << out;
+    const std::map<std::string, std::string> after = sample.tree();
+    const std::map<std::string, std::string> before = snapshot(pristineTree());
+    EXPECT_EQ(after.count(kDatabase), 0u);
+    EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), before.at(kDatabase));
+    EXPECT_EQ(after.at(std::string(kDatabase) + ".bak.kept"), before.at(std::string(kDatabase) + ".bak"));
+    EXPECT_EQ(after.count("/mnt/mtd/code/config_file/WebConfigure.xml"), 0u);
+    EXPECT_EQ(after.at("/mnt/mtd/code/config_file/domain/SystemConfig.xml"),
+              clean.at("/mnt/mtd/code/config_file/domain/SystemConfig.xml"));
     // Only the first read waited for the lock.
     EXPECT_LT(seconds, 3.0);
     const RunResult again = sample.run();
-    EXPECT_EQ(sample.tree(), clean) << again.out;
+    EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+    EXPECT_EQ(sample.tree(), after) << again.out;
 }
 
 // A lock held for one second is waited for (default busy time-out): the run
@@ -292,9 +302,9 @@ TEST(MigrationDurabilityTest, DatabaseLockedForOneSecond)
     EXPECT_EQ(sample.tree(), clean) << result.out;
 }
 
-// A database cut short or not a database at all: the reads that meet it
-// fail, and it stays with every old file.
-TEST(MigrationDurabilityTest, DamagedDatabaseStaysWithEveryOldFile)
+// A database cut short or with a damaged page: the reads that meet it fail,
+// and it is kept aside as it is (with its backup); the old files go.
+TEST(MigrationDurabilityTest, DamagedDatabaseIsKeptAside)
 {
     struct Case {
         const char* label;
@@ -325,16 +335,16 @@ TEST(MigrationDurabilityTest, DamagedDatabaseStaysWithEveryOldFile)
                   std::string::npos)
             << result.out;
         const std::map<std::string, std::string> after = sample.tree();
-        for (const auto& entry : damaged) {
-            if (entry.first.find("/domain/") == std::string::npos && entry.first.back() != '/') {
-                ASSERT_EQ(after.count(entry.first), 1u) << "removed: " << entry.first;
-                EXPECT_EQ(after.at(entry.first), entry.second) << entry.first;
-            }
-        }
+        EXPECT_EQ(after.count(kDatabase), 0u);
+        ASSERT_EQ(after.count(std::string(kDatabase) + ".kept"), 1u);
+        EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), damaged.at(kDatabase));
+        EXPECT_EQ(after.at(std::string(kDatabase) + ".bak.kept"), damaged.at(std::string(kDatabase) + ".bak"));
+        EXPECT_EQ(after.count("/mnt/mtd/code/config_file/WebConfigure.xml"), 0u);
+        EXPECT_EQ(after.count("/mnt/mtd/code/config_file/domain/confextract.commit"), 0u);
     }
 }
 
-// An old file that cannot be parsed stays, with its backup; the rest goes.
+// An old file that cannot be parsed is kept aside as it is; the rest goes.
 TEST(MigrationDurabilityTest, UnparsableOldFileStays)
 {
     Sample sample;
@@ -347,7 +357,9 @@ TEST(MigrationDurabilityTest, UnparsableOldFileStays)
         << result.out;
     EXPECT_NE(result.out.find("FileExtractCentre::finish keep " + std::string(broken) + ", nRet:-1 \n"),
               std::string::npos);
-    EXPECT_TRUE(sample.root().exists(broken));
+    EXPECT_FALSE(sample.root().exists(broken));
+    EXPECT_EQ(sample.root().readFile(broken + std::string(".kept")),
+              "<?xml version=\"1.0\"?>\n<Configure name=\"MotionDetectionEventV2\"><Con");
     EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"));
     EXPECT_FALSE(sample.root().exists(kDatabase));
 }
@@ -359,8 +371,8 @@ namespace {
 // A table without a row for this device has nothing to lose: the database
 // goes. So has a table that an older schema lacks; a missing auxiliary table
 // of the alarm events leaves what the other tables hold. A table that cannot
-// be read for another reason keeps the database, with every old file, and a
-// line names the table.
+// be read for another reason has the database kept aside, and a line names
+// the table; the old files go either way.
 TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
 {
     struct Case {
@@ -382,6 +394,8 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
          "ALTER TABLE pppoe_param RENAME TO pppoe_rows;"
          "CREATE VIEW pppoe_param AS SELECT *, abs(-9223372036854775807 - 1) AS boom FROM pppoe_rows;",
          "pppoe_param", -1, true, nullptr},
+        {"password that does not decode", "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';",
+         "pppoe_param", -1, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -395,8 +409,9 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
         EXPECT_NE(result.out.find("handle /mnt/mtd/code/data/config.db " + std::string(c.item) + nRet),
                   std::string::npos)
             << result.out;
-        EXPECT_EQ(sample.root().exists(kDatabase), c.databaseKept) << result.out;
-        EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"), c.databaseKept);
+        EXPECT_FALSE(sample.root().exists(kDatabase)) << result.out;
+        EXPECT_EQ(sample.root().exists(std::string(kDatabase) + ".kept"), c.databaseKept) << result.out;
+        EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml"));
         EXPECT_EQ(result.out.find("FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.item) +
                                   nRet) != std::string::npos,
                   c.databaseKept);
@@ -408,6 +423,258 @@ TEST(MigrationDurabilityTest, TableWithoutRowsAgainstTableThatFails)
         if (!c.databaseKept) {
             EXPECT_EQ(result.out.find("FileExtractCentre::finish keep "), std::string::npos) << result.out;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kDomainDir = "/mnt/mtd/code/config_file/domain";
+
+void execSql(Sample& sample, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sample.root().under(kDatabase).c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+void damagePage(const std::string& path)
+{
+    std::string bytes = readWholeFile(path);
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1024 && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(0xA5);
+    }
+    FILE* file = fopen(path.c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
+// Moves an old item elsewhere in the tree and leaves a symbolic link to it
+// at its own path.
+void linkElsewhere(Sample& sample, const std::string& devicePath)
+{
+    const std::string target = "/mnt/mtd/store" + devicePath.substr(devicePath.rfind('/'));
+    std::filesystem::create_directories(sample.root().under("/mnt/mtd/store"));
+    std::filesystem::rename(sample.root().under(devicePath), sample.root().under(target));
+    std::filesystem::create_symlink(sample.root().under(target), sample.root().under(devicePath));
+}
+
+// What the camera's application does between two boots: one setting of
+// every top-level node of every new file changed (the first value of the
+// node, or of its first entry for a list; a user's password where the entry
+// has one). Returns the number of nodes changed.
+int changeEveryNode(TempDir& root)
+{
+    int changed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(root.under(kDomainDir))) {
+        std::istringstream in(readWholeFile(entry.path().string()));
+        std::string text;
+        std::string line;
+        bool pending = false;
+        while (std::getline(in, line)) {
+            const bool topLevel = line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/';
+            if (topLevel || pending) {
+                std::string::size_type value = line.find(" DV_Password=\"");
+                value = line.find("=\"", value == std::string::npos ? 0 : value);
+                if (value != std::string::npos) {
+                    line.insert(line.find('"', value + 2), "-user");
+                    ++changed;
+                }
+                pending = topLevel && value == std::string::npos;
+            }
+            text += line + "\n";
+        }
+        FILE* file = fopen(entry.path().c_str(), "wb");
+        fwrite(text.data(), 1, text.size(), file);
+        fclose(file);
+    }
+    return changed;
+}
+
+// One permanent fault of a camera's old configuration, or of its flash.
+struct LifeCase {
+    const char* label;
+    std::function<void(Sample&)> fault;
+    // The shim's settings for the first run and for the two later ones
+    // (none: no shim).
+    std::vector<std::string> firstRun;
+    std::vector<std::string> laterRuns;
+    // The source that could not be migrated (or is reached through a link):
+    // its bytes must stay on the disk. Empty: none to check.
+    std::string source;
+    // A line the first run prints (the fault was met).
+    std::string firstRunLine;
+};
+
+// Migrates the sample with the fault, changes every node as the application
+// would, boots twice more: every change stays, nothing is migrated again,
+// the administrator's password stays as changed and the source's bytes are
+// still on the disk.
+void liveThrough(const LifeCase& c)
+{
+    SCOPED_TRACE(c.label);
+    Sample sample;
+    c.fault(sample);
+    const std::string sourceBytes = c.source.empty() ? std::string() : readWholeFile(sample.root().under(c.source));
+    const auto shimmed = [&sample](const std::vector<std::string>& settings) {
+        return settings.empty() ? std::vector<std::string>() : sample.shim(settings);
+    };
+    const RunResult first = sample.run(shimmed(c.firstRun));
+    ASSERT_EQ(first.exitStatus, 0) << first.out;
+    ASSERT_NE(first.out.find(" nRet:0 "), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find(c.firstRunLine), std::string::npos) << first.out;
+    EXPECT_GE(changeEveryNode(sample.root()), 50) << first.out;
+    std::map<std::string, std::string> changed;
+    for (const auto& entry : sample.tree()) {
+        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) == 0 &&
+            entry.first.find(".xml") == entry.first.size() - 4) {
+            changed.insert(entry);
+        }
+    }
+    const std::string users = changed.at(std::string(kDomainDir) + "/UserConfig.xml");
+    const std::string::size_type admin = users.find("<DV_PrivilegeUser DV_UserId=\"1\" ");
+    ASSERT_NE(admin, std::string::npos) << users;
+    ASSERT_NE(users.find("-user\"", admin), std::string::npos);
+    ASSERT_LT(users.find("-user\"", admin), users.find('\n', admin));
+    for (int boot = 2; boot <= 3; ++boot) {
+        SCOPED_TRACE("boot " + std::to_string(boot));
+        const RunResult again = sample.run(shimmed(c.laterRuns));
+        EXPECT_EQ(again.exitStatus, 0);
+        EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+        const std::map<std::string, std::string> tree = sample.tree();
+        for (const auto& entry : changed) {
+            ASSERT_EQ(tree.count(entry.first), 1u) << entry.first;
+            EXPECT_EQ(tree.at(entry.first), entry.second) << entry.first << "\n" << again.out;
+        }
+        if (!c.source.empty()) {
+            bool found = false;
+            for (const auto& entry : tree) {
+                found = found || (entry.first.find("/domain/") == std::string::npos && entry.second == sourceBytes);
+            }
+            EXPECT_TRUE(found) << "the bytes of " << c.source << " are gone";
+        }
+    }
+}
+
+TEST(MigrationDurabilityTest, CameraLifeWithAFaultyOldDatabase)
+{
+    const LifeCase cases[] = {
+        {"one damaged database page", [](Sample& s) { damagePage(s.root().under(kDatabase)); }, {}, {}, kDatabase,
+         "keep /mnt/mtd/code/data/config.db, database unreadable ("},
+        {"a stored password that does not decode",
+         [](Sample& s) { execSql(s, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';"); }, {}, {},
+         kDatabase, "keep /mnt/mtd/code/data/config.db, pppoe_param nRet:-1 \n"},
+        {"a user name of 33 characters",
+         [](Sample& s) {
+             execSql(s, "UPDATE privilege_user SET user_name = '" + std::string(33, 'u') + "' WHERE id = 2;");
+         },
+         {}, {}, kDatabase, "keep /mnt/mtd/code/data/config.db, privilege_user nRet:-1 \n"},
+        {"a listed table missing", [](Sample& s) { execSql(s, "DROP TABLE tone_arm_param;"); }, {}, {}, "",
+         "tone_arm_param nRet:"},
+        {"an auxiliary alarm table missing", [](Sample& s) { execSql(s, "DROP TABLE alarm_schedule_time;"); }, {}, {},
+         "", "alarm_input_event nRet:"},
+        {"the database reached through a symbolic link", [](Sample& s) { linkElsewhere(s, kDatabase); }, {}, {},
+         kDatabase, "handle /mnt/mtd/code/data/config.db video_system nRet:0 \n"},
+    };
+    for (const LifeCase& c : cases) {
+        liveThrough(c);
+    }
+}
+
+TEST(MigrationDurabilityTest, CameraLifeWithFaultyOldFilesAndRemovals)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const std::vector<std::string> eio = {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_ERRNO=5", "FW_SHIM_FAIL_AT=1"};
+    std::vector<std::string> eioAlways = eio;
+    eioAlways.push_back("FW_SHIM_FAIL_LATER=1");
+    const LifeCase cases[] = {
+        {"an old file that cannot be parsed",
+         [web](Sample& s) {
+             s.root().writeFile(web, "<?xml version=\"1.0\"?>\n<Configure name=\"WebConfigure\"><Con");
+         },
+         {}, {}, web, "kept as " + web + ".kept \n"},
+        {"a damaged time-zone file",
+         [timeZone](Sample& s) { s.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con"); }, {},
+         {}, timeZone, "kept as " + timeZone + ".kept \n"},
+        {"an old file reached through a symbolic link", [web](Sample& s) { linkElsewhere(s, web); }, {}, {}, web,
+         "handle " + web + " WebConfigure.xml nRet:0 \n"},
+        {"the first removal fails once (EIO)", [](Sample&) {}, eio, {}, "", "rm /mnt/mtd/code/data/config.db failed\n"},
+        {"every removal fails (EIO)", [](Sample&) {}, eioAlways, eioAlways, kDatabase,
+         "delete file  " + web + " failed\n"},
+    };
+    for (const LifeCase& c : cases) {
+        liveThrough(c);
+    }
+}
+
+// DDNSParamConfig.xml that cannot be parsed: the table that gave way to it is
+// read after all, and the device's DDNS row reaches the new files as when
+// the file is not there.
+TEST(MigrationDurabilityTest, TableReadWhenTheFileItGaveWayToFails)
+{
+    const std::string ddns = "/mnt/mtd/code/config_file/DDNSParamConfig.xml";
+    const auto ddnsNode = [](const std::string& text) {
+        const std::string::size_type start = text.find("<DDNSParamV2 ");
+        return start == std::string::npos ? std::string() : text.substr(start, text.find('\n', start) - start);
+    };
+    const std::string network = std::string(kDomainDir) + "/NetworkConfig.xml";
+    Sample absent;
+    std::filesystem::remove(absent.root().under(ddns));
+    absent.run();
+    const std::string fromTable = ddnsNode(absent.root().readFile(network));
+    ASSERT_NE(fromTable, "");
+    // The file's values differ from the table's.
+    ASSERT_NE(fromTable, ddnsNode(cleanTree().at(network)));
+
+    Sample broken;
+    broken.root().writeFile(ddns, "<?xml version=\"1.0\"?>\n<Configure name=\"DDNSParamConfig\"><Con");
+    const RunResult result = broken.run();
+    EXPECT_NE(result.out.find("handle " + ddns + " DDNSParamConfig.xml nRet:-1 \n"), std::string::npos) << result.out;
+    EXPECT_EQ(ddnsNode(broken.root().readFile(network)), fromTable) << result.out;
+    EXPECT_FALSE(broken.root().exists(kDatabase));
+    EXPECT_TRUE(broken.root().exists(ddns + ".kept"));
+}
+
+// Killed at each step that keeps a failed source aside (and at the removal
+// of the commit record), then run again: the end is that of one run with the
+// same faults.
+TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
+{
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const auto faults = [&timeZone](Sample& sample) {
+        sample.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+        execSql(sample, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';");
+    };
+    Sample reference;
+    faults(reference);
+    const RunResult counted = reference.run(reference.shim({"FW_SHIM_COUNT_FILE=" + reference.countFile()}));
+    const std::map<std::string, std::string> expected = reference.tree();
+    long calls = 0;
+    std::istringstream(readWholeFile(reference.countFile())) >> calls;
+    long kept = 0;
+    for (std::string::size_type at = counted.out.find(" kept as "); at != std::string::npos;
+         at = counted.out.find(" kept as ", at + 1)) {
+        ++kept;
+    }
+    ASSERT_EQ(kept, 3) << counted.out;  // the database, its backup, the time-zone file
+    // The keep-asides are the last steps: a link and a removal each, then the
+    // commit record's removal.
+    for (long at = calls - 2 * kept; at <= calls; ++at) {
+        SCOPED_TRACE("killed at file-changing call " + std::to_string(at) + " of " + std::to_string(calls));
+        Sample sample;
+        faults(sample);
+        const RunResult killed = sample.run(sample.shim({"FW_SHIM_KILL_AT=" + std::to_string(at)}));
+        EXPECT_EQ(killed.exitStatus, -1);
+        EXPECT_TRUE(sample.root().exists("/mnt/mtd/code/config_file/domain/confextract.commit"));
+        const RunResult again = sample.run(sample.shim({}));
+        EXPECT_EQ(again.exitStatus, 0);
+        EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+        EXPECT_EQ(sample.tree(), expected) << again.out;
     }
 }
 

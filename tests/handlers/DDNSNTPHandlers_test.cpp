@@ -124,6 +124,9 @@ TEST(DDNSHandlerTest, PrecedenceOfTheOldXmlSettings)
                   handled(programConfig("DDNSParamConfig.xml"), "DDNSParamConfig.xml", -1) + kDDNSSkipByFile +
                       handled(kDatabase, "ddns_param", 0) + kFinish);
         EXPECT_EQ(run.node(kNetworkFile, "DDNSParamV2"), "");
+        // No item carried the table's row: the database is kept aside.
+        EXPECT_FALSE(run.root().exists(kDatabase));
+        EXPECT_TRUE(run.root().exists(std::string(kDatabase) + ".kept"));
     }
     {
         SCOPED_TRACE("table first while the XML file exists: the table skips, the XML writes");
@@ -134,6 +137,18 @@ TEST(DDNSHandlerTest, PrecedenceOfTheOldXmlSettings)
                   kDDNSSkipByFile + handled(kDatabase, "ddns_param", 0) +
                       handled(configFile("DDNSParamConfig.xml"), "DDNSParamConfig.xml", 0) + kFinish);
         EXPECT_EQ(run.node(kNetworkFile, "DDNSParamV2"), kDDNSFromXml);
+    }
+    {
+        SCOPED_TRACE("table first while the XML file exists, the XML unreadable: the table is read after all");
+        HandlerRun run;
+        run.database(kDDNSTable);
+        run.write(configFile("DDNSParamConfig.xml"), kDDNSXmlBroken);
+        EXPECT_EQ(run.run({{"ddns_param", "2"}, {"DDNSParamConfig.xml", "1"}}),
+                  kDDNSSkipByFile + handled(kDatabase, "ddns_param", 0) +
+                      handled(configFile("DDNSParamConfig.xml"), "DDNSParamConfig.xml", -1) +
+                      handled(kDatabase, "ddns_param", 0) + kFinish);
+        expectDDNSFromDatabase(run);
+        EXPECT_FALSE(run.root().exists(kDatabase));
     }
     {
         SCOPED_TRACE("table alone: written with encoded credentials");
@@ -233,6 +248,21 @@ TEST(NTPHandlerTest, PrecedenceOfNTPConfigV2)
                   handled(programConfig("NTPConfigV2.xml"), "NTPConfigV2.xml", -1) + kNTPSkipByFile +
                       handled(kDatabase, "ntp_param", 0) + kFinish);
         EXPECT_EQ(run.node(kNetworkFile, "NTPParamV2List"), "");
+        // No item carried the table's row: the database is kept aside.
+        EXPECT_FALSE(run.root().exists(kDatabase));
+        EXPECT_TRUE(run.root().exists(std::string(kDatabase) + ".kept"));
+    }
+    {
+        SCOPED_TRACE("table first while V2 exists, V2 unparsable: the table is read after all");
+        HandlerRun run;
+        run.database(kNTPTable);
+        run.write(configFile("NTPConfigV2.xml"), "<NTPConfigV2><broken");
+        EXPECT_EQ(run.run({{"ntp_param", "2"}, {"NTPConfigV2.xml", "1"}}),
+                  kNTPSkipByFile + handled(kDatabase, "ntp_param", 0) +
+                      handled(configFile("NTPConfigV2.xml"), "NTPConfigV2.xml", -1) +
+                      handled(kDatabase, "ntp_param", 0) + kFinish);
+        EXPECT_EQ(run.node(kNetworkFile, "NTPParamV2List"), kNTPFromTable);
+        EXPECT_FALSE(run.root().exists(kDatabase));
     }
     {
         SCOPED_TRACE("table first while V2 exists; the older XML file replaces whatever stands");

@@ -119,7 +119,8 @@ public:
 
     // Runs confextract on the items (mode "1" old config file, "2" database,
     // "3" program config); returns what it printed, without the driver's
-    // lines about the old items it keeps (the driver's tests check those).
+    // lines about the old items it keeps or removes (the driver's tests check
+    // those).
     std::string run(const std::vector<std::pair<std::string, std::string> >& items,
                     const std::vector<harness::NodeEntry>& entries = nodeEntries())
     {
@@ -142,7 +143,7 @@ public:
         while (start < result.out.size()) {
             std::string::size_type end = result.out.find('\n', start);
             end = end == std::string::npos ? result.out.size() : end + 1;
-            if (result.out.compare(start, 31, "FileExtractCentre::finish keep ") != 0) {
+            if (result.out.compare(start, 26, "FileExtractCentre::finish ") != 0) {
                 out += result.out.substr(start, end - start);
             }
             start = end;

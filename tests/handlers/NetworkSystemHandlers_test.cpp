@@ -235,11 +235,14 @@ TEST(TimeHandlerTest, TimeZoneDefaultsAndTheCopyOfAnUnreadableFile)
     const harness::RunResult result =
         harness::runConfextract({root.under("/args/list.xml"), root.under("/args/nodes.xml")}, scratch.under("/out"));
     daemon.stop();
-    // The failed item's old file stays.
+    // The failed item's old file is kept aside as it was, never emptied.
     const std::string tail = handled(path, "TimeZoneSettingConfig.xml", -1) + "FileExtractCentre::finish keep " +
-                             path + ", nRet:-1 \n" + kFinish;
+                             path + ", nRet:-1 \n" + "FileExtractCentre::finish " + path + " kept as " + path +
+                             ".kept \n" + kFinish;
     ASSERT_GE(result.out.size(), tail.size());
     EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
+    EXPECT_FALSE(root.exists(path));
+    EXPECT_EQ(root.readFile(path + ".kept"), "<Configure name=\"TimeZoneSettingConfig\"><Con");
     EXPECT_NE(result.out.find("[TimeZone] TimeZoneSettingConfig::open TimeZoneSettingConfig.xml error, file is Exist,"
                               " but can not open."),
               std::string::npos);
@@ -281,9 +284,10 @@ TEST(TimeHandlerTest, CopyOfAnUnreadableFileAtItsOwnPath)
         const harness::RunResult result = harness::runConfextract(
             {root.under("/args/list.xml"), root.under("/args/nodes.xml")}, scratch.under("/out"));
         daemon.stop();
-        // The failed item's old file stays.
+        // The failed item's old file is kept aside.
         const std::string tail = handled(path, "TimeZoneSettingConfig.xml", -1) + "FileExtractCentre::finish keep " +
-                                 path + ", nRet:-1 \n" + kFinish;
+                                 path + ", nRet:-1 \n" + "FileExtractCentre::finish " + path + " kept as " + path +
+                                 ".kept \n" + kFinish;
         ASSERT_GE(result.out.size(), tail.size());
         EXPECT_EQ(result.out.substr(result.out.size() - tail.size()), tail);
         const std::vector<std::string> commands = daemon.commands();

@@ -97,24 +97,24 @@ TEST(TimeZoneSettingConfig, EveryValueReachesItsOwnField)
 }
 
 // The copy names the damaged file at its own path; a path that the shell
-// would read otherwise is handed over as one quoted word.
-TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
+// would read otherwise is handed over as one quoted word. The damaged file
+// stays as it is, whether the copy succeeded or not.
+TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndKept)
 {
     const std::string damaged = "<Configure name=\"TimeZoneSettingConfig\"><Configure name=\"TimeZoneParam\"";
     struct Case {
         const char* name;
         std::string path;
         int reply;
-        bool replaced;
         std::string command;
     } cases[] = {
-        {"copy succeeded", kPath, 0, true, kCopy},
-        {"copy failed", kPath, 1, false, kCopy},
-        {"other path", "/hd1/program/config/TimeZoneSettingConfig.xml", 0, true,
+        {"copy succeeded", kPath, 0, kCopy},
+        {"copy failed", kPath, 1, kCopy},
+        {"other path", "/hd1/program/config/TimeZoneSettingConfig.xml", 0,
          "cp /hd1/program/config/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml"},
-        {"other path, copy failed", "/hd1/program/config/TimeZoneSettingConfig.xml", 1, false,
+        {"other path, copy failed", "/hd1/program/config/TimeZoneSettingConfig.xml", 1,
          "cp /hd1/program/config/TimeZoneSettingConfig.xml /mnt/mtd/log/TimeZoneSettingConfig.xml"},
-        {"shell characters", "/hd1/a b;rm -rf x $(id) 'q'/TimeZoneSettingConfig.xml", 0, true,
+        {"shell characters", "/hd1/a b;rm -rf x $(id) 'q'/TimeZoneSettingConfig.xml", 0,
          "cp '/hd1/a b;rm -rf x $(id) '\\''q'\\''/TimeZoneSettingConfig.xml' /mnt/mtd/log/TimeZoneSettingConfig.xml"},
     };
     for (const Case& c : cases) {
@@ -140,12 +140,7 @@ TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndReplacedOnlyAfterACopy)
         EXPECT_EQ(c.command, daemon.commands()[0]) << c.name;
         EXPECT_EQ(shellArguments(daemon.commands()[0]), c.path + "\n/mnt/mtd/log/TimeZoneSettingConfig.xml\n")
             << c.name;
-        const std::string now = dir.read(c.path);
-        if (c.replaced) {
-            EXPECT_NE(std::string::npos, now.find("<Configure name=\"TimeZoneSettingConfig\" />")) << c.name << now;
-        } else {
-            EXPECT_EQ(damaged, now) << c.name;
-        }
+        EXPECT_EQ(damaged, dir.read(c.path)) << c.name;
     }
 }
 

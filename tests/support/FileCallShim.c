@@ -5,13 +5,14 @@
  *   FW_SHIM_ROOT         folder whose files count (required; nothing counts without it)
  *   FW_SHIM_KILL_AT=N    SIGKILL before the N-th counted call (1-based)
  *   FW_SHIM_FAIL_AT=N    the N-th counted call of the kinds in FW_SHIM_FAIL_CALLS fails
- *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,open,fsync
+ *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,open,fsync,unlink
+ *                        (rename: renames and links; unlink: unlink and remove)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
  *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full)
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
  *
  * Counted: opens that create or truncate, writes and syncs of files opened
- * for writing, renames, removals, folder creations, mode and owner changes.
+ * for writing, renames, links, removals, folder creations, mode and owner changes.
  * fsync and fdatasync only count: they do not sync (a kill loses nothing the
  * kernel holds, and the tests run many times faster). */
 #define _GNU_SOURCE
@@ -28,7 +29,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum { KIND_OPEN = 1, KIND_WRITE = 2, KIND_RENAME = 4, KIND_FSYNC = 8, KIND_OTHER = 16 };
+enum { KIND_OPEN = 1, KIND_WRITE = 2, KIND_RENAME = 4, KIND_FSYNC = 8, KIND_OTHER = 16, KIND_UNLINK = 32 };
 enum { MAX_FDS = 4096 };
 
 static const char* s_root;
@@ -65,6 +66,7 @@ __attribute__((constructor)) static void shimStart(void)
         s_failKinds |= strstr(kinds, "rename") != NULL ? KIND_RENAME : 0;
         s_failKinds |= strstr(kinds, "open") != NULL ? KIND_OPEN : 0;
         s_failKinds |= strstr(kinds, "fsync") != NULL ? KIND_FSYNC : 0;
+        s_failKinds |= strstr(kinds, "unlink") != NULL ? KIND_UNLINK : 0;
     }
     s_countFile = getenv("FW_SHIM_COUNT_FILE");
 }
@@ -268,10 +270,19 @@ int rename(const char* from, const char* to)
     return real_rename(from, to);
 }
 
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    REAL(linkat);
+    if ((underRoot(from) || underRoot(to)) && counted(KIND_RENAME)) {
+        return -1;
+    }
+    return real_linkat(fromDir, from, toDir, to, flags);
+}
+
 int unlink(const char* path)
 {
     REAL(unlink);
-    if (underRoot(path) && counted(KIND_OTHER)) {
+    if (underRoot(path) && counted(KIND_UNLINK)) {
         return -1;
     }
     return real_unlink(path);
@@ -280,7 +291,7 @@ int unlink(const char* path)
 int remove(const char* path)
 {
     REAL(remove);
-    if (underRoot(path) && counted(KIND_OTHER)) {
+    if (underRoot(path) && counted(KIND_UNLINK)) {
         return -1;
     }
     return real_remove(path);
