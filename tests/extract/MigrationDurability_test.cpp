@@ -180,7 +180,13 @@ std::pair<long, long> countCalls(const std::string& kinds)
     return {all, ofKinds};
 }
 
-TEST(MigrationDurabilityTest, KilledAnywhereThenRunAgainEndsAsOneCleanRun)
+// The kill points are dealt out over this many tests, which ctest runs side
+// by side: each takes every kCrashShards-th point of the same spread.
+const int kCrashShards = 6;
+
+class KilledAnywhere : public ::testing::TestWithParam<int> {};
+
+TEST_P(KilledAnywhere, ThenRunAgainEndsAsOneCleanRun)
 {
     const std::map<std::string, std::string>& clean = cleanTree();
     const long calls = countCalls("write").first;
@@ -191,7 +197,11 @@ TEST(MigrationDurabilityTest, KilledAnywhereThenRunAgainEndsAsOneCleanRun)
         killAt.insert(1 + (calls - 1) * i / (points - 1));
     }
     ASSERT_GE(static_cast<int>(killAt.size()), points);
+    int index = 0;
     for (long at : killAt) {
+        if (index++ % kCrashShards != GetParam()) {
+            continue;
+        }
         SCOPED_TRACE("killed at file-changing call " + std::to_string(at) + " of " + std::to_string(calls));
         Sample sample;
         const RunResult killed = sample.run(sample.shim({"FW_SHIM_KILL_AT=" + std::to_string(at)}));
@@ -202,6 +212,11 @@ TEST(MigrationDurabilityTest, KilledAnywhereThenRunAgainEndsAsOneCleanRun)
         EXPECT_EQ(sample.tree(), clean) << again.out;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(MigrationDurabilityTest, KilledAnywhere, ::testing::Range(0, kCrashShards),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kCrashShards);
+                         });
 
 TEST(MigrationDurabilityTest, FullDiskKeepsEveryOldItemUntilARunSucceeds)
 {
