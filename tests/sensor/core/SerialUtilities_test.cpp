@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/ioctl.h>
+#include <thread>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/SerialUARTController.h"
@@ -18,6 +20,21 @@ std::string bytes(std::initializer_list<int> p_values)
         text += static_cast<char>(value);
     }
     return text;
+}
+
+// Waits until the bytes waiting at a tty stay the same for 60 ms (at most
+// 3 s).
+void waitUntilTheInputStaysTheSame(int p_nFd)
+{
+    int last = -1;
+    int steady = 0;
+    for (int i = 0; i < 150 && steady < 3; ++i) {
+        int waiting = 0;
+        ::ioctl(p_nFd, FIONREAD, &waiting);
+        steady = waiting == last ? steady + 1 : 0;
+        last = waiting;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 TEST(SerialUtilities, Checksums)
@@ -156,7 +173,9 @@ TEST(SerialUtilitiesOverAPty, DrainAgainstAChatteringLineIsBounded)
     peer.setChatter(false);
 
     // A quiet line is drained up to the short block; a command then crosses.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // The tty hands the last chatter over to the reading side a little
+    // later: it is waited for, so that the drain meets a quiet line.
+    waitUntilTheInputStaysTheSame(controller.m_nUartFd);
     testing::internal::CaptureStdout();
     controller.clearUartBuffer();
     testing::internal::GetCapturedStdout();

@@ -74,6 +74,9 @@ void PtyPeer::setChatter(bool p_bOn, const std::string& p_strBytes)
         std::lock_guard<std::mutex> guard(m_lock);
         m_strChatter = p_strBytes;
     }
+    // Taken while a chatter block is written: once turned off, no block is
+    // on its way any more when this returns.
+    std::lock_guard<std::mutex> guard(m_chatterLock);
     m_bChatter = p_bOn;
 }
 
@@ -104,15 +107,18 @@ void PtyPeer::run()
 {
     char buffer[256];
     while (!m_bStop) {
-        if (m_bChatter) {
-            std::string chatter;
-            {
-                std::lock_guard<std::mutex> guard(m_lock);
-                chatter = m_strChatter;
-            }
-            const ssize_t n = ::write(m_nMaster, chatter.data(), chatter.size());
-            if (n > 0) {
-                m_nChatterSent += n;
+        {
+            std::lock_guard<std::mutex> chatterGuard(m_chatterLock);
+            if (m_bChatter) {
+                std::string chatter;
+                {
+                    std::lock_guard<std::mutex> guard(m_lock);
+                    chatter = m_strChatter;
+                }
+                const ssize_t n = ::write(m_nMaster, chatter.data(), chatter.size());
+                if (n > 0) {
+                    m_nChatterSent += n;
+                }
             }
         }
         struct pollfd entry = {m_nMaster, POLLIN, 0};

@@ -28,7 +28,8 @@ public:
     void addReply(const std::string& p_strRequest, const std::string& p_strReply);
     // Sends bytes now.
     void send(const std::string& p_strBytes);
-    // Sends p_strBytes over and over until turned off.
+    // Sends p_strBytes over and over until turned off; turned off, it
+    // returns once no block of it is being written.
     void setChatter(bool p_bOn, const std::string& p_strBytes = std::string(20, '\x55'));
 
     std::string received() const;
@@ -45,6 +46,7 @@ private:
     std::atomic<bool> m_bChatter;
     std::atomic<long long> m_nChatterSent;
     mutable std::mutex m_lock;
+    std::mutex m_chatterLock;
     std::string m_strChatter;
     std::string m_strReceived;
     std::string m_strPending;
