@@ -317,6 +317,18 @@ TEST(MigrationDurabilityTest, DatabaseLockedForOneSecond)
     EXPECT_EQ(sample.tree(), clean) << result.out;
 }
 
+// 1 KiB of the database from its middle on overwritten.
+void damagePage(const std::string& path)
+{
+    std::string bytes = readWholeFile(path);
+    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1024 && i < bytes.size(); ++i) {
+        bytes[i] = static_cast<char>(0xA5);
+    }
+    FILE* file = fopen(path.c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), file);
+    fclose(file);
+}
+
 // A database cut short or with a damaged page: the reads that meet it fail,
 // and it is kept aside as it is (with its backup); the old files go.
 TEST(MigrationDurabilityTest, DamagedDatabaseIsKeptAside)
@@ -329,15 +341,7 @@ TEST(MigrationDurabilityTest, DamagedDatabaseIsKeptAside)
         {"truncated", [](const std::string& path) {
              std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
          }},
-        {"one damaged page", [](const std::string& path) {
-             std::string bytes = readWholeFile(path);
-             for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1024 && i < bytes.size(); ++i) {
-                 bytes[i] = static_cast<char>(0xA5);
-             }
-             FILE* file = fopen(path.c_str(), "wb");
-             fwrite(bytes.data(), 1, bytes.size(), file);
-             fclose(file);
-         }},
+        {"one damaged page", damagePage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -455,17 +459,6 @@ void execSql(Sample& sample, const std::string& sql)
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
-}
-
-void damagePage(const std::string& path)
-{
-    std::string bytes = readWholeFile(path);
-    for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 1024 && i < bytes.size(); ++i) {
-        bytes[i] = static_cast<char>(0xA5);
-    }
-    FILE* file = fopen(path.c_str(), "wb");
-    fwrite(bytes.data(), 1, bytes.size(), file);
-    fclose(file);
 }
 
 // Moves an old item elsewhere in the tree and leaves a symbolic link to it
