@@ -103,25 +103,6 @@ bool moveAside(const std::string& from, const std::string& to)
     return ::unlink(source.c_str()) == 0;
 }
 
-// Syncs a directory, so that the removals in it are on the disk.
-void syncDirectory(const std::string& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-std::string directoryOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // An item name is a file name in its mode's directory: it must name one
 // entry of that directory and nothing outside it.
 bool isValidItemName(const std::string& name)
@@ -555,7 +536,7 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
                 left.push_back(removal);
             } else if (present) {
                 printf("FileExtractCentre::finish %s kept as %s \n", removal.path.c_str(), removal.target.c_str());
-                directories.insert(directoryOf(firmwarePath(removal.path)));
+                directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
             }
             continue;
         }
@@ -573,12 +554,12 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
             left.push_back(removal);
             continue;
         }
-        directories.insert(directoryOf(firmwarePath(removal.path)));
+        directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
     }
     // The removals reach the disk before the record goes: a power cut in
     // between repeats them, never the migration.
     for (const std::string& directory : directories) {
-        syncDirectory(directory);
+        DiskManager::syncDir(directory);
     }
     if (m_strCommitRecord.empty()) {
         return;
@@ -586,7 +567,7 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
     const std::string record = firmwarePath(m_strCommitRecord);
     if (left.empty()) {
         if (::unlink(record.c_str()) == 0) {
-            syncDirectory(directoryOf(record));
+            DiskManager::syncDir(DiskManager::directoryOf(record));
         }
         return;
     }

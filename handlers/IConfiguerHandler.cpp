@@ -23,11 +23,6 @@ std::vector<std::string>& givenWay()
     return paths;
 }
 
-std::string normalised(const std::string& devicePath)
-{
-    return IConfiguerHandler::normalisedPath(devicePath);
-}
-
 }  // namespace
 
 IConfiguerHandler::IConfiguerHandler()
@@ -67,7 +62,7 @@ std::string IConfiguerHandler::encode(const char* text)
 
 bool IConfiguerHandler::isOldFilePresent(const std::string& devicePath)
 {
-    if (passedOldFiles().count(normalised(devicePath)) != 0) {
+    if (passedOldFiles().count(normalisedPath(devicePath)) != 0) {
         return false;
     }
     return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
@@ -75,7 +70,7 @@ bool IConfiguerHandler::isOldFilePresent(const std::string& devicePath)
 
 void IConfiguerHandler::passOldFile(const std::string& devicePath)
 {
-    passedOldFiles().insert(normalised(devicePath));
+    passedOldFiles().insert(normalisedPath(devicePath));
 }
 
 void IConfiguerHandler::clearPassedOldFiles()
@@ -86,7 +81,7 @@ void IConfiguerHandler::clearPassedOldFiles()
 
 void IConfiguerHandler::giveWayTo(const std::string& devicePath)
 {
-    givenWay().push_back(normalised(devicePath));
+    givenWay().push_back(normalisedPath(devicePath));
 }
 
 std::vector<std::string> IConfiguerHandler::takeGivenWay()

@@ -3,7 +3,6 @@
 
 #include "records/BoundedText.h"
 
-
 // The dynamic-DNS account as the old database holds it (table ddns_param).
 // Not written: its handler copies it into a DDNSParamV2.
 class DDNSParam

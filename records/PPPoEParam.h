@@ -3,7 +3,6 @@
 
 #include "records/CredentialText.h"
 
-
 // The PPPoE dial-up account (old table pppoe_param). Written as a
 // "PPPoEParam" element. User name and password hold plain text when read
 // and their encoded form when written; both forms fit.

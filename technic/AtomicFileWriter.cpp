@@ -1,5 +1,7 @@
 #include "technic/AtomicFileWriter.h"
 
+#include "technic/DiskManager.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -35,17 +37,6 @@ bool writeAll(int fd, const char* data, std::size_t length)
     return true;
 }
 
-std::string directoryOf(const std::string& path)
-{
-    const std::string::size_type slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    if (slash == 0) {
-        return "/";
-    }
-    return path.substr(0, slash);
-}
 
 const char* const kTemporaryMark = ".tmp.";
 
@@ -136,7 +127,7 @@ void AtomicFileWriter::removeStaleTemporaries(const std::string& path)
     if (base.empty()) {
         return;
     }
-    const std::string directory = directoryOf(path);
+    const std::string directory = DiskManager::directoryOf(path);
     DIR* dir = ::opendir(directory.c_str());
     if (dir == nullptr) {
         return;
@@ -203,10 +194,6 @@ bool AtomicFileWriter::replaceFile(const std::string& path, const std::string& t
     releaseSibling(tempName);
 
     // Make the rename itself durable.
-    const int dirFd = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    DiskManager::syncDir(DiskManager::directoryOf(path));
     return true;
 }

@@ -40,18 +40,29 @@ bool DiskManager::createDir(const char* path)
         prefix += pieces.getItem(static_cast<unsigned int>(i));
         if (::access(prefix.c_str(), F_OK) != 0 && ::mkdir(prefix.c_str(), 0755) == 0) {
             // The new level's entry reaches the disk with its parent.
-            const std::string::size_type slash = prefix.rfind('/');
-            std::string parent = ".";
-            if (slash != std::string::npos) {
-                parent = slash == 0 ? std::string("/") : prefix.substr(0, slash);
-            }
-            const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (fd >= 0) {
-                ::fsync(fd);
-                ::close(fd);
-            }
+            syncDir(directoryOf(prefix));
         }
         prefix += "/";
     }
     return isFileExist(path);
+}
+
+std::string DiskManager::directoryOf(const std::string& path)
+{
+    const std::string::size_type slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+bool DiskManager::syncDir(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }

@@ -1,6 +1,8 @@
 #ifndef TECHNIC_DISKMANAGER_H
 #define TECHNIC_DISKMANAGER_H
 
+#include <string>
+
 // File-system operations without state. Paths are used as given.
 class DiskManager {
 public:
@@ -13,6 +15,12 @@ public:
     // less the umask); the parent of each level it creates is synced, so the
     // new folders stay after a power cut. True when path exists afterwards.
     static bool createDir(const char* path);
+    // The folder that holds path: what comes before its last '/' ("/" for
+    // an entry of the root, "." for a name without a folder).
+    static std::string directoryOf(const std::string& path);
+    // Syncs a folder, so that the entries made, renamed or removed in it are
+    // on the disk. False when it cannot be opened or synced.
+    static bool syncDir(const std::string& path);
 };
 
 #endif

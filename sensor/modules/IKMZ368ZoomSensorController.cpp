@@ -82,9 +82,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         if (p_nLength == 0 || std::memcmp(m_pRecvBuf, p_pFrame, static_cast<std::size_t>(p_nLength)) == 0) {
             // After a failed try the echo taken may have been a late one of
             // an earlier try, with this try's own still on the way.
-            if (attempt > 1) {
-                ViscaExchange::dropAfterRecovery(*m_pUARTController, m_nUartFd, kEchoWait);
-            }
+            ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 1, attempt, kEchoWait);
             return 1;
         }
         ErrorPrintf("===check(%d times) @DVSendParam failed,send:", attempt);
@@ -95,7 +93,7 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
     }
     // One echo wait of input dropped: an echo late for the failed tries is
     // not taken by the next exchange.
-    ViscaExchange::dropLateReplies(*m_pUARTController, m_nUartFd, kEchoWait);
+    ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 0, kTries, kEchoWait);
     return 0;
 }
 

@@ -47,15 +47,6 @@ void SonyViscaLink::discardWaiting()
     }
 }
 
-void SonyViscaLink::endExchange(int p_nResult, int p_nAttempt)
-{
-    if (p_nResult == 0) {
-        ViscaExchange::dropLateReplies(m_uart, m_nHandle, kReplyWait);
-    } else if (p_nAttempt > 1) {
-        ViscaExchange::dropAfterRecovery(m_uart, m_nHandle, kReplyWait);
-    }
-}
-
 bool SonyViscaLink::writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation)
 {
     const int written = m_uart.writePort(m_nHandle, p_pFrame, p_nLength);
@@ -108,11 +99,11 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
             if (next > 0 && !(next == kReplyLength && std::memcmp(completion, kCompletion, kReplyLength) == 0)) {
                 drain();
             }
-            endExchange(1, attempt);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
             return 1;
         }
         if (m_controller.checkUARTRecv(kCompletion, kReplyLength, m_pRecvBuf, received) != 0) {
-            endExchange(1, attempt);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
             return 1;
         }
         m_controller.ErrorPrintf("===send:");
@@ -122,7 +113,7 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
                                  static_cast<unsigned char>(m_pRecvBuf[2]));
         drain();
     }
-    endExchange(0, kTries);
+    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait);
     return 0;
 }
 
@@ -153,12 +144,12 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
         }
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, m_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
-            endExchange(1, attempt);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
             return 1;
         }
         failedRead(p_pFrame, p_nLength, attempt, "getParameterValue", received);
     }
-    endExchange(0, kTries);
+    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait);
     return 0;
 }
 

@@ -59,10 +59,6 @@ public:
 
 private:
     void drain();
-    // The end of an exchange with result p_nResult whose last try was
-    // p_nAttempt: after a failure one reply wait of input dropped, after a
-    // success at a later try the recovery drop (ViscaExchange).
-    void endExchange(int p_nResult, int p_nAttempt);
     // Writes the frame of one try; false (logged, then the drain) when it
     // did not go out whole. p_szOperation names the exchange in the log.
     bool writeTry(const char* p_pFrame, int p_nLength, int p_nAttempt, const char* p_szOperation);

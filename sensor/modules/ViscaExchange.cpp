@@ -59,13 +59,15 @@ bool ViscaExchange::dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait)
     return p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait) != kDropBlock;
 }
 
-void ViscaExchange::dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait)
+void ViscaExchange::endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait)
 {
-    dropFor(p_uart, p_nHandle, p_nWait);
-}
-
-void ViscaExchange::dropAfterRecovery(IUARTController& p_uart, int p_nHandle, int p_nWait)
-{
+    if (p_nResult == 0) {
+        dropFor(p_uart, p_nHandle, p_nWait);
+        return;
+    }
+    if (p_nAttempt <= 1) {
+        return;
+    }
     const int waits[] = {p_nWait, p_nWait, kDrainWait};
     for (int wait : waits) {
         if (!dropFor(p_uart, p_nHandle, wait)) {
@@ -118,9 +120,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
             if (std::memcmp(p_pRecvBuf, kCompletion, kAckLength) != 0) {
                 takeCompletion(p_uart, p_nHandle);
             }
-            if (attempt > 1) {
-                dropAfterRecovery(p_uart, p_nHandle, kReplyWait);
-            }
+            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait);
             return 1;
         }
         m_owner.ErrorPrintf("===send:");
@@ -130,7 +130,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
                             static_cast<unsigned char>(p_pRecvBuf[2]));
         afterFailedTry();
     }
-    dropLateReplies(p_uart, p_nHandle, kReplyWait);
+    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait);
     return 0;
 }
 
@@ -155,9 +155,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         const int received = p_uart.readPort(p_nHandle, p_pRecvBuf, p_nReplyLength, kReplyWait);
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, p_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
-            if (attempt > 1) {
-                dropAfterRecovery(p_uart, p_nHandle, kReplyWait);
-            }
+            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait);
             return 1;
         }
         m_owner.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
@@ -166,7 +164,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
         afterFailedTry();
     }
-    dropLateReplies(p_uart, p_nHandle, kReplyWait);
+    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait);
     return 0;
 }
 

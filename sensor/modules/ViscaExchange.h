@@ -21,7 +21,7 @@ class ISensorController;
 // whatever is already waiting on the line when an exchange starts (a late
 // reply, an answer nobody read) is dropped without waiting. Every failed
 // try is followed by the drain; an exchange that had a failed try ends with
-// input dropped for a bounded time (dropLateReplies, dropAfterRecovery), so
+// input dropped for a bounded time (endExchange), so
 // no later command or inquiry takes a late reply of this one for its own.
 // A later try of the same exchange may take a late reply of an earlier try:
 // it answers the same frame.
@@ -59,18 +59,20 @@ public:
     static std::string inquiryFrame(std::initializer_list<int> p_body);
     // A reply of p_nLength bytes in the form 90 50 ... FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
-    // The end of an exchange whose last try failed (after its drain):
-    // throws away what comes in for one reply wait (p_nWait), so that a
-    // reply arriving late for the failed tries is not taken for the next
-    // exchange's own. One read: it lasts the wait, or less on a line that
-    // keeps sending (then nothing can be told apart anyway).
-    static void dropLateReplies(IUARTController& p_uart, int p_nHandle, int p_nWait);
-    // The end of an exchange that succeeded after a failed try: the reply it
-    // took may have been a late one of an earlier try, its own still on the
-    // way. Throws away what comes in for as long as a failed try covers
-    // from its write (two reply waits and one drain wait), in reads of at
-    // most one reply wait; it ends early on a line that keeps sending.
-    static void dropAfterRecovery(IUARTController& p_uart, int p_nHandle, int p_nWait);
+    // The end of an exchange of result p_nResult (1 done, 0 failed) whose
+    // last try was p_nAttempt, with p_nWait the reply wait of one try:
+    // - failed (after the last drain): what comes in for one reply wait is
+    //   thrown away, so that a reply arriving late for the failed tries is
+    //   not taken for the next exchange's own; one read, which lasts the
+    //   wait, or less on a line that keeps sending (then nothing can be told
+    //   apart anyway);
+    // - done after a failed try: the reply taken may have been a late one of
+    //   an earlier try, its own still on the way; what comes in is thrown
+    //   away for as long as a failed try covers from its write (two reply
+    //   waits and one drain wait), in reads of at most one reply wait,
+    //   ending early on a line that keeps sending;
+    // - done at the first try: nothing.
+    static void endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait);
 
 private:
     // 81 kind 04 body FF: kind 01 a command, 09 an inquiry.
