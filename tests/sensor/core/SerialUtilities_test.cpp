@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <thread>
+#include <unistd.h>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/SerialUARTController.h"
@@ -22,18 +24,32 @@ std::string bytes(std::initializer_list<int> p_values)
     return text;
 }
 
-// Waits until the bytes waiting at a tty stay the same for 60 ms (at most
-// 3 s).
-void waitUntilTheInputStaysTheSame(int p_nFd)
+// Reads and drops what a tty still holds until nothing has come for 200 ms
+// (at most 5 s). A pseudo-terminal keeps kilobytes of a stopped chatter in
+// its buffers and hands them over as the reading side takes them, more
+// than one drain takes.
+void readUntilQuiet(int p_nFd)
 {
-    int last = -1;
-    int steady = 0;
-    for (int i = 0; i < 150 && steady < 3; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    char block[4096];
+    while (std::chrono::steady_clock::now() < deadline) {
+        struct pollfd entry = {p_nFd, POLLIN, 0};
+        if (::poll(&entry, 1, 200) <= 0 || ::read(p_nFd, block, sizeof(block)) <= 0) {
+            return;
+        }
+    }
+}
+
+// Waits until this many bytes wait at a tty (at most 3 s).
+void waitForWaiting(int p_nFd, int p_nCount)
+{
+    for (int i = 0; i < 300; ++i) {
         int waiting = 0;
         ::ioctl(p_nFd, FIONREAD, &waiting);
-        steady = waiting == last ? steady + 1 : 0;
-        last = waiting;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (waiting >= p_nCount) {
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }
 
@@ -172,10 +188,11 @@ TEST(SerialUtilitiesOverAPty, DrainAgainstAChatteringLineIsBounded)
     EXPECT_LT(seconds, ISensorController::kMaxDrainMilliseconds / 1000.0 + 1.0);
     peer.setChatter(false);
 
-    // A quiet line is drained up to the short block; a command then crosses.
-    // The tty hands the last chatter over to the reading side a little
-    // later: it is waited for, so that the drain meets a quiet line.
-    waitUntilTheInputStaysTheSame(controller.m_nUartFd);
+    // A quiet line holding a few stale bytes is drained up to the short
+    // block; a command then crosses and its own reply is read.
+    readUntilQuiet(controller.m_nUartFd);
+    peer.send(std::string(7, '\x55'));
+    waitForWaiting(controller.m_nUartFd, 7);
     testing::internal::CaptureStdout();
     controller.clearUartBuffer();
     testing::internal::GetCapturedStdout();

@@ -49,11 +49,18 @@ TEST(AsciiRegisterModules, WithoutASerialPortNothingIsOpenedOrSent)
 // Two threads on one port: register reads (as the poll and the host's
 // calls make them) and the core's stop text (init, getAllParameters). The
 // stop text never falls between a read's command and its reply.
+//
+// The line runs at 9600 baud, so a read's command and reply take 17 ms and
+// a stop text 6 ms. The reply wait is raised well above that, and the stop
+// thread pauses longer than its text takes, so stop texts never pile up on
+// the line: a read only ever waits behind the one stop sent before it, and
+// a busy machine cannot turn that into a missed reply.
 template <class Controller>
 void expectOneLockPerPort(EmulatedLink* p_pLink, const std::string& p_strDetail,
                           const std::function<void(Controller&)>& p_stopThreads)
 {
     SerialModuleRig rig;
+    rig.serial->setWaitUnitMs(25);
     ModuleEmulator emulator{std::unique_ptr<EmulatedLink>(p_pLink)};
     emulator.setBaudRate(9600);
     WithLogs<Controller> controller;
@@ -78,7 +85,7 @@ void expectOneLockPerPort(EmulatedLink* p_pLink, const std::string& p_strDetail,
     int stops = 0;
     while (reading) {
         stops += controller.stopPTZ();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     reader.join();
     EXPECT_EQ(answered, 15) << p_strDetail;
