@@ -876,8 +876,11 @@ int ITNSenseController::setDNMode(int p_nMode)
         // The trigger passes follow the sensor from a fresh start: a thread
         // that already runs (automatic mode left the colour register at 02)
         // repeats the entry of the state the trigger shows.
-        m_nPassState = -1;
-        m_nLastDNLevel = -1;
+        {
+            DVMutexGuard guard(m_passMutex, __FILE_NAME__, __LINE__);
+            m_nPassState = -1;
+            m_nLastDNLevel = -1;
+        }
         if (startSwitchThread() == 0) {
             console("start SwitchThread 2error!\n");
             return 0;
@@ -953,17 +956,29 @@ int ITNSenseController::autoThreadFunc()
 
 int ITNSenseController::externalTriggerThreadFunc()
 {
+    // The pass decides and makes its entry under the pass lock, so a fresh
+    // start that setDNMode(2) asks for meanwhile is never overwritten by a
+    // pass that began before it; the pause comes after the lock.
+    long pause = 0;
+    {
+        DVMutexGuard guard(m_passMutex, __FILE_NAME__, __LINE__);
+        pause = triggerPass();
+    }
+    m_objWait.wait(pause > 0 ? DrovelTime(pause, 0) : DrovelTime(0, kPassPauseMicroseconds));
+    return 0;
+}
+
+long ITNSenseController::triggerPass()
+{
     if (!m_bIsNewInfrared) {
         int level = -1;
         if (!isGPIOLineSet(kFilterLine, m_nFilterGPIO) ||
             m_pGPIO->getGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], level) == 0) {
             console("--------getLevel() error------\n");
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         if (level == m_nLastDNLevel) {
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         int result = 0;
         if (level == m_nFilterGPIO[2]) {
@@ -974,44 +989,37 @@ int ITNSenseController::externalTriggerThreadFunc()
             result = enterNightMode();
         }
         if (result == 0) {
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         m_nLastDNLevel = level;
-        m_objWait.wait(DrovelTime(1, 0));
-        return 0;
+        return 1;
     }
     int level = 0;
     if (!isGPIOLineSet(kLightSensorLine, m_nDNLevelGPIO) ||
         m_pGPIO->getGPIOLevel(m_nDNLevelGPIO[0], m_nDNLevelGPIO[1], level) == 0) {
         console("GPIO(%d) get DNLevel failed value = %d\n", m_nDNLevelGPIO[1], level);
-        m_objWait.wait(DrovelTime(3, 0));
-        return 0;
+        return 3;
     }
     const int wanted = level == m_nDNLevelGPIO[2] ? 1 : 0;
     if (isTimeToSwitch(wanted) && m_nPassState != wanted) {
         if ((wanted == 1 ? enterDayMode() : enterNightMode()) == 0) {
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         // An unset output line is left alone; the switch goes on without it.
         const int lightLevel = wanted == 1 ? m_nInfraredLightGPIO[2] : 1 - m_nInfraredLightGPIO[2];
         if (isGPIOLineSet(kLampLine, m_nInfraredLightGPIO) &&
             m_pGPIO->setGPIOLevel(m_nInfraredLightGPIO[0], m_nInfraredLightGPIO[1], lightLevel) == 0) {
             console("gpio set infrared failed\n");
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         const int filterLevel = wanted == 1 ? m_nFilterGPIO[2] : 1 - m_nFilterGPIO[2];
         if (isGPIOLineSet(kFilterLine, m_nFilterGPIO) &&
             m_pGPIO->setGPIOLevel(m_nFilterGPIO[0], m_nFilterGPIO[1], filterLevel) == 0) {
             console("gpio set filter failed\n");
-            m_objWait.wait(DrovelTime(3, 0));
-            return 0;
+            return 3;
         }
         m_nPassState = wanted;
     }
-    m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
     return 0;
 }
 

@@ -47,6 +47,9 @@ public:
     int switchThreadBody();
     int autoThreadFunc();
     int externalTriggerThreadFunc();
+    // One pass of the external trigger, under the pass lock: the seconds to
+    // pause after it (0 for the short pause between passes).
+    long triggerPass();
     int enterDayMode();
     int enterNightMode();
     int JudgeDNChange(int p_nState);
@@ -96,6 +99,8 @@ protected:
     int m_nDNLevelGPIO[3];
     // Picture the full external-trigger pass applied last (-1 none).
     std::atomic<int> m_nPassState;
+    // Held by a trigger pass and by the fresh start of setDNMode(2).
+    DVMutex m_passMutex;
     StoppableWait m_objWait;
 };
 

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/SenseControllerFactory.h"
@@ -405,6 +409,56 @@ TEST_F(ITNTest, AModeChangeWhileTheSwitchThreadRunsRepeatsTheTriggerEntry)
     EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
     EXPECT_EQ(m_rig.fakeGpio->levelsSet(), nightLines);
     EXPECT_EQ(colourWrites(night), 1);
+}
+
+// A fake GPIO that runs a hook after each level it sets.
+class HookedGPIO : public FakeGPIO {
+public:
+    int setGPIOLevel(int p_nGroup, int p_nPin, int p_nLevel) override
+    {
+        const int result = FakeGPIO::setGPIOLevel(p_nGroup, p_nPin, p_nLevel);
+        if (onSet) {
+            onSet(p_nGroup, p_nPin);
+        }
+        return result;
+    }
+    std::function<void(int, int)> onSet;
+};
+
+TEST_F(ITNTest, AFreshStartAskedWhileAPassMakesItsEntryIsKept)
+{
+    m_controller.m_bIsNewInfrared = true;
+    m_controller.m_nDNLevelGPIO[0] = 3;
+    m_controller.m_nDNLevelGPIO[1] = 30;
+    m_controller.m_nDNLevelGPIO[2] = 1;
+    m_controller.m_nInfraredLightGPIO[0] = 3;
+    m_controller.m_nInfraredLightGPIO[1] = 31;
+    m_controller.m_nInfraredLightGPIO[2] = 0;
+    HookedGPIO* gpio = new HookedGPIO();
+    m_controller.setOperator(m_rig.uart, SafePointer<IGPIO>(gpio));
+    gpio->scriptLevels(3, 30, {0});  // dark
+
+    // The host asks for the trigger mode again while a pass is between its
+    // last line and its record of the entry: the asked fresh start is not
+    // overwritten by that pass, so the next pass makes the entry again.
+    std::atomic<bool> asked(false);
+    std::thread host;
+    gpio->onSet = [&](int p_nGroup, int p_nPin) {
+        if (p_nGroup == 3 && p_nPin == 20 && !asked.exchange(true)) {
+            host = std::thread([&] { EXPECT_EQ(m_controller.setDNMode(2), 1); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    };
+    m_controller.externalTriggerThreadFunc();
+    host.join();
+    ASSERT_TRUE(asked);
+    const std::vector<FakeGPIO::LevelSet> nightLines{{3, 31, 1}, {3, 20, 0}};
+    EXPECT_EQ(gpio->levelsSet(), nightLines);
+    HostClock::advanceSeconds(6);  // the state has held for longer than the delay
+    EXPECT_TRUE(waitUntil([&] { return gpio->levelsSet().size() >= 4; }, 3000));
+    EXPECT_EQ(m_controller.setDNMode(0), 1);
+    const std::vector<FakeGPIO::LevelSet> twice{{3, 31, 1}, {3, 20, 0}, {3, 31, 1}, {3, 20, 0}};
+    EXPECT_EQ(gpio->levelsSet(), twice);
 }
 
 TEST(ITNFactory, Module15)
