@@ -25,7 +25,9 @@ struct SerialModuleRig {
           fakeGpio(new FakeGPIO()),
           gpio(fakeGpio)
     {
-        serial->setWaitUnitMs(5);
+        // Replies are waited for three to six units: 60-120 ms leaves time
+        // enough on a busy machine and under an emulator.
+        serial->setWaitUnitMs(20);
     }
     ~SerialModuleRig() noexcept {}
 

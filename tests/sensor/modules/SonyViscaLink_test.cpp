@@ -97,7 +97,9 @@ TEST_F(SonyViscaLinkTest, SpoiltRepliesCostTriesAndDrains)
         {ModuleEmulator::Late, 1, 1, 2, "===recv(1 times) @setParameterValue failed,send:"},
         {ModuleEmulator::Stale, 1, 1, 1, nullptr},
     };
-    // Later than one reply wait (4 x 5 ms), in time for the second try.
+    // Wait unit 5 ms: a reply 30 ms late misses one reply wait (4 x 5 ms)
+    // and is in time for the second try.
+    static_cast<SerialUARTController&>(*m_rig.uart()).setWaitUnitMs(5);
     m_rig.emulator().setLateMilliseconds(30);
     for (const auto& entry : cases) {
         m_rig.emulator().clearFaults();

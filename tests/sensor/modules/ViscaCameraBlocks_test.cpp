@@ -315,6 +315,8 @@ TEST(ViscaCameraBlocks, RetriesDrainAndGiveUp)
     };
     for (const auto& entry : cases) {
         Block<CMD7300SenseController> block;
+        // Wait unit 5 ms: a late reply (100 ms) misses a reply wait (4 x 5 ms) by far.
+        block.rig.serial->setWaitUnitMs(5);
         block.emulator.injectFault(entry.fault, entry.count);
         EXPECT_EQ(block.controller.setParameterToSensor(1, 50), entry.result) << entry.fault;
         if (entry.sent == 0) {

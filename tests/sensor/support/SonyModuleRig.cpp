@@ -14,7 +14,7 @@ SonyModuleRig::SonyModuleRig()
     : m_objEmulator(std::unique_ptr<EmulatedLink>(new SonyBlockEmulatedLink())), m_nMark(0)
 {
     SerialUARTController* serial = new SerialUARTController();
-    serial->setWaitUnitMs(5);
+    serial->setWaitUnitMs(20);
     m_pUART = SafePointer<IUARTController>(serial);
     m_pGPIO = SafePointer<IGPIO>(new FakeGPIO());
 }

@@ -14,8 +14,9 @@
 
 // A Sony camera block emulated on the far side of a pseudo-terminal
 // (ModuleEmulator with SonyBlockEmulatedLink), a SerialUARTController with a
-// 5 ms wait unit, a FakeGPIO, and the module description that points the
-// controller at the tty.
+// 20 ms wait unit (a reply is waited for 80 ms, time enough on a busy machine
+// and under an emulator), a FakeGPIO, and the module description that points
+// the controller at the tty.
 class SonyModuleRig {
 public:
     SonyModuleRig();
