@@ -86,6 +86,18 @@ protected:
     {
         m_emulator.withLink([&](EmulatedLink& p_link) { p_function(static_cast<ITNEmulatedLink&>(p_link)); });
     }
+    // The new infrared board: light sensor on 3,30 (1 is day), lamp on 3,31
+    // (0 by day).
+    void useLightSensorAndLamp()
+    {
+        m_controller.m_bIsNewInfrared = true;
+        m_controller.m_nDNLevelGPIO[0] = 3;
+        m_controller.m_nDNLevelGPIO[1] = 30;
+        m_controller.m_nDNLevelGPIO[2] = 1;
+        m_controller.m_nInfraredLightGPIO[0] = 3;
+        m_controller.m_nInfraredLightGPIO[1] = 31;
+        m_controller.m_nInfraredLightGPIO[2] = 0;
+    }
     void cache(int p_nId, int p_nValue)
     {
         m_controller.m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
@@ -338,13 +350,7 @@ TEST_F(ITNTest, DayNightModesAndTheTriggerPasses)
     EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
 
     // The full trigger variant switches once per change and pauses every pass.
-    m_controller.m_bIsNewInfrared = true;
-    m_controller.m_nDNLevelGPIO[0] = 3;
-    m_controller.m_nDNLevelGPIO[1] = 30;
-    m_controller.m_nDNLevelGPIO[2] = 1;
-    m_controller.m_nInfraredLightGPIO[0] = 3;
-    m_controller.m_nInfraredLightGPIO[1] = 31;
-    m_controller.m_nInfraredLightGPIO[2] = 0;
+    useLightSensorAndLamp();
     m_rig.fakeGpio->scriptLevels(3, 30, {0});
     for (int pass = 0; pass < 3; ++pass) {
         m_controller.externalTriggerThreadFunc();
@@ -370,13 +376,7 @@ TEST_F(ITNTest, DayNightModesAndTheTriggerPasses)
 
 TEST_F(ITNTest, AModeChangeWhileTheSwitchThreadRunsRepeatsTheTriggerEntry)
 {
-    m_controller.m_bIsNewInfrared = true;
-    m_controller.m_nDNLevelGPIO[0] = 3;
-    m_controller.m_nDNLevelGPIO[1] = 30;
-    m_controller.m_nDNLevelGPIO[2] = 1;
-    m_controller.m_nInfraredLightGPIO[0] = 3;
-    m_controller.m_nInfraredLightGPIO[1] = 31;
-    m_controller.m_nInfraredLightGPIO[2] = 0;
+    useLightSensorAndLamp();
     cache(12, 3);
     cache(13, 1);
     m_rig.fakeGpio->scriptLevels(3, 30, {0});  // dark
@@ -427,13 +427,7 @@ public:
 
 TEST_F(ITNTest, AFreshStartAskedWhileAPassMakesItsEntryIsKept)
 {
-    m_controller.m_bIsNewInfrared = true;
-    m_controller.m_nDNLevelGPIO[0] = 3;
-    m_controller.m_nDNLevelGPIO[1] = 30;
-    m_controller.m_nDNLevelGPIO[2] = 1;
-    m_controller.m_nInfraredLightGPIO[0] = 3;
-    m_controller.m_nInfraredLightGPIO[1] = 31;
-    m_controller.m_nInfraredLightGPIO[2] = 0;
+    useLightSensorAndLamp();
     HookedGPIO* gpio = new HookedGPIO();
     m_controller.setOperator(m_rig.uart, SafePointer<IGPIO>(gpio));
     gpio->scriptLevels(3, 30, {0});  // dark
