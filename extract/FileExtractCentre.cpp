@@ -430,6 +430,9 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
     // migrate is kept aside, where no later run finds it (those steps come
     // last).
     std::vector<Removal> keeps;
+    // Names a kept copy cannot take: what a list entry can reach, and the
+    // copies planned before it.
+    std::set<std::string> taken = listedPaths();
     std::vector<std::string> databaseLines;
     const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
     if (tally.databaseErrors > 0) {
@@ -446,15 +449,15 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
             for (const std::string& line : databaseLines) {
                 printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
             }
-            planKeepAside(database, keeps);
-            planKeepAside(database + BACKUP_SUFFIX, keeps);
+            planKeepAside(database, taken, keeps);
+            planKeepAside(database + BACKUP_SUFFIX, taken, keeps);
         }
     }
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.result != 0) {
             printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
-            planKeepAside(passed.path, keeps);
-            planKeepAside(passed.path + BACKUP_SUFFIX, keeps);
+            planKeepAside(passed.path, taken, keeps);
+            planKeepAside(passed.path + BACKUP_SUFFIX, taken, keeps);
             continue;
         }
         removals.push_back(Removal{'F', passed.path, std::string()});
@@ -464,12 +467,8 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
     return true;
 }
 
-void FileExtractCentre::planKeepAside(const std::string& path, std::vector<Removal>& removals)
+std::set<std::string> FileExtractCentre::listedPaths()
 {
-    if (!entryExists(path)) {
-        return;
-    }
-    // Paths that some entry of the migration list can name.
     std::set<std::string> listed;
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
         std::string itemPath;
@@ -484,14 +483,20 @@ void FileExtractCentre::planKeepAside(const std::string& path, std::vector<Remov
             listed.insert(IConfiguerHandler::normalisedPath(info.getDir() + BACKUP_SUFFIX));
         }
     }
-    for (const Removal& removal : removals) {
-        if (removal.kind == 'K') {
-            listed.insert(IConfiguerHandler::normalisedPath(removal.target));
-        }
+    return listed;
+}
+
+void FileExtractCentre::planKeepAside(const std::string& path, std::set<std::string>& taken,
+                                      std::vector<Removal>& removals)
+{
+    if (!entryExists(path)) {
+        return;
     }
     for (unsigned int n = 0;; ++n) {
         const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
-        if (listed.count(IConfiguerHandler::normalisedPath(target)) == 0 && !entryExists(target)) {
+        const std::string normalised = IConfiguerHandler::normalisedPath(target);
+        if (taken.count(normalised) == 0 && !entryExists(target)) {
+            taken.insert(normalised);
             removals.push_back(Removal{'K', path, target});
             return;
         }

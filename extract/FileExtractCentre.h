@@ -4,6 +4,7 @@
 #include "extract/ConfigFileInfoEx.h"
 #include "extract/ConfigFilePathInfo.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,9 +104,12 @@ private:
     bool isCarried(const std::string& normalisedPath) const;
     void handleGivenWayAgain();
     bool planRemovals(bool allSaved, std::vector<Removal>& removals);
+    // The old items that some entry of the migration list can name (each
+    // with its ".bak"), normalised.
+    std::set<std::string> listedPaths();
     // Plans path (when something is there) to be kept aside under a name
-    // that nothing takes.
-    void planKeepAside(const std::string& path, std::vector<Removal>& removals);
+    // that is not in taken and holds nothing; that name is then taken.
+    void planKeepAside(const std::string& path, std::set<std::string>& taken, std::vector<Removal>& removals);
     bool writeCommitRecord(const std::vector<Removal>& removals);
     void completeRemovals(const std::vector<Removal>& removals);
 

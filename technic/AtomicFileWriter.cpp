@@ -37,7 +37,6 @@ bool writeAll(int fd, const char* data, std::size_t length)
     return true;
 }
 
-
 const char* const kTemporaryMark = ".tmp.";
 
 // The new files this process is writing right now: a leftover of this

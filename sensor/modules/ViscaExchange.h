@@ -21,10 +21,10 @@ class ISensorController;
 // whatever is already waiting on the line when an exchange starts (a late
 // reply, an answer nobody read) is dropped without waiting. Every failed
 // try is followed by the drain; an exchange that had a failed try ends with
-// input dropped for a bounded time (endExchange), so
-// no later command or inquiry takes a late reply of this one for its own.
-// A later try of the same exchange may take a late reply of an earlier try:
-// it answers the same frame.
+// input dropped for a bounded time (endExchange), so no later command or
+// inquiry takes a late reply of this one for its own. A later try of the
+// same exchange may take a late reply of an earlier try: it answers the same
+// frame.
 class ViscaExchange {
 public:
     enum Style {

@@ -48,6 +48,14 @@ protected:
         m_output = testing::internal::GetCapturedStdout();
     }
 
+    // Scheme 1's file holds id 2, which the module refuses: a switch to it
+    // applies only part of the file.
+    void refuseSecondIdOfSchemeOne(FileController& p_controller)
+    {
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+        p_controller.setSendResult(2, 0);
+    }
+
     SensorTestBed m_bed;
     SafePointer<IGPIO> m_gpio;
     SafePointer<IUARTController> m_uart;
@@ -172,8 +180,7 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     start(controller);
     ASSERT_EQ(controller.switchScheme(0), 1);
     controller.setParameter(1, 15);
-    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-    controller.setSendResult(2, 0);
+    refuseSecondIdOfSchemeOne(controller);
     testing::internal::CaptureStdout();
     EXPECT_EQ(controller.switchScheme(1), 0);
     testing::internal::GetCapturedStdout();
@@ -207,8 +214,7 @@ TEST_F(ParameterFilesTest, AHostChangeAfterAPartialSwitchIsSavedAndComesBack)
         FileController controller;
         start(controller);
         ASSERT_EQ(controller.switchScheme(0), 1);
-        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-        controller.setSendResult(2, 0);
+        refuseSecondIdOfSchemeOne(controller);
         testing::internal::CaptureStdout();
         EXPECT_EQ(controller.switchScheme(1), 0);
         EXPECT_EQ(controller.flush(), 508);
@@ -245,8 +251,7 @@ TEST_F(ParameterFilesTest, ChoosingAPartlyAppliedSchemeAgainAppliesIt)
     FileController controller;
     start(controller);
     ASSERT_EQ(controller.switchScheme(0), 1);
-    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-    controller.setSendResult(2, 0);
+    refuseSecondIdOfSchemeOne(controller);
     testing::internal::CaptureStdout();
     EXPECT_EQ(controller.switchScheme(1), 0);
     controller.clearRecords();
@@ -274,8 +279,7 @@ TEST_F(ParameterFilesTest, HostTextsAndResetsEndAPartialSwitch)
     FileController controller;
     start(controller);
     ASSERT_EQ(controller.switchScheme(0), 1);
-    m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-    controller.setSendResult(2, 0);
+    refuseSecondIdOfSchemeOne(controller);
     testing::internal::CaptureStdout();
     const int partial = controller.switchScheme(1);
     testing::internal::GetCapturedStdout();
