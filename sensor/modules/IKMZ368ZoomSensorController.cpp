@@ -1,5 +1,6 @@
 #include "sensor/modules/IKMZ368ZoomSensorController.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "sensor/modules/ViscaExchange.h"
@@ -62,8 +63,10 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         return 0;
     }
     DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+    const auto firstWrite = std::chrono::steady_clock::now();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         const int written = m_pUARTController->writePort(m_nUartFd, p_pFrame, p_nLength);
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
         if (written != p_nLength) {
             ErrorPrintf("===send(%d times) @DVSendParam failed,send(%d):", attempt, written);
             recodeArray(p_pFrame, p_nLength);
@@ -81,8 +84,9 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
         }
         if (p_nLength == 0 || std::memcmp(m_pRecvBuf, p_pFrame, static_cast<std::size_t>(p_nLength)) == 0) {
             // After a failed try the echo taken may have been a late one of
-            // an earlier try, with this try's own still on the way.
-            ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 1, attempt, kEchoWait);
+            // an earlier try, with the echoes of the tries after it still on
+            // the way.
+            ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 1, attempt, kEchoWait, triesSpan);
             return 1;
         }
         ErrorPrintf("===check(%d times) @DVSendParam failed,send:", attempt);
@@ -93,7 +97,8 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
     }
     // One echo wait of input dropped: an echo late for the failed tries is
     // not taken by the next exchange.
-    ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 0, kTries, kEchoWait);
+    ViscaExchange::endExchange(*m_pUARTController, m_nUartFd, 0, kTries, kEchoWait,
+                               std::chrono::steady_clock::duration::zero());
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "sensor/modules/SonyViscaLink.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -81,10 +82,12 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
     }
     DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
     discardWaiting();
+    const auto firstWrite = std::chrono::steady_clock::now();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         if (!writeTry(p_pFrame, p_nLength, attempt, "setParameterValue")) {
             continue;
         }
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
         std::memset(m_pRecvBuf, 0, kReplyLength);
         const int received = m_uart.readPort(m_nHandle, m_pRecvBuf, kReplyLength, kReplyWait);
         if (received <= 2) {
@@ -99,11 +102,11 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
             if (next > 0 && !(next == kReplyLength && std::memcmp(completion, kCompletion, kReplyLength) == 0)) {
                 drain();
             }
-            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait, triesSpan);
             return 1;
         }
         if (m_controller.checkUARTRecv(kCompletion, kReplyLength, m_pRecvBuf, received) != 0) {
-            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait, triesSpan);
             return 1;
         }
         m_controller.ErrorPrintf("===send:");
@@ -113,7 +116,8 @@ int SonyViscaLink::command(const char* p_pFrame, int p_nLength)
                                  static_cast<unsigned char>(m_pRecvBuf[2]));
         drain();
     }
-    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait);
+    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait,
+                                std::chrono::steady_clock::duration::zero());
     return 0;
 }
 
@@ -126,10 +130,12 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
     }
     DVMutexGuard guard(m_mutex, m_szLockFile, __LINE__);
     discardWaiting();
+    const auto firstWrite = std::chrono::steady_clock::now();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         if (!writeTry(p_pFrame, p_nLength, attempt, "getParameterValue")) {
             continue;
         }
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
         int received = m_uart.readPort(m_nHandle, m_pRecvBuf, p_nReplyLength, kReplyWait);
         // An acknowledge or completion left over from an earlier command is
         // no part of the reply: skip it and read on.
@@ -144,12 +150,13 @@ int SonyViscaLink::inquiry(const char* p_pFrame, int p_nLength, char* p_pReply, 
         }
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, m_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
-            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait);
+            ViscaExchange::endExchange(m_uart, m_nHandle, 1, attempt, kReplyWait, triesSpan);
             return 1;
         }
         failedRead(p_pFrame, p_nLength, attempt, "getParameterValue", received);
     }
-    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait);
+    ViscaExchange::endExchange(m_uart, m_nHandle, 0, kTries, kReplyWait,
+                                std::chrono::steady_clock::duration::zero());
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "sensor/modules/ViscaExchange.h"
 
+#include <chrono>
 #include <cstring>
 
 #include "sensor/core/ISensorController.h"
@@ -17,8 +18,7 @@ const char kCompletion[] = {static_cast<char>(0x90), 0x51, static_cast<char>(0xF
 
 const int kStaleBlock = 20;
 const int kMaxStaleBlocks = 64;
-// One read of the drops: late replies fit many times over; a line that
-// fills it within one wait keeps sending.
+// One read of the drops: late replies fit many times over.
 const int kDropBlock = 1024;
 // The drain's read wait (the core's clearUartBuffer).
 const int kDrainWait = 1;
@@ -53,13 +53,14 @@ void ViscaExchange::afterFailedTry()
     m_owner.clearUartBuffer();
 }
 
-bool ViscaExchange::dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait)
+void ViscaExchange::dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait)
 {
     char block[kDropBlock];
-    return p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait) != kDropBlock;
+    p_uart.readPort(p_nHandle, block, kDropBlock, p_nWait);
 }
 
-void ViscaExchange::endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait)
+void ViscaExchange::endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait,
+                                std::chrono::steady_clock::duration p_triesSpan)
 {
     if (p_nResult == 0) {
         dropFor(p_uart, p_nHandle, p_nWait);
@@ -68,12 +69,16 @@ void ViscaExchange::endExchange(IUARTController& p_uart, int p_nHandle, int p_nR
     if (p_nAttempt <= 1) {
         return;
     }
-    const int waits[] = {p_nWait, p_nWait, kDrainWait};
-    for (int wait : waits) {
-        if (!dropFor(p_uart, p_nHandle, wait)) {
-            return;
-        }
+    // The module answers every frame equally late. Had the reply just taken
+    // been the first try's, the last try's own comes as far behind it as the
+    // last write was behind the first: until then, and one reply wait more,
+    // nothing that comes in is anybody's. A full block does not end the
+    // drop: a burst may still be followed by a late reply.
+    const auto lastReplyDue = std::chrono::steady_clock::now() + p_triesSpan;
+    while (std::chrono::steady_clock::now() < lastReplyDue) {
+        dropFor(p_uart, p_nHandle, kDrainWait);
     }
+    dropFor(p_uart, p_nHandle, p_nWait);
 }
 
 void ViscaExchange::takeCompletion(IUARTController& p_uart, int p_nHandle)
@@ -93,12 +98,14 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
     }
     DVMutexGuard guard(p_mutex, __FILE_NAME__, __LINE__);
     discardStale(p_uart, p_nHandle);
+    const auto firstWrite = std::chrono::steady_clock::now();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         if (m_eStyle == StrictAckTraced) {
             m_owner.ErrorPrintf("===~~~~~~~~~~~~~~~~~~send(%d times) setParameterValue send:", attempt);
             m_owner.recodeArray(p_pFrame, p_nLength);
         }
         const int written = p_uart.writePort(p_nHandle, p_pFrame, p_nLength);
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @setParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
@@ -120,7 +127,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
             if (std::memcmp(p_pRecvBuf, kCompletion, kAckLength) != 0) {
                 takeCompletion(p_uart, p_nHandle);
             }
-            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait);
+            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait, triesSpan);
             return 1;
         }
         m_owner.ErrorPrintf("===send:");
@@ -130,7 +137,7 @@ int ViscaExchange::command(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
                             static_cast<unsigned char>(p_pRecvBuf[2]));
         afterFailedTry();
     }
-    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait);
+    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait, std::chrono::steady_clock::duration::zero());
     return 0;
 }
 
@@ -144,8 +151,10 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
     }
     DVMutexGuard guard(p_mutex, __FILE_NAME__, __LINE__);
     discardStale(p_uart, p_nHandle);
+    const auto firstWrite = std::chrono::steady_clock::now();
     for (int attempt = 1; attempt <= kTries; ++attempt) {
         const int written = p_uart.writePort(p_nHandle, p_pFrame, p_nLength);
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
         if (written != p_nLength) {
             m_owner.ErrorPrintf("===send(%d times) @getParameterValue failed,send(%d):", attempt, written);
             m_owner.recodeArray(p_pFrame, p_nLength);
@@ -155,7 +164,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         const int received = p_uart.readPort(p_nHandle, p_pRecvBuf, p_nReplyLength, kReplyWait);
         if (received == p_nReplyLength) {
             std::memcpy(p_pReply, p_pRecvBuf, static_cast<std::size_t>(p_nReplyLength));
-            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait);
+            endExchange(p_uart, p_nHandle, 1, attempt, kReplyWait, triesSpan);
             return 1;
         }
         m_owner.ErrorPrintf("===recv(%d times) @getParameterValue failed,send:", attempt);
@@ -164,7 +173,7 @@ int ViscaExchange::inquiry(IUARTController& p_uart, int p_nHandle, DVMutex& p_mu
         m_owner.recodeArray(p_pRecvBuf, received > 0 ? received : 0);
         afterFailedTry();
     }
-    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait);
+    endExchange(p_uart, p_nHandle, 0, kTries, kReplyWait, std::chrono::steady_clock::duration::zero());
     return 0;
 }
 

@@ -1,6 +1,7 @@
 #ifndef SENSOR_MODULES_VISCAEXCHANGE_H
 #define SENSOR_MODULES_VISCAEXCHANGE_H
 
+#include <chrono>
 #include <initializer_list>
 #include <string>
 
@@ -24,7 +25,7 @@ class ISensorController;
 // input dropped for a bounded time (endExchange), so no later command or
 // inquiry takes a late reply of this one for its own. A later try of the
 // same exchange may take a late reply of an earlier try: it answers the same
-// frame.
+// frame, and every reply of the tries after that one is dropped.
 class ViscaExchange {
 public:
     enum Style {
@@ -60,19 +61,24 @@ public:
     // A reply of p_nLength bytes in the form 90 50 ... FF.
     static bool isInquiryReply(const char* p_pReply, int p_nLength);
     // The end of an exchange of result p_nResult (1 done, 0 failed) whose
-    // last try was p_nAttempt, with p_nWait the reply wait of one try:
+    // last try was p_nAttempt, with p_nWait the reply wait of one try and
+    // p_triesSpan the time from just before the first try's write to just
+    // after the last try's:
     // - failed (after the last drain): what comes in for one reply wait is
     //   thrown away, so that a reply arriving late for the failed tries is
     //   not taken for the next exchange's own; one read, which lasts the
     //   wait, or less on a line that keeps sending (then nothing can be told
     //   apart anyway);
-    // - done after a failed try: the reply taken may have been a late one of
-    //   an earlier try, its own still on the way; what comes in is thrown
-    //   away for as long as a failed try covers from its write (two reply
-    //   waits and one drain wait), in reads of at most one reply wait,
-    //   ending early on a line that keeps sending;
+    // - done after a failed try: the reply taken may have been the first
+    //   try's, as late as the module answers; the later tries' replies are
+    //   as late, the last one p_triesSpan behind it. What comes in is thrown
+    //   away for p_triesSpan (in reads of one drain wait), then for one
+    //   reply wait more; a line that keeps sending does not end it early
+    //   (p_triesSpan bounds it). About (p_nAttempt - 1) x (reply wait +
+    //   drain wait) + one reply wait on a quiet line;
     // - done at the first try: nothing.
-    static void endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait);
+    static void endExchange(IUARTController& p_uart, int p_nHandle, int p_nResult, int p_nAttempt, int p_nWait,
+                            std::chrono::steady_clock::duration p_triesSpan);
 
 private:
     // 81 kind 04 body FF: kind 01 a command, 09 an inquiry.
@@ -82,9 +88,9 @@ private:
     void takeCompletion(IUARTController& p_uart, int p_nHandle);
     // The drain after every failed try.
     void afterFailedTry();
-    // One read of the drops: false when the line filled the whole block
-    // before the wait ran out.
-    static bool dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait);
+    // One read of the drops: it lasts the wait, or less when the line fills
+    // the whole block first.
+    static void dropFor(IUARTController& p_uart, int p_nHandle, int p_nWait);
 
     ISensorController& m_owner;
     Style m_eStyle;

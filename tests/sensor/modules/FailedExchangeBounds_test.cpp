@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/sensorhost/SerialUARTController.h"
 #include "sensor/modules/CMD7300SenseController.h"
 #include "sensor/modules/IKMZ368ZoomSensorController.h"
 #include "sensor/modules/SONYCH3310SenseController.h"
+#include "sensor/modules/ViscaExchange.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/EmulatedLink.h"
 #include "tests/sensor/support/LineBabbler.h"
@@ -82,6 +85,12 @@ public:
     virtual int exchange() = 0;
     // The controller's drain (the one after every failed try).
     virtual void drain() = 0;
+    // The reply of the register inquiry 81 09 04 24 rr FF, empty when the
+    // exchange failed (the inquiry stands).
+    virtual std::string ask(int)
+    {
+        return std::string();
+    }
     WatchedUART& watched()
     {
         return *m_pWatched;
@@ -130,6 +139,12 @@ public:
     {
         m_controller.clearUartBuffer();
     }
+    std::string ask(int p_nRegister) override
+    {
+        const std::string frame = frameBytes({0x81, 0x09, 0x04, 0x24, p_nRegister, 0xFF});
+        char reply[5] = {0, 0, 0, 0, 0};
+        return m_controller.getParameterValue(frame.data(), 6, reply, 5) == 1 ? std::string(reply, 5) : std::string();
+    }
 
 private:
     SerialModuleRig m_rig;
@@ -167,6 +182,12 @@ public:
     void drain() override
     {
         m_controller.clearUartBuffer();
+    }
+    std::string ask(int p_nRegister) override
+    {
+        const std::string frame = frameBytes({0x81, 0x09, 0x04, 0x24, p_nRegister, 0xFF});
+        char reply[5] = {0, 0, 0, 0, 0};
+        return m_controller.getParameterValue(frame.data(), 6, reply, 5) == 1 ? std::string(reply, 5) : std::string();
     }
 
 private:
@@ -214,14 +235,15 @@ struct Kind {
     std::function<std::unique_ptr<Stand>()> make;
     int replyWait;
     bool checksReply;  // a wrong reply of the right length fails the try
+    bool inquiry;      // the stand asks registers (Stand::ask)
 };
 
 const Kind kKinds[] = {
-    {"VISCA command", [] { return std::unique_ptr<Stand>(new ViscaStand(false)); }, 4, true},
-    {"VISCA inquiry", [] { return std::unique_ptr<Stand>(new ViscaStand(true)); }, 4, false},
-    {"Sony command", [] { return std::unique_ptr<Stand>(new SonyStand(false)); }, 4, true},
-    {"Sony inquiry", [] { return std::unique_ptr<Stand>(new SonyStand(true)); }, 4, false},
-    {"mask echo", [] { return std::unique_ptr<Stand>(new EchoStand()); }, 5, true},
+    {"VISCA command", [] { return std::unique_ptr<Stand>(new ViscaStand(false)); }, 4, true, false},
+    {"VISCA inquiry", [] { return std::unique_ptr<Stand>(new ViscaStand(true)); }, 4, false, true},
+    {"Sony command", [] { return std::unique_ptr<Stand>(new SonyStand(false)); }, 4, true, false},
+    {"Sony inquiry", [] { return std::unique_ptr<Stand>(new SonyStand(true)); }, 4, false, true},
+    {"mask echo", [] { return std::unique_ptr<Stand>(new EchoStand()); }, 5, true, false},
 };
 
 const int kDrainWait = 1;
@@ -281,9 +303,23 @@ TEST(FailedExchangeBounds, AWrongAnsweringModuleCostsOneReplyWaitMoreThanItsDrai
     }
 }
 
+// The reads after the last drain of a failed exchange: its end-of-exchange
+// drop (a drain reads with the drain wait, nothing else does).
+std::vector<WatchedUART::Read> dropReads(const std::vector<WatchedUART::Read>& p_reads)
+{
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < p_reads.size(); ++i) {
+        if (p_reads[i].wait == kDrainWait) {
+            first = i + 1;
+        }
+    }
+    return std::vector<WatchedUART::Read>(p_reads.begin() + static_cast<std::ptrdiff_t>(first), p_reads.end());
+}
+
 // On a line that never stops talking every read comes back full: the drains
 // end at their bound, the drop after one reply wait at the latest. The
-// failed exchange takes about as long as its three drains.
+// failed exchange takes about as long as its three drains; its drop is one
+// read of one reply wait, however much the line sends.
 TEST(FailedExchangeBounds, ALineThatNeverStopsTalkingEndsTheExchangeAfterItsDrains)
 {
     const int unitMs = 10;
@@ -308,6 +344,12 @@ TEST(FailedExchangeBounds, ALineThatNeverStopsTalkingEndsTheExchangeAfterItsDrai
         EXPECT_EQ(outcome.result, 0) << kind.name;
         EXPECT_GT(drains, 0.05) << kind.name << ": the line did not keep the drains busy";
         EXPECT_LT(outcome.seconds, drains + kind.replyWait * unitMs / 1000.0 + 0.35) << kind.name;
+        const std::vector<WatchedUART::Read> drop = dropReads(stand->watched().reads());
+        EXPECT_EQ(drop.size(), 1u) << kind.name;
+        if (!drop.empty()) {
+            EXPECT_EQ(drop[0].wait, kind.replyWait) << kind.name;
+            EXPECT_GT(drop[0].result, 0) << kind.name << ": the line was quiet during the drop";
+        }
     }
 }
 
@@ -328,6 +370,70 @@ TEST(FailedExchangeBounds, AnEchoLateForAnExchangeIsNeverTakenByTheNextOne)
     ASSERT_TRUE(stand.emulator().waitForFrames(5, 1000));
     EXPECT_EQ(stand.emulator().frames().size(), 5u);
     EXPECT_EQ(stand.exchange(), 1);
+}
+
+TEST(FailedExchangeBounds, AModuleAnsweringEveryFrameLateNeverAnswersTheNextExchange)
+{
+    // Every reply leaves as long after its frame came in as the middle of
+    // the third try's reply window: two tries and their drains, then half a
+    // reply wait (360 ms, 435 ms for the echo, at 30 ms a unit: a margin of
+    // 60 ms or more each way). The third try takes the first try's reply;
+    // the second's and the third's own follow, the last two tries' time
+    // behind it. The next exchange must never take one of them.
+    const int unitMs = 30;
+    for (const Kind& kind : kKinds) {
+        std::unique_ptr<Stand> stand = kind.make();
+        ASSERT_TRUE(stand->ready) << kind.name;
+        stand->serial().setWaitUnitMs(unitMs);
+        const int lateMs = (4 * (kind.replyWait + kDrainWait) + kind.replyWait) * unitMs / 2;
+        stand->emulator().clearTranscript();
+        stand->emulator().setAnswerDelayMilliseconds(lateMs);
+        if (kind.inquiry) {
+            stand->emulator().withLink([](EmulatedLink& p_link) {
+                static_cast<ViscaEmulatedLink&>(p_link).setRegister(0x72, 0x11);
+                static_cast<ViscaEmulatedLink&>(p_link).setRegister(0x56, 0x01);
+            });
+            EXPECT_EQ(SonyModuleRig::frames(stand->ask(0x72)), "90 50 01 01 FF|") << kind.name;
+            EXPECT_EQ(SonyModuleRig::frames(stand->ask(0x56)), "90 50 00 01 FF|") << kind.name;
+        } else {
+            // The second exchange is never answered.
+            stand->emulator().injectFault(ModuleEmulator::Normal, kTries);
+            stand->emulator().injectFault(ModuleEmulator::Silent, -1);
+            EXPECT_EQ(stand->exchange(), 1) << kind.name;
+            EXPECT_EQ(stand->exchange(), 0) << kind.name;
+        }
+        // Each exchange went to its third try: the first try's reply came in
+        // the third try's window, not before.
+        EXPECT_TRUE(stand->emulator().waitForFrames(2 * kTries, 1000)) << kind.name;
+        EXPECT_EQ(stand->emulator().frames().size(), 2u * kTries) << kind.name;
+    }
+}
+
+TEST(FailedExchangeBounds, ABurstDoesNotEndTheDropOfAnExchangeDoneAtALaterTry)
+{
+    // An exchange done at its third try, 200 ms from its first write to its
+    // last: a burst of stray input fills whole blocks of the drop, and the
+    // last try's own reply comes 100 ms into it. The drop goes on past the
+    // burst and takes the reply too, then ends within its bound.
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new MaskEchoLink()));
+    const int handle = rig.serial->openPort(emulator.slaveName().c_str());
+    ASSERT_GE(handle, 0);
+    const int replyWait = 4;
+    const auto start = std::chrono::steady_clock::now();
+    std::thread module([&emulator] {
+        emulator.send(std::string(4096, '\x55'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        emulator.send(std::string("\xA1\x00\x03\xFF", 4));
+    });
+    ViscaExchange::endExchange(*rig.serial, handle, 1, kTries, replyWait, std::chrono::milliseconds(200));
+    const double seconds = secondsSince(start);
+    module.join();
+    char left[8];
+    EXPECT_EQ(rig.serial->readPort(handle, left, static_cast<int>(sizeof(left)), 0), 0);
+    EXPECT_GE(seconds, 0.2 + replyWait * 0.02 - 0.01);
+    EXPECT_LT(seconds, 0.2 + replyWait * 0.02 + 0.4);
+    rig.serial->closePort(handle);
 }
 
 }  // namespace

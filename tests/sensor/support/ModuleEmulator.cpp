@@ -1,5 +1,6 @@
 #include "tests/sensor/support/ModuleEmulator.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <fcntl.h>
 #include <poll.h>
@@ -34,6 +35,7 @@ ModuleEmulator::ModuleEmulator(std::unique_ptr<EmulatedLink> p_pLink)
       m_nSlave(-1),
       m_bStop(false),
       m_nLateMs(100),
+      m_nAnswerDelayMs(0),
       m_nBaud(0),
       m_nWireBytes(0),
       m_lineFree(std::chrono::steady_clock::now())
@@ -91,6 +93,11 @@ void ModuleEmulator::clearFaults()
 void ModuleEmulator::setLateMilliseconds(int p_nMilliseconds)
 {
     m_nLateMs = p_nMilliseconds;
+}
+
+void ModuleEmulator::setAnswerDelayMilliseconds(int p_nMilliseconds)
+{
+    m_nAnswerDelayMs = p_nMilliseconds > 0 ? p_nMilliseconds : 0;
 }
 
 void ModuleEmulator::setBaudRate(int p_nBaud)
@@ -327,12 +334,43 @@ void ModuleEmulator::handleFrame(const std::string& p_strFrame, std::chrono::ste
         break;
     }
     }
+    const int delay = m_nAnswerDelayMs;
+    if (delay > 0) {
+        HeldReply held = {done + std::chrono::milliseconds(delay), sent, what};
+        m_held.push_back(held);
+        return;
+    }
     pace(done);
-    pace(std::chrono::steady_clock::now() + wireTime(sent.size()));
+    sendReply(sent, what);
+}
+
+void ModuleEmulator::sendReply(const std::string& p_strBytes, const std::string& p_strWhat)
+{
+    pace(std::chrono::steady_clock::now() + wireTime(p_strBytes.size()));
     m_lineFree = std::chrono::steady_clock::now();
-    m_nWireBytes += static_cast<long long>(sent.size());
-    send(sent);
-    note('<', sent, what);
+    m_nWireBytes += static_cast<long long>(p_strBytes.size());
+    send(p_strBytes);
+    note('<', p_strBytes, p_strWhat);
+}
+
+void ModuleEmulator::sendDueReplies()
+{
+    // In the order they fall due (a Late one may fall behind a later frame's).
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        std::size_t next = m_held.size();
+        for (std::size_t i = 0; i < m_held.size(); ++i) {
+            if (m_held[i].due <= now && (next == m_held.size() || m_held[i].due < m_held[next].due)) {
+                next = i;
+            }
+        }
+        if (next == m_held.size()) {
+            return;
+        }
+        const HeldReply reply = m_held[next];
+        m_held.erase(m_held.begin() + static_cast<std::ptrdiff_t>(next));
+        sendReply(reply.bytes, reply.what);
+    }
 }
 
 void ModuleEmulator::run()
@@ -340,7 +378,8 @@ void ModuleEmulator::run()
     char buffer[256];
     while (!m_bStop) {
         struct pollfd entry = {m_nMaster, POLLIN, 0};
-        const int ready = ::poll(&entry, 1, 2);
+        const int ready = ::poll(&entry, 1, m_held.empty() ? 2 : 1);
+        sendDueReplies();
         const auto now = std::chrono::steady_clock::now();
         if (ready > 0) {
             const ssize_t n = ::read(m_nMaster, buffer, sizeof(buffer));

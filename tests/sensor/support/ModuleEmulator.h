@@ -45,6 +45,11 @@ public:
     void clearFaults();
     // How long a Late reply is held back.
     void setLateMilliseconds(int p_nMilliseconds);
+    // Every reply leaves this long after its frame came in (0, the default:
+    // at once). The frames behind it are read and answered on their own
+    // time meanwhile: a slow module that never stalls, each answer as late
+    // as the others. Faults still apply (a Late reply comes later still).
+    void setAnswerDelayMilliseconds(int p_nMilliseconds);
     // 0: no line timing (the default).
     void setBaudRate(int p_nBaud);
 
@@ -84,6 +89,9 @@ private:
     void note(char p_cDirection, const std::string& p_strBytes, const std::string& p_strNote);
     Fault takeFault();
     void pace(std::chrono::steady_clock::time_point p_until);
+    // Sends the held-back replies that are due.
+    void sendDueReplies();
+    void sendReply(const std::string& p_strBytes, const std::string& p_strWhat);
     std::chrono::microseconds wireTime(std::size_t p_nBytes) const;
 
     std::unique_ptr<EmulatedLink> m_pLink;
@@ -92,12 +100,20 @@ private:
     std::string m_strSlaveName;
     std::atomic<bool> m_bStop;
     std::atomic<int> m_nLateMs;
+    std::atomic<int> m_nAnswerDelayMs;
     std::atomic<int> m_nBaud;
     std::atomic<long long> m_nWireBytes;
     // Also the link's lock (EmulatedLink::shareLock): recursive, as the
     // link's setters take it inside withLink and answer.
     mutable std::recursive_mutex m_lock;
     std::deque<std::pair<Fault, int> > m_faults;
+    struct HeldReply {
+        std::chrono::steady_clock::time_point due;
+        std::string bytes;
+        std::string what;
+    };
+    // Replies of the answer delay, run-loop thread only.
+    std::vector<HeldReply> m_held;
     std::vector<Entry> m_transcript;
     std::string m_strReceived;
     std::string m_strPending;
