@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/sensorhost/SerialUARTController.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
@@ -122,6 +124,24 @@ TEST(ModuleEmulator, SpoiltReplies)
     EXPECT_EQ(line.exchange(command, 6, 4), "");
     EXPECT_EQ(line.read(6, 40), ack + completion);
     EXPECT_EQ(line.exchange(command, 6), ack + completion);
+}
+
+TEST(ModuleEmulator, AnAnswerDelayHoldsNoFrameBack)
+{
+    // Replies 300 ms after their frames, the frames 100 ms apart: the second
+    // reply comes 100 ms after the first, not 300 ms (a module that stalls
+    // until its answer is out).
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.setAnswerDelayMilliseconds(300);
+    Line line(emulator);
+    const std::string first = bytes({0x81, 0x09, 0x04, 0x24, 0x72, 0xFF});
+    const std::string second = bytes({0x81, 0x09, 0x04, 0x01, 0xFF});
+    EXPECT_EQ(line.exchange(first, 9, 20), "");
+    EXPECT_EQ(line.exchange(second, 9, 20), "");
+    // 200 ms in: the replies are due at 300 and 400 ms (a stalled module's
+    // second at 600 ms); read until 500 ms.
+    EXPECT_EQ(line.read(9, 60), bytes({0x90, 0x50, 0x00, 0x00, 0xFF, 0x90, 0x50, 0x03, 0xFF}));
+    EXPECT_EQ(emulator.frames(), (std::vector<std::string>{first, second}));
 }
 
 TEST(ModuleEmulator, AsciiRegisters)
