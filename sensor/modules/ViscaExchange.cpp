@@ -69,11 +69,12 @@ void ViscaExchange::endExchange(IUARTController& p_uart, int p_nHandle, int p_nR
     if (p_nAttempt <= 1) {
         return;
     }
-    // The module answers every frame equally late. Had the reply just taken
-    // been the first try's, the last try's own comes as far behind it as the
-    // last write was behind the first: until then, and one reply wait more,
-    // nothing that comes in is anybody's. A full block does not end the
-    // drop: a burst may still be followed by a late reply.
+    // The module answers every frame equally late. If the reply just taken
+    // was the first try's, each later try's own follows it as far behind as
+    // that try's write followed the first, the last one p_triesSpan behind:
+    // all of them, and whatever comes in one reply wait more, are dropped.
+    // A full block does not end the drop: a burst may still be followed by
+    // a late reply.
     const auto lastReplyDue = std::chrono::steady_clock::now() + p_triesSpan;
     while (std::chrono::steady_clock::now() < lastReplyDue) {
         dropFor(p_uart, p_nHandle, kDrainWait);
