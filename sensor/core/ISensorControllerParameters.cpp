@@ -626,7 +626,9 @@ int ISensorController::flush()
     if (partly) {
         SensorConfigFile* file = known ? m_pUsrFileOperatorList[static_cast<std::size_t>(current)]
                                        : (current == -1 ? m_pFactoryFileOperator : nullptr);
-        if (file == nullptr || file->readParametersFromFile(fileValues) == 0) {
+        // A file that cannot be read, or holds nothing, has nothing to keep:
+        // nothing is written until the scheme is applied whole.
+        if (file == nullptr || file->readParametersFromFile(fileValues) == 0 || fileValues.empty()) {
             return 508;
         }
     }

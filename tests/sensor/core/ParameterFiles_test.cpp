@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
@@ -364,6 +368,50 @@ TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(morning, 0);
         EXPECT_EQ(controller.m_nCurrentParamScheme, 1) << entry.id << "," << entry.value;
+    }
+}
+
+// The scheme's file is what flush keeps after a partial switch; where it is
+// emptied, damaged or a folder by then, nothing is written, the host's value
+// stays at hand, and a scheme applied whole is saved as before.
+TEST_F(ParameterFilesTest, APartlyAppliedSchemeWhoseFileIsGoneWritesNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void(TempDir&, const std::string&)> spoil;
+    } faults[] = {
+        {"empty", [](TempDir& p_dir, const std::string& p_path) { p_dir.writeFile(p_path, ""); }},
+        {"damaged", [](TempDir& p_dir, const std::string& p_path) { p_dir.writeFile(p_path, "(1,2"); }},
+        {"folder",
+         [](TempDir& p_dir, const std::string& p_path) {
+             ::unlink(p_dir.under(p_path).c_str());
+             ::mkdir(p_dir.under(p_path).c_str(), 0755);
+         }},
+    };
+    for (const auto& fault : faults) {
+        FileController controller;
+        start(controller);
+        ASSERT_EQ(controller.switchScheme(0), 1) << fault.name;
+        refuseSecondIdOfSchemeOne(controller);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.switchScheme(1), 0) << fault.name;
+        EXPECT_EQ(controller.setParameter(1, 19), 1) << fault.name;
+        fault.spoil(m_bed.dir(), kDir + "sensor1.cfg");
+        const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+        const std::string scheme0 = m_bed.read(kDir + "sensor0.cfg");
+        EXPECT_EQ(controller.flush(), 508) << fault.name;
+        EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), factory) << fault.name;
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), scheme0) << fault.name;
+        int value = 0;
+        EXPECT_EQ(controller.getParameter(1, value), 1);
+        EXPECT_EQ(value, 19) << fault.name;
+        EXPECT_EQ(controller.switchScheme(0), 1) << fault.name;
+        EXPECT_EQ(controller.setParameter(1, 17), 1) << fault.name;
+        EXPECT_EQ(controller.flush(), 0) << fault.name;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg").find("(1,17)"), 0u) << fault.name;
+        ::rmdir(m_bed.dir().under(kDir + "sensor1.cfg").c_str());
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
     }
 }
 
