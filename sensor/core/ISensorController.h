@@ -2,10 +2,12 @@
 #define SENSOR_CORE_ISENSORCONTROLLER_H
 
 #include <atomic>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "sensor/core/PartlyAppliedScheme.h"
 #include "sensor/host/IGPIO.h"
 #include "sensor/host/IUARTController.h"
 #include "sensor/host/ModuleConfigure.h"
@@ -287,7 +289,8 @@ protected:
     // False after a scheme switch that applied only part of its file: the
     // cached values then belong to no scheme and flush keeps them out of the
     // scheme files, until the scheme is applied whole or the host sets a
-    // parameter.
+    // parameter (from then on flush writes the pairs m_objPartlyApplied
+    // names and keeps the rest of the scheme's file).
     std::atomic<bool> m_bSchemeApplied;
 
     // The three GPIO triples: m_nGPIO, m_nGPIOInfraredLight, m_nGPIODNLevel.
@@ -307,20 +310,29 @@ private:
     // True while m_bResetting stays on only because a scheme switch applied
     // part of its file (no reset had it on when that switch began).
     std::atomic<bool> m_bResettingHeld;
+    // The pairs of a partly applied scheme that flush takes from the cache.
+    PartlyAppliedScheme m_objPartlyApplied;
 
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
 
     // Applies a parameter text; false with the first failing id (and the
-    // number of pairs applied before it) when a pair was refused.
-    bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied);
+    // number of pairs applied before it) when a pair was refused. The ids
+    // applied go to p_pApplied, those whose value was not held already to
+    // p_pChanged.
+    bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied,
+                         std::set<int>* p_pApplied = nullptr, std::set<int>* p_pChanged = nullptr);
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
     int applyParameter(int p_nId, int p_nValue);
-    // The host has set the module after a partial scheme switch: the cached
-    // values are what the module holds and flush saves them again; the
-    // automatic switch resumes.
+    // The host has set the module after a partial scheme switch: flush
+    // saves again (the host's changes, and of the rest what the scheme's
+    // file holds); the automatic switch resumes.
     void keepHostValues();
+    // The values flush writes while a scheme is applied in part: the cached
+    // ones of the settled ids, the rest as p_mapFile holds it.
+    std::map<int, int> partlyAppliedValues(const std::set<int>& p_setIds, const std::set<int>& p_setSettled,
+                                           const std::map<int, int>& p_mapFile);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);

@@ -9,6 +9,7 @@
 #include "sensor/core/ParamScheme.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorConfigFile.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "technic/DVDeviceTime.h"
 #include "technic/DVFile.h"
 #include "technic/FirmwarePath.h"
@@ -63,10 +64,15 @@ int storedWindowTime(long long p_nTime)
 
 int ISensorController::setParameter(int p_nId, int p_nValue)
 {
+    // A set to the value already held changes nothing that flush writes.
+    const bool held = m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0;
     if (applyParameter(p_nId, p_nValue) == 0) {
         return 0;
     }
     if (p_nId != SensorConfigFile::kVersionId && p_nId != SensorConfigFile::kVersion2Id) {
+        if (!held) {
+            m_objPartlyApplied.settle(p_nId);
+        }
         keepHostValues();
     }
     return 1;
@@ -123,7 +129,8 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     return 1;
 }
 
-bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied)
+bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied,
+                                        std::set<int>* p_pApplied, std::set<int>* p_pChanged)
 {
     p_nApplied = 0;
     DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
@@ -133,12 +140,19 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
     int value = 0;
     for (int more = m_pSensorUserValueCache->getFirstIdValue(id, value); more != 0;
          more = m_pSensorUserValueCache->getNextIdValue(id, value)) {
+        const bool held = m_pSensorLastValueCache->isEqualToCache(id, value) != 0;
         if (applyParameter(id, value) == 0) {
             ErrorPrintf("setParameter (%d,%d) failed", id, value);
             p_nFailedId = id;
             return false;
         }
         ++p_nApplied;
+        if (p_pApplied != nullptr) {
+            p_pApplied->insert(id);
+        }
+        if (p_pChanged != nullptr && !held) {
+            p_pChanged->insert(id);
+        }
     }
     return true;
 }
@@ -147,7 +161,13 @@ int ISensorController::setParameters(const std::string& p_strText)
 {
     int failedId = 0;
     int applied = 0;
-    const bool whole = applyParameters(p_strText, failedId, applied);
+    std::set<int> changed;
+    const bool whole = applyParameters(p_strText, failedId, applied, nullptr, &changed);
+    for (int id : changed) {
+        if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id) {
+            m_objPartlyApplied.settle(id);
+        }
+    }
     if (applied > 0) {
         keepHostValues();
     }
@@ -261,13 +281,19 @@ int ISensorController::resetToLastParameters()
     }
     int failedId = 0;
     int applied = 0;
-    if (!applyParameters(text, failedId, applied)) {
+    std::set<int> appliedIds;
+    if (!applyParameters(text, failedId, applied, &appliedIds)) {
         ErrorPrintf("setParameters @resetToLastParameters failed");
+        // What it applied is the scheme's own, where the scheme is in part.
+        for (int id : appliedIds) {
+            m_objPartlyApplied.settle(id);
+        }
         if (applied == 0) {
             m_bResetting = before;  // nothing was applied
         }
         return 0;
     }
+    m_objPartlyApplied.end();
     m_bSchemeApplied = true;
     m_bResettingHeld = false;  // cleared below in any case
     const int flushed = flush();
@@ -591,10 +617,29 @@ int ISensorController::flush()
     // holds the values of no scheme: nothing is written (the factory file's
     // version pairs included) until a scheme is applied whole again.
     const bool applied = m_bSchemeApplied;
+    // After a partial switch only the pairs it applied and those the host
+    // changed since are taken from the cache; the scheme's file keeps the
+    // rest, its window included.
+    std::set<int> settled;
+    std::map<int, int> fileValues;
+    const bool partly = m_objPartlyApplied.settledIds(settled);
+    if (partly) {
+        SensorConfigFile* file = known ? m_pUsrFileOperatorList[static_cast<std::size_t>(current)]
+                                       : (current == -1 ? m_pFactoryFileOperator : nullptr);
+        // A file that cannot be read, or holds nothing, has nothing to keep:
+        // nothing is written until the scheme is applied whole.
+        if (file == nullptr || file->readParametersFromFile(fileValues) == 0 || fileValues.empty()) {
+            return 508;
+        }
+    }
     if (known) {
         int values[5] = {0, 0, 0, 0, 0};
         for (int id = 500; id <= 504; ++id) {
-            m_pSensorLastValueCache->getSensorValue(id, values[id - 500]);
+            if (!partly || settled.count(id) != 0) {
+                m_pSensorLastValueCache->getSensorValue(id, values[id - 500]);
+            } else if (fileValues.count(id) != 0) {
+                values[id - 500] = fileValues[id];
+            }
         }
         const long long start = windowTime(values[1], values[2]);
         const long long end = windowTime(values[3], values[4]);
@@ -623,13 +668,33 @@ int ISensorController::flush()
     m_pIdManager->getEspecialIdList(especial);
     std::string commonText;
     std::string especialText;
-    // A class whose values are not all at hand is not written: an empty
-    // text would drop that class from the files.
-    if (m_pSensorLastValueCache->getSensorValues(common, commonText) == 0 ||
-        m_pSensorLastValueCache->getSensorValues(especial, especialText) == 0) {
-        return 508;
+    std::string factoryText;
+    if (partly) {
+        const std::map<int, int> commonValues = partlyAppliedValues(common, settled, fileValues);
+        const std::map<int, int> especialValues = partlyAppliedValues(especial, settled, fileValues);
+        if (commonValues.empty() || especialValues.empty()) {
+            return 508;
+        }
+        commonText = SensorParameterParser::createSensorParameterString(commonValues);
+        especialText = SensorParameterParser::createSensorParameterString(especialValues);
+        // The factory file takes only especial values the module holds now.
+        std::map<int, int> factoryValues;
+        for (const std::pair<const int, int>& pair : especialValues) {
+            if (settled.count(pair.first) != 0) {
+                factoryValues.insert(pair);
+            }
+        }
+        factoryText = SensorParameterParser::createSensorParameterString(factoryValues);
+    } else {
+        // A class whose values are not all at hand is not written: an empty
+        // text would drop that class from the files.
+        if (m_pSensorLastValueCache->getSensorValues(common, commonText) == 0 ||
+            m_pSensorLastValueCache->getSensorValues(especial, especialText) == 0) {
+            return 508;
+        }
+        factoryText = especialText;
     }
-    if (m_pFactoryFileOperator->modifyParameters(especialText) == 0) {
+    if (m_pFactoryFileOperator->modifyParameters(factoryText) == 0) {
         return 508;
     }
     if (known &&
@@ -641,4 +706,23 @@ int ISensorController::flush()
         return 508;
     }
     return 0;
+}
+
+std::map<int, int> ISensorController::partlyAppliedValues(const std::set<int>& p_setIds,
+                                                          const std::set<int>& p_setSettled,
+                                                          const std::map<int, int>& p_mapFile)
+{
+    std::map<int, int> values;
+    for (int id : p_setIds) {
+        int value = 0;
+        if (p_setSettled.count(id) != 0 && m_pSensorLastValueCache->getSensorValue(id, value) != 0) {
+            values[id] = value;
+            continue;
+        }
+        const std::map<int, int>::const_iterator stored = p_mapFile.find(id);
+        if (stored != p_mapFile.end()) {
+            values[id] = stored->second;
+        }
+    }
+    return values;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <vector>
 
 #include "sensor/core/SensorConfigFile.h"
@@ -191,7 +192,9 @@ int ISensorController::switchScheme(int p_nIndex)
     const bool before = m_bResetting.exchange(true);
     int failedId = 0;
     int applied = 0;
-    if (!applyParameters(text, failedId, applied)) {
+    std::set<int> appliedIds;
+    if (!applyParameters(text, failedId, applied, &appliedIds)) {
+        m_objPartlyApplied.begin(appliedIds);
         m_bSchemeApplied = false;
         if (!before) {
             m_bResettingHeld = true;
@@ -199,6 +202,7 @@ int ISensorController::switchScheme(int p_nIndex)
         ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
         return 0;
     }
+    m_objPartlyApplied.end();
     m_bSchemeApplied = true;
     // After a partial switch that held it, m_bResetting goes off now.
     m_bResetting = m_bResettingHeld.exchange(false) ? false : before;

@@ -1265,8 +1265,8 @@ int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objMod
     // The infrared board lines are the IT1 module's only (module id 2).
     if (getSensorType() == 2) {
         m_bIsNewInfrared = optionalFlag(detail, "isNewInfrared");
-        ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, consoleOn(), true);
-        ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel, consoleOn(), true);
+        ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", m_nGPIOInfraredLight, consoleOn());
+        ModuleGpioLines::readOptional(detail, "GPIODNLevel", m_nGPIODNLevel, consoleOn());
     }
     if (port.open(m_pUARTController, device, settings, m_nRS232Handle) == 0) {
         return 0;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <functional>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
@@ -205,9 +209,9 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
 }
 
 // After a switch that applied part of its scheme the host's change reaches
-// the module; from then on flush saves what the module holds (the change
-// included), the automatic step runs again, and the change is in the
-// scheme's file at the next start.
+// the module; from then on flush saves the change and keeps the rest of the
+// scheme's file (the refused pair with its own value), the automatic step
+// runs again, and the change is in the scheme's file at the next start.
 TEST_F(ParameterFilesTest, AHostChangeAfterAPartialSwitchIsSavedAndComesBack)
 {
     {
@@ -226,7 +230,7 @@ TEST_F(ParameterFilesTest, AHostChangeAfterAPartialSwitchIsSavedAndComesBack)
         EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{1, 19}}));
         EXPECT_FALSE(controller.m_bResetting);
         EXPECT_EQ(controller.flush(), 0);
-        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,19)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
         controller.paramSchemeSwitchBody();  // scheme 0 holds the whole day
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
@@ -287,7 +291,7 @@ TEST_F(ParameterFilesTest, HostTextsAndResetsEndAPartialSwitch)
     EXPECT_EQ(controller.setParameters("(1,18)(20,4)"), 0);
     EXPECT_FALSE(controller.m_bResetting);
     EXPECT_EQ(controller.flush(), 0);
-    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,18)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,4)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,18)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,4)");
     m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
     testing::internal::CaptureStdout();
     const int again = controller.switchScheme(1);
@@ -299,6 +303,116 @@ TEST_F(ParameterFilesTest, HostTextsAndResetsEndAPartialSwitch)
     EXPECT_FALSE(controller.m_bResetting);
     EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
     EXPECT_EQ(controller.flush(), 0);
+}
+
+// Scheme 0 runs 06:00-18:00, scheme 1 18:00-24:00 with a value of its own
+// after the pair the module refuses. After the partial switch the cache
+// holds scheme 0's values from that pair on, its window among them; a host
+// change, or a set to the value held, must not carry them into scheme 1.
+TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply)
+{
+    class WindowController : public FileController {
+    public:
+        WindowController()
+        {
+            addIds(1, 3, 3);
+            setModuleValue(3, 13);
+        }
+    };
+    const std::string schemeOne = "(1,21)(2,22)(3,23)(20,3)(500,1)(501,18)(502,0)(503,24)(504,0)";
+    const struct {
+        int id;
+        int value;
+        const char* saved;
+    } cases[] = {
+        {1, 19, "(1,19)(2,22)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
+        {3, 14, "(1,21)(2,22)(3,14)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
+        // The value held (scheme 0's) changes nothing in the files.
+        {3, 13, "(1,21)(2,22)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
+        {501, 6, "(1,21)(2,22)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
+        // A window the host sets is the host's.
+        {501, 19, "(1,21)(2,22)(3,23)(500,1)(501,19)(502,0)(503,24)(504,0)(20,3)"},
+    };
+    for (const auto& entry : cases) {
+        WindowController controller;
+        start(controller);
+        m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,11)(2,12)(3,13)(20,3)(500,1)(501,6)(502,0)(503,18)(504,0)");
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", schemeOne);
+        controller.loadSchemeParamToMemory();
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        controller.setSendResult(2, 0);
+        EXPECT_EQ(controller.switchScheme(1), 0);
+        EXPECT_EQ(controller.flush(), 508);
+        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), schemeOne);
+        EXPECT_EQ(controller.setParameter(entry.id, entry.value), 1);
+        EXPECT_EQ(controller.flush(), 0) << entry.id << "," << entry.value;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), entry.saved) << entry.id << "," << entry.value;
+        int start = 0;
+        int end = 0;
+        controller.m_pParamSchemeList[1]->getStartTime(start);
+        controller.m_pParamSchemeList[1]->getEndTime(end);
+        EXPECT_EQ(start, entry.id == 501 && entry.value == 19 ? 1900 : 1800) << entry.id << "," << entry.value;
+        EXPECT_EQ(end, 2400);
+        // Scheme 0's file is untouched, and the automatic switch still
+        // picks scheme 1 at its time.
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(3,13)(20,3)(500,1)(501,6)(502,0)(503,18)(504,0)");
+        controller.m_nParamMode = 1;
+        testing::internal::CaptureStdout();
+        HostClock::setTimeOfDay(7, 0);
+        controller.paramSchemeSwitchBody();
+        const int morning = controller.m_nCurrentParamScheme;
+        HostClock::setTimeOfDay(20, 0);
+        controller.paramSchemeSwitchBody();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(morning, 0);
+        EXPECT_EQ(controller.m_nCurrentParamScheme, 1) << entry.id << "," << entry.value;
+    }
+}
+
+// The scheme's file is what flush keeps after a partial switch; where it is
+// emptied, damaged or a folder by then, nothing is written, the host's value
+// stays at hand, and a scheme applied whole is saved as before.
+TEST_F(ParameterFilesTest, APartlyAppliedSchemeWhoseFileIsGoneWritesNothing)
+{
+    const struct {
+        const char* name;
+        std::function<void(TempDir&, const std::string&)> spoil;
+    } faults[] = {
+        {"empty", [](TempDir& p_dir, const std::string& p_path) { p_dir.writeFile(p_path, ""); }},
+        {"damaged", [](TempDir& p_dir, const std::string& p_path) { p_dir.writeFile(p_path, "(1,2"); }},
+        {"folder",
+         [](TempDir& p_dir, const std::string& p_path) {
+             ::unlink(p_dir.under(p_path).c_str());
+             ::mkdir(p_dir.under(p_path).c_str(), 0755);
+         }},
+    };
+    for (const auto& fault : faults) {
+        FileController controller;
+        start(controller);
+        ASSERT_EQ(controller.switchScheme(0), 1) << fault.name;
+        refuseSecondIdOfSchemeOne(controller);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.switchScheme(1), 0) << fault.name;
+        EXPECT_EQ(controller.setParameter(1, 19), 1) << fault.name;
+        fault.spoil(m_bed.dir(), kDir + "sensor1.cfg");
+        const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+        const std::string scheme0 = m_bed.read(kDir + "sensor0.cfg");
+        EXPECT_EQ(controller.flush(), 508) << fault.name;
+        EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), factory) << fault.name;
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), scheme0) << fault.name;
+        int value = 0;
+        EXPECT_EQ(controller.getParameter(1, value), 1);
+        EXPECT_EQ(value, 19) << fault.name;
+        EXPECT_EQ(controller.switchScheme(0), 1) << fault.name;
+        EXPECT_EQ(controller.setParameter(1, 17), 1) << fault.name;
+        EXPECT_EQ(controller.flush(), 0) << fault.name;
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg").find("(1,17)"), 0u) << fault.name;
+        ::rmdir(m_bed.dir().under(kDir + "sensor1.cfg").c_str());
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    }
 }
 
 TEST_F(ParameterFilesTest, ResetToLastParametersThatAppliesNothingKeepsTheFlag)

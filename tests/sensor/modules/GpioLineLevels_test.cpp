@@ -91,6 +91,14 @@ TEST(GpioLineLevels, TheCoreDrivesAndReadsOnlyLinesWithALogicLevel)
         {"isInfrared=0;GPIO=1,2,0", {{1, 2, 1}, {1, 2, 0}, {1, 2, 1}, {1, 2, 0}}, false, {}},
         {"isInfrared=0;GPIO=1,2,5", {}, false, {"GPIO"}},
         {"isInfrared=0;GPIO=1,2,-4", {}, false, {"GPIO"}},
+        // Only three whole decimal numbers within int make a triple.
+        {"isInfrared=0;GPIO=1,2,4294967297", {}, false, {"GPIO"}},
+        {"isInfrared=0;GPIO=4294967297,2,1", {}, false, {"GPIO"}},
+        {"isInfrared=0;GPIO=1,4294967298,1", {}, false, {"GPIO"}},
+        {"isInfrared=0;GPIO=1,2,0x1", {}, false, {"GPIO"}},
+        {"isInfrared=0;GPIO=1,2,1junk", {}, false, {"GPIO"}},
+        {"isInfrared=0;GPIO= 1 , +2 , 1 ", {{1, 2, 0}, {1, 2, 1}, {1, 2, 0}, {1, 2, 1}}, false, {}},
+        {"isInfrared=1;GPIO=1,2,0x1", {}, false, {"GPIO"}},
         // Equipment kind 1 reads its filter line as the board's state.
         {"isInfrared=1;GPIO=1,2,1", {}, true, {}},
         {"isInfrared=1;GPIO=1,2,5", {}, false, {"GPIO"}},
@@ -110,6 +118,10 @@ TEST(GpioLineLevels, TheCoreDrivesAndReadsOnlyLinesWithALogicLevel)
          {},
          true,
          {"GPIO", "GPIOInfraredLight"}},
+        {"isInfrared=1;isNewInfrared=1;GPIO=1,2,0;GPIOInfraredLight=5,6,1junk;GPIODNLevel=7,8,4294967296",
+         {{1, 2, 1}, {1, 2, 0}, {1, 2, 1}, {1, 2, 0}},
+         false,
+         {"GPIOInfraredLight", "GPIODNLevel"}},
     };
     const struct {
         const char* name;
@@ -172,6 +184,31 @@ TEST(GpioLineLevels, ITNTriggerPassesUseOnlyLinesWithALogicLevel)
          {"GPIO"}},
         {full + "GPIO=3,20,1;GPIOInfraredLight=3,31,0;GPIODNLevel=3,30", {}, false, {"GPIODNLevel"}},
         {full + "GPIO=3,20,1;GPIOInfraredLight=3,31,0;GPIODNLevel=3,30,5", {}, false, {"GPIODNLevel"}},
+        // Only three whole decimal numbers within int make a triple.
+        {"isInfrared=1;GPIO=3,20,4294967297", {}, false, {"GPIO"}},
+        {"isInfrared=1;GPIO=4294967299,20,1", {}, false, {"GPIO"}},
+        {"isInfrared=1;GPIO=3,4294967316,1", {}, false, {"GPIO"}},
+        {"isInfrared=1;GPIO=3,20,0x1", {}, false, {"GPIO"}},
+        {"isInfrared=1;GPIO=3,20,1junk", {}, false, {"GPIO"}},
+        {"isInfrared=1;GPIO= 3 , 20 , +1 ", {}, true, {}},
+        {full + "GPIO=3,20,1;GPIOInfraredLight=3,31,0x1;GPIODNLevel=3,30,1",
+         {{3, 20, 0}, {3, 20, 1}},
+         true,
+         {"GPIOInfraredLight"}},
+        {full + "GPIO=3,20,1;GPIOInfraredLight=4294967299,31,0;GPIODNLevel=3,30,1",
+         {{3, 20, 0}, {3, 20, 1}},
+         true,
+         {"GPIOInfraredLight"}},
+        {full + "GPIO=3,20,1junk;GPIOInfraredLight=3,31,0;GPIODNLevel=3,30,1",
+         {{3, 31, 1}, {3, 31, 0}},
+         true,
+         {"GPIO"}},
+        {full + "GPIO=3,20,1;GPIOInfraredLight=3,31,0;GPIODNLevel=3,4294967326,1", {}, false, {"GPIODNLevel"}},
+        {full + "GPIO=3,20,1;GPIOInfraredLight=3,31,0;GPIODNLevel=3,30,1junk", {}, false, {"GPIODNLevel"}},
+        {full + "GPIO=3, 20, 1;GPIOInfraredLight= 3,31 ,0 ;GPIODNLevel=+3,30,1",
+         {{3, 31, 1}, {3, 20, 0}, {3, 31, 0}, {3, 20, 1}},
+         true,
+         {}},
     };
     for (const LineCase& entry : cases) {
         LineRig line(new ITNEmulatedLink());

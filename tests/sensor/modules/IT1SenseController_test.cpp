@@ -418,6 +418,45 @@ TEST_F(IT1Test, OnlyLinesWithALogicLevelAreDriven)
     }
 }
 
+// The family reads its filter and lamp triples as the core does: a text that
+// is not three whole decimal numbers within int leaves its line unset, and
+// the night entry that needs the line fails without driving it.
+TEST(IT1Lines, OnlyThreeWholeDecimalNumbersDriveALine)
+{
+    const struct {
+        const char* filter;
+        const char* lamp;
+        int night;
+        std::vector<FakeGPIO::LevelSet> levels;
+    } cases[] = {
+        {"3,4,1", "3,5,0", 1, {{3, 5, 1}, {3, 4, 0}}},
+        {" 3 , 4 ,+1 ", "3, 5 ,0", 1, {{3, 5, 1}, {3, 4, 0}}},
+        {"3,4,4294967297", "3,5,0", 0, {{3, 5, 1}}},
+        {"4294967299,4,1", "3,5,0", 0, {{3, 5, 1}}},
+        {"3,4294967300,1", "3,5,0", 0, {{3, 5, 1}}},
+        {"3,4,0x1", "3,5,0", 0, {{3, 5, 1}}},
+        {"3,4,1junk", "3,5,0", 0, {{3, 5, 1}}},
+        {"3,4,1", "3,5,0x1", 0, {}},
+        {"3,4,1", "3,4294967301,0", 0, {}},
+    };
+    for (const auto& entry : cases) {
+        const std::string trace = std::string(entry.filter) + " / " + entry.lamp;
+        SerialModuleRig rig;
+        ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new IT1EmulatedLink()));
+        IT1UnderTest<IT1SenseController> controller;
+        rig.attach(controller);
+        const int init = controller.initController(0, rig.module("RS232=" + emulator.slaveName() +
+                                                                     ";isInfrared=0;isNewInfrared=1;GPIO=" +
+                                                                     entry.filter + ";GPIOInfraredLight=" + entry.lamp,
+                                                                 "RS232=9600,8,1,0"));
+        EXPECT_EQ(init, 1) << trace;
+        controller.m_SensorStatus = ISensorController::InitSuccess;
+        controller.m_nDayNightSetup = 2;
+        EXPECT_EQ(controller.enterNightMode(), entry.night) << trace;
+        EXPECT_EQ(rig.fakeGpio->levelsSet(), entry.levels) << trace;
+    }
+}
+
 TEST(IT1Zoom, LensCommandsGoToTheSecondPort)
 {
     SerialModuleRig rig;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -132,7 +133,7 @@ TEST(ModuleGpioLines, ScansTriplesAndKeepsWhatATextLeavesOut)
     EXPECT_EQ(ModuleGpioLines::scan("1,20,0", lines), 3);
     EXPECT_EQ((std::vector<int>{lines[0], lines[1], lines[2]}), (std::vector<int>{1, 20, 0}));
     EXPECT_EQ(ModuleGpioLines::scan("4,x", lines), 1);
-    EXPECT_EQ((std::vector<int>{lines[0], lines[1], lines[2]}), (std::vector<int>{4, 20, 0}));
+    EXPECT_EQ((std::vector<int>{lines[0], lines[1], lines[2]}), (std::vector<int>{1, 20, 0}));
     EXPECT_EQ(ModuleGpioLines::scan("", lines), -1);
 
     ModuleParameterParser detail;
@@ -210,14 +211,52 @@ TEST(ModuleGpioLines, AnOptionalTripleQuietOrOnlyWhole)
     int missing[3] = {9, 9, 9};
     testing::internal::CaptureStdout();
     ModuleGpioLines::readOptional(detail, "GPIODNLevel", part, false);
-    ModuleGpioLines::readOptional(detail, "GPIODNLevel", whole, false, true);
-    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", infrared, false, true);
-    ModuleGpioLines::readOptional(detail, "GPIO", missing, false, true);
+    ModuleGpioLines::readOptional(detail, "GPIODNLevel", whole, false);
+    ModuleGpioLines::readOptional(detail, "GPIOInfraredLight", infrared, false);
+    ModuleGpioLines::readOptional(detail, "GPIO", missing, false);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ((std::vector<int>{part[0], part[1], part[2]}), (std::vector<int>{1, 12, 9}));
+    EXPECT_EQ((std::vector<int>{part[0], part[1], part[2]}), (std::vector<int>{9, 9, 9}));
     EXPECT_EQ((std::vector<int>{whole[0], whole[1], whole[2]}), (std::vector<int>{9, 9, 9}));
     EXPECT_EQ((std::vector<int>{infrared[0], infrared[1], infrared[2]}), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ((std::vector<int>{missing[0], missing[1], missing[2]}), (std::vector<int>{9, 9, 9}));
+}
+
+// A triple is taken only as three whole decimal numbers within int; the
+// count is that of the numbers leading the text, as sscanf gave it, so a
+// required triple fails just where it failed before.
+TEST(ModuleGpioLines, OnlyThreeWholeDecimalNumbersMakeATriple)
+{
+    const struct {
+        const char* text;
+        int count;
+        std::vector<int> lines;  // {9, 9, 9}: left as they were
+    } cases[] = {
+        {"3,20,1", 3, {3, 20, 1}},
+        {" 3 , 20 , 1 ", 3, {3, 20, 1}},
+        {"\t3,\t20,1\r\n", 3, {3, 20, 1}},
+        {"+3,-20,0", 3, {3, -20, 0}},
+        {"2147483647,-2147483648,1", 3, {INT_MAX, INT_MIN, 1}},
+        {"3,20,4294967297", 3, {9, 9, 9}},
+        {"4294967299,20,1", 3, {9, 9, 9}},
+        {"3,4294967316,1", 3, {9, 9, 9}},
+        {"3,2147483648,1", 3, {9, 9, 9}},
+        {"-2147483649,20,1", 3, {9, 9, 9}},
+        {"3,20,0x1", 3, {9, 9, 9}},
+        {"3,20,1junk", 3, {9, 9, 9}},
+        {"3,20,1,5", 3, {9, 9, 9}},
+        {"3,20,1.5", 3, {9, 9, 9}},
+        {"3,20,", 2, {9, 9, 9}},
+        {"3,,1", 1, {9, 9, 9}},
+        {"3;20;1", 1, {9, 9, 9}},
+        {"+,20,1", 0, {9, 9, 9}},
+        {"x", 0, {9, 9, 9}},
+        {"   ", -1, {9, 9, 9}},
+    };
+    for (const auto& entry : cases) {
+        int lines[3] = {9, 9, 9};
+        EXPECT_EQ(ModuleGpioLines::scan(entry.text, lines), entry.count) << entry.text;
+        EXPECT_EQ((std::vector<int>{lines[0], lines[1], lines[2]}), entry.lines) << entry.text;
+    }
 }
 
 TEST(ModuleDetail, NumbersOfTheDetailAndTheirFailureLines)
