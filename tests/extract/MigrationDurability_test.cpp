@@ -741,10 +741,8 @@ TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
         ASSERT_EQ(before.at(backup), snapshot(pristineTree()).at(backup));
         const RunResult result = sample.run();
         EXPECT_EQ(result.exitStatus, 0);
-        EXPECT_NE(result.out.find("FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.line) +
-                                  " \n"),
-                  std::string::npos)
-            << result.out;
+        const std::string line = "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.line);
+        EXPECT_NE(result.out.find(line + " \n"), std::string::npos) << result.out;
         const std::map<std::string, std::string> after = sample.tree();
         EXPECT_EQ(after.count(kDatabase), 0u);
         EXPECT_EQ(after.count(backup), 0u);
