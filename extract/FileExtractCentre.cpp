@@ -114,6 +114,8 @@ bool isValidItemName(const std::string& name)
 
 FileExtractCentre::FileExtractCentre()
     : m_bDatabaseRead(false)
+    , m_bDatabaseRowRead(false)
+    , m_bDatabaseRowMissing(false)
     , m_bRemovalsPending(false)
 {
 }
@@ -275,7 +277,7 @@ int FileExtractCentre::run()
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
         handleItem(item);
     }
-    handleGivenWayAgain();
+    countGivenWayLeft();
     bool allSaved = DVDeviceFileManager::getInstance()->saveAllXmlFile();
     finish(allSaved);
     return 1;
@@ -302,31 +304,39 @@ bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
     return false;
 }
 
-void FileExtractCentre::handleGivenWayAgain()
+void FileExtractCentre::handleGivenWayTo(const std::string& path)
 {
-    // An item that left its data to an old file whose own item then failed
-    // is handled again: the file is passed now, so the item reads its own
-    // data. One that still gives way (to a file that no item of the run
-    // passed) has its data carried by nothing: its table counts as failed.
-    std::vector<GivenWay> givenWay;
-    givenWay.swap(m_givenWay);
-    for (const GivenWay& entry : givenWay) {
-        if (isCarried(entry.path)) {
-            continue;
-        }
-        if (IConfiguerHandler::isOldFilePresent(entry.path)) {
-            m_failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
-            continue;
-        }
-        handleItem(entry.item);
-        std::vector<GivenWay> again;
-        again.swap(m_givenWay);
-        for (const GivenWay& still : again) {
-            if (!isCarried(still.path)) {
-                m_failedTables.push_back(still.item.getName() + " gave way to " + still.path);
-            }
-        }
+    // An item that left its data to this old file is handled again right
+    // after the file's own item when that item did not migrate it (it
+    // failed, or the file is only removed): the file is passed now, so the
+    // item reads its own data, and the items after it in the list still
+    // write over what it writes, as when the file is not there.
+    const std::string normalised = IConfiguerHandler::normalisedPath(path);
+    std::vector<GivenWay> waiting;
+    std::vector<GivenWay> others;
+    for (const GivenWay& entry : m_givenWay) {
+        (entry.path == normalised ? waiting : others).push_back(entry);
     }
+    if (waiting.empty()) {
+        return;
+    }
+    m_givenWay.swap(others);
+    if (isCarried(normalised)) {
+        return;
+    }
+    for (const GivenWay& entry : waiting) {
+        handleItem(entry.item);
+    }
+}
+
+void FileExtractCentre::countGivenWayLeft()
+{
+    // An item still waiting gave way to a file that no item of the run
+    // passed: nothing carried its data, and its table counts as failed.
+    for (const GivenWay& entry : m_givenWay) {
+        m_failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
+    }
+    m_givenWay.clear();
 }
 
 void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
@@ -344,6 +354,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
             passFile(path, 0, false);
+            handleGivenWayTo(path);
         }
         return;
     }
@@ -374,12 +385,19 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (mode != DATABASE_MODE) {
         passFile(path, nRet, true);
+        handleGivenWayTo(path);
         return;
+    }
+    const OldDBReaderFrame::ReadTally after = OldDBReaderFrame::getReadTally();
+    if (after.rows > before.rows) {
+        m_bDatabaseRowRead = true;
+    }
+    if (after.noRow > before.noRow) {
+        m_bDatabaseRowMissing = true;
     }
     if (nRet != 0) {
         // A table without a row for this device has nothing to lose; any
         // other failure keeps the database.
-        const OldDBReaderFrame::ReadTally after = OldDBReaderFrame::getReadTally();
         const bool onlyNoRow = after.noRow > before.noRow && after.rows == before.rows &&
                                after.failedQueries == before.failedQueries &&
                                after.databaseErrors == before.databaseErrors;
@@ -440,6 +458,13 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
                                 SqliteDBMS::describeResultCode(tally.firstDatabaseError) + ")");
     } else {
         databaseLines = m_failedTables;
+    }
+    if (databaseLines.empty() && m_bDatabaseRowMissing && !m_bDatabaseRowRead) {
+        // Its tables were read and none gave a row: nothing of it reached the
+        // new files, and it, or its backup, may be the only copy of the
+        // settings (rows under another device id, a main file that lost its
+        // rows), so neither is removed.
+        databaseLines.push_back("no row read");
     }
     if (!database.empty()) {
         if (databaseLines.empty()) {

@@ -24,10 +24,14 @@
 // earlier copy, nor to a name that the migration list can reach). The old
 // database is the one the table items used, and only when one of them read
 // it: it is kept aside (with its ".bak") when a read of it met a database
-// error or one of its tables failed for another reason than having no row for
-// the device, otherwise removed. An item whose data gave way to an old file
-// (DDNS, NTP) is handled again at the end when that file's own item failed;
-// when it still gives way, its table counts as failed.
+// error (a database without any table of its own, as an empty file opens,
+// included), when one of its tables failed for another reason than having no
+// row for the device, or when its tables were read and none gave a row;
+// otherwise removed.
+// An item whose data gave way to an old file (DDNS, NTP) is handled again
+// right after that file's own item when that item did not migrate it, before
+// the items that follow in the list; when the file is never passed, its
+// table counts as failed.
 //
 // The end is recorded first: a commit record (beside the first
 // configuration file) lists every removal and every keep-aside with its
@@ -102,7 +106,13 @@ private:
     void passFile(const std::string& path, int result, bool migrated);
     // Whether the old file's own item migrated it.
     bool isCarried(const std::string& normalisedPath) const;
-    void handleGivenWayAgain();
+    // Handles again, now, the items that gave way to the old file at path
+    // (a device path) whose item was just passed, unless that item migrated
+    // the file.
+    void handleGivenWayTo(const std::string& path);
+    // The items that gave way to a file no item of the run passed: their
+    // tables count as failed.
+    void countGivenWayLeft();
     bool planRemovals(bool allSaved, std::vector<Removal>& removals);
     // The old items that some entry of the migration list can name (each
     // with its ".bak"), normalised.
@@ -121,6 +131,10 @@ private:
     // Why the old database is kept: one line per failed table.
     std::vector<std::string> m_failedTables;
     bool m_bDatabaseRead;
+    // Whether a read of the old database gave a row, and whether one found
+    // no row (or no table) for the device.
+    bool m_bDatabaseRowRead;
+    bool m_bDatabaseRowMissing;
     std::string m_strCommitRecord;
     bool m_bRemovalsPending;
     std::vector<Removal> m_pendingRemovals;

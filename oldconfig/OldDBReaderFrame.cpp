@@ -92,7 +92,9 @@ int OldDBReaderFrame::select(const std::string& p_strStatement)
     }
     if (m_pConnection->execSQL(p_strStatement.c_str()) != 0) {
         // An older firmware's schema lacks some tables: such a table holds
-        // nothing to read, as a table without a row for the device.
+        // nothing to read, as a table without a row for the device. A
+        // database without any table of its own is no older schema: its
+        // select counts as a database error.
         SqliteDBMS* pSqlite = dynamic_cast<SqliteDBMS*>(m_pConnection);
         if (pSqlite != nullptr && pSqlite->lastStatementLacksTable()) {
             ++s_tally.noRow;

@@ -27,10 +27,12 @@ public:
     // What the reads of the old database gave so far in this process, by
     // kind: the driver compares two takes to tell what one item's reads met.
     // A database error is one that says the database itself cannot be used
-    // (cannot be opened, busy or locked, corrupt, not a database, I/O); a
+    // (cannot be opened, busy or locked, corrupt, not a database, I/O, a
+    // schema without a table of its own, as an empty file opens); a
     // statement that fails otherwise (no such column, say) is a failed query;
     // a select without a row for the device, or of a table that the database
-    // does not hold (an older schema), is no failure of the database.
+    // does not hold while it holds others (an older schema), is no failure of
+    // the database.
     struct ReadTally {
         unsigned long rows = 0;            // selects that gave rows
         unsigned long noRow = 0;           // selects that gave no row, tables missing included
@@ -59,7 +61,8 @@ public:
     // Runs one statement. 0 with the result's cursor on its first row; -309
     // when it fails (or no reader is open) or the cursor cannot be put on the
     // first row; -311 when it yields no row or reads a table that is not in
-    // the database (the result table is then empty).
+    // the database while the database holds tables of its own (the result
+    // table is then empty).
     int select(const std::string& p_strStatement);
     // The connection's one result table; every select replaces its content.
     // Only valid while open.

@@ -37,25 +37,43 @@ const long long kSlowStatementMicroseconds = 5000000;
 // hold: this text, then the name as the statement wrote it.
 const char kNoSuchTable[] = "no such table: ";
 
+// What the main schema says of a table name.
+enum SchemaAnswer {
+    kNamed,         // a table or view of that name is there
+    kNotNamed,      // none, while the schema holds tables of its own
+    kNoTables,      // none, and the schema holds no table of its own at all
+    kSchemaFailed,  // the schema could not be read
+};
+
 // Looks the name up among the tables and views of the main schema through a
 // bound parameter (names compare as SQLite compares them, ASCII case
-// ignored). SQLITE_ROW when there is one, SQLITE_DONE when not, the failure
-// otherwise.
-int findInSchema(sqlite3* db, const std::string& name)
+// ignored), and whether the schema holds any table besides SQLite's own
+// ("sqlite_..."). rc: the failure when the schema could not be read.
+SchemaAnswer findInSchema(sqlite3* db, const std::string& name, int& rc)
 {
     sqlite3_stmt* statement = nullptr;
-    int rc = sqlite3_prepare_v2(db,
-                                "select 1 from main.sqlite_master where type in ('table', 'view')"
-                                " and name = ?1 collate nocase",
-                                -1, &statement, nullptr);
+    rc = sqlite3_prepare_v2(db,
+                            "select exists (select 1 from main.sqlite_master where type in ('table', 'view')"
+                            " and name = ?1 collate nocase),"
+                            " exists (select 1 from main.sqlite_master where type = 'table'"
+                            " and name not like 'sqlite\\_%' escape '\\')",
+                            -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_bind_text(statement, 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
     }
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(statement);
     }
+    SchemaAnswer answer = kSchemaFailed;
+    if (rc == SQLITE_ROW) {
+        if (sqlite3_column_int(statement, 0) != 0) {
+            answer = kNamed;
+        } else {
+            answer = sqlite3_column_int(statement, 1) != 0 ? kNotNamed : kNoTables;
+        }
+    }
     sqlite3_finalize(statement);
-    return rc;
+    return answer;
 }
 
 [[noreturn]] void throwNotOwner(const char* operation, int owner, int tid)
@@ -68,6 +86,9 @@ int findInSchema(sqlite3* db, const std::string& name)
 }
 
 }  // namespace
+
+const int SqliteDBMS::kNoTablesResultCode;
+static_assert(SqliteDBMS::kNoTablesResultCode == SQLITE_EMPTY, "a code that SQLite does not give");
 
 SqliteDBMS::SqliteDBMS(int convertFlag)
     : m_pConnection(nullptr),
@@ -324,6 +345,7 @@ bool SqliteDBMS::isDatabaseError(int p_nResultCode)
     case SQLITE_PERM:
     case SQLITE_PROTOCOL:
     case SQLITE_FULL:
+    case kNoTablesResultCode:
         return true;
     default:
         return false;
@@ -332,6 +354,9 @@ bool SqliteDBMS::isDatabaseError(int p_nResultCode)
 
 const char* SqliteDBMS::describeResultCode(int p_nResultCode)
 {
+    if (p_nResultCode == kNoTablesResultCode) {
+        return "database holds no tables";
+    }
     return sqlite3_errstr(p_nResultCode);
 }
 
@@ -363,12 +388,20 @@ bool SqliteDBMS::lacksTable()
     if (name.empty() || db == nullptr) {
         return false;
     }
-    const int rc = findInSchema(db, name);
-    if (rc == SQLITE_DONE) {
+    int rc = SQLITE_OK;
+    switch (findInSchema(db, name, rc)) {
+    case kNotNamed:
         return true;
-    }
-    if (rc != SQLITE_ROW) {
+    case kNoTables:
+        // Not an older schema: a file without a database in it (cut to
+        // nothing, or created empty), which has nothing of its own to read.
+        m_nLastResultCode = kNoTablesResultCode;
+        return false;
+    case kSchemaFailed:
         m_nLastResultCode = rc & 0xff;
+        return false;
+    case kNamed:
+        break;
     }
     return false;
 }

@@ -45,19 +45,27 @@ public:
     // otherwise); SQLITE_CANTOPEN after a failed connect. -1 when the
     // statement did not reach SQLite (null text, no connection, conversion).
     int getLastResultCode() const;
+    // The result code of a statement that named a missing table of a
+    // database whose schema holds no table of its own (SQLITE_EMPTY, which
+    // SQLite itself does not give).
+    static const int kNoTablesResultCode = 16;
+
     // Whether a result code says that the database itself cannot be used
-    // (cannot be opened, busy or locked, corrupt, not a database, I/O, ...),
-    // as against a statement that is wrong for it.
+    // (cannot be opened, busy or locked, corrupt, not a database, I/O, no
+    // tables at all, ...), as against a statement that is wrong for it.
     static bool isDatabaseError(int p_nResultCode);
-    // SQLite's text for a result code ("database is locked", ...).
+    // SQLite's text for a result code ("database is locked", ...);
+    // "database holds no tables" for kNoTablesResultCode.
     static const char* describeResultCode(int p_nResultCode);
 
     // Whether the last statement run through this object failed because a
     // table it reads is not in the database (an older schema): SQLite
     // refused it as naming no such table, and the schema, asked for that
-    // name, holds no table or view of it. False for any other failure; when
-    // the schema cannot be read, false with that failure as the last result
-    // code.
+    // name, holds no table or view of it but holds tables of its own. False
+    // for any other failure; when the schema holds no table of its own (an
+    // empty file), false with kNoTablesResultCode as the last result code;
+    // when the schema cannot be read, false with that failure as the last
+    // result code.
     bool lastStatementLacksTable();
 
 private:

@@ -687,3 +687,140 @@ TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
 }
 
 }  // namespace
+
+namespace {
+
+// Empties every table of the old database; the tables stay.
+void emptyEveryTable(Sample& sample)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sample.root().under(kDatabase).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* names = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &names, nullptr),
+              SQLITE_OK);
+    std::string sql;
+    while (sqlite3_step(names) == SQLITE_ROW) {
+        sql += "DELETE FROM \"" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(names, 0))) + "\";";
+    }
+    sqlite3_finalize(names);
+    ASSERT_FALSE(sql.empty());
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+// An old database from which no row could be read, its backup whole: a
+// file cut to nothing (what a power cut in the old firmware's rewrite
+// leaves), one whose tables lost their rows, one that holds tables but none
+// of those the list reads. Neither it nor its backup is removed: both are
+// kept aside as they are; the old files go, and the next boot migrates
+// nothing.
+TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Sample&)> fault;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"cut to 0 bytes", [](Sample& s) { std::filesystem::resize_file(s.root().under(kDatabase), 0); },
+         "database unreadable (database holds no tables)"},
+        {"every table empty", emptyEveryTable, "no row read"},
+        {"none of the tables the list reads",
+         [](Sample& s) {
+             std::filesystem::remove(s.root().under(kDatabase));
+             execSql(s, "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b');");
+         },
+         "no row read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        c.fault(sample);
+        const std::map<std::string, std::string> before = sample.tree();
+        const std::string backup = std::string(kDatabase) + ".bak";
+        ASSERT_EQ(before.at(backup), snapshot(pristineTree()).at(backup));
+        const RunResult result = sample.run();
+        EXPECT_EQ(result.exitStatus, 0);
+        const std::string line = "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.line);
+        EXPECT_NE(result.out.find(line + " \n"), std::string::npos) << result.out;
+        const std::map<std::string, std::string> after = sample.tree();
+        EXPECT_EQ(after.count(kDatabase), 0u);
+        EXPECT_EQ(after.count(backup), 0u);
+        ASSERT_EQ(after.count(std::string(kDatabase) + ".kept"), 1u) << result.out;
+        ASSERT_EQ(after.count(backup + ".kept"), 1u) << result.out;
+        EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), before.at(kDatabase));
+        EXPECT_EQ(after.at(backup + ".kept"), before.at(backup));
+        EXPECT_EQ(after.count("/mnt/mtd/code/config_file/WebConfigure.xml"), 0u);
+        EXPECT_EQ(after.count(std::string(kDomainDir) + "/confextract.commit"), 0u);
+        // Kept aside, they are not migrated again over the settings that the
+        // camera's application changes.
+        EXPECT_GT(changeEveryNode(sample.root()), 0);
+        const std::map<std::string, std::string> changed = sample.tree();
+        const RunResult again = sample.run();
+        EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+        EXPECT_EQ(sample.tree(), changed);
+    }
+}
+
+// NTPConfigV2.xml not migrated (unparsable, or listed to be removed only):
+// the NTP table that gave way to it is read in its place, so the older
+// NTPParamConfig.xml, later in the list, still writes the node last, as in
+// a clean run.
+TEST(MigrationDurabilityTest, TableReadInThePlaceOfTheFileItGaveWayTo)
+{
+    const std::string v2 = "/mnt/mtd/code/config_file/NTPConfigV2.xml";
+    const std::string network = std::string(kDomainDir) + "/NetworkConfig.xml";
+    const auto ntpNode = [](const std::string& text) {
+        const std::string::size_type start = text.find("<NTPParamV2 ");
+        return start == std::string::npos ? std::string() : text.substr(start, text.find('\n', start) - start);
+    };
+    const std::string clean = ntpNode(cleanTree().at(network));
+    ASSERT_NE(clean.find("NTPIp=\"pool.ntp.org\""), std::string::npos) << clean;
+    struct Case {
+        const char* label;
+        std::function<void(Sample&)> fault;
+        std::string fileLine;  // what the item of NTPConfigV2.xml prints
+        bool fileKept;
+    };
+    const Case cases[] = {
+        {"unparsable",
+         [v2](Sample& s) {
+             s.root().writeFile(v2, "<?xml version=\"1.0\"?>\n<Configure name=\"NTPConfigV2\"><Con");
+         },
+         "handle " + v2 + " NTPConfigV2.xml nRet:-1 \n", true},
+        {"listed with isUpdata false",
+         [](Sample& s) {
+             std::string list = s.root().readFile(kList);
+             const std::string item = "<ConfigFile name=\"NTPConfigV2.xml\" mode=\"1\" isUpdata=\"true\" />";
+             ASSERT_NE(list.find(item), std::string::npos);
+             list.replace(list.find(item), item.size(),
+                          "<ConfigFile name=\"NTPConfigV2.xml\" mode=\"1\" isUpdata=\"false\" />");
+             s.root().writeFile(kList, list);
+         },
+         "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        c.fault(sample);
+        const RunResult result = sample.run();
+        EXPECT_EQ(result.exitStatus, 0);
+        const std::string table = "handle /mnt/mtd/code/data/config.db ntp_param nRet:0 \n";
+        const std::string::size_type first = result.out.find(table);
+        ASSERT_NE(first, std::string::npos) << result.out;
+        const std::string::size_type again = result.out.find(table, first + 1);
+        ASSERT_NE(again, std::string::npos) << result.out;
+        const std::string::size_type file = c.fileLine.empty() ? first : result.out.find(c.fileLine);
+        ASSERT_NE(file, std::string::npos) << result.out;
+        const std::string::size_type later = result.out.find("handle /mnt/mtd/code/config_file/NTPParamConfig.xml ");
+        EXPECT_LT(file, again) << result.out;
+        EXPECT_LT(again, later) << result.out;
+        EXPECT_EQ(ntpNode(sample.root().readFile(network)), clean) << result.out;
+        EXPECT_FALSE(sample.root().exists(kDatabase)) << result.out;
+        EXPECT_FALSE(sample.root().exists(std::string(kDatabase) + ".kept")) << result.out;
+        EXPECT_FALSE(sample.root().exists(v2));
+        EXPECT_EQ(sample.root().exists(v2 + ".kept"), c.fileKept);
+    }
+}
+
+}  // namespace

@@ -188,3 +188,25 @@ TEST_F(OldDBReaderFrameTest, MissingTableCountsAsNoRowAndDamageAsADatabaseError)
 }
 
 }  // namespace
+
+namespace {
+
+// A file of 0 bytes opens as a database without tables: a select of a table
+// there is a database error, not a table that an older schema lacks.
+TEST_F(OldDBReaderFrameTest, SelectInAFileOfNoBytesIsADatabaseError)
+{
+    m_oDir.writeFile("/empty.db", "");
+    OldDBReaderFrame oFrame;
+    ASSERT_EQ(oFrame.open((m_oDir.path() + "/empty.db").c_str(), 1, -4, "test"), 0);
+    int nResult = 0;
+    const OldDBReaderFrame::ReadTally oDelta = tallyOf(oFrame, "select * from ddns_param", nResult);
+    EXPECT_EQ(nResult, -309);
+    EXPECT_EQ(oDelta.noRow, 0u);
+    EXPECT_EQ(oDelta.failedQueries, 0u);
+    EXPECT_EQ(oDelta.databaseErrors, 1u);
+    oFrame.close();
+    SqliteConnectionManager::getInstance()->closeAll();
+    EXPECT_EQ(m_oDir.readFile("/empty.db"), "");
+}
+
+}  // namespace

@@ -409,3 +409,77 @@ TEST_F(SqliteDBMSTest, AStatementLacksATableOnlyWhenTheSchemaHasNone)
 }
 
 }  // namespace
+
+namespace {
+
+// A file without a table of its own (cut to nothing, or with only SQLite's
+// bookkeeping left) is no older schema: a statement naming a missing table
+// does not lack a table there, and its result code says the database
+// cannot be used.
+TEST_F(SqliteDBMSTest, NoSuchTableInADatabaseWithoutTablesOfItsOwnIsADatabaseError)
+{
+    struct Case {
+        const char* label;
+        const char* sql;  // run on a fresh file; null: a file of 0 bytes
+        bool lacksTable;
+    } cases[] = {
+        {"a file of 0 bytes", nullptr, false},
+        {"only SQLite's own table left",
+         "create table x(id integer primary key autoincrement); insert into x(id) values(7); drop table x;", false},
+        {"a view only", "create view v as select 1 as a;", false},
+        {"a table of its own", "create table other(a);", true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = "/case" + std::to_string(n++) + ".db";
+        m_dir.writeFile(name, "");
+        const std::string path = m_dir.under(name);
+        if (c.sql != nullptr) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        SqliteDBMS dbms(1);
+        ASSERT_EQ(dbms.setDBPath(path.c_str()), 1);
+        ASSERT_TRUE(dbms.connect());
+        EXPECT_EQ(dbms.execSQL("select * from ddns_param"), -1);
+        EXPECT_EQ(dbms.lastStatementLacksTable(), c.lacksTable);
+        if (c.lacksTable) {
+            EXPECT_EQ(dbms.getLastResultCode(), SQLITE_ERROR);
+            continue;
+        }
+        EXPECT_EQ(dbms.getLastResultCode(), SqliteDBMS::kNoTablesResultCode);
+        EXPECT_TRUE(SqliteDBMS::isDatabaseError(dbms.getLastResultCode()));
+        EXPECT_STREQ(SqliteDBMS::describeResultCode(dbms.getLastResultCode()), "database holds no tables");
+        if (c.sql == nullptr) {
+            EXPECT_EQ(m_dir.readFile(name), "") << "reading wrote nothing into the file";
+        }
+    }
+}
+
+// The schema is asked after SQLite refused a statement: when another process
+// locked the database in between (the schema was already known, so the
+// statement itself was refused as naming no such table), the name cannot be
+// looked up and the statement does not lack a table; the lock is its result.
+TEST_F(SqliteDBMSTest, NoSuchTableWhileTheSchemaCannotBeReadIsThatFailure)
+{
+    SqliteConnectionManager* manager = SqliteConnectionManager::getInstance();
+    manager->setBusyTimeout(20);
+    SqliteDBMS dbms(1);
+    open(dbms);
+    ASSERT_EQ(dbms.execSQL("select * from t"), 0);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(dbms.execSQL("select * from tone_arm_param"), -1);
+    EXPECT_EQ(dbms.getLastResultCode(), SQLITE_ERROR) << "refused for its name, not for the lock";
+    EXPECT_FALSE(dbms.lastStatementLacksTable());
+    EXPECT_EQ(dbms.getLastResultCode(), SQLITE_BUSY);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    manager->setBusyTimeout(SqliteConnectionManager::kDefaultBusyTimeoutMs);
+}
+
+}  // namespace
