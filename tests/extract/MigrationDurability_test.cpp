@@ -82,6 +82,8 @@ public:
         return env;
     }
     std::string countFile() const { return m_scratch.under("/count.txt"); }
+    // The shim's record of the file-changing calls (FW_SHIM_LOG_FILE).
+    std::string callLog() const { return m_scratch.under("/calls.txt"); }
 
     // Runs the migration in a child process with a busy time-out of its own.
     std::string runInProcess(int busyTimeoutMs)
@@ -648,9 +650,44 @@ TEST(MigrationDurabilityTest, TableReadWhenTheFileItGaveWayToFails)
     EXPECT_TRUE(broken.root().exists(ddns + ".kept"));
 }
 
-// Killed at each step that keeps a failed source aside (and at the removal
-// of the commit record), then run again: the end is that of one run with the
-// same faults.
+// One line of the shim's call record: "<n> <call> <path>[ <second path>]".
+struct ShimCall {
+    long n;
+    std::string call;
+    std::string paths;
+};
+
+std::vector<ShimCall> readCallLog(const std::string& path)
+{
+    std::vector<ShimCall> calls;
+    std::istringstream in(readWholeFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        ShimCall call{0, std::string(), std::string()};
+        fields >> call.n >> call.call;
+        std::getline(fields >> std::ws, call.paths);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// The count of the first call of the record that is `call` on a path that
+// ends with `suffix` (and at or after `from`); 0 when none is.
+long findCall(const std::vector<ShimCall>& calls, const std::string& call, const std::string& suffix, long from = 0)
+{
+    for (const ShimCall& c : calls) {
+        if (c.n >= from && c.call == call && c.paths.size() >= suffix.size() &&
+            c.paths.compare(c.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return c.n;
+        }
+    }
+    return 0;
+}
+
+// Killed at each step that keeps a failed source aside (and at the syncs of
+// their folders and the removal of the commit record), then run again: the
+// end is that of one run with the same faults.
 TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
 {
     const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
@@ -660,10 +697,16 @@ TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
     };
     Sample reference;
     faults(reference);
-    const RunResult counted = reference.run(reference.shim({"FW_SHIM_COUNT_FILE=" + reference.countFile()}));
+    const RunResult counted = reference.run(
+        reference.shim({"FW_SHIM_COUNT_FILE=" + reference.countFile(), "FW_SHIM_LOG_FILE=" + reference.callLog()}));
     const std::map<std::string, std::string> expected = reference.tree();
     long calls = 0;
     std::istringstream(readWholeFile(reference.countFile())) >> calls;
+    const std::vector<ShimCall> log = readCallLog(reference.callLog());
+    const long firstLink = findCall(log, "link", ".kept");
+    const long recordRemoved = findCall(log, "unlink", "/confextract.commit");
+    ASSERT_GT(firstLink, 0L) << readWholeFile(reference.callLog());
+    ASSERT_GT(recordRemoved, firstLink);
     long kept = 0;
     for (std::string::size_type at = counted.out.find(" kept as "); at != std::string::npos;
          at = counted.out.find(" kept as ", at + 1)) {
@@ -671,14 +714,15 @@ TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
     }
     ASSERT_EQ(kept, 3) << counted.out;  // the database, its backup, the time-zone file
     // The keep-asides are the last steps: a link and a removal each, then the
-    // commit record's removal.
-    for (long at = calls - 2 * kept; at <= calls; ++at) {
+    // syncs of the folders, the commit record's removal and its folder's sync.
+    EXPECT_GE(calls - firstLink, 2 * kept + 1);
+    for (long at = firstLink; at <= calls; ++at) {
         SCOPED_TRACE("killed at file-changing call " + std::to_string(at) + " of " + std::to_string(calls));
         Sample sample;
         faults(sample);
         const RunResult killed = sample.run(sample.shim({"FW_SHIM_KILL_AT=" + std::to_string(at)}));
         EXPECT_EQ(killed.exitStatus, -1);
-        EXPECT_TRUE(sample.root().exists("/mnt/mtd/code/config_file/domain/confextract.commit"));
+        EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/domain/confextract.commit"), at <= recordRemoved);
         const RunResult again = sample.run(sample.shim({}));
         EXPECT_EQ(again.exitStatus, 0);
         EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
