@@ -809,7 +809,8 @@ TEST(MigrationDurabilityTest, KilledBeforeTheFolderSyncsThenRunAgain)
 }
 
 // A folder that the run makes reaches the disk with its parent: the parent's
-// sync comes after the folder's creation and before the first file in it.
+// sync is the call right after the folder's creation, before the first file
+// in it.
 TEST(MigrationDurabilityTest, NewFolderSyncedWithItsParent)
 {
     Sample sample;
@@ -825,10 +826,10 @@ TEST(MigrationDurabilityTest, NewFolderSyncedWithItsParent)
             firstFile = c.n;
         }
     }
-    ASSERT_GT(firstFile, made);
-    const long parentSynced = findCall(log, "syncdir", "/mnt/mtd/code/config_file", made);
-    EXPECT_GT(parentSynced, made);
-    EXPECT_LT(parentSynced, firstFile) << readWholeFile(sample.callLog());
+    ASSERT_GT(firstFile, made + 1);
+    const ShimCall& next = log.at(static_cast<std::size_t>(made));  // log[n] is call n + 1
+    EXPECT_EQ(next.call, "syncdir") << readWholeFile(sample.callLog());
+    EXPECT_EQ(next.paths, sample.root().under("/mnt/mtd/code/config_file"));
 }
 
 // The sample's migration list without its last item (the Wi-Fi file), as a
