@@ -15,6 +15,7 @@
 #include "technic/SystemCommand.h"
 #include "technic/XmlFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -63,6 +64,32 @@ bool removeRegularFile(const std::string& devicePath)
     return DiskManager::removeFile(path.c_str());
 }
 
+// Whether an entry is one that the removal of old items touches: a regular
+// file, or a symbolic link (as the link).
+bool isRemovable(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
+}
+
+// Whether something is at a device path that the removal of old items never
+// touches (a folder, a device, a socket): it is left where it is.
+bool isLeftInPlace(const std::string& devicePath)
+{
+    struct stat info;
+    return ::lstat(firmwarePath(devicePath).c_str(), &info) == 0 && !isRemovable(info);
+}
+
+// Whether two device paths name the same file (not a folder): what a keep-aside
+// cut off between its link and its removal leaves.
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo;
+    struct stat secondInfo;
+    return ::lstat(firmwarePath(first).c_str(), &firstInfo) == 0 &&
+           ::lstat(firmwarePath(second).c_str(), &secondInfo) == 0 && !S_ISDIR(firstInfo.st_mode) &&
+           firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+}
+
 // Deletes an old item at a device path: a regular file, or a symbolic link
 // (the link, never what it points to). False for anything else or when it
 // cannot be removed.
@@ -70,17 +97,28 @@ bool removeOldItem(const std::string& devicePath)
 {
     const std::string path = firmwarePath(devicePath);
     struct stat info;
-    if (::lstat(path.c_str(), &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode))) {
+    if (::lstat(path.c_str(), &info) != 0 || !isRemovable(info)) {
         return false;
     }
     return ::unlink(path.c_str()) == 0;
+}
+
+// Whether a hard link failed because the file system never makes one there
+// (FAT refuses them, another file system cannot hold one, the file has as
+// many names as it can have), not because of a fault of the disk.
+bool isLinkRefused(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK;
 }
 
 // Moves the entry at one device path to another that nothing takes: a
 // second name is made for it first (an existing entry at the target is
 // never replaced), then the first name goes. Done again after a kill at any
 // point, it ends the same: a target that is already the same entry only
-// lets the first name go. A folder is renamed when the target is free.
+// lets the first name go. A folder is renamed when the target is free, and
+// so is a file where the file system refuses a second name: the target was
+// found free just before, and a rename leaves the entry under one of the two
+// names whenever it is cut off.
 bool moveAside(const std::string& from, const std::string& to)
 {
     const std::string source = firmwarePath(from);
@@ -98,7 +136,7 @@ bool moveAside(const std::string& from, const std::string& to)
         return ::rename(source.c_str(), target.c_str()) == 0;
     }
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
-        return false;
+        return isLinkRefused(errno) && ::rename(source.c_str(), target.c_str()) == 0;
     }
     return ::unlink(source.c_str()) == 0;
 }
@@ -223,16 +261,25 @@ bool FileExtractCentre::readCommitRecord()
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
     // One "<length> <path>" field starting at pos, followed by the character
     // 'after'; pos moves behind that character.
+    // A length longer than the rest of the text ends the reading at its
+    // digits, however many they are: the record is damaged.
     auto readPath = [&text](std::string::size_type& pos, char after, std::string& path) {
-        if (pos >= text.size()) {
+        const std::string::size_type size = text.size();
+        std::string::size_type end = pos;
+        std::string::size_type length = 0;
+        while (end < size && text[end] >= '0' && text[end] <= '9') {
+            const std::string::size_type digit = static_cast<std::string::size_type>(text[end] - '0');
+            if (length > (size - digit) / 10) {
+                return false;
+            }
+            length = length * 10 + digit;
+            ++end;
+        }
+        if (end == pos || end >= size || text[end] != ' ' || length == 0) {
             return false;
         }
-        const char* start = text.c_str() + pos;
-        char* end = nullptr;
-        const unsigned long length = std::strtoul(start, &end, 10);
-        const std::string::size_type pathPos = static_cast<std::string::size_type>(end - text.c_str()) + 1;
-        if (end == start || *start < '0' || *start > '9' || *end != ' ' || length == 0 ||
-            pathPos + length >= text.size() || text[pathPos + length] != after) {
+        const std::string::size_type pathPos = end + 1;
+        if (length >= size - pathPos || text[pathPos + length] != after) {
             return false;
         }
         path = text.substr(pathPos, length);
@@ -271,7 +318,7 @@ int FileExtractCentre::run()
         // the old items: only its removals are left to do.
         puts("FileExtractCentre::run completing the removals of an earlier run ");
         Singlton<SqliteConnectionManager>::getInstance()->closeAll();
-        completeRemovals(m_pendingRemovals);
+        completeRemovals(m_pendingRemovals, true);
         return 1;
     }
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
@@ -414,12 +461,16 @@ void FileExtractCentre::finish(bool p_bAllSaved)
     if (!planRemovals(p_bAllSaved, removals) || removals.empty()) {
         return;
     }
-    if (!writeCommitRecord(removals)) {
-        printf("FileExtractCentre::finish commit record %s not written, old items kept \n",
+    // Every new file is on the disk: an old item left in place would be
+    // migrated again over newer settings by every later boot. Without a
+    // record, the steps are done all the same; a kill among them only has
+    // the next boot migrate again what is still there.
+    const bool recorded = writeCommitRecord(removals);
+    if (!recorded) {
+        printf("FileExtractCentre::finish commit record %s not written, going on without it \n",
                m_strCommitRecord.c_str());
-        return;
     }
-    completeRemovals(removals);
+    completeRemovals(removals, recorded);
 }
 
 bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& removals)
@@ -485,8 +536,8 @@ bool FileExtractCentre::planRemovals(bool allSaved, std::vector<Removal>& remova
             planKeepAside(passed.path + BACKUP_SUFFIX, taken, keeps);
             continue;
         }
-        removals.push_back(Removal{'F', passed.path, std::string()});
-        removals.push_back(Removal{'F', passed.path + BACKUP_SUFFIX, std::string()});
+        planRemoval(passed.path, removals);
+        planRemoval(passed.path + BACKUP_SUFFIX, removals);
     }
     removals.insert(removals.end(), keeps.begin(), keeps.end());
     return true;
@@ -511,6 +562,15 @@ std::set<std::string> FileExtractCentre::listedPaths()
     return listed;
 }
 
+void FileExtractCentre::planRemoval(const std::string& path, std::vector<Removal>& removals)
+{
+    if (isLeftInPlace(path)) {
+        printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", path.c_str());
+        return;
+    }
+    removals.push_back(Removal{'F', path, std::string()});
+}
+
 void FileExtractCentre::planKeepAside(const std::string& path, std::set<std::string>& taken,
                                       std::vector<Removal>& removals)
 {
@@ -520,7 +580,7 @@ void FileExtractCentre::planKeepAside(const std::string& path, std::set<std::str
     for (unsigned int n = 0;; ++n) {
         const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
         const std::string normalised = IConfiguerHandler::normalisedPath(target);
-        if (taken.count(normalised) == 0 && !entryExists(target)) {
+        if (taken.count(normalised) == 0 && (!entryExists(target) || isSameFile(path, target))) {
             taken.insert(normalised);
             removals.push_back(Removal{'K', path, target});
             return;
@@ -553,12 +613,16 @@ bool FileExtractCentre::writeCommitRecord(const std::vector<Removal>& removals)
     return AtomicFileWriter::replaceFile(firmwarePath(m_strCommitRecord), text);
 }
 
-void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
+void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals, bool recorded)
 {
+    // Every folder that a step changes, whether this run or an earlier one
+    // that was cut off did it.
     std::set<std::string> directories;
     std::vector<Removal> left;
     for (const Removal& removal : removals) {
+        directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
         if (removal.kind == 'K') {
+            directories.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
             const bool present = entryExists(removal.path);
             if (!moveAside(removal.path, removal.target)) {
                 printf("FileExtractCentre::finish %s not kept aside as %s \n", removal.path.c_str(),
@@ -566,11 +630,15 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
                 left.push_back(removal);
             } else if (present) {
                 printf("FileExtractCentre::finish %s kept as %s \n", removal.path.c_str(), removal.target.c_str());
-                directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
             }
             continue;
         }
         if (!entryExists(removal.path)) {
+            continue;
+        }
+        if (isLeftInPlace(removal.path)) {
+            // Never removed, so never a step to try again.
+            printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", removal.path.c_str());
             continue;
         }
         if (!removeOldItem(removal.path)) {
@@ -582,9 +650,7 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
                 printf("rm %s failed \n", removal.path.c_str());
             }
             left.push_back(removal);
-            continue;
         }
-        directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
     }
     // The removals reach the disk before the record goes: a power cut in
     // between repeats them, never the migration.
@@ -596,6 +662,9 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
     }
     const std::string record = firmwarePath(m_strCommitRecord);
     if (left.empty()) {
+        if (!recorded) {
+            return;
+        }
         if (::unlink(record.c_str()) == 0) {
             DiskManager::syncDir(DiskManager::directoryOf(record));
         }
@@ -603,9 +672,11 @@ void FileExtractCentre::completeRemovals(const std::vector<Removal>& removals)
     }
     // What could not be done stays recorded, so the next run only tries it
     // again and migrates nothing. When the shorter record cannot be written,
-    // the whole one stays: what is done is skipped.
-    writeCommitRecord(left);
-    printf("FileExtractCentre::finish commit record %s kept \n", m_strCommitRecord.c_str());
+    // the whole one stays: what is done is skipped. A run without a record
+    // still tries to leave one for what is left.
+    if (writeCommitRecord(left) || recorded) {
+        printf("FileExtractCentre::finish commit record %s kept \n", m_strCommitRecord.c_str());
+    }
 }
 
 bool FileExtractCentre::getDeviceID(std::string& deviceId)

@@ -38,9 +38,15 @@
 // target, is written and synced after the last save and before the first
 // change, and is deleted once every one is done. A run that finds the record
 // only completes it; each step ends the same when done again after a kill.
-// A removal or keep-aside that fails stays in the record (the rest is
-// dropped from it), so later runs keep trying it and migrate nothing. A
-// commit record that cannot be written keeps every old item in place.
+// A folder in place of an old item or of its backup is never removed: a line
+// names it and it is left where it is, out of the record. A keep-aside where
+// the file system refuses a second name is a rename to the free name. A
+// removal or keep-aside that fails otherwise stays in the record (the rest
+// is dropped from it), so later runs keep trying it and migrate nothing.
+// Before the record goes, the folder of every step in it is synced, done by
+// this run or by the one that was cut off. When the commit record cannot be
+// written, the run goes on without it: each old item ends in the same order,
+// and only what a kill leaves in place is migrated again by the next run.
 class FileExtractCentre {
 public:
     FileExtractCentre();
@@ -118,10 +124,16 @@ private:
     // with its ".bak"), normalised.
     std::set<std::string> listedPaths();
     // Plans path (when something is there) to be kept aside under a name
-    // that is not in taken and holds nothing; that name is then taken.
+    // that is not in taken and holds nothing (or path's own file, a second
+    // name that a cut-off keep-aside made); that name is then taken.
     void planKeepAside(const std::string& path, std::set<std::string>& taken, std::vector<Removal>& removals);
+    // Plans the removal of an old file or its backup; what the removal never
+    // touches (a folder) is left where it is, with a line naming it.
+    void planRemoval(const std::string& path, std::vector<Removal>& removals);
     bool writeCommitRecord(const std::vector<Removal>& removals);
-    void completeRemovals(const std::vector<Removal>& removals);
+    // Does the steps in order and syncs their folders; recorded: whether the
+    // commit record of the steps is on the disk (it is deleted at the end).
+    void completeRemovals(const std::vector<Removal>& removals, bool recorded);
 
     std::string m_strDeviceId;
     std::vector<ConfigFilePathInfo> m_pathInfoList;

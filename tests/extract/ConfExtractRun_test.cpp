@@ -224,9 +224,8 @@ TEST(ConfExtractRunTest, MigrationRun)
     expected["/mnt/mtd/config/"] = std::to_string(0755);
     expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
     expected["/mnt/mtd/config/Event.xml"] = "<RootNode />\n";
-    // The folder in place of an old file cannot be removed: the commit record
-    // keeps it, so no later run migrates again.
-    expected["/mnt/mtd/config/confextract.commit"] = "confextract commit\nF 36 " + cfg + "/Subdir.xml\nend\n";
+    // The folder in place of an old file is never removed: it is left where
+    // it is, and nothing stays recorded for it.
     // Network.xml was read and no handler changed it: it is not written.
 
     const RunResult result = device.run();
@@ -249,8 +248,7 @@ TEST(ConfExtractRunTest, MigrationRun)
               "NullHandler::configuerHandler /mnt/mtd/code/config_file/LegacyPanel.xml \n"
               "handle /mnt/mtd/code/config_file/LegacyPanel.xml LegacyPanel.xml nRet:0 \n"
               // Old items are removed after the last save, not after their item.
-              "delete file  /mnt/mtd/code/config_file/Subdir.xml failed\n"
-              "FileExtractCentre::finish commit record /mnt/mtd/config/confextract.commit kept \n"
+              "FileExtractCentre::finish leave /mnt/mtd/code/config_file/Subdir.xml, neither a file nor a link \n"
               "---------- Finish ----------\n");
     EXPECT_EQ(device.tree(), expected);
     std::vector<std::string> commands;
@@ -290,8 +288,7 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         {"a directory is not deleted", {{"2", "/mnt/mtd/code/data"}, {"2", db}}, {db}, {},
          "NullHandler::configuerHandler /mnt/mtd/code/data \n"
          "handle /mnt/mtd/code/data panel_table nRet:0 \n"
-         "rm /mnt/mtd/code/data failed\n"
-         "FileExtractCentre::finish commit record /mnt/mtd/config/confextract.commit kept \n"},
+         "FileExtractCentre::finish leave /mnt/mtd/code/data, neither a file nor a link \n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -309,10 +306,6 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         expected["/hd1/"] = std::to_string(0755);
         expected["/hd1/config/"] = std::to_string(0755);
         expected["/hd1/config/Network.xml"] = "<RootNode />\n";
-        if (c.out.find("commit record") != std::string::npos) {
-            // What could not be removed stays recorded: no later run migrates.
-            expected["/mnt/mtd/config/confextract.commit"] = "confextract commit\nD 18 /mnt/mtd/code/data\nend\n";
-        }
         const RunResult result = device.run();
         EXPECT_EQ(result.exitStatus, 0);
         EXPECT_EQ(result.out, c.out + "---------- Finish ----------\n");

@@ -8,6 +8,7 @@
 #include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <ftw.h>
@@ -51,9 +52,11 @@ inline std::vector<std::string> preloadEnvironment(const std::string& library)
 
 // Runs the built confextract with args; FIRMWARE_ROOT comes from this
 // process's environment, with the entries of extraEnv ("NAME=value") added
-// or replacing. Standard output is kept in outFile.
+// or replacing. Standard output is kept in outFile. With timeoutSeconds, a
+// program still running after that long is killed (exit status -1).
 inline RunResult runConfextract(const std::vector<std::string>& args, const std::string& outFile,
-                                const std::vector<std::string>& extraEnv = std::vector<std::string>())
+                                const std::vector<std::string>& extraEnv = std::vector<std::string>(),
+                                int timeoutSeconds = 0)
 {
     const std::vector<std::string> command = childCommand(FW_BINARY_DIR "/confextract", args);
     posix_spawn_file_actions_t actions;
@@ -82,7 +85,22 @@ inline RunResult runConfextract(const std::vector<std::string>& args, const std:
     RunResult result{-1, std::string()};
     if (spawnChild(&pid, command, &actions, envp.data()) == 0) {
         int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) {
+        pid_t done = 0;
+        const int pollMs = 20;
+        for (int waited = 0; timeoutSeconds > 0 && done == 0; waited += pollMs) {
+            done = waitpid(pid, &status, WNOHANG);
+            if (done == 0 && waited >= timeoutSeconds * 1000) {
+                kill(pid, SIGKILL);
+                break;
+            }
+            if (done == 0) {
+                usleep(pollMs * 1000);
+            }
+        }
+        if (done == 0) {
+            done = waitpid(pid, &status, 0);
+        }
+        if (done == pid && WIFEXITED(status)) {
             result.exitStatus = WEXITSTATUS(status);
         }
     }

@@ -68,9 +68,10 @@ public:
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 
-    RunResult run(const std::vector<std::string>& extraEnv = std::vector<std::string>())
+    RunResult run(const std::vector<std::string>& extraEnv = std::vector<std::string>(), int timeoutSeconds = 0)
     {
-        return runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), extraEnv);
+        return runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), extraEnv,
+                              timeoutSeconds);
     }
 
     // The shim's settings for a run on this tree ("NAME=value" each).
@@ -82,6 +83,8 @@ public:
         return env;
     }
     std::string countFile() const { return m_scratch.under("/count.txt"); }
+    // The shim's record of the file-changing calls (FW_SHIM_LOG_FILE).
+    std::string callLog() const { return m_scratch.under("/calls.txt"); }
 
     // Runs the migration in a child process with a busy time-out of its own.
     std::string runInProcess(int busyTimeoutMs)
@@ -233,12 +236,12 @@ TEST(MigrationDurabilityTest, FullDiskKeepsEveryOldItemUntilARunSucceeds)
                                                                "FW_SHIM_FAIL_AT=" + std::to_string(at),
                                                                std::string("FW_SHIM_FAIL_LATER=") + (stays ? "1" : "0")}));
                 EXPECT_EQ(full.exitStatus, 0);
-                // Either the run could not save (a new file or the commit
-                // record) and kept every old item, or the failed write was
-                // not one the migration needed (a reader's write-back of an
-                // old file) and the run completed.
-                const bool kept = full.out.find("FileExtractCentre::finish keep ") != std::string::npos ||
-                                  full.out.find("not written, old items kept") != std::string::npos;
+                // Either the run could not save a new file and kept every
+                // old item, or the failed write was not one the migration
+                // needed (a reader's write-back of an old file, the commit
+                // record, which the run goes on without) and the run
+                // completed.
+                const bool kept = full.out.find("FileExtractCentre::finish keep ") != std::string::npos;
                 if (kept) {
                     expectOldItemsKept(sample.tree());
                 } else {
@@ -648,9 +651,44 @@ TEST(MigrationDurabilityTest, TableReadWhenTheFileItGaveWayToFails)
     EXPECT_TRUE(broken.root().exists(ddns + ".kept"));
 }
 
-// Killed at each step that keeps a failed source aside (and at the removal
-// of the commit record), then run again: the end is that of one run with the
-// same faults.
+// One line of the shim's call record: "<n> <call> <path>[ <second path>]".
+struct ShimCall {
+    long n;
+    std::string call;
+    std::string paths;
+};
+
+std::vector<ShimCall> readCallLog(const std::string& path)
+{
+    std::vector<ShimCall> calls;
+    std::istringstream in(readWholeFile(path));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        ShimCall call{0, std::string(), std::string()};
+        fields >> call.n >> call.call;
+        std::getline(fields >> std::ws, call.paths);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// The count of the first call of the record that is `call` on a path that
+// ends with `suffix` (and at or after `from`); 0 when none is.
+long findCall(const std::vector<ShimCall>& calls, const std::string& call, const std::string& suffix, long from = 0)
+{
+    for (const ShimCall& c : calls) {
+        if (c.n >= from && c.call == call && c.paths.size() >= suffix.size() &&
+            c.paths.compare(c.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return c.n;
+        }
+    }
+    return 0;
+}
+
+// Killed at each step that keeps a failed source aside (and at the syncs of
+// their folders and the removal of the commit record), then run again: the
+// end is that of one run with the same faults.
 TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
 {
     const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
@@ -660,10 +698,16 @@ TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
     };
     Sample reference;
     faults(reference);
-    const RunResult counted = reference.run(reference.shim({"FW_SHIM_COUNT_FILE=" + reference.countFile()}));
+    const RunResult counted = reference.run(
+        reference.shim({"FW_SHIM_COUNT_FILE=" + reference.countFile(), "FW_SHIM_LOG_FILE=" + reference.callLog()}));
     const std::map<std::string, std::string> expected = reference.tree();
     long calls = 0;
     std::istringstream(readWholeFile(reference.countFile())) >> calls;
+    const std::vector<ShimCall> log = readCallLog(reference.callLog());
+    const long firstLink = findCall(log, "link", ".kept");
+    const long recordRemoved = findCall(log, "unlink", "/confextract.commit");
+    ASSERT_GT(firstLink, 0L) << readWholeFile(reference.callLog());
+    ASSERT_GT(recordRemoved, firstLink);
     long kept = 0;
     for (std::string::size_type at = counted.out.find(" kept as "); at != std::string::npos;
          at = counted.out.find(" kept as ", at + 1)) {
@@ -671,14 +715,15 @@ TEST(MigrationDurabilityTest, KilledWhileKeepingAsideThenRunAgain)
     }
     ASSERT_EQ(kept, 3) << counted.out;  // the database, its backup, the time-zone file
     // The keep-asides are the last steps: a link and a removal each, then the
-    // commit record's removal.
-    for (long at = calls - 2 * kept; at <= calls; ++at) {
+    // syncs of the folders, the commit record's removal and its folder's sync.
+    EXPECT_GE(calls - firstLink, 2 * kept + 1);
+    for (long at = firstLink; at <= calls; ++at) {
         SCOPED_TRACE("killed at file-changing call " + std::to_string(at) + " of " + std::to_string(calls));
         Sample sample;
         faults(sample);
         const RunResult killed = sample.run(sample.shim({"FW_SHIM_KILL_AT=" + std::to_string(at)}));
         EXPECT_EQ(killed.exitStatus, -1);
-        EXPECT_TRUE(sample.root().exists("/mnt/mtd/code/config_file/domain/confextract.commit"));
+        EXPECT_EQ(sample.root().exists("/mnt/mtd/code/config_file/domain/confextract.commit"), at <= recordRemoved);
         const RunResult again = sample.run(sample.shim({}));
         EXPECT_EQ(again.exitStatus, 0);
         EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
@@ -820,6 +865,333 @@ TEST(MigrationDurabilityTest, TableReadInThePlaceOfTheFileItGaveWayTo)
         EXPECT_FALSE(sample.root().exists(std::string(kDatabase) + ".kept")) << result.out;
         EXPECT_FALSE(sample.root().exists(v2));
         EXPECT_EQ(sample.root().exists(v2 + ".kept"), c.fileKept);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+const char* const kRecord = "/mnt/mtd/code/config_file/domain/confextract.commit";
+const char* const kWifi = "/mnt/mtd/code/config_file/WifiParamConfig.xml";
+
+// The folders of the steps of a commit record ("<kind> <length> <path>", a
+// keep-aside with "<length> <target>" behind), as device paths.
+std::set<std::string> recordFolders(const std::string& text)
+{
+    std::set<std::string> folders;
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);  // the header
+    while (std::getline(in, line) && line != "end") {
+        std::string::size_type pos = 2;
+        while (pos < line.size()) {
+            const std::string::size_type space = line.find(' ', pos);
+            const std::size_t length = std::stoul(line.substr(pos, space - pos));
+            const std::string path = line.substr(space + 1, length);
+            folders.insert(path.substr(0, path.rfind('/')));
+            pos = space + 1 + length + 1;
+        }
+    }
+    return folders;
+}
+
+// Killed after the last step of the end and before the first folder sync,
+// then run again: the re-run finds every step done, and still syncs the
+// folder of each before the record goes.
+TEST(MigrationDurabilityTest, KilledBeforeTheFolderSyncsThenRunAgain)
+{
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    Sample reference;
+    reference.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+    reference.run(reference.shim({"FW_SHIM_LOG_FILE=" + reference.callLog()}));
+    const std::vector<ShimCall> log = readCallLog(reference.callLog());
+    const std::string root = reference.root().path();
+    const long recordWritten = findCall(log, "rename", std::string(kRecord));
+    const long recordRemoved = findCall(log, "unlink", std::string(kRecord));
+    ASSERT_GT(recordWritten, 0L);
+    ASSERT_GT(recordRemoved, recordWritten);
+    long lastStep = 0;
+    for (const ShimCall& c : log) {
+        if (c.n > recordWritten && c.n < recordRemoved && (c.call == "unlink" || c.call == "link")) {
+            lastStep = c.n;
+        }
+    }
+    ASSERT_GT(lastStep, recordWritten);
+    ASSERT_EQ(log.at(static_cast<std::size_t>(lastStep)).call, "syncdir");  // log[n] is call n + 1
+
+    Sample sample;
+    sample.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+    const RunResult killed = sample.run(sample.shim({"FW_SHIM_KILL_AT=" + std::to_string(lastStep + 1)}));
+    ASSERT_EQ(killed.exitStatus, -1);
+    const std::set<std::string> folders = recordFolders(sample.root().readFile(kRecord));
+    // The database's, the old files' of both modes, the kept file's.
+    for (const char* folder : {"/mnt/mtd/code/data", "/mnt/mtd/code/config_file", "/hd1/program/config"}) {
+        EXPECT_EQ(folders.count(folder), 1u) << folder;
+    }
+    const RunResult again = sample.run(sample.shim({"FW_SHIM_LOG_FILE=" + sample.callLog()}));
+    EXPECT_NE(again.out.find("completing the removals of an earlier run"), std::string::npos) << again.out;
+    const std::vector<ShimCall> rerun = readCallLog(sample.callLog());
+    const long removed = findCall(rerun, "unlink", std::string(kRecord));
+    ASSERT_GT(removed, 0L) << again.out;
+    for (const std::string& folder : folders) {
+        bool synced = false;
+        for (const ShimCall& c : rerun) {
+            synced = synced || (c.n < removed && c.call == "syncdir" && c.paths == sample.root().under(folder));
+        }
+        EXPECT_TRUE(synced) << folder << " not synced before the record's removal\n"
+                            << readWholeFile(sample.callLog());
+    }
+    EXPECT_EQ(sample.tree(), reference.tree()) << again.out;
+}
+
+// A folder that the run makes reaches the disk with its parent: the parent's
+// sync is the call right after the folder's creation, before the first file
+// in it.
+TEST(MigrationDurabilityTest, NewFolderSyncedWithItsParent)
+{
+    Sample sample;
+    const std::string domain = kDomainDir;
+    ASSERT_FALSE(sample.root().exists(domain));
+    sample.run(sample.shim({"FW_SHIM_LOG_FILE=" + sample.callLog()}));
+    const std::vector<ShimCall> log = readCallLog(sample.callLog());
+    const long made = findCall(log, "mkdir", domain);
+    ASSERT_GT(made, 0L) << readWholeFile(sample.callLog());
+    long firstFile = 0;
+    for (const ShimCall& c : log) {
+        if (firstFile == 0 && c.call == "open" && c.paths.find(sample.root().under(domain) + "/") == 0) {
+            firstFile = c.n;
+        }
+    }
+    ASSERT_GT(firstFile, made + 1);
+    const ShimCall& next = log.at(static_cast<std::size_t>(made));  // log[n] is call n + 1
+    EXPECT_EQ(next.call, "syncdir") << readWholeFile(sample.callLog());
+    EXPECT_EQ(next.paths, sample.root().under("/mnt/mtd/code/config_file"));
+}
+
+// The sample's migration list without its last item (the Wi-Fi file), as a
+// firmware before the one that adds it has it.
+void dropWifiFromTheList(Sample& sample)
+{
+    std::string list = sample.root().readFile(kList);
+    const std::string::size_type at = list.find("\t\t<ConfigFile name=\"WifiParamConfig.xml\"");
+    ASSERT_NE(at, std::string::npos);
+    list.erase(at, list.find('\n', at) + 1 - at);
+    sample.root().writeFile(kList, list);
+}
+
+// Steps that can never succeed leave no commit record behind: a folder in
+// place of an old item or its backup is left where it is, a keep-aside where
+// the file system refuses hard links is a rename. A later firmware whose list
+// adds an item then migrates it. A keep-aside that fails for a fault of the
+// disk (EIO) stays recorded, as the next run must try it again.
+TEST(MigrationDurabilityTest, StepsThatCanNeverSucceedLeaveNoRecord)
+{
+    const std::string smtpBackup = "/mnt/mtd/code/config_file/SMTPParamConfig.xml.bak";
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string webBytes = "<?xml version=\"1.0\"?>\n<Configure name=\"WebConfigure\"><Con";
+    const auto linkFails = [](int error) {
+        return std::vector<std::string>{"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_PATH=/mnt/mtd/code/config_file/",
+                                        "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)};
+    };
+    struct Case {
+        const char* label;
+        std::function<void(Sample&)> fault;
+        std::vector<std::string> shim;
+        std::string line;   // a line of the first run
+        std::string kept;   // a path that must hold what it held before the run (a folder: "<path>/inside")
+        bool recordKept;
+    };
+    const auto brokenWeb = [web, webBytes](Sample& s) { s.root().writeFile(web, webBytes); };
+    const Case cases[] = {
+        {"a folder at an old file's backup", [smtpBackup](Sample& s) { s.root().writeFile(smtpBackup + "/inside", "x"); },
+         {}, "FileExtractCentre::finish leave " + smtpBackup + ", neither a file nor a link \n",
+         smtpBackup + "/inside", false},
+        {"a folder named by an entry that is not migrated",
+         [](Sample& s) {
+             s.root().writeFile("/mnt/mtd/code/config_file/OldFolder/inside", "x");
+             std::string list = s.root().readFile(kList);
+             const std::string entry = "\t\t<ConfigFile name=\"OldFolder\" mode=\"1\" isUpdata=\"false\" />\n";
+             list.insert(list.find("\t</ConfigFileXmlList>"), entry);
+             s.root().writeFile(kList, list);
+         },
+         {}, "FileExtractCentre::finish leave /mnt/mtd/code/config_file/OldFolder, neither a file nor a link \n",
+         "/mnt/mtd/code/config_file/OldFolder/inside", false},
+        {"hard links refused (EPERM)", brokenWeb, linkFails(EPERM), "kept as " + web + ".kept \n", web + ".kept",
+         false},
+        {"hard links refused (EOPNOTSUPP)", brokenWeb, linkFails(EOPNOTSUPP), "kept as " + web + ".kept \n",
+         web + ".kept", false},
+        {"hard links refused (EXDEV)", brokenWeb, linkFails(EXDEV), "kept as " + web + ".kept \n", web + ".kept",
+         false},
+        {"too many links (EMLINK)", brokenWeb, linkFails(EMLINK), "kept as " + web + ".kept \n", web + ".kept", false},
+        {"a link that fails on the disk (EIO)", brokenWeb, linkFails(EIO), web + " not kept aside as " + web + ".kept \n",
+         web, true},
+        {"an earlier run's record of a folder's removal",
+         [smtpBackup](Sample& s) {
+             s.root().writeFile(smtpBackup + "/inside", "x");
+             s.root().writeFile(kRecord, "confextract commit\nF " + std::to_string(smtpBackup.size()) + " " +
+                                             smtpBackup + "\nend\n");
+         },
+         {}, "FileExtractCentre::finish leave " + smtpBackup + ", neither a file nor a link \n",
+         smtpBackup + "/inside", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        dropWifiFromTheList(sample);
+        c.fault(sample);
+        const std::string keptBytes = c.kept == web + ".kept" ? webBytes : sample.root().readFile(c.kept);
+        const RunResult first = sample.run(c.shim.empty() ? std::vector<std::string>() : sample.shim(c.shim));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find(c.line), std::string::npos) << first.out;
+        EXPECT_EQ(sample.root().exists(kRecord), c.recordKept) << first.out;
+        EXPECT_EQ(sample.root().readFile(c.kept), keptBytes);
+        ASSERT_TRUE(sample.root().exists(kWifi));
+
+        // The next firmware's list adds the Wi-Fi file.
+        std::filesystem::copy_file(pristineTree() + kList, sample.root().under(kList),
+                                   std::filesystem::copy_options::overwrite_existing);
+        const RunResult second = sample.run();
+        EXPECT_EQ(second.exitStatus, 0);
+        const bool wifiMigrated = second.out.find("handle " + std::string(kWifi) + " WifiParamConfig.xml nRet:0 \n") !=
+                                  std::string::npos;
+        EXPECT_EQ(wifiMigrated, !c.recordKept) << second.out;
+        EXPECT_EQ(sample.root().exists(kWifi), c.recordKept);
+        // A recorded keep-aside is done by the next run.
+        EXPECT_EQ(sample.root().readFile(c.recordKept ? c.kept + ".kept" : c.kept), keptBytes);
+        EXPECT_EQ(second.out.find(" nRet:-"), std::string::npos) << second.out;
+    }
+}
+
+// A commit record whose length field is longer than what is left of its
+// text, a number past the size type included: the run names the record
+// unreadable at once, changes nothing and neither crashes nor grows.
+TEST(MigrationDurabilityTest, RecordWithALengthPastItsTextIsUnreadable)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const char* const lengths[] = {
+        "18446744073709551592",  // 2^64 - 24: wraps to 24 before the path
+        "18446744073709551615",  // 2^64 - 1
+        "18446744073709551616",  // 2^64
+        "4294967272",            // 2^32 - 24: ten digits
+        "4294967295",
+        "99999999999999999999999999",
+        "61",                    // one past the end
+    };
+    for (const char* length : lengths) {
+        for (const char* kind : {"F", "K"}) {
+            const std::string text = std::string("confextract commit\n") + kind + " " +
+                                     (std::string(kind) == "K" ? std::to_string(web.size()) + " " + web + " " : "") +
+                                     length + " " + web + "\nF 3 /xy\nend\n";
+            SCOPED_TRACE(text);
+            Sample sample;
+            sample.root().writeFile(kRecord, text);
+            const RunResult result = sample.run(std::vector<std::string>(), 20);
+            EXPECT_EQ(result.exitStatus, 0) << result.out;
+            EXPECT_NE(result.out.find("FileExtractCentre::init commit record " + std::string(kRecord) +
+                                      " unreadable \n"),
+                      std::string::npos)
+                << result.out;
+            EXPECT_NE(result.out.find("init failed "), std::string::npos) << result.out;
+            expectOldItemsKept(sample.tree());
+            EXPECT_EQ(sample.root().readFile(kRecord), text);
+        }
+    }
+}
+
+// The commit record cannot be written (the disk full for it, or its sync
+// fails) once every new file is saved: the run goes on without it and ends
+// every old item, so later boots migrate nothing over the user's changes.
+TEST(MigrationDurabilityTest, CameraLifeWithACommitRecordThatCannotBeWritten)
+{
+    const auto recordFails = [](const char* kind, int error) {
+        return std::vector<std::string>{std::string("FW_SHIM_FAIL_CALLS=") + kind, "FW_SHIM_FAIL_PATH=confextract.commit",
+                                        "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)};
+    };
+    const std::string line = "FileExtractCentre::finish commit record " + std::string(kRecord) +
+                             " not written, going on without it \n";
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const auto brokenTimeZone = [timeZone](Sample& s) {
+        s.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+    };
+    const LifeCase cases[] = {
+        {"the record's write meets a full disk (ENOSPC)", [](Sample&) {}, recordFails("write", ENOSPC), {}, "", line},
+        {"the record's sync fails (EIO)", [](Sample&) {}, recordFails("fsync", EIO), {}, "", line},
+        {"no record, and a file kept aside", brokenTimeZone, recordFails("write", ENOSPC), {}, timeZone, line},
+    };
+    for (const LifeCase& c : cases) {
+        liveThrough(c);
+    }
+}
+
+// Without a record, a kill among the steps of the end leaves the rest in
+// place: the next boot migrates those again, and the tree ends as one run
+// that was not cut off (a kept copy is not made twice), but for the backup
+// of an item whose removal came just before the kill: nothing reads it once
+// its item is gone.
+TEST(MigrationDurabilityTest, KilledWithoutARecordThenRunAgain)
+{
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const std::vector<std::string> noRecord = {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=confextract.commit",
+                                               "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
+    Sample reference;
+    reference.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+    std::vector<std::string> logged = noRecord;
+    logged.push_back("FW_SHIM_LOG_FILE=" + reference.callLog());
+    const RunResult counted = reference.run(reference.shim(logged));
+    ASSERT_NE(counted.out.find("not written, going on without it"), std::string::npos) << counted.out;
+    const std::map<std::string, std::string> expected = reference.tree();
+    EXPECT_EQ(expected.count(kRecord), 0u);
+    const std::vector<ShimCall> log = readCallLog(reference.callLog());
+    const long firstRemoval = findCall(log, "unlink", "/mnt/mtd/code/data/config.db");
+    const long firstLink = findCall(log, "link", ".kept");
+    ASSERT_GT(firstRemoval, 0L);
+    ASSERT_GT(firstLink, firstRemoval);
+    // A few removals, the database's first, then every call of the keep-aside
+    // and the folder syncs.
+    std::set<long> killAt = {firstRemoval, firstRemoval + 1, (firstRemoval + firstLink) / 2, firstLink - 1};
+    for (long at = firstLink; at <= static_cast<long>(log.size()); ++at) {
+        killAt.insert(at);
+    }
+    for (long at : killAt) {
+        SCOPED_TRACE("killed at file-changing call " + std::to_string(at) + " of " + std::to_string(log.size()));
+        Sample sample;
+        sample.root().writeFile(timeZone, "<Configure name=\"TimeZoneSettingConfig\"><Con");
+        std::vector<std::string> killed = noRecord;
+        killed.push_back("FW_SHIM_KILL_AT=" + std::to_string(at));
+        EXPECT_EQ(sample.run(sample.shim(killed)).exitStatus, -1);
+        const RunResult again = sample.run();
+        EXPECT_EQ(again.exitStatus, 0);
+        std::map<std::string, std::string> tree = sample.tree();
+        for (auto entry = tree.begin(); entry != tree.end();) {
+            const std::string& path = entry->first;
+            const bool strayBackup = expected.count(path) == 0 && path.size() > 4 &&
+                                     path.compare(path.size() - 4, 4, ".bak") == 0 &&
+                                     tree.count(path.substr(0, path.size() - 4)) == 0;
+            entry = strayBackup ? tree.erase(entry) : std::next(entry);
+        }
+        EXPECT_EQ(tree, expected) << again.out;
+    }
+}
+
+// An old item reached through a symbolic link: the link goes, what it points
+// to stays as it was, and nothing stays recorded.
+TEST(MigrationDurabilityTest, OldItemThroughALinkEndsWithTheLinkGone)
+{
+    for (const std::string& item : {std::string("/mnt/mtd/code/config_file/WebConfigure.xml"), std::string(kDatabase)}) {
+        SCOPED_TRACE(item);
+        Sample sample;
+        const std::string bytes = sample.root().readFile(item);
+        linkElsewhere(sample, item);
+        const std::string target = "/mnt/mtd/store" + item.substr(item.rfind('/'));
+        const RunResult result = sample.run();
+        EXPECT_EQ(result.exitStatus, 0);
+        struct stat info;
+        EXPECT_NE(::lstat(sample.root().under(item).c_str(), &info), 0) << result.out;
+        EXPECT_EQ(sample.root().readFile(target), bytes);
+        EXPECT_FALSE(sample.root().exists(kRecord)) << result.out;
     }
 }
 

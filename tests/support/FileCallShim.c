@@ -5,16 +5,24 @@
  *   FW_SHIM_ROOT         folder whose files count (required; nothing counts without it)
  *   FW_SHIM_KILL_AT=N    SIGKILL before the N-th counted call (1-based)
  *   FW_SHIM_FAIL_AT=N    the N-th counted call of the kinds in FW_SHIM_FAIL_CALLS fails
- *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,open,fsync,unlink
- *                        (rename: renames and links; unlink: unlink and remove)
+ *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,unlink
+ *                        (rename: renames and links; link: links only; unlink: unlink and remove)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
  *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full)
+ *   FW_SHIM_FAIL_PATH    only calls on a path holding this text are of the failing kinds
+ *                        (for a write or a sync: the path the file or folder was opened by)
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
+ *   FW_SHIM_LOG_FILE     every counted call that is made is added there as a line
+ *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
+ *                        fsync, syncdir, rename, link, unlink, remove, rmdir, mkdir, fchmod,
+ *                        fchown), with " failed" behind a call made to fail
  *
- * Counted: opens that create or truncate, writes and syncs of files opened
- * for writing, renames, links, removals, folder creations, mode and owner changes.
- * fsync and fdatasync only count: they do not sync (a kill loses nothing the
- * kernel holds, and the tests run many times faster). */
+ * Counted: opens that create or truncate, writes of files opened for writing,
+ * syncs of those files and of any file or folder opened under the folder (a
+ * folder's sync is "syncdir"), renames, links, removals, folder creations,
+ * mode and owner changes. fsync and fdatasync only count: they do not sync (a
+ * kill loses nothing the kernel holds, and the tests run many times
+ * faster). */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
@@ -29,7 +37,9 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum { KIND_OPEN = 1, KIND_WRITE = 2, KIND_RENAME = 4, KIND_FSYNC = 8, KIND_OTHER = 16, KIND_UNLINK = 32 };
+enum { KIND_OPEN = 1, KIND_WRITE = 2, KIND_RENAME = 4, KIND_FSYNC = 8, KIND_OTHER = 16, KIND_UNLINK = 32, KIND_LINK = 64 };
+/* What an open file descriptor under the folder is. */
+enum { FD_NONE = 0, FD_WRITING = 1, FD_READING = 2 };
 enum { MAX_FDS = 4096 };
 
 static const char* s_root;
@@ -43,6 +53,11 @@ static const char* s_countFile;
 static long s_counted;
 static long s_failCounted;
 static unsigned char s_tracked[MAX_FDS];
+static const char* s_failPath;
+static int s_logFd = -1;
+/* The path each tracked descriptor was opened by (kept when the log or the
+ * failing path needs it). */
+static char* s_paths[MAX_FDS];
 
 static long envNumber(const char* name)
 {
@@ -61,14 +76,27 @@ __attribute__((constructor)) static void shimStart(void)
         s_failErrno = (int)envNumber("FW_SHIM_FAIL_ERRNO");
     }
     const char* kinds = getenv("FW_SHIM_FAIL_CALLS");
-    if (kinds != NULL) {
-        s_failKinds |= strstr(kinds, "write") != NULL ? KIND_WRITE : 0;
-        s_failKinds |= strstr(kinds, "rename") != NULL ? KIND_RENAME : 0;
-        s_failKinds |= strstr(kinds, "open") != NULL ? KIND_OPEN : 0;
-        s_failKinds |= strstr(kinds, "fsync") != NULL ? KIND_FSYNC : 0;
-        s_failKinds |= strstr(kinds, "unlink") != NULL ? KIND_UNLINK : 0;
+    while (kinds != NULL && *kinds != '\0') {
+        const size_t length = strcspn(kinds, ",");
+        static const struct {
+            const char* name;
+            int kinds;
+        } names[] = {{"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
+                     {"open", KIND_OPEN},     {"fsync", KIND_FSYNC},               {"unlink", KIND_UNLINK}};
+        for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
+            if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
+                s_failKinds |= names[i].kinds;
+            }
+        }
+        kinds += length + (kinds[length] == ',' ? 1 : 0);
     }
+    s_failPath = getenv("FW_SHIM_FAIL_PATH");
     s_countFile = getenv("FW_SHIM_COUNT_FILE");
+    const char* logFile = getenv("FW_SHIM_LOG_FILE");
+    if (logFile != NULL) {
+        int (*realOpen)(const char*, int, ...) = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+        s_logFd = realOpen(logFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    }
 }
 
 __attribute__((destructor)) static void shimEnd(void)
@@ -103,30 +131,70 @@ static int trackedFd(int fd)
     return fd >= 0 && fd < MAX_FDS && __atomic_load_n(&s_tracked[fd], __ATOMIC_SEQ_CST) != 0;
 }
 
-static void track(int fd, int on)
+static int writingFd(int fd)
+{
+    return fd >= 0 && fd < MAX_FDS && __atomic_load_n(&s_tracked[fd], __ATOMIC_SEQ_CST) == FD_WRITING;
+}
+
+static void track(int fd, int what, const char* path)
 {
     if (fd >= 0 && fd < MAX_FDS) {
-        __atomic_store_n(&s_tracked[fd], (unsigned char)(on ? 1 : 0), __ATOMIC_SEQ_CST);
+        __atomic_store_n(&s_tracked[fd], (unsigned char)what, __ATOMIC_SEQ_CST);
+        char* kept = what != FD_NONE && (s_logFd >= 0 || s_failPath != NULL) ? strdup(path) : NULL;
+        free(__atomic_exchange_n(&s_paths[fd], kept, __ATOMIC_SEQ_CST));
     }
 }
 
-/* One counted call: kills the process at the chosen call; returns non-zero
- * (errno set) when the call is to fail. */
-static int counted(int kind)
+static const char* pathOf(int fd)
+{
+    const char* path = fd >= 0 && fd < MAX_FDS ? __atomic_load_n(&s_paths[fd], __ATOMIC_SEQ_CST) : NULL;
+    return path != NULL ? path : "?";
+}
+
+static void logCall(long n, const char* call, const char* path, const char* second, int failed)
+{
+    if (s_logFd < 0) {
+        return;
+    }
+    static ssize_t (*realWrite)(int, const void*, size_t);
+    if (realWrite == NULL) {
+        realWrite = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    }
+    char line[8192];
+    const int length = snprintf(line, sizeof(line), "%ld %s %s%s%s%s\n", n, call, path, second != NULL ? " " : "",
+                                second != NULL ? second : "", failed ? " failed" : "");
+    if (length > 0 && realWrite(s_logFd, line, (size_t)length < sizeof(line) ? (size_t)length : sizeof(line) - 1) < 0) {
+        /* nothing to do */
+    }
+}
+
+/* One counted call (call: its name in the log; second: the second path of a
+ * rename or link, or NULL): kills the process at the chosen call; returns
+ * non-zero (errno set) when the call is to fail. */
+static int countedCall(int kind, const char* call, const char* path, const char* second)
 {
     const long n = __atomic_add_fetch(&s_counted, 1, __ATOMIC_SEQ_CST);
     if (s_killAt > 0 && n == s_killAt) {
         kill(getpid(), SIGKILL);
     }
-    if ((kind & s_failKinds) == 0) {
-        return 0;
+    int fails = 0;
+    const int onPath = s_failPath == NULL || strstr(path, s_failPath) != NULL ||
+                       (second != NULL && strstr(second, s_failPath) != NULL);
+    if ((kind & s_failKinds) != 0 && onPath) {
+        const long f = __atomic_add_fetch(&s_failCounted, 1, __ATOMIC_SEQ_CST);
+        fails = s_failAt > 0 && (f == s_failAt || (s_failLater && f > s_failAt));
     }
-    const long f = __atomic_add_fetch(&s_failCounted, 1, __ATOMIC_SEQ_CST);
-    if (s_failAt > 0 && (f == s_failAt || (s_failLater && f > s_failAt))) {
+    logCall(n, call, path, second, fails);
+    if (fails) {
         errno = s_failErrno;
-        return 1;
     }
-    return 0;
+    return fails;
+}
+
+/* A counted call on an open file descriptor. */
+static int countedOnFd(int kind, const char* call, int fd)
+{
+    return countedCall(kind, call, pathOf(fd), NULL);
 }
 
 #define REAL(name) \
@@ -148,12 +216,12 @@ static int writesOnOpen(int flags)
 static int openCommon(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...))
 {
     const int under = underRoot(path);
-    if (under && changesOnOpen(flags) && counted(KIND_OPEN)) {
+    if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
         return -1;
     }
     const int fd = real(path, flags, mode);
     if (fd >= 0) {
-        track(fd, under && writesOnOpen(flags));
+        track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
     }
     return fd;
 }
@@ -187,14 +255,14 @@ int open64(const char* path, int flags, ...)
 int close(int fd)
 {
     REAL(close);
-    track(fd, 0);
+    track(fd, FD_NONE, NULL);
     return real_close(fd);
 }
 
 ssize_t write(int fd, const void* buffer, size_t count)
 {
     REAL(write);
-    if (trackedFd(fd) && counted(KIND_WRITE)) {
+    if (writingFd(fd) && countedOnFd(KIND_WRITE, "write", fd)) {
         return -1;
     }
     return real_write(fd, buffer, count);
@@ -203,7 +271,7 @@ ssize_t write(int fd, const void* buffer, size_t count)
 ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
 {
     REAL(pwrite);
-    if (trackedFd(fd) && counted(KIND_WRITE)) {
+    if (writingFd(fd) && countedOnFd(KIND_WRITE, "write", fd)) {
         return -1;
     }
     return real_pwrite(fd, buffer, count, offset);
@@ -212,7 +280,7 @@ ssize_t pwrite(int fd, const void* buffer, size_t count, off_t offset)
 ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
 {
     REAL(pwrite64);
-    if (trackedFd(fd) && counted(KIND_WRITE)) {
+    if (writingFd(fd) && countedOnFd(KIND_WRITE, "write", fd)) {
         return -1;
     }
     return real_pwrite64(fd, buffer, count, offset);
@@ -221,32 +289,37 @@ ssize_t pwrite64(int fd, const void* buffer, size_t count, off64_t offset)
 ssize_t writev(int fd, const struct iovec* vector, int count)
 {
     REAL(writev);
-    if (trackedFd(fd) && counted(KIND_WRITE)) {
+    if (writingFd(fd) && countedOnFd(KIND_WRITE, "write", fd)) {
         return -1;
     }
     return real_writev(fd, vector, count);
 }
 
+/* The sync of a file or a folder: counted under the folder only. */
+static int syncCall(int fd)
+{
+    if (!trackedFd(fd)) {
+        return 0;
+    }
+    struct stat info;
+    const int folder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    return countedOnFd(KIND_FSYNC, folder ? "syncdir" : "fsync", fd) ? -1 : 0;
+}
+
 int fsync(int fd)
 {
-    if (trackedFd(fd) && counted(KIND_FSYNC)) {
-        return -1;
-    }
-    return 0;
+    return syncCall(fd);
 }
 
 int fdatasync(int fd)
 {
-    if (trackedFd(fd) && counted(KIND_FSYNC)) {
-        return -1;
-    }
-    return 0;
+    return syncCall(fd);
 }
 
 int fchmod(int fd, mode_t mode)
 {
     REAL(fchmod);
-    if (trackedFd(fd) && counted(KIND_OTHER)) {
+    if (writingFd(fd) && countedOnFd(KIND_OTHER, "fchmod", fd)) {
         return -1;
     }
     return real_fchmod(fd, mode);
@@ -255,7 +328,7 @@ int fchmod(int fd, mode_t mode)
 int fchown(int fd, uid_t owner, gid_t group)
 {
     REAL(fchown);
-    if (trackedFd(fd) && counted(KIND_OTHER)) {
+    if (writingFd(fd) && countedOnFd(KIND_OTHER, "fchown", fd)) {
         return -1;
     }
     return real_fchown(fd, owner, group);
@@ -264,7 +337,7 @@ int fchown(int fd, uid_t owner, gid_t group)
 int rename(const char* from, const char* to)
 {
     REAL(rename);
-    if ((underRoot(from) || underRoot(to)) && counted(KIND_RENAME)) {
+    if ((underRoot(from) || underRoot(to)) && countedCall(KIND_RENAME, "rename", from, to)) {
         return -1;
     }
     return real_rename(from, to);
@@ -273,7 +346,7 @@ int rename(const char* from, const char* to)
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
 {
     REAL(linkat);
-    if ((underRoot(from) || underRoot(to)) && counted(KIND_RENAME)) {
+    if ((underRoot(from) || underRoot(to)) && countedCall(KIND_LINK, "link", from, to)) {
         return -1;
     }
     return real_linkat(fromDir, from, toDir, to, flags);
@@ -282,7 +355,7 @@ int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
 int unlink(const char* path)
 {
     REAL(unlink);
-    if (underRoot(path) && counted(KIND_UNLINK)) {
+    if (underRoot(path) && countedCall(KIND_UNLINK, "unlink", path, NULL)) {
         return -1;
     }
     return real_unlink(path);
@@ -291,7 +364,7 @@ int unlink(const char* path)
 int remove(const char* path)
 {
     REAL(remove);
-    if (underRoot(path) && counted(KIND_UNLINK)) {
+    if (underRoot(path) && countedCall(KIND_UNLINK, "remove", path, NULL)) {
         return -1;
     }
     return real_remove(path);
@@ -300,7 +373,7 @@ int remove(const char* path)
 int rmdir(const char* path)
 {
     REAL(rmdir);
-    if (underRoot(path) && counted(KIND_OTHER)) {
+    if (underRoot(path) && countedCall(KIND_OTHER, "rmdir", path, NULL)) {
         return -1;
     }
     return real_rmdir(path);
@@ -309,7 +382,7 @@ int rmdir(const char* path)
 int mkdir(const char* path, mode_t mode)
 {
     REAL(mkdir);
-    if (underRoot(path) && counted(KIND_OTHER)) {
+    if (underRoot(path) && countedCall(KIND_OTHER, "mkdir", path, NULL)) {
         return -1;
     }
     return real_mkdir(path, mode);
