@@ -1,0 +1,362 @@
+#include "extract/MigrationEnd.h"
+
+#include "handlers/IConfiguerHandler.h"
+#include "technic/AtomicFileWriter.h"
+#include "technic/DiskManager.h"
+#include "technic/FirmwarePath.h"
+#include "technic/XmlFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const BACKUP_SUFFIX = ".bak";
+const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
+const char* const COMMIT_RECORD_END = "end\n";
+// The name of a kept copy: the old name with this behind it, and ".<n>"
+// after that when an earlier copy has the name.
+const char* const KEPT_SUFFIX = ".kept";
+
+bool exists(const std::string& devicePath)
+{
+    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
+}
+
+// Whether an entry is one that the removal of old items touches: a regular
+// file, or a symbolic link (as the link).
+bool isRemovable(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) || S_ISLNK(info.st_mode);
+}
+
+// Whether something is at a device path that the removal of old items never
+// touches (a folder, a device, a socket): it is left where it is.
+bool isLeftInPlace(const std::string& devicePath)
+{
+    struct stat info;
+    return ::lstat(firmwarePath(devicePath).c_str(), &info) == 0 && !isRemovable(info);
+}
+
+// Whether two device paths name the same file (not a folder): what a keep-aside
+// cut off between its link and its removal leaves.
+bool isSameFile(const std::string& first, const std::string& second)
+{
+    struct stat firstInfo;
+    struct stat secondInfo;
+    return ::lstat(firmwarePath(first).c_str(), &firstInfo) == 0 &&
+           ::lstat(firmwarePath(second).c_str(), &secondInfo) == 0 && !S_ISDIR(firstInfo.st_mode) &&
+           firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+}
+
+// Deletes an old item at a device path: a regular file, or a symbolic link
+// (the link, never what it points to). False for anything else or when it
+// cannot be removed.
+bool removeOldItem(const std::string& devicePath)
+{
+    const std::string path = firmwarePath(devicePath);
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !isRemovable(info)) {
+        return false;
+    }
+    return ::unlink(path.c_str()) == 0;
+}
+
+// Whether a hard link failed because the file system never makes one there
+// (FAT refuses them, another file system cannot hold one, the file has as
+// many names as it can have), not because of a fault of the disk.
+bool isLinkRefused(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK;
+}
+
+// Moves the entry at one device path to another that nothing takes: a
+// second name is made for it first (an existing entry at the target is
+// never replaced), then the first name goes. Done again after a kill at any
+// point, it ends the same: a target that is already the same entry only
+// lets the first name go. A folder is renamed when the target is free, and
+// so is a file where the file system refuses a second name: the target was
+// found free just before, and a rename leaves the entry under one of the two
+// names whenever it is cut off.
+bool moveAside(const std::string& from, const std::string& to)
+{
+    const std::string source = firmwarePath(from);
+    const std::string target = firmwarePath(to);
+    struct stat sourceInfo;
+    if (::lstat(source.c_str(), &sourceInfo) != 0) {
+        return true;  // moved already
+    }
+    struct stat targetInfo;
+    if (::lstat(target.c_str(), &targetInfo) == 0) {
+        const bool same = targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino;
+        return same && !S_ISDIR(sourceInfo.st_mode) && ::unlink(source.c_str()) == 0;
+    }
+    if (S_ISDIR(sourceInfo.st_mode)) {
+        return ::rename(source.c_str(), target.c_str()) == 0;
+    }
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
+        return isLinkRefused(errno) && ::rename(source.c_str(), target.c_str()) == 0;
+    }
+    return ::unlink(source.c_str()) == 0;
+}
+
+}  // namespace
+
+MigrationEnd::MigrationEnd()
+    : m_bRecordPending(false)
+{
+}
+
+void MigrationEnd::setRecordPath(const std::string& recordPath)
+{
+    m_strRecord = recordPath;
+}
+
+const std::string& MigrationEnd::getRecordPath() const
+{
+    return m_strRecord;
+}
+
+bool MigrationEnd::isPresent(const std::string& devicePath)
+{
+    struct stat info;
+    return ::lstat(firmwarePath(devicePath).c_str(), &info) == 0;
+}
+
+// The record: a header line, one line per removal ("<kind> <length>
+// <path>", the path's length in bytes), an end line.
+bool MigrationEnd::readRecord()
+{
+    if (m_strRecord.empty() || !exists(m_strRecord)) {
+        return true;
+    }
+    std::string text;
+    std::vector<Removal> removals;
+    bool whole = XmlFile::readFile(firmwarePath(m_strRecord), text) &&
+                 text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
+    std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
+    // One "<length> <path>" field starting at pos, followed by the character
+    // 'after'; pos moves behind that character.
+    // A length longer than the rest of the text ends the reading at its
+    // digits, however many they are: the record is damaged.
+    auto readPath = [&text](std::string::size_type& pos, char after, std::string& path) {
+        const std::string::size_type size = text.size();
+        std::string::size_type end = pos;
+        std::string::size_type length = 0;
+        while (end < size && text[end] >= '0' && text[end] <= '9') {
+            const std::string::size_type digit = static_cast<std::string::size_type>(text[end] - '0');
+            if (length > (size - digit) / 10) {
+                return false;
+            }
+            length = length * 10 + digit;
+            ++end;
+        }
+        if (end == pos || end >= size || text[end] != ' ' || length == 0) {
+            return false;
+        }
+        const std::string::size_type pathPos = end + 1;
+        if (length >= size - pathPos || text[pathPos + length] != after) {
+            return false;
+        }
+        path = text.substr(pathPos, length);
+        pos = pathPos + length + 1;
+        return true;
+    };
+    while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
+        const char kind = pos < text.size() ? text[pos] : '\0';
+        if ((kind != 'F' && kind != 'D' && kind != 'B' && kind != 'K') || pos + 2 >= text.size() ||
+            text[pos + 1] != ' ') {
+            whole = false;
+            break;
+        }
+        pos += 2;
+        Removal removal{kind, std::string(), std::string()};
+        whole = kind == 'K' ? readPath(pos, ' ', removal.path) && readPath(pos, '\n', removal.target)
+                            : readPath(pos, '\n', removal.path);
+        if (whole) {
+            removals.push_back(removal);
+        }
+    }
+    if (!whole) {
+        // Nothing is removed nor migrated again while it is there.
+        printf("FileExtractCentre::init commit record %s unreadable \n", m_strRecord.c_str());
+        return false;
+    }
+    m_recordedRemovals = removals;
+    m_bRecordPending = true;
+    return true;
+}
+
+bool MigrationEnd::isRecordPending() const
+{
+    return m_bRecordPending;
+}
+
+void MigrationEnd::completeRecord()
+{
+    completeRemovals(m_recordedRemovals, true);
+}
+
+void MigrationEnd::setReachableNames(const std::set<std::string>& names)
+{
+    m_taken.insert(names.begin(), names.end());
+}
+
+void MigrationEnd::removeDatabase(const std::string& path)
+{
+    m_removals.push_back(Removal{'D', path, std::string()});
+    m_removals.push_back(Removal{'B', path + BACKUP_SUFFIX, std::string()});
+}
+
+void MigrationEnd::removeOldFile(const std::string& path)
+{
+    planRemoval(path);
+    planRemoval(path + BACKUP_SUFFIX);
+}
+
+void MigrationEnd::keepAside(const std::string& path)
+{
+    planKeepAside(path);
+    planKeepAside(path + BACKUP_SUFFIX);
+}
+
+bool MigrationEnd::isEmpty() const
+{
+    return m_removals.empty() && m_keeps.empty();
+}
+
+void MigrationEnd::planRemoval(const std::string& path)
+{
+    if (isLeftInPlace(path)) {
+        printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", path.c_str());
+        return;
+    }
+    m_removals.push_back(Removal{'F', path, std::string()});
+}
+
+void MigrationEnd::planKeepAside(const std::string& path)
+{
+    if (!isPresent(path)) {
+        return;
+    }
+    for (unsigned int n = 0;; ++n) {
+        const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
+        const std::string normalised = IConfiguerHandler::normalisedPath(target);
+        if (m_taken.count(normalised) == 0 && (!isPresent(target) || isSameFile(path, target))) {
+            m_taken.insert(normalised);
+            m_keeps.push_back(Removal{'K', path, target});
+            return;
+        }
+    }
+}
+
+void MigrationEnd::carryOut()
+{
+    // What the run migrated goes, what it could not migrate is kept aside,
+    // where no later run finds it (those steps come last).
+    std::vector<Removal> removals = m_removals;
+    removals.insert(removals.end(), m_keeps.begin(), m_keeps.end());
+    // Every new file is on the disk: an old item left in place would be
+    // migrated again over newer settings by every later boot. Without a
+    // record, the steps are done all the same; a kill among them only has
+    // the next boot migrate again what is still there.
+    const bool recorded = writeRecord(removals);
+    if (!recorded) {
+        printf("FileExtractCentre::finish commit record %s not written, going on without it \n", m_strRecord.c_str());
+    }
+    completeRemovals(removals, recorded);
+}
+
+bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)
+{
+    if (m_strRecord.empty()) {
+        return false;
+    }
+    std::string text = COMMIT_RECORD_HEADER;
+    for (const Removal& removal : removals) {
+        text += removal.kind;
+        text += ' ';
+        text += std::to_string(removal.path.size());
+        text += ' ';
+        text += removal.path;
+        if (removal.kind == 'K') {
+            text += ' ';
+            text += std::to_string(removal.target.size());
+            text += ' ';
+            text += removal.target;
+        }
+        text += '\n';
+    }
+    text += COMMIT_RECORD_END;
+    // Written whole and synced, with its folder, before the first removal.
+    return AtomicFileWriter::replaceFile(firmwarePath(m_strRecord), text);
+}
+
+void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool recorded)
+{
+    // Every folder that a step changes, whether this run or an earlier one
+    // that was cut off did it.
+    std::set<std::string> directories;
+    std::vector<Removal> left;
+    for (const Removal& removal : removals) {
+        directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
+        if (removal.kind == 'K') {
+            directories.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
+            const bool present = isPresent(removal.path);
+            if (!moveAside(removal.path, removal.target)) {
+                printf("FileExtractCentre::finish %s not kept aside as %s \n", removal.path.c_str(),
+                       removal.target.c_str());
+                left.push_back(removal);
+            } else if (present) {
+                printf("FileExtractCentre::finish %s kept as %s \n", removal.path.c_str(), removal.target.c_str());
+            }
+            continue;
+        }
+        if (!isPresent(removal.path)) {
+            continue;
+        }
+        if (isLeftInPlace(removal.path)) {
+            // Never removed, so never a step to try again.
+            printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", removal.path.c_str());
+            continue;
+        }
+        if (!removeOldItem(removal.path)) {
+            if (removal.kind == 'F') {
+                printf("delete file  %s failed\n", removal.path.c_str());
+            } else if (removal.kind == 'D') {
+                printf("rm %s failed\n", removal.path.c_str());
+            } else {
+                printf("rm %s failed \n", removal.path.c_str());
+            }
+            left.push_back(removal);
+        }
+    }
+    // The removals reach the disk before the record goes: a power cut in
+    // between repeats them, never the migration.
+    for (const std::string& directory : directories) {
+        DiskManager::syncDir(directory);
+    }
+    if (m_strRecord.empty()) {
+        return;
+    }
+    const std::string record = firmwarePath(m_strRecord);
+    if (left.empty()) {
+        if (!recorded) {
+            return;
+        }
+        if (::unlink(record.c_str()) == 0) {
+            DiskManager::syncDir(DiskManager::directoryOf(record));
+        }
+        return;
+    }
+    // What could not be done stays recorded, so the next run only tries it
+    // again and migrates nothing. When the shorter record cannot be written,
+    // the whole one stays: what is done is skipped. A run without a record
+    // still tries to leave one for what is left.
+    if (writeRecord(left) || recorded) {
+        printf("FileExtractCentre::finish commit record %s kept \n", m_strRecord.c_str());
+    }
+}

@@ -1,0 +1,100 @@
+#ifndef EXTRACT_MIGRATIONEND_H
+#define EXTRACT_MIGRATIONEND_H
+
+#include <set>
+#include <string>
+#include <vector>
+
+// The end of the old items of a migration, once every new file is saved:
+// the run that migrated them says how each ends (removed, or kept aside),
+// in the order it passed them; this records that plan, does it and, after a
+// kill, completes it.
+//
+// A kept-aside item is renamed beside itself to "<name>.kept"
+// ("<name>.kept.<n>" when that name is taken; never over an earlier copy,
+// nor to a name that the migration list can reach). A removed item is a
+// regular file, or the link of a symbolic link.
+//
+// The end is recorded first: a commit record (beside the first
+// configuration file) lists every removal and every keep-aside with its
+// target, is written and synced after the last save and before the first
+// change, and is deleted once every one is done. A run that finds the record
+// only completes it; each step ends the same when done again after a kill.
+// A folder in place of an old item or of its backup is never removed: a line
+// names it and it is left where it is, out of the record. A keep-aside where
+// the file system refuses a second name is a rename to the free name. A
+// removal or keep-aside that fails otherwise stays in the record (the rest
+// is dropped from it), so later runs keep trying it and migrate nothing.
+// Before the record goes, the folder of every step in it is synced, done by
+// this run or by the one that was cut off. When the commit record cannot be
+// written, the run goes on without it: each old item ends in the same order,
+// and only what a kill leaves in place is migrated again by the next run.
+class MigrationEnd {
+public:
+    MigrationEnd();
+
+    // The commit record's device path; empty until set.
+    void setRecordPath(const std::string& recordPath);
+    const std::string& getRecordPath() const;
+
+    // Reads the commit record an earlier run left, when there is one; false
+    // (with a line) when it is unreadable: nothing may then be removed nor
+    // migrated again.
+    bool readRecord();
+    // Whether a commit record was found: its steps are all that is left.
+    bool isRecordPending() const;
+    // Completes the steps of the commit record that was found.
+    void completeRecord();
+
+    // The plan, item by item in the order the run passed them. Names that a
+    // kept copy never takes (what the migration list can reach).
+    void setReachableNames(const std::set<std::string>& names);
+    // The old database and its ".bak" are removed.
+    void removeDatabase(const std::string& path);
+    // An old file and its ".bak" are removed; what the removal never touches
+    // (a folder) is left where it is, with a line naming it.
+    void removeOldFile(const std::string& path);
+    // An old item and its ".bak", whatever of them is there, are kept aside.
+    void keepAside(const std::string& path);
+    // Whether the plan has no step.
+    bool isEmpty() const;
+    // Records the plan, does every step and syncs their folders.
+    void carryOut();
+
+    // Whether anything is at a device path, a dangling symbolic link
+    // included.
+    static bool isPresent(const std::string& devicePath);
+
+private:
+    MigrationEnd(const MigrationEnd&) = delete;
+    MigrationEnd& operator=(const MigrationEnd&) = delete;
+
+    // One step of the commit record: 'F' removes an old file or its backup,
+    // 'D' the old database, 'B' its backup (the kind picks the failure
+    // line); 'K' keeps path aside as target.
+    struct Removal {
+        char kind;
+        std::string path;
+        std::string target;
+    };
+
+    // Plans path (when something is there) to be kept aside under a name
+    // that is not taken and holds nothing (or path's own file, a second
+    // name that a cut-off keep-aside made); that name is then taken.
+    void planKeepAside(const std::string& path);
+    void planRemoval(const std::string& path);
+    bool writeRecord(const std::vector<Removal>& removals);
+    // Does the steps in order and syncs their folders; recorded: whether the
+    // commit record of the steps is on the disk (it is deleted at the end).
+    void completeRemovals(const std::vector<Removal>& removals, bool recorded);
+
+    std::string m_strRecord;
+    bool m_bRecordPending;
+    std::vector<Removal> m_recordedRemovals;
+    // The plan: removals, then keep-asides.
+    std::vector<Removal> m_removals;
+    std::vector<Removal> m_keeps;
+    std::set<std::string> m_taken;
+};
+
+#endif
