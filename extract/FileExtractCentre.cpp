@@ -335,7 +335,8 @@ bool FileExtractCentre::planEnd(bool allSaved)
     }
 
     // Everything is saved: what the run migrated goes, what it could not
-    // migrate is kept aside, where no later run finds it. A kept copy never
+    // migrate is kept aside, where no later run finds it; the database is
+    // planned first, the files after it in list order. A kept copy never
     // takes a name that a list entry can reach.
     m_end.setReachableNames(listedPaths());
     std::vector<std::string> databaseLines;

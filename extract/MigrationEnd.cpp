@@ -205,39 +205,49 @@ void MigrationEnd::setReachableNames(const std::set<std::string>& names)
     m_taken.insert(names.begin(), names.end());
 }
 
+void MigrationEnd::addItem(const std::vector<Removal>& steps)
+{
+    if (!steps.empty()) {
+        m_items.push_back(steps);
+    }
+}
+
 void MigrationEnd::removeDatabase(const std::string& path)
 {
-    m_removals.push_back(Removal{'D', path, std::string()});
-    m_removals.push_back(Removal{'B', path + BACKUP_SUFFIX, std::string()});
+    addItem({Removal{'D', path, std::string()}, Removal{'B', path + BACKUP_SUFFIX, std::string()}});
 }
 
 void MigrationEnd::removeOldFile(const std::string& path)
 {
-    planRemoval(path);
-    planRemoval(path + BACKUP_SUFFIX);
+    std::vector<Removal> steps;
+    planRemoval(path, steps);
+    planRemoval(path + BACKUP_SUFFIX, steps);
+    addItem(steps);
 }
 
 void MigrationEnd::keepAside(const std::string& path)
 {
-    planKeepAside(path);
-    planKeepAside(path + BACKUP_SUFFIX);
+    std::vector<Removal> steps;
+    planKeepAside(path, steps);
+    planKeepAside(path + BACKUP_SUFFIX, steps);
+    addItem(steps);
 }
 
 bool MigrationEnd::isEmpty() const
 {
-    return m_removals.empty() && m_keeps.empty();
+    return m_items.empty();
 }
 
-void MigrationEnd::planRemoval(const std::string& path)
+void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& steps)
 {
     if (isLeftInPlace(path)) {
         printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", path.c_str());
         return;
     }
-    m_removals.push_back(Removal{'F', path, std::string()});
+    steps.push_back(Removal{'F', path, std::string()});
 }
 
-void MigrationEnd::planKeepAside(const std::string& path)
+void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps)
 {
     if (!isPresent(path)) {
         return;
@@ -247,7 +257,7 @@ void MigrationEnd::planKeepAside(const std::string& path)
         const std::string normalised = IConfiguerHandler::normalisedPath(target);
         if (m_taken.count(normalised) == 0 && (!isPresent(target) || isSameFile(path, target))) {
             m_taken.insert(normalised);
-            m_keeps.push_back(Removal{'K', path, target});
+            steps.push_back(Removal{'K', path, target});
             return;
         }
     }
@@ -255,19 +265,34 @@ void MigrationEnd::planKeepAside(const std::string& path)
 
 void MigrationEnd::carryOut()
 {
-    // What the run migrated goes, what it could not migrate is kept aside,
-    // where no later run finds it (those steps come last).
-    std::vector<Removal> removals = m_removals;
-    removals.insert(removals.end(), m_keeps.begin(), m_keeps.end());
+    // Recorded, what the run migrated goes first, then what it could not
+    // migrate is kept aside, where no later run finds it.
+    std::vector<Removal> removals;
+    for (bool keeps : {false, true}) {
+        for (const std::vector<Removal>& steps : m_items) {
+            for (const Removal& step : steps) {
+                if ((step.kind == 'K') == keeps) {
+                    removals.push_back(step);
+                }
+            }
+        }
+    }
     // Every new file is on the disk: an old item left in place would be
     // migrated again over newer settings by every later boot. Without a
-    // record, the steps are done all the same; a kill among them only has
-    // the next boot migrate again what is still there.
-    const bool recorded = writeRecord(removals);
-    if (!recorded) {
-        printf("FileExtractCentre::finish commit record %s not written, going on without it \n", m_strRecord.c_str());
+    // record, the steps are done all the same, item by item in the order
+    // planned (the database first), each backup before its item: a kill
+    // among them leaves a tail of the items, which the next boot migrates
+    // again.
+    if (writeRecord(removals)) {
+        completeRemovals(removals, true);
+        return;
     }
-    completeRemovals(removals, recorded);
+    printf("FileExtractCentre::finish commit record %s not written, going on without it \n", m_strRecord.c_str());
+    removals.clear();
+    for (const std::vector<Removal>& steps : m_items) {
+        removals.insert(removals.end(), steps.rbegin(), steps.rend());
+    }
+    completeRemovals(removals, false);
 }
 
 bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)

@@ -26,9 +26,15 @@
 // removal or keep-aside that fails otherwise stays in the record (the rest
 // is dropped from it), so later runs keep trying it and migrate nothing.
 // Before the record goes, the folder of every step in it is synced, done by
-// this run or by the one that was cut off. When the commit record cannot be
-// written, the run goes on without it: each old item ends in the same order,
-// and only what a kill leaves in place is migrated again by the next run.
+// this run or by the one that was cut off.
+// When the commit record cannot be written, the run goes on without it, and
+// only what a kill leaves in place is migrated again by the next run. The
+// old database then ends first, then the old files in the order the run
+// passed them (the list's), each item's backup before the item itself: what
+// a kill leaves is a tail of that order, whose items the next run migrates
+// again as this one did, with the same last word. A database left behind
+// files that were listed after its tables would have its tables overrule
+// them; an item's backup left behind the item would never end.
 class MigrationEnd {
 public:
     MigrationEnd();
@@ -46,8 +52,10 @@ public:
     // Completes the steps of the commit record that was found.
     void completeRecord();
 
-    // The plan, item by item in the order the run passed them. Names that a
-    // kept copy never takes (what the migration list can reach).
+    // The plan, item by item: the old database first, then the old files in
+    // the order the run passed them (without a record, the steps follow that
+    // order). Names that a kept copy never takes (what the migration list
+    // can reach).
     void setReachableNames(const std::set<std::string>& names);
     // The old database and its ".bak" are removed.
     void removeDatabase(const std::string& path);
@@ -81,8 +89,10 @@ private:
     // Plans path (when something is there) to be kept aside under a name
     // that is not taken and holds nothing (or path's own file, a second
     // name that a cut-off keep-aside made); that name is then taken.
-    void planKeepAside(const std::string& path);
-    void planRemoval(const std::string& path);
+    void planKeepAside(const std::string& path, std::vector<Removal>& steps);
+    void planRemoval(const std::string& path, std::vector<Removal>& steps);
+    // Adds the steps of one old item to the plan.
+    void addItem(const std::vector<Removal>& steps);
     bool writeRecord(const std::vector<Removal>& removals);
     // Does the steps in order and syncs their folders; recorded: whether the
     // commit record of the steps is on the disk (it is deleted at the end).
@@ -91,9 +101,9 @@ private:
     std::string m_strRecord;
     bool m_bRecordPending;
     std::vector<Removal> m_recordedRemovals;
-    // The plan: removals, then keep-asides.
-    std::vector<Removal> m_removals;
-    std::vector<Removal> m_keeps;
+    // The plan, one entry per old item in the order planned: its steps (the
+    // item's, then its backup's).
+    std::vector<std::vector<Removal>> m_items;
     std::set<std::string> m_taken;
 };
 

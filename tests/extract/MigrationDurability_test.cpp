@@ -1128,9 +1128,8 @@ TEST(MigrationDurabilityTest, CameraLifeWithACommitRecordThatCannotBeWritten)
 
 // Without a record, a kill among the steps of the end leaves the rest in
 // place: the next boot migrates those again, and the tree ends as one run
-// that was not cut off (a kept copy is not made twice), but for the backup
-// of an item whose removal came just before the kill: nothing reads it once
-// its item is gone.
+// that was not cut off (a kept copy is not made twice, an item's backup
+// goes before the item).
 TEST(MigrationDurabilityTest, KilledWithoutARecordThenRunAgain)
 {
     const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
@@ -1164,17 +1163,124 @@ TEST(MigrationDurabilityTest, KilledWithoutARecordThenRunAgain)
         EXPECT_EQ(sample.run(sample.shim(killed)).exitStatus, -1);
         const RunResult again = sample.run();
         EXPECT_EQ(again.exitStatus, 0);
-        std::map<std::string, std::string> tree = sample.tree();
-        for (auto entry = tree.begin(); entry != tree.end();) {
-            const std::string& path = entry->first;
-            const bool strayBackup = expected.count(path) == 0 && path.size() > 4 &&
-                                     path.compare(path.size() - 4, 4, ".bak") == 0 &&
-                                     tree.count(path.substr(0, path.size() - 4)) == 0;
-            entry = strayBackup ? tree.erase(entry) : std::next(entry);
-        }
-        EXPECT_EQ(tree, expected) << again.out;
+        EXPECT_EQ(sample.tree(), expected) << again.out;
     }
 }
+
+// The end without a record (the disk is full for the record's writes, in
+// every run) with the old database kept aside (a stored password that does
+// not decode) and an old file kept aside (SMTPParamConfig.xml unparsable).
+const char* const kSmtp = "/mnt/mtd/code/config_file/SMTPParamConfig.xml";
+
+void keepDatabaseAndFileAside(Sample& sample)
+{
+    execSql(sample, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';");
+    sample.root().writeFile(kSmtp, "<?xml version=\"1.0\"?>\n<Configure name=\"SMTPParamConfig\"><Con");
+}
+
+std::vector<std::string> recordWritesFail(Sample& sample, const std::vector<std::string>& more)
+{
+    std::vector<std::string> settings = {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=confextract.commit",
+                                         "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
+    settings.insert(settings.end(), more.begin(), more.end());
+    return sample.shim(settings);
+}
+
+// One run of that end, not cut off: its tree, the old items it ends (those
+// of the faulty tree that are gone after it), and the file calls of its end
+// (from the first on the commit record to the last call of the run).
+struct UncutEnd {
+    std::map<std::string, std::string> tree;
+    std::set<std::string> ended;
+    long first;
+    long last;
+};
+
+const UncutEnd& uncutEndWithoutARecord()
+{
+    static UncutEnd end;
+    if (end.tree.empty()) {
+        Sample reference;
+        keepDatabaseAndFileAside(reference);
+        const std::map<std::string, std::string> before = reference.tree();
+        const RunResult result = reference.run(recordWritesFail(reference, {"FW_SHIM_LOG_FILE=" + reference.callLog()}));
+        EXPECT_NE(result.out.find("not written, going on without it"), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(std::string(kDatabase) + " kept as "), std::string::npos) << result.out;
+        EXPECT_NE(result.out.find(std::string(kSmtp) + " kept as "), std::string::npos) << result.out;
+        end.tree = reference.tree();
+        for (const auto& entry : before) {
+            if (entry.first.back() != '/' && end.tree.count(entry.first) == 0) {
+                end.ended.insert(entry.first);
+            }
+        }
+        const std::vector<ShimCall> log = readCallLog(reference.callLog());
+        end.first = 0;
+        end.last = static_cast<long>(log.size());
+        for (const ShimCall& c : log) {
+            if (end.first == 0 && c.paths.find("confextract.commit") != std::string::npos) {
+                end.first = c.n;
+            }
+        }
+        EXPECT_GT(end.first, 0L) << readWholeFile(reference.callLog());
+        EXPECT_GT(end.last, end.first);
+    }
+    return end;
+}
+
+// The kill points of the end are dealt out over this many tests, as those of
+// the crash test are.
+const int kEndShares = 6;
+
+class KilledInAnEndWithoutARecord : public ::testing::TestWithParam<int> {};
+
+// Killed at each file call of that end, then run again: what the kill leaves
+// is a tail of the end (the database goes first, then the files in list
+// order), so the re-run ends as the uncut run. Where the kill finds every old
+// file ended, the user's edits made before the next boot all stay: nothing
+// of the old items is migrated again.
+TEST_P(KilledInAnEndWithoutARecord, ThenRunAgainEndsAsTheUncutRun)
+{
+    const UncutEnd& uncut = uncutEndWithoutARecord();
+    ASSERT_GT(uncut.first, 0L);
+    ASSERT_GE(uncut.ended.count(kDatabase), 1u);
+    ASSERT_GE(uncut.ended.count(kSmtp), 1u);
+    for (long at = uncut.first; at <= uncut.last; ++at) {
+        if ((at - uncut.first) % kEndShares != GetParam()) {
+            continue;
+        }
+        SCOPED_TRACE("killed at file call " + std::to_string(at) + " (the end: " + std::to_string(uncut.first) +
+                     " to " + std::to_string(uncut.last) + ")");
+        Sample sample;
+        keepDatabaseAndFileAside(sample);
+        const RunResult killed = sample.run(recordWritesFail(sample, {"FW_SHIM_KILL_AT=" + std::to_string(at)}));
+        EXPECT_EQ(killed.exitStatus, -1);
+        const std::map<std::string, std::string> left = sample.tree();
+        bool fileLeft = false;
+        for (const std::string& path : uncut.ended) {
+            fileLeft = fileLeft || (left.count(path) != 0 && path.find("/data/") == std::string::npos);
+        }
+        std::map<std::string, std::string> expected = uncut.tree;
+        if (!fileLeft) {
+            EXPECT_GE(changeEveryNode(sample.root()), 50);
+            for (auto& entry : sample.tree()) {
+                if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) == 0) {
+                    expected[entry.first] = entry.second;
+                }
+            }
+        }
+        const RunResult again = sample.run(recordWritesFail(sample, {}));
+        EXPECT_EQ(again.exitStatus, 0);
+        if (!fileLeft) {
+            EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
+        }
+        EXPECT_EQ(sample.tree(), expected) << again.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MigrationDurabilityTest, KilledInAnEndWithoutARecord, ::testing::Range(0, kEndShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kEndShares);
+                         });
 
 // An old item reached through a symbolic link: the link goes, what it points
 // to stays as it was, and nothing stays recorded.
