@@ -17,7 +17,7 @@ public:
     ~PartlyAppliedScheme();
 
     // A switch starts sending its pairs: the host's sets are noted until it
-    // ends (begin or end).
+    // ends (begin, or switchEnds once it applied its scheme whole).
     void switchStarts();
     // A switch applied p_setApplied and stopped; what was settled before is
     // no longer of this scheme, but the host's changes made while the switch
@@ -26,15 +26,15 @@ public:
     bool begin(const std::set<int>& p_setApplied);
     // The host set a parameter (to any value); noted while a switch runs.
     void hostSet();
-    // The cache holds a value of the scheme or the host for p_nId; nothing
-    // while no partial switch is open and no switch runs.
+    // The host changed p_nId, the cache holds its value: settled while a
+    // partial switch is open, noted while a switch runs; nothing otherwise.
     void settle(int p_nId);
     // The cache holds the scheme's own values for p_setIds (applied again by
     // a reset); nothing while no partial switch is open.
     void settleApplied(const std::set<int>& p_setIds);
     // The scheme was applied whole.
     void end();
-    // The switch that started last applied its scheme whole (after end).
+    // A switch applied its scheme whole (called after end).
     void switchEnds();
     // True while a partial switch is open, with its settled ids.
     bool settledIds(std::set<int>& p_setIds);
