@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <thread>
-#include <atomic>
 
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/modules/CMD7200SenseController.h"
 #include "sensor/modules/CMD7300SenseController.h"
-#include "sensor/modules/SONYCH3310SenseController.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "sensor/modules/SONYCH3310SenseController.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
