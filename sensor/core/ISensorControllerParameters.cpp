@@ -80,6 +80,7 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
 
 void ISensorController::keepHostValues()
 {
+    m_objPartlyApplied.hostSet();
     if (!m_bSchemeApplied.exchange(true) && m_bResettingHeld.exchange(false)) {
         m_bResetting = false;
     }
@@ -285,9 +286,7 @@ int ISensorController::resetToLastParameters()
     if (!applyParameters(text, failedId, applied, &appliedIds)) {
         ErrorPrintf("setParameters @resetToLastParameters failed");
         // What it applied is the scheme's own, where the scheme is in part.
-        for (int id : appliedIds) {
-            m_objPartlyApplied.settle(id);
-        }
+        m_objPartlyApplied.settleApplied(appliedIds);
         if (applied == 0) {
             m_bResetting = before;  // nothing was applied
         }
@@ -672,7 +671,9 @@ int ISensorController::flush()
     if (partly) {
         const std::map<int, int> commonValues = partlyAppliedValues(common, settled, fileValues);
         const std::map<int, int> especialValues = partlyAppliedValues(especial, settled, fileValues);
-        if (commonValues.empty() || especialValues.empty()) {
+        // A class whose values are all missing would be dropped from the
+        // files; a class the module declares no id of has nothing to lose.
+        if ((!common.empty() && commonValues.empty()) || (!especial.empty() && especialValues.empty())) {
             return 508;
         }
         commonText = SensorParameterParser::createSensorParameterString(commonValues);

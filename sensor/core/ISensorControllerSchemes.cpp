@@ -193,16 +193,25 @@ int ISensorController::switchScheme(int p_nIndex)
     int failedId = 0;
     int applied = 0;
     std::set<int> appliedIds;
+    m_objPartlyApplied.switchStarts();
     if (!applyParameters(text, failedId, applied, &appliedIds)) {
-        m_objPartlyApplied.begin(appliedIds);
-        m_bSchemeApplied = false;
         if (!before) {
             m_bResettingHeld = true;
+        }
+        m_bSchemeApplied = false;
+        // A host set made while the pairs were sent counts as one made
+        // after the switch: its value is saved, the automatic switch goes on.
+        if (m_objPartlyApplied.begin(appliedIds)) {
+            m_bSchemeApplied = true;
+            if (m_bResettingHeld.exchange(false)) {
+                m_bResetting = false;
+            }
         }
         ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
         return 0;
     }
     m_objPartlyApplied.end();
+    m_objPartlyApplied.switchEnds();
     m_bSchemeApplied = true;
     // After a partial switch that held it, m_bResetting goes off now.
     m_bResetting = m_bResettingHeld.exchange(false) ? false : before;

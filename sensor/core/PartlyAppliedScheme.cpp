@@ -1,14 +1,35 @@
 #include "sensor/core/PartlyAppliedScheme.h"
 
-PartlyAppliedScheme::PartlyAppliedScheme() : m_bOpen(false) {}
+PartlyAppliedScheme::PartlyAppliedScheme() : m_bOpen(false), m_nSwitches(0), m_bHostSet(false) {}
 
 PartlyAppliedScheme::~PartlyAppliedScheme() {}
 
-void PartlyAppliedScheme::begin(const std::set<int>& p_setApplied)
+void PartlyAppliedScheme::switchStarts()
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    if (m_nSwitches++ == 0) {
+        m_bHostSet = false;
+        m_setHostChanged.clear();
+    }
+}
+
+bool PartlyAppliedScheme::begin(const std::set<int>& p_setApplied)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     m_bOpen = true;
     m_setSettled = p_setApplied;
+    m_setSettled.insert(m_setHostChanged.begin(), m_setHostChanged.end());
+    const bool hostSet = m_bHostSet;
+    countSwitchEnded();
+    return hostSet;
+}
+
+void PartlyAppliedScheme::hostSet()
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    if (m_nSwitches > 0) {
+        m_bHostSet = true;
+    }
 }
 
 void PartlyAppliedScheme::settle(int p_nId)
@@ -17,6 +38,17 @@ void PartlyAppliedScheme::settle(int p_nId)
     if (m_bOpen) {
         m_setSettled.insert(p_nId);
     }
+    if (m_nSwitches > 0) {
+        m_setHostChanged.insert(p_nId);
+    }
+}
+
+void PartlyAppliedScheme::settleApplied(const std::set<int>& p_setIds)
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    if (m_bOpen) {
+        m_setSettled.insert(p_setIds.begin(), p_setIds.end());
+    }
 }
 
 void PartlyAppliedScheme::end()
@@ -24,6 +56,19 @@ void PartlyAppliedScheme::end()
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     m_bOpen = false;
     m_setSettled.clear();
+}
+
+void PartlyAppliedScheme::switchEnds()
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    countSwitchEnded();
+}
+
+void PartlyAppliedScheme::countSwitchEnded()
+{
+    if (m_nSwitches > 0) {
+        --m_nSwitches;
+    }
 }
 
 bool PartlyAppliedScheme::settledIds(std::set<int>& p_setIds)

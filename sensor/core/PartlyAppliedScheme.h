@@ -7,23 +7,35 @@
 
 // What the cache holds after a scheme switch that stopped at a pair the
 // module refused: the scheme's own values for the pairs applied before it,
-// the host's for the pairs the host changed since, and the previous
-// scheme's for every other pair. Those settled ids are what flush may take
-// from the cache; the rest stays as the scheme's file holds it, until the
-// scheme is applied whole.
+// the host's for the pairs the host changed since (or while the switch ran),
+// and the previous scheme's for every other pair. Those settled ids are what
+// flush may take from the cache; the rest stays as the scheme's file holds
+// it, until the scheme is applied whole.
 class PartlyAppliedScheme {
 public:
     PartlyAppliedScheme();
     ~PartlyAppliedScheme();
 
+    // A switch starts sending its pairs: the host's sets are noted until it
+    // ends (begin, or switchEnds once it applied its scheme whole).
+    void switchStarts();
     // A switch applied p_setApplied and stopped; what was settled before is
-    // no longer of this scheme.
-    void begin(const std::set<int>& p_setApplied);
-    // The cache holds a value of the scheme or the host for p_nId; nothing
-    // while no partial switch is open.
+    // no longer of this scheme, but the host's changes made while the switch
+    // ran are settled with the pairs it applied. True when the host set a
+    // parameter while the switch ran.
+    bool begin(const std::set<int>& p_setApplied);
+    // The host set a parameter (to any value); noted while a switch runs.
+    void hostSet();
+    // The host changed p_nId, the cache holds its value: settled while a
+    // partial switch is open, noted while a switch runs; nothing otherwise.
     void settle(int p_nId);
+    // The cache holds the scheme's own values for p_setIds (applied again by
+    // a reset); nothing while no partial switch is open.
+    void settleApplied(const std::set<int>& p_setIds);
     // The scheme was applied whole.
     void end();
+    // A switch applied its scheme whole (called after end).
+    void switchEnds();
     // True while a partial switch is open, with its settled ids.
     bool settledIds(std::set<int>& p_setIds);
 
@@ -31,9 +43,15 @@ private:
     PartlyAppliedScheme(const PartlyAppliedScheme&) = delete;
     PartlyAppliedScheme& operator=(const PartlyAppliedScheme&) = delete;
 
+    void countSwitchEnded();
+
     DVMutex m_objMutex;
     bool m_bOpen;
     std::set<int> m_setSettled;
+    // Switches sending their pairs now, and what the host did meanwhile.
+    int m_nSwitches;
+    bool m_bHostSet;
+    std::set<int> m_setHostChanged;
 };
 
 #endif

@@ -371,6 +371,94 @@ TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply
     }
 }
 
+// The factory file takes the especial values the module holds: after a
+// partial switch only those of the pairs it applied, of a reset's pairs and
+// of the host's; once a switch or a reset applies the scheme whole, every
+// one. Id 30 comes after the especial id 20 and before the especial id 40.
+TEST_F(ParameterFilesTest, TheFactoryFileTakesTheEspecialValuesTheModuleHolds)
+{
+    class EspecialController : public FileController {
+    public:
+        EspecialController()
+        {
+            addIds(1, 30, 30);
+            addIds(2, 40, 40);
+            setModuleValue(30, 1);
+            setModuleValue(40, 7);
+        }
+    };
+    const char* const schemeOne = "(1,21)(2,22)(20,5)(30,31)(40,9)(500,1)(501,0)(502,0)(503,24)(504,0)";
+    const struct {
+        const char* name;
+        const char* schemeOne;
+        std::function<void(EspecialController&)> steps;
+        int flushed;
+        const char* factory;
+    } cases[] = {
+        {"switch stopped at 30, host set", schemeOne,
+         [](EspecialController& p_controller) {
+             p_controller.setSendResult(30, 0);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+         },
+         0, "(1,11)(2,12)(20,5)(30,1)(40,7)"},
+        {"switch stopped at 2, host set, reset stopped at 30", schemeOne,
+         [](EspecialController& p_controller) {
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             p_controller.setSendResult(2, 1);
+             p_controller.setSendResult(30, 0);
+             EXPECT_EQ(p_controller.resetToLastParameters(), 0);
+         },
+         0, "(1,11)(2,12)(20,5)(30,1)(40,7)"},
+        {"switch stopped at 2, then applied whole", schemeOne,
+         [](EspecialController& p_controller) {
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             p_controller.setSendResult(2, 1);
+             EXPECT_EQ(p_controller.switchScheme(1), 1);
+         },
+         0, "(1,11)(2,12)(20,5)(30,1)(40,9)"},
+        {"switch stopped at 2, then reset whole", schemeOne,
+         [](EspecialController& p_controller) {
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             p_controller.setSendResult(2, 1);
+             EXPECT_EQ(p_controller.resetToLastParameters(), 1);
+         },
+         0, "(1,11)(2,12)(20,5)(30,1)(40,9)"},
+        // Neither the cache nor scheme 1's file holds an especial value the
+        // switch applied: writing would drop the class from the files.
+        {"no especial value at hand", "(1,21)(2,22)(30,31)(500,1)(501,0)(502,0)(503,24)(504,0)",
+         [](EspecialController& p_controller) {
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+         },
+         508, "(1,11)(2,12)(20,3)(30,1)(40,7)"},
+    };
+    for (const auto& entry : cases) {
+        // Every case starts from a flash without parameter files.
+        for (const char* file :
+             {"sensor_Factory.cfg", "sensor_Especial.cfg", "sensor0.cfg", "sensor1.cfg", "sensor2.cfg"}) {
+            ::unlink(m_bed.dir().under(kDir + file).c_str());
+        }
+        EspecialController controller;
+        start(controller);
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", entry.schemeOne);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.switchScheme(0), 1) << entry.name;
+        entry.steps(controller);
+        const int flushed = controller.flush();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(flushed, entry.flushed) << entry.name;
+        std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+        factory = factory.substr(0, factory.find("(500,"));
+        EXPECT_EQ(factory, entry.factory) << entry.name;
+    }
+}
+
 // The scheme's file is what flush keeps after a partial switch; where it is
 // emptied, damaged or a folder by then, nothing is written, the host's value
 // stays at hand, and a scheme applied whole is saved as before.

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "sensor/core/SenseControllerFactory.h"
+#include "sensor/modules/CMD7200SenseController.h"
+#include "sensor/modules/CMD7300SenseController.h"
+#include "sensor/host/SensorParameterParser.h"
+#include "sensor/modules/SONYCH3310SenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SonyBlockEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+
+std::map<int, int> pairs(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return values;
+}
+
+std::string text(const std::map<int, int>& p_values)
+{
+    return SensorParameterParser::createSensorParameterString(p_values);
+}
+
+// One module controller, made by the factory and brought up through the
+// core's init against its emulator, its threads stopped, scheme 0 applied.
+struct RealModule {
+    struct Kind {
+        const char* name;
+        int moduleId;
+        std::function<EmulatedLink*()> link;
+        // Module state the test reads back: what the module holds for the
+        // host's id.
+        std::function<int(EmulatedLink&)> holds;
+        // The host's id and value, and what the module then holds.
+        int hostId;
+        int hostValue;
+        int held;
+    };
+
+    explicit RealModule(const Kind& p_kind)
+        : kind(p_kind), emulator(std::unique_ptr<EmulatedLink>(p_kind.link()))
+    {
+        controller = SenseControllerFactory::create(kind.moduleId);
+        rig.attach(*controller);
+        ModuleConfigure module =
+            rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+        module.setModuleId(kind.moduleId);
+        testing::internal::CaptureStdout();
+        initResult = controller->init(1, module, VideoResolution());
+        controller->stopControllerThreads();
+        if (CMD7200SenseController* ascii = dynamic_cast<CMD7200SenseController*>(controller.operator->())) {
+            ascii->stopGetDNThread();
+        }
+        controller->setParamMode(0);
+        firstSwitch = controller->switchScheme(0);
+        testing::internal::GetCapturedStdout();
+    }
+
+    int holds()
+    {
+        int value = -1;
+        emulator.withLink([this, &value](EmulatedLink& p_link) { value = kind.holds(p_link); });
+        return value;
+    }
+
+    Kind kind;
+    SerialModuleRig rig;
+    ModuleEmulator emulator;
+    SafePointer<ISensorController> controller;
+    int initResult = 0;
+    int firstSwitch = 0;
+};
+
+const std::vector<RealModule::Kind>& kinds()
+{
+    static const std::vector<RealModule::Kind> list = {
+        {"CMD7300", 21, [] { return new ViscaEmulatedLink(); },
+         [](EmulatedLink& p_link) { return static_cast<ViscaEmulatedLink&>(p_link).value(0x42); }, 2, 100, 14},
+        {"CMD7200", 22,
+         [] {
+             AsciiRegisterEmulatedLink* link = new AsciiRegisterEmulatedLink();
+             link->setRegister(0xFFFE, 3);
+             link->setRegister(0xFFE7, 0);
+             return link;
+         },
+         [](EmulatedLink& p_link) { return static_cast<AsciiRegisterEmulatedLink&>(p_link).registerValue(0xFBF6); },
+         2, 100, 63},
+        {"CH3310", 18,
+         [] {
+             SonyBlockEmulatedLink* link = new SonyBlockEmulatedLink();
+             link->setRegister(0x56, 0x01);
+             link->setRegister(0x72, 0x11);
+             return link;
+         },
+         [](EmulatedLink& p_link) { return static_cast<SonyBlockEmulatedLink&>(p_link).value(0x5F); }, 2, 3, 3},
+    };
+    return list;
+}
+
+// Scheme 1's file holds a value of its own for id 1; the module is silent
+// while the switch sends it, so the switch stops there. The host's change
+// that follows reaches the module, and flush saves it with the rest of
+// scheme 1's file, though the module declares no especial id. A pair of a
+// host's text that holds the value already in force (scheme 0's, for id 1)
+// changes nothing in the file.
+TEST(PartlyAppliedSchemes, TheHostsChangeAfterAPartialSwitchIsSavedOnEveryModuleFamily)
+{
+    const struct {
+        std::size_t kind;
+        bool asText;
+    } cases[] = {{0, false}, {0, true}, {1, false}, {2, false}};
+    for (const auto& entry : cases) {
+        const RealModule::Kind& kind = kinds().at(entry.kind);
+        const bool asText = entry.asText;
+        const std::string name = std::string(kind.name) + (asText ? " setParameters" : " setParameter");
+        RealModule module(kind);
+        ISensorController& controller = *module.controller;
+        ASSERT_EQ(module.initResult, 1) << name;
+        ASSERT_EQ(module.firstSwitch, 1) << name;
+        const std::map<int, int> schemeZero = pairs(module.rig.bed.read(kDir + "sensor0.cfg"));
+        std::map<int, int> schemeOne = pairs(module.rig.bed.read(kDir + "sensor1.cfg"));
+        ASSERT_EQ(schemeOne.count(1), 1u) << name;
+        schemeOne[1] = schemeOne[1] == 60 ? 70 : 60;
+        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+        module.emulator.injectFault(ModuleEmulator::Silent, -1);
+        testing::internal::CaptureStdout();
+        const int partial = controller.switchScheme(1);
+        module.emulator.clearFaults();
+        const int before = controller.flush();
+        const int set = asText ? controller.setParameters(text({{1, schemeZero.at(1)}, {kind.hostId, kind.hostValue}}))
+                               : controller.setParameter(kind.hostId, kind.hostValue);
+        const int flushed = controller.flush();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(partial, 0) << name;
+        EXPECT_EQ(before, 508) << name;  // no host change yet: the cache is no scheme's
+        EXPECT_EQ(set, asText ? 0 : 1) << name;
+        EXPECT_EQ(module.holds(), kind.held) << name;
+        EXPECT_EQ(flushed, 0) << name;
+        std::map<int, int> saved = schemeOne;
+        saved[kind.hostId] = kind.hostValue;
+        EXPECT_EQ(pairs(module.rig.bed.read(kDir + "sensor1.cfg")), saved) << name;
+    }
+}
+
+// A CMD7300 whose switch lets a host's set in just before it sends one pair.
+class CMD7300WithHostSet : public CMD7300SenseController {
+public:
+    // While the switch is about to send p_nBefore, the host sets p_nId to
+    // p_nValue on a thread of its own; then the module falls silent.
+    void arm(ModuleEmulator* p_pEmulator, int p_nBefore, int p_nId, int p_nValue)
+    {
+        m_pEmulator = p_pEmulator;
+        m_nBefore = p_nBefore;
+        m_nId = p_nId;
+        m_nValue = p_nValue;
+        m_bArmed = true;
+    }
+    int hostResult() const
+    {
+        return m_nHostResult;
+    }
+    bool resetting() const
+    {
+        return m_bResetting;
+    }
+
+    int setParameterToSensor(int p_nId, int p_nValue) override
+    {
+        if (m_bArmed && p_nId == m_nBefore) {
+            m_bArmed = false;
+            std::thread host([this] { m_nHostResult = setParameter(m_nId, m_nValue); });
+            host.join();
+            m_pEmulator->injectFault(ModuleEmulator::Silent, -1);
+        }
+        return CMD7300SenseController::setParameterToSensor(p_nId, p_nValue);
+    }
+
+private:
+    std::atomic<bool> m_bArmed{false};
+    ModuleEmulator* m_pEmulator = nullptr;
+    int m_nBefore = 0;
+    int m_nId = 0;
+    int m_nValue = 0;
+    std::atomic<int> m_nHostResult{-1};
+};
+
+// The host sets id 3 while the switch to scheme 1 is under way, which then
+// stops at id 2: the module and the cache hold the host's value, and that
+// is what flush saves, not scheme 1's own; the automatic switch goes on.
+TEST(PartlyAppliedSchemes, AHostSetWhileASwitchRunsIsSavedAsTheHosts)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    CMD7300WithHostSet controller;
+    rig.attach(controller);
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
+    testing::internal::CaptureStdout();
+    const int init = controller.init(1, module, VideoResolution());
+    controller.stopControllerThreads();
+    const int first = controller.switchScheme(0);
+    std::map<int, int> schemeOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    schemeOne[1] = 60;
+    schemeOne[2] = 41;
+    schemeOne[3] = 23;
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+    controller.arm(&emulator, 2, 3, 50);
+    const int partial = controller.switchScheme(1);
+    emulator.clearFaults();
+    const int flushed = controller.flush();
+    int cached = 0;
+    controller.getParameter(3, cached);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(init, 1);
+    ASSERT_EQ(first, 1);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(controller.hostResult(), 1);
+    int held = -1;
+    emulator.withLink([&held](EmulatedLink& p_link) { held = static_cast<ViscaEmulatedLink&>(p_link).value(0x49); });
+    EXPECT_EQ(held, 7);  // 50 on the module's scale
+    EXPECT_EQ(cached, 50);
+    EXPECT_EQ(flushed, 0);
+    std::map<int, int> saved = schemeOne;
+    saved[3] = 50;
+    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor1.cfg")), saved);
+    EXPECT_FALSE(controller.resetting());
+}
+
+}  // namespace
