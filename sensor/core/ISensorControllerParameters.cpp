@@ -16,7 +16,7 @@
 #include "technic/SystemCommand.h"
 
 static_assert(ISensorController::kRefusedIdZero == -SensorConfigFile::kVersionId,
-              "a refused id 0 is reported as the version pair no refusal names");
+              "negated, the result of a refused id 0 names an id whose pairs are never refused");
 
 namespace {
 
