@@ -30,6 +30,7 @@ const char* const ISensorController::kDebugSwitchPath = "/factory_setting/Sensor
 const char* const ISensorController::kDumpSwitchPath = "/mnt/mtd/sign/Debug.sign";
 const int ISensorController::kMaxDrainBlocks;
 const int ISensorController::kMaxDrainMilliseconds;
+const int ISensorController::kRefusedIdZero;
 
 namespace {
 
@@ -46,6 +47,7 @@ ISensorController::ISensorController(int p_nModuleId)
       m_nUartFd(-1),
       m_pUartFrameMutex(&m_objUartMutex),
       m_bIsCameraModule(false),
+      m_bOwnSerialHandles(false),
       m_SensorStatus(NotInit),
       m_nConfigVersion(0),
       m_nConfigVersion2(0),
@@ -528,7 +530,7 @@ void ISensorController::clearUartBuffer()
 
 int ISensorController::stopPTZ()
 {
-    if (!m_bIsCameraModule) {
+    if (!m_bIsCameraModule || m_bOwnSerialHandles) {
         return 1;
     }
     static const char kStop[] = {'M', 'E', 'N', 'U', 'O', 'N'};

@@ -114,7 +114,14 @@ public:
 
     // Parameter access.
     int setParameter(int p_nId, int p_nValue);
+    // 0 when every pair was applied; otherwise the negated id of the first
+    // pair refused (the pairs after it are not tried), and kRefusedIdZero
+    // when that pair is one of id 0.
     int setParameters(const std::string& p_strText);
+    // Result of setParameters for a refused pair of id 0. Its negation is the
+    // id of the first version number, whose pairs setParameter always takes,
+    // so no other refusal gives it.
+    static const int kRefusedIdZero = -10000;
     int getParameter(int p_nId, int& p_nValue);
     int getParameters(const std::string& p_strIdText, std::string& p_strText);
     int getAllParameters(std::string& p_strText);
@@ -229,6 +236,9 @@ protected:
     // m_objUartMutex unless the controller's exchanges hold one of their own.
     DVMutex* m_pUartFrameMutex;
     bool m_bIsCameraModule;
+    // True for a family that keeps its serial lines in handles of its own
+    // and never opens m_nUartFd: the PTZ stop does not apply to it.
+    bool m_bOwnSerialHandles;
     int m_SensorStatus;
     int m_nConfigVersion;
     int m_nConfigVersion2;

@@ -15,6 +15,9 @@
 #include "technic/FirmwarePath.h"
 #include "technic/SystemCommand.h"
 
+static_assert(ISensorController::kRefusedIdZero == -SensorConfigFile::kVersionId,
+              "negated, the result of a refused id 0 names an id whose pairs are never refused");
+
 namespace {
 
 const int kCommandTimeout = 30;
@@ -91,7 +94,9 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
     }
-    if (m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
+    // The cache keeps the first value of a keep-default-value id, not the
+    // module's: such an id is sent every time.
+    if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
         if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
             m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
         }
@@ -175,9 +180,11 @@ int ISensorController::setParameters(const std::string& p_strText)
     if (whole) {
         return 0;
     }
-    // A refused pair of id 0 reads as 0 here; the core's own callers use
-    // applyParameters and see the failure.
-    return -failedId;
+    if (failedId == 0) {
+        return kRefusedIdZero;
+    }
+    // The lowest id has no negation: it stands for itself.
+    return failedId == std::numeric_limits<int>::min() ? failedId : -failedId;
 }
 
 int ISensorController::getParameter(int p_nId, int& p_nValue)
@@ -211,8 +218,8 @@ int ISensorController::getAllParameters(std::string& p_strText)
         return 0;
     }
     DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
-    m_pSensorLastValueCache->clear();
-    if (m_pSensorLastValueCache->setSensorValues(text) == 0) {
+    // In one step: a flush beside it never finds the cache half loaded.
+    if (m_pSensorLastValueCache->replaceSensorValues(text) == 0) {
         ErrorPrintf("setSensorValues failed");
         return 0;
     }

@@ -86,6 +86,20 @@ int SensorCache::setSensorValues(const std::string& p_strText)
     return 1;
 }
 
+int SensorCache::replaceSensorValues(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    const int parsed = SensorParameterParser::parseSensorParameter(p_strText, values);
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    m_mapValues.swap(values);
+    m_itCursor = m_mapValues.end();
+    if (parsed == 0) {
+        std::printf("parseSensorParameter failed\n");
+        return 0;
+    }
+    return 1;
+}
+
 int SensorCache::getAllSensorValues(std::string& p_strText)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);

@@ -23,6 +23,10 @@ public:
     int getFirstIdValue(int& p_nId, int& p_nValue);
     int getNextIdValue(int& p_nId, int& p_nValue);
     int setSensorValues(const std::string& p_strText);
+    // clear() and setSensorValues() in one step: no reader ever finds the
+    // map between the two. The result is setSensorValues'; on failure the
+    // map is as a clear leaves it.
+    int replaceSensorValues(const std::string& p_strText);
     int getAllSensorValues(std::string& p_strText);
     int getSensorValues(const std::set<int>& p_setIds, std::string& p_strText);
     int getSensorValues(const std::string& p_strIdList, std::string& p_strText);

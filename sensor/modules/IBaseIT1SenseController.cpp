@@ -62,6 +62,8 @@ IBaseIT1SenseController::IBaseIT1SenseController(int p_nModuleId)
       m_nPassState(-1)
 {
     m_bBaseDNSwitch = false;
+    // The ports are m_nRS232Handle (and the zoom module's lens port).
+    m_bOwnSerialHandles = true;
     // Lines the description does not give stay unusable.
     for (int i = 0; i < 3; ++i) {
         m_nGPIO[i] = -1;

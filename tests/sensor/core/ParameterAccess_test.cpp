@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
+#include "sensor/core/SensorConfigFile.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "tests/sensor/support/TestSenseController.h"
 
@@ -32,9 +36,9 @@ TEST_F(ParameterAccessTest, SetParameterSendsAndCachesByClass)
     EXPECT_EQ(m_controller.setParameter(30, 2), 1);  // set-only: sent every time, never cached
     EXPECT_EQ(m_controller.setParameter(40, 3), 1);
     EXPECT_EQ(m_controller.setParameter(40, 4), 1);  // keep-default: sent, cache keeps 3
-    EXPECT_EQ(m_controller.setParameter(40, 3), 1);  // equal to the cache: skipped
+    EXPECT_EQ(m_controller.setParameter(40, 3), 1);  // sent: the module holds 4, whatever the cache keeps
     EXPECT_EQ(m_controller.sent(),
-              (std::vector<std::pair<int, int> >{{1, 7}, {30, 2}, {30, 2}, {40, 3}, {40, 4}}));
+              (std::vector<std::pair<int, int> >{{1, 7}, {30, 2}, {30, 2}, {40, 3}, {40, 4}, {40, 3}}));
     int value = -1;
     EXPECT_EQ(m_controller.getParameter(30, value), 0);
     EXPECT_EQ(m_controller.getParameter(40, value), 1);
@@ -82,6 +86,40 @@ TEST_F(ParameterAccessTest, SetParametersAppliesInIdOrderAndStopsAtTheFirstFailu
     int value = -1;
     EXPECT_EQ(m_controller.getParameter(3, value), 1);  // the whole set is remembered
     EXPECT_EQ(value, 2);
+}
+
+// The result names the refused pair; id 0, whose negation would read as
+// success, has a result of its own, which no refusal of another id gives:
+// its negation is the version id, whose pairs are never refused.
+TEST_F(ParameterAccessTest, SetParametersNamesTheRefusedPair)
+{
+    const int lowest = std::numeric_limits<int>::min();
+    m_controller.addIds(1, 0, 0);  // as every VISCA block declares its exposure mode
+    m_controller.addIds(1, -5, -5);
+    m_controller.addIds(1, lowest, lowest);
+    for (int id : {0, 3, -5, lowest, SensorConfigFile::kVersionId}) {
+        m_controller.setSendResult(id, 0);
+    }
+    const struct {
+        std::string text;
+        int result;
+        std::vector<std::pair<int, int> > sent;
+    } cases[] = {
+        {"(1,8)(0,9)", ISensorController::kRefusedIdZero, {{0, 9}}},
+        {"(3,2)(4,1)", -3, {{3, 2}}},
+        {"(-5,1)(1,2)", 5, {{-5, 1}}},
+        {"(" + std::to_string(lowest) + ",1)(1,3)", lowest, {{lowest, 1}}},
+        {"(10000,1)(10001,2)(1,4)", 0, {{1, 4}}},
+    };
+    for (const auto& entry : cases) {
+        m_controller.clearRecords();
+        testing::internal::CaptureStdout();
+        const int result = m_controller.setParameters(entry.text);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, entry.result) << entry.text;
+        EXPECT_EQ(m_controller.sent(), entry.sent) << entry.text;
+    }
+    EXPECT_EQ(-ISensorController::kRefusedIdZero, SensorConfigFile::kVersionId);
 }
 
 TEST_F(ParameterAccessTest, SuccessfulSetUpdatesTheWholeSetEntry)

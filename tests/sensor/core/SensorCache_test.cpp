@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
 #include "sensor/core/IdManager.h"
 #include "sensor/core/SensorCache.h"
 
@@ -77,6 +82,50 @@ TEST(SensorCache, TextsInAndOut)
     EXPECT_EQ(cache.getSensorValues(std::string("3;1"), text), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "________SensorParameterParser::parseParameterIdList(3;1) failed\n");
+}
+
+TEST(SensorCache, AReplaceIsOneStep)
+{
+    SensorCache cache;
+    cache.setSensorValues("(1,5)(2,6)(9,1)");
+    int id = 0;
+    int value = 0;
+    ASSERT_EQ(cache.getFirstIdValue(id, value), 1);
+    EXPECT_EQ(cache.replaceSensorValues("(2,7)(4,8)"), 1);
+    EXPECT_EQ(cache.getNextIdValue(id, value), 0);  // the cursor starts again
+    std::string text;
+    cache.getAllSensorValues(text);
+    EXPECT_EQ(text, "(2,7)(4,8)");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(cache.replaceSensorValues("(1,5)junk"), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "parseSensorParameter failed\n");
+    cache.getAllSensorValues(text);
+    EXPECT_EQ(text, "");  // as a clear and a failed load leave it
+
+    // A reader beside a thread that reloads the same ids always finds them.
+    std::string ids;
+    std::string load;
+    for (int i = 1; i <= 40; ++i) {
+        ids += (i == 1 ? "" : ",") + std::to_string(i);
+        load += "(" + std::to_string(i) + "," + std::to_string(i * 3) + ")";
+    }
+    cache.replaceSensorValues(load);
+    std::atomic<bool> running(true);
+    std::thread loader([&] {
+        while (running) {
+            cache.replaceSensorValues(load);
+        }
+    });
+    int reads = 0;
+    int missing = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    while (std::chrono::steady_clock::now() < end) {
+        missing += cache.getSensorValues(ids, text) == 0 ? 1 : 0;
+        ++reads;
+    }
+    running = false;
+    loader.join();
+    EXPECT_EQ(missing, 0) << "of " << reads;
 }
 
 }  // namespace

@@ -148,6 +148,21 @@ TEST_F(SerialControllerTest, StopPTZOnlyForCameraBlocks)
     EXPECT_EQ(m_pUART->writes(), (std::vector<std::string>{"MENUON", "MENUON"}));
 }
 
+TEST_F(SerialControllerTest, NoPTZStopForACameraModuleWithLinesOfItsOwn)
+{
+    m_controller.m_bIsCameraModule = true;
+    m_controller.m_bOwnSerialHandles = true;
+    m_pUART->setWriteResult(4);
+    testing::internal::CaptureStdout();
+    const int stopped = m_controller.stopPTZ();
+    std::string text;
+    const int read = m_controller.getAllParameters(text);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(stopped, 1);
+    EXPECT_EQ(read, 1);
+    EXPECT_TRUE(m_pUART->writes().empty());
+}
+
 // The drain against a real tty whose other side keeps sending.
 class OverTheLine : public TestSenseController {
 public:

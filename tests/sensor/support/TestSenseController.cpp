@@ -137,6 +137,7 @@ int TestSenseController::initController(int, const ModuleConfigure&)
     m_nIsInfrared = equipment.isInfrared;
     m_bIsNewInfrared = equipment.isNewInfrared;
     m_bIsCameraModule = equipment.cameraModule;
+    m_bOwnSerialHandles = equipment.ownSerialHandles;
     for (int i = 0; i < 3; ++i) {
         m_nGPIO[i] = equipment.gpio[i];
         m_nGPIOInfraredLight[i] = equipment.gpioInfraredLight[i];

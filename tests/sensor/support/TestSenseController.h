@@ -18,6 +18,9 @@ public:
         int isInfrared = 0;
         bool isNewInfrared = false;
         bool cameraModule = false;
+        // The module's lines are in handles of the controller's own (as the
+        // IT1 family keeps them), not in m_nUartFd.
+        bool ownSerialHandles = false;
         int gpio[3] = {1, 10, 1};
         int gpioInfraredLight[3] = {1, 11, 0};
         int gpioDNLevel[3] = {1, 12, 1};
@@ -67,6 +70,7 @@ public:
     using ISensorController::m_bBaseDNSwitch;
     using ISensorController::m_bInitFinished;
     using ISensorController::m_bIsCameraModule;
+    using ISensorController::m_bOwnSerialHandles;
     using ISensorController::m_bResetting;
     using ISensorController::m_nCurrentParamScheme;
     using ISensorController::m_nDNDefault;

@@ -8,11 +8,20 @@ WatchedUART::~WatchedUART() {}
 
 int WatchedUART::openPort(const char* p_szDevice)
 {
-    return m_port.openPort(p_szDevice);
+    const int handle = m_port.openPort(p_szDevice);
+    if (handle >= 0) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_openHandles.insert(handle);
+    }
+    return handle;
 }
 
 int WatchedUART::closePort(int p_nHandle)
 {
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_openHandles.erase(p_nHandle);
+    }
     return m_port.closePort(p_nHandle);
 }
 
@@ -26,6 +35,7 @@ int WatchedUART::writePort(int p_nHandle, const char* p_pData, int p_nLength)
     {
         std::lock_guard<std::mutex> guard(m_lock);
         m_events.push_back(Event{std::this_thread::get_id(), true});
+        m_nUnopenedWrites += m_openHandles.count(p_nHandle) == 0 ? 1 : 0;
     }
     return m_port.writePort(p_nHandle, p_pData, p_nLength);
 }
@@ -67,6 +77,12 @@ int WatchedUART::writes() const
     return count;
 }
 
+int WatchedUART::writesToUnopenedHandles() const
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_nUnopenedWrites;
+}
+
 int WatchedUART::interleavedWrites() const
 {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -94,4 +110,5 @@ void WatchedUART::clear()
     std::lock_guard<std::mutex> guard(m_lock);
     m_reads.clear();
     m_events.clear();
+    m_nUnopenedWrites = 0;
 }

@@ -2,6 +2,7 @@
 #define TESTS_SENSOR_SUPPORT_WATCHEDUART_H
 
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // Sum of the waits of the reads that came back short: wait units spent.
     int waitedUnits() const;
     int writes() const;
+    // Writes to a handle that no openPort through the watcher returned (or
+    // that was closed since).
+    int writesToUnopenedHandles() const;
     int interleavedWrites() const;
     void clear();
 
@@ -48,6 +52,8 @@ private:
 
     std::vector<Read> m_reads;
     std::vector<Event> m_events;
+    std::set<int> m_openHandles;
+    int m_nUnopenedWrites = 0;
 };
 
 #endif
