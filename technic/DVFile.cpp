@@ -1,7 +1,9 @@
 #include "technic/DVFile.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +122,51 @@ bool DVFile::open(const std::string& path, unsigned char flags)
         return false;
     }
     return open(wide.c_str(), flags);
+}
+
+bool DVFile::openRegularFile(const std::string& path)
+{
+    std::wstring wide;
+    if (string_util::utf8ToWide(path, wide) < 0) {
+        return false;
+    }
+    char multibytePath[kPathLimit] = {0};
+    if (!toMultibyte(wide.c_str(), multibytePath)) {
+        return false;
+    }
+    close();
+    // What is not a regular file is not even opened; an open that waits (a
+    // named pipe without a writer) cannot happen, as the descriptor is opened
+    // non-blocking and what it names is tested before any read.
+    struct stat info;
+    if (::stat(multibytePath, &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
+    const int fd = ::open(multibytePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    m_file = ::fdopen(fd, "rb");
+    if (m_file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    return true;
 }
 
 int DVFile::read(char* buffer, unsigned int count)
