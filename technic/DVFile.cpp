@@ -135,18 +135,14 @@ bool DVFile::openRegularFile(const std::string& path)
         return false;
     }
     close();
-    // What is not a regular file is not even opened; an open that waits (a
-    // named pipe without a writer) cannot happen, as the descriptor is opened
-    // non-blocking and what it names is tested before any read.
-    struct stat info;
-    if (::stat(multibytePath, &info) == 0 && !S_ISREG(info.st_mode)) {
-        errno = EINVAL;
-        return false;
-    }
+    // Opened non-blocking, a named pipe without a writer does not hold the
+    // open; what the descriptor names is tested before any read, so nothing
+    // put in place between a test of the path and the open is ever read.
     const int fd = ::open(multibytePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
+    struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         errno = EINVAL;

@@ -32,9 +32,9 @@ public:
     bool open(const wchar_t* path, unsigned char flags);
     // Opens for reading (as OPEN_READ) a path given as UTF-8 text, only when
     // it is a regular file, links followed. Anything else (a named pipe, a
-    // device, a socket, a folder) is refused without waiting and without a
-    // read: false, errno EINVAL. A named pipe put in place between the test
-    // and the open is opened without waiting for a writer and refused.
+    // device, a folder) is refused without waiting and without a read:
+    // false, errno EINVAL. The open itself never waits (a named pipe without
+    // a writer); the kind is that of what was opened.
     bool openRegularFile(const std::string& path);
 
     // Bytes read, 0 at end of file, -1 on error (null buffer, no file, read error).
