@@ -135,34 +135,39 @@ bool DVFile::openRegularFile(const std::string& path)
         return false;
     }
     close();
+    m_file = openRegularStream(multibytePath);
+    return m_file != nullptr;
+}
+
+std::FILE* DVFile::openRegularStream(const char* path)
+{
+    if (path == nullptr) {
+        return nullptr;
+    }
     // Opened non-blocking, a named pipe without a writer does not hold the
     // open; what the descriptor names is tested before any read, so nothing
     // put in place between a test of the path and the open is ever read.
-    const int fd = ::open(multibytePath, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return false;
+        return nullptr;
     }
     struct stat info;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         errno = EINVAL;
-        return false;
+        return nullptr;
     }
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    std::FILE* stream = nullptr;
+    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+        stream = ::fdopen(fd, "rb");
+    }
+    if (stream == nullptr) {
         const int error = errno;
         ::close(fd);
         errno = error;
-        return false;
     }
-    m_file = ::fdopen(fd, "rb");
-    if (m_file == nullptr) {
-        const int error = errno;
-        ::close(fd);
-        errno = error;
-        return false;
-    }
-    return true;
+    return stream;
 }
 
 int DVFile::read(char* buffer, unsigned int count)

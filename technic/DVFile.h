@@ -36,6 +36,9 @@ public:
     // false, errno EINVAL. The open itself never waits (a named pipe without
     // a writer); the kind is that of what was opened.
     bool openRegularFile(const std::string& path);
+    // The same for a path in the process's own encoding: a stream of its
+    // own, which the caller closes (fclose), or null.
+    static std::FILE* openRegularStream(const char* path);
 
     // Bytes read, 0 at end of file, -1 on error (null buffer, no file, read error).
     int read(char* buffer, unsigned int count);
