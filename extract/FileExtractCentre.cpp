@@ -62,6 +62,8 @@ FileExtractCentre::FileExtractCentre()
     : m_bDatabaseRead(false)
     , m_bDatabaseRowRead(false)
     , m_bDatabaseRowMissing(false)
+    , m_bDeviceRowRead(false)
+    , m_bDeviceRowMissing(false)
 {
 }
 
@@ -261,12 +263,21 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
 
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
-    std::unique_ptr<IConfiguerHandler> handler = createConfiguerHandler(name);
-    handler->setDeviceId(m_strDeviceId);
     if (mode == DATABASE_MODE) {
         m_bDatabaseRead = true;
     }
-    int nRet = handler->configuerHandler(path);
+    int nRet = -1;
+    std::unique_ptr<IConfiguerHandler> handler;
+    if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
+        // A named pipe, a socket or a device in place of an old item is never
+        // opened: a read could wait for ever (a pipe without a writer). The
+        // item fails, and the end leaves the entry where it is.
+        printf("handle %s neither a file nor a folder \n", path.c_str());
+    } else {
+        handler = createConfiguerHandler(name);
+        handler->setDeviceId(m_strDeviceId);
+        nRet = handler->configuerHandler(path);
+    }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
     for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
@@ -289,6 +300,12 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (after.noRow > before.noRow) {
         m_bDatabaseRowMissing = true;
+    }
+    if (after.deviceRows > before.deviceRows) {
+        m_bDeviceRowRead = true;
+    }
+    if (after.deviceNoRow > before.deviceNoRow) {
+        m_bDeviceRowMissing = true;
     }
     if (nRet != 0) {
         // A table without a row for this device has nothing to lose; any
@@ -350,9 +367,17 @@ bool FileExtractCentre::planEnd(bool allSaved)
     if (databaseLines.empty() && m_bDatabaseRowMissing && !m_bDatabaseRowRead) {
         // Its tables were read and none gave a row: nothing of it reached the
         // new files, and it, or its backup, may be the only copy of the
-        // settings (rows under another device id, a main file that lost its
-        // rows), so neither is removed.
+        // settings, so neither is removed.
         databaseLines.push_back("no row read");
+    }
+    if (databaseLines.empty() && m_bDeviceRowMissing && !m_bDeviceRowRead) {
+        // Its tables were read and none of those read by the device id gave a
+        // row, however many rows the tables read whole (privileges,
+        // dictionaries) gave: nothing of this camera's own settings reached
+        // the new files. Its rows are under another device id, or the main
+        // file lost the rows of its device tables while its backup may still
+        // hold them: neither is removed.
+        databaseLines.push_back("no row of the device read");
     }
     if (!database.empty()) {
         if (databaseLines.empty()) {

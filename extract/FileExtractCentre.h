@@ -25,8 +25,12 @@
 // (with its ".bak") when a read of it met a database error (a database
 // without any table of its own, as an empty file opens, included), when one
 // of its tables failed for another reason than having no row for the
-// device, or when its tables were read and none gave a row; otherwise
-// removed.
+// device, when its tables were read and none gave a row, or when none of
+// the reads of the device's rows (by the device id) gave one, whatever the
+// tables read whole (privileges, dictionaries) gave; otherwise removed.
+// An old item that is neither a regular file nor a folder, links followed
+// (a named pipe, a socket, a device), is never opened: its item fails, and
+// the end leaves it where it is.
 // An item whose data gave way to an old file (DDNS, NTP) is handled again
 // right after that file's own item when that item did not migrate it, before
 // the items that follow in the list; when the file is never passed, its
@@ -114,6 +118,9 @@ private:
     // no row (or no table) for the device.
     bool m_bDatabaseRowRead;
     bool m_bDatabaseRowMissing;
+    // The same for the reads of the device's rows (by the device id).
+    bool m_bDeviceRowRead;
+    bool m_bDeviceRowMissing;
     MigrationEnd m_end;
 };
 

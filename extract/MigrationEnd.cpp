@@ -252,6 +252,13 @@ void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& 
     if (!isPresent(path)) {
         return;
     }
+    if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
+        // A named pipe, a socket or a device (links followed) was never read:
+        // it holds nothing to keep, and it stays where whoever made it
+        // expects it.
+        printf("FileExtractCentre::finish leave %s, neither a file nor a folder \n", path.c_str());
+        return;
+    }
     for (unsigned int n = 0;; ++n) {
         const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
         const std::string normalised = IConfiguerHandler::normalisedPath(target);

@@ -21,7 +21,8 @@
 // change, and is deleted once every one is done. A run that finds the record
 // only completes it; each step ends the same when done again after a kill.
 // A folder in place of an old item or of its backup is never removed: a line
-// names it and it is left where it is, out of the record. A keep-aside where
+// names it and it is left where it is, out of the record. Neither is a named
+// pipe, a socket or a device (links followed) kept aside. A keep-aside where
 // the file system refuses a second name is a rename to the free name. A
 // removal or keep-aside that fails otherwise stays in the record (the rest
 // is dropped from it), so later runs keep trying it and migrate nothing.

@@ -23,10 +23,10 @@ std::string actionStatement(const char* p_szTable, int p_nEventTypeId, int p_nEv
 // The action rows of one event appended to the list, each with the event
 // type passed in. -309 and -311 leave the list untouched.
 template <class R>
-int appendActions(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement, int p_nEventTypeId,
+int appendActions(OldDBReaderFrame& p_oFrame, const DBStatement& p_oStatement, int p_nEventTypeId,
                   std::vector<R>& p_vecActions, const DBColumns<R>& p_vecColumns)
 {
-    const int nResult = p_oFrame.select(p_strStatement);
+    const int nResult = p_oFrame.select(p_oStatement);
     if (nResult != 0) {
         return nResult;
     }
@@ -135,8 +135,8 @@ int AlarmIODBConfig::getAlarmInputEventList(const char* p_szDeviceId, std::vecto
     if (p_szDeviceId == nullptr) {
         return OldDBReaderFrame::kNoDeviceId;
     }
-    const int nResult = m_oFrame.select("select * from alarm_input_event a where a.device_id = " +
-                                        OldDBReaderFrame::textLiteral(p_szDeviceId));
+    const int nResult = m_oFrame.select(DBStatement::ofDevice("select * from alarm_input_event a where a.device_id = " +
+                                                              OldDBReaderFrame::textLiteral(p_szDeviceId)));
     if (nResult != 0) {
         return nResult;
     }

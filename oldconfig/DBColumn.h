@@ -154,10 +154,10 @@ void applyColumns(QueryResult& p_oResult, R& p_oRecord, const DBColumns<R>& p_ve
 // On -309 and -311 the list is left as it was. Credentials not carried whole
 // go to p_pRejected (when given) under their row.
 template <class R>
-int readRowList(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement, std::vector<R>& p_vecList,
+int readRowList(OldDBReaderFrame& p_oFrame, const DBStatement& p_oStatement, std::vector<R>& p_vecList,
                 const DBColumns<R>& p_vecColumns, RejectedValues* p_pRejected = nullptr)
 {
-    const int nResult = p_oFrame.select(p_strStatement);
+    const int nResult = p_oFrame.select(p_oStatement);
     if (nResult != 0) {
         return nResult;
     }
@@ -177,11 +177,11 @@ int readRowList(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement, s
 // Credentials whose field does not hold the last row's value whole go to
 // p_pRejected (when given), all under row 0.
 template <class R>
-int readRowRecord(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement, R& p_oRecord,
+int readRowRecord(OldDBReaderFrame& p_oFrame, const DBStatement& p_oStatement, R& p_oRecord,
                   const DBColumns<R>& p_vecColumns, const std::function<void(R&)>& p_fnBeforeRow = nullptr,
                   RejectedValues* p_pRejected = nullptr)
 {
-    const int nResult = p_oFrame.select(p_strStatement);
+    const int nResult = p_oFrame.select(p_oStatement);
     if (nResult != 0) {
         return nResult;
     }

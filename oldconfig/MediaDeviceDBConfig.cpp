@@ -10,13 +10,13 @@ namespace {
 const char kOwner[] = "MediaDeviceDBConfig";
 
 // "select * from <table> where device_id = '<device id>'"
-std::string deviceStatement(const char* p_szTable, const char* p_szDeviceId)
+DBStatement deviceStatement(const char* p_szTable, const char* p_szDeviceId)
 {
-    return std::string("select * from ") + p_szTable + " where device_id = " +
-           OldDBReaderFrame::textLiteral(p_szDeviceId);
+    return DBStatement::ofDevice(std::string("select * from ") + p_szTable + " where device_id = " +
+                                 OldDBReaderFrame::textLiteral(p_szDeviceId));
 }
 
-std::string deviceStatement(const char* p_szTable, const char* p_szDeviceId, const char* p_szColumn, int p_nValue)
+DBStatement deviceStatement(const char* p_szTable, const char* p_szDeviceId, const char* p_szColumn, int p_nValue)
 {
     return deviceStatement(p_szTable, p_szDeviceId) + " and " + p_szColumn + " = " + std::to_string(p_nValue);
 }

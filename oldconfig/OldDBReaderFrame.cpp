@@ -33,6 +33,14 @@ void countFailedSelect(RelationalDBMS* p_pConnection)
     }
 }
 
+void countNoRow(const DBStatement& p_oStatement)
+{
+    ++s_tally.noRow;
+    if (p_oStatement.isOfDevice()) {
+        ++s_tally.deviceNoRow;
+    }
+}
+
 }  // namespace
 
 OldDBReaderFrame::ReadTally OldDBReaderFrame::getReadTally()
@@ -84,20 +92,20 @@ bool OldDBReaderFrame::isOpen() const
     return m_pConnection != nullptr;
 }
 
-int OldDBReaderFrame::select(const std::string& p_strStatement)
+int OldDBReaderFrame::select(const DBStatement& p_oStatement)
 {
     if (m_pConnection == nullptr) {
         ++s_tally.failedQueries;
         return kQueryFailed;
     }
-    if (m_pConnection->execSQL(p_strStatement.c_str()) != 0) {
+    if (m_pConnection->execSQL(p_oStatement.getText().c_str()) != 0) {
         // An older firmware's schema lacks some tables: such a table holds
         // nothing to read, as a table without a row for the device. A
         // database without any table of its own is no older schema: its
         // select counts as a database error.
         SqliteDBMS* pSqlite = dynamic_cast<SqliteDBMS*>(m_pConnection);
         if (pSqlite != nullptr && pSqlite->lastStatementLacksTable()) {
-            ++s_tally.noRow;
+            countNoRow(p_oStatement);
             return kNoRow;
         }
         countFailedSelect(m_pConnection);
@@ -105,7 +113,7 @@ int OldDBReaderFrame::select(const std::string& p_strStatement)
     }
     QueryResult* pResult = m_pConnection->getQueryResult();
     if (pResult->getRowCount() == 0) {
-        ++s_tally.noRow;
+        countNoRow(p_oStatement);
         return kNoRow;
     }
     if (!pResult->moveFirst()) {
@@ -113,6 +121,9 @@ int OldDBReaderFrame::select(const std::string& p_strStatement)
         return kQueryFailed;
     }
     ++s_tally.rows;
+    if (p_oStatement.isOfDevice()) {
+        ++s_tally.deviceRows;
+    }
     return 0;
 }
 

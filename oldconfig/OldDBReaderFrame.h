@@ -1,6 +1,8 @@
 #ifndef OLDCONFIG_OLDDBREADERFRAME_H
 #define OLDCONFIG_OLDDBREADERFRAME_H
 
+#include "oldconfig/DBStatement.h"
+
 #include <cstddef>
 #include <string>
 
@@ -32,10 +34,15 @@ public:
     // statement that fails otherwise (no such column, say) is a failed query;
     // a select without a row for the device, or of a table that the database
     // does not hold while it holds others (an older schema), is no failure of
-    // the database.
+    // the database. The selects that read the rows of the device (by its id)
+    // are counted once more on their own: rows under another device id, or a
+    // database that lost the rows of its device tables, still give rows of
+    // the tables read whole (privileges, dictionaries).
     struct ReadTally {
         unsigned long rows = 0;            // selects that gave rows
         unsigned long noRow = 0;           // selects that gave no row, tables missing included
+        unsigned long deviceRows = 0;      // of the rows, selects of the device's rows
+        unsigned long deviceNoRow = 0;     // of the noRow, selects of the device's rows
         unsigned long failedQueries = 0;   // selects that failed, database usable
         unsigned long databaseErrors = 0;  // opens and selects that met a database error
         int firstDatabaseError = 0;        // SQLite result code of the first database error
@@ -63,7 +70,7 @@ public:
     // first row; -311 when it yields no row or reads a table that is not in
     // the database while the database holds tables of its own (the result
     // table is then empty).
-    int select(const std::string& p_strStatement);
+    int select(const DBStatement& p_oStatement);
     // The connection's one result table; every select replaces its content.
     // Only valid while open.
     QueryResult& result();

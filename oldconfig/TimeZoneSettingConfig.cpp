@@ -1,6 +1,9 @@
 #include "oldconfig/TimeZoneSettingConfig.h"
 
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"
@@ -47,14 +50,19 @@ std::string shellWord(const std::string& path)
     return word + "'";
 }
 
+// Whether a file (or a folder) at path can be opened for reading. Opened
+// non-blocking, so a named pipe in its place never waits for a writer; a
+// pipe or a device is nothing that can be copied as the damaged file.
 bool canBeRead(const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (file == nullptr) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
         return false;
     }
-    std::fclose(file);
-    return true;
+    struct stat info;
+    const bool file = ::fstat(fd, &info) == 0 && (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode));
+    ::close(fd);
+    return file;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "technic/DVFile.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cwchar>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,6 +122,52 @@ bool DVFile::open(const std::string& path, unsigned char flags)
         return false;
     }
     return open(wide.c_str(), flags);
+}
+
+bool DVFile::openRegularFile(const std::string& path)
+{
+    std::wstring wide;
+    if (string_util::utf8ToWide(path, wide) < 0) {
+        return false;
+    }
+    char multibytePath[kPathLimit] = {0};
+    if (!toMultibyte(wide.c_str(), multibytePath)) {
+        return false;
+    }
+    close();
+    m_file = openRegularStream(multibytePath);
+    return m_file != nullptr;
+}
+
+std::FILE* DVFile::openRegularStream(const char* path)
+{
+    if (path == nullptr) {
+        return nullptr;
+    }
+    // Opened non-blocking, a named pipe without a writer does not hold the
+    // open; what the descriptor names is tested before any read, so nothing
+    // put in place between a test of the path and the open is ever read.
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    std::FILE* stream = nullptr;
+    if (flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0) {
+        stream = ::fdopen(fd, "rb");
+    }
+    if (stream == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return stream;
 }
 
 int DVFile::read(char* buffer, unsigned int count)

@@ -30,6 +30,15 @@ public:
     // Path as wide characters; fails when the path cannot be converted to the
     // process's multibyte encoding or needs 1024 bytes or more.
     bool open(const wchar_t* path, unsigned char flags);
+    // Opens for reading (as OPEN_READ) a path given as UTF-8 text, only when
+    // it is a regular file, links followed. Anything else (a named pipe, a
+    // device, a folder) is refused without waiting and without a read:
+    // false, errno EINVAL. The open itself never waits (a named pipe without
+    // a writer); the kind is that of what was opened.
+    bool openRegularFile(const std::string& path);
+    // The same for a path in the process's own encoding: a stream of its
+    // own, which the caller closes (fclose), or null.
+    static std::FILE* openRegularStream(const char* path);
 
     // Bytes read, 0 at end of file, -1 on error (null buffer, no file, read error).
     int read(char* buffer, unsigned int count);

@@ -18,6 +18,12 @@ bool DiskManager::isDirExist(const char* path)
     return isFileExist(path);
 }
 
+bool DiskManager::isSpecialFile(const char* path)
+{
+    struct stat info;
+    return path != nullptr && ::stat(path, &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 bool DiskManager::removeFile(const char* path)
 {
     return path != nullptr && std::remove(path) == 0;

@@ -9,6 +9,10 @@ public:
     // True when access(path, F_OK) succeeds (any kind of entry counts).
     static bool isFileExist(const char* path);
     static bool isDirExist(const char* path);
+    // True when something is at path that, links followed, is neither a
+    // regular file nor a folder: a named pipe, a socket, a device. Opening
+    // one to read it can wait for ever (a pipe without a writer).
+    static bool isSpecialFile(const char* path);
     // True when remove(path) succeeds.
     static bool removeFile(const char* path);
     // Creates path and every missing parent, one level at a time (mode 0755,

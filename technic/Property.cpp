@@ -1,6 +1,7 @@
 #include "technic/Property.h"
 
 #include "technic/AtomicFileWriter.h"
+#include "technic/DVFile.h"
 #include "technic/KeyValueLine.h"
 #include "technic/TypeConverter.h"
 
@@ -25,7 +26,9 @@ Property::~Property()
 
 bool Property::load()
 {
-    FILE* file = std::fopen(m_strPath.c_str(), "r");
+    // Only a regular file is read: a named pipe or a device in its place is
+    // refused without waiting for a writer.
+    FILE* file = DVFile::openRegularStream(m_strPath.c_str());
     if (file == nullptr) {
         return false;
     }

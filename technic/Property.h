@@ -16,7 +16,8 @@ public:
     explicit Property(const std::string& path);
     virtual ~Property();
 
-    // Reads the file and appends its pairs; false when it can't be opened.
+    // Reads the file and appends its pairs; false when it can't be opened or
+    // is not a regular file (links followed; a named pipe is never waited for).
     virtual bool load();
     // Writes every entry with a key as "key=value\n", replacing the file
     // (through a temporary file in the same directory, synced and renamed);

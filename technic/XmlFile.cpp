@@ -10,7 +10,9 @@
 bool XmlFile::readFile(const std::string& path, std::string& text)
 {
     DVFile file;
-    if (!file.open(path, DVFile::OPEN_READ)) {
+    // Only a regular file can be read whole; a named pipe or a device in its
+    // place is refused before any read, so it can never hold the run.
+    if (!file.openRegularFile(path)) {
         return false;
     }
     const long long length = file.getLength();

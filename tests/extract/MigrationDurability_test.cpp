@@ -753,29 +753,65 @@ void emptyEveryTable(Sample& sample)
     sqlite3_close(db);
 }
 
+// Empties every table of the old database that is read by the device id
+// (those with a device_id column); the privilege and dictionary tables keep
+// their rows.
+void emptyDeviceTables(Sample& sample)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(sample.root().under(kDatabase).c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* names = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db,
+                                 "SELECT m.name FROM sqlite_master m WHERE m.type = 'table' AND EXISTS"
+                                 " (SELECT 1 FROM pragma_table_info(m.name) WHERE name = 'device_id')",
+                                 -1, &names, nullptr),
+              SQLITE_OK);
+    std::string sql;
+    while (sqlite3_step(names) == SQLITE_ROW) {
+        sql += "DELETE FROM \"" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(names, 0))) + "\";";
+    }
+    sqlite3_finalize(names);
+    ASSERT_NE(sql.find("ddns_param"), std::string::npos) << sql;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
 // An old database from which no row could be read, its backup whole: a
 // file cut to nothing (what a power cut in the old firmware's rewrite
 // leaves), one whose tables lost their rows, one that holds tables but none
-// of those the list reads. Neither it nor its backup is removed: both are
-// kept aside as they are; the old files go, and the next boot migrates
-// nothing.
+// of those the list reads; or one that gave no row of this camera, while
+// its privilege and dictionary tables, read without the device id, still
+// gave theirs: its rows are under another device id, or its device tables
+// lost their rows. Neither it nor its backup is removed: both are kept aside
+// as they are; the old files go, and the next boot migrates nothing.
 TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
 {
     struct Case {
         const char* label;
         std::function<void(Sample&)> fault;
         const char* line;
+        bool tablesReadWhole;  // the privilege and dictionary tables still give rows
     };
     const Case cases[] = {
         {"cut to 0 bytes", [](Sample& s) { std::filesystem::resize_file(s.root().under(kDatabase), 0); },
-         "database unreadable (database holds no tables)"},
-        {"every table empty", emptyEveryTable, "no row read"},
+         "database unreadable (database holds no tables)", false},
+        {"every table empty", emptyEveryTable, "no row read", false},
         {"none of the tables the list reads",
          [](Sample& s) {
              std::filesystem::remove(s.root().under(kDatabase));
              execSql(s, "CREATE TABLE settings (name TEXT, value TEXT); INSERT INTO settings VALUES ('a', 'b');");
          },
-         "no row read"},
+         "no row read", false},
+        {"rows under another device id",
+         [](Sample& s) {
+             std::string info = s.root().readFile(kMachineInfo);
+             const std::string::size_type at = info.find("BarCode=");
+             ASSERT_NE(at, std::string::npos);
+             info.insert(at + std::string("BarCode=").size(), "X");
+             s.root().writeFile(kMachineInfo, info);
+         },
+         "no row of the device read", true},
+        {"device tables empty", emptyDeviceTables, "no row of the device read", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -788,6 +824,10 @@ TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
         EXPECT_EQ(result.exitStatus, 0);
         const std::string line = "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.line);
         EXPECT_NE(result.out.find(line + " \n"), std::string::npos) << result.out;
+        for (const char* table : {"privilege_user", "device_type"}) {
+            const std::string read = "handle /mnt/mtd/code/data/config.db " + std::string(table) + " nRet:0 \n";
+            EXPECT_EQ(result.out.find(read) != std::string::npos, c.tablesReadWhole) << table << "\n" << result.out;
+        }
         const std::map<std::string, std::string> after = sample.tree();
         EXPECT_EQ(after.count(kDatabase), 0u);
         EXPECT_EQ(after.count(backup), 0u);
@@ -804,6 +844,79 @@ TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
         const RunResult again = sample.run();
         EXPECT_EQ(again.out.find(" nRet:"), std::string::npos) << again.out;
         EXPECT_EQ(sample.tree(), changed);
+    }
+}
+
+// A named pipe at an old item's place, or a link to one: the item is never
+// opened (a read would wait for a writer for ever), so the run ends; the item
+// fails with a line naming it, and the pipe stays where it is, as does the
+// link. A backup beside it is kept aside whole. The next boot ends the same
+// way and changes nothing. Each run is watched: one that does not end in
+// 30 s is killed.
+TEST(MigrationDurabilityTest, PipeAtAnOldItemsPlaceIsNeverOpened)
+{
+    const std::string ddns = "/mnt/mtd/code/config_file/DDNSParamConfig.xml";
+    const std::string smtp = "/mnt/mtd/code/config_file/SMTPParamConfig.xml";
+    const std::string storedPipe = "/mnt/mtd/store/SMTPParamConfig.xml";
+    const auto pipeAt = [](Sample& s, const std::string& path) {
+        std::filesystem::remove(s.root().under(path));
+        std::filesystem::create_directories(std::filesystem::path(s.root().under(path)).parent_path());
+        ASSERT_EQ(::mkfifo(s.root().under(path).c_str(), 0644), 0) << path;
+    };
+    struct Case {
+        const char* label;
+        std::string path;    // the old item
+        std::string result;  // the result line of (one of) its items
+        std::function<void(Sample&)> fault;
+        std::string pipe;    // where the pipe is (the path itself, or what its link names)
+        std::string backup;  // a backup beside it, kept aside whole; empty: none
+    };
+    const Case cases[] = {
+        {"a pipe at an old file", ddns, "handle " + ddns + " DDNSParamConfig.xml nRet:-1 \n",
+         [&](Sample& s) { pipeAt(s, ddns); }, ddns, ddns + ".bak"},
+        {"a link to a pipe", smtp, "handle " + smtp + " SMTPParamConfig.xml nRet:-1 \n",
+         [&](Sample& s) {
+             pipeAt(s, storedPipe);
+             std::filesystem::remove(s.root().under(smtp));
+             std::filesystem::create_symlink(s.root().under(storedPipe), s.root().under(smtp));
+         },
+         storedPipe, ""},
+        {"a pipe at the database", kDatabase, "handle " + std::string(kDatabase) + " ddns_param nRet:-1 \n",
+         [&](Sample& s) { pipeAt(s, kDatabase); }, kDatabase, std::string(kDatabase) + ".bak"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        c.fault(sample);
+        const std::string backupBytes = c.backup.empty() ? std::string() : sample.root().readFile(c.backup);
+        const RunResult first = sample.run(std::vector<std::string>(), 30);
+        ASSERT_EQ(first.exitStatus, 0) << "the run did not end\n" << first.out;
+        EXPECT_NE(first.out.find("handle " + c.path + " neither a file nor a folder \n"), std::string::npos)
+            << first.out;
+        EXPECT_NE(first.out.find(c.result), std::string::npos) << first.out;
+        EXPECT_NE(first.out.find("FileExtractCentre::finish leave " + c.path + ", neither a file nor a folder \n"),
+                  std::string::npos)
+            << first.out;
+        struct stat info;
+        ASSERT_EQ(::lstat(sample.root().under(c.pipe).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        ASSERT_EQ(::lstat(sample.root().under(c.path).c_str(), &info), 0);
+        EXPECT_EQ(S_ISLNK(info.st_mode), c.pipe != c.path);
+        if (!c.backup.empty()) {
+            EXPECT_FALSE(sample.root().exists(c.backup));
+            EXPECT_EQ(sample.root().readFile(c.backup + ".kept"), backupBytes);
+        }
+        EXPECT_FALSE(sample.root().exists(std::string(kDomainDir) + "/confextract.commit"));
+        EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/WebConfigure.xml")) << "the rest ended";
+
+        const std::map<std::string, std::string> ended = sample.tree();
+        const RunResult again = sample.run(std::vector<std::string>(), 30);
+        ASSERT_EQ(again.exitStatus, 0) << "the next boot did not end\n" << again.out;
+        EXPECT_NE(again.out.find("handle " + c.path + " neither a file nor a folder \n"), std::string::npos)
+            << again.out;
+        EXPECT_EQ(sample.tree(), ended);
+        ASSERT_EQ(::lstat(sample.root().under(c.pipe).c_str(), &info), 0);
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
     }
 }
 

@@ -5,6 +5,8 @@
 #include "oldconfig/PrivilegeDAO.h"
 #include "oldconfig/PrivilegeGroupDAO.h"
 #include "oldconfig/PrivilegeUserDAO.h"
+#include "technic/IDVMutexChecker.h"
+#include "technic/MutexChecker.h"
 #include "technic/QueryResult.h"
 #include "tests/oldconfig/OldDatabase.h"
 
@@ -14,6 +16,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -100,17 +104,25 @@ TEST_F(OldDBReaderFrameTest, FrameSelectAndLiterals)
 }
 
 // What one select adds to the tally.
-OldDBReaderFrame::ReadTally tallyOf(OldDBReaderFrame& p_oFrame, const std::string& p_strStatement, int& p_nResult)
+// What a run of p_fnReads adds to the tally.
+OldDBReaderFrame::ReadTally tallyOf(const std::function<void()>& p_fnReads)
 {
     const OldDBReaderFrame::ReadTally oBefore = OldDBReaderFrame::getReadTally();
-    p_nResult = p_oFrame.select(p_strStatement);
+    p_fnReads();
     const OldDBReaderFrame::ReadTally oAfter = OldDBReaderFrame::getReadTally();
     OldDBReaderFrame::ReadTally oDelta;
     oDelta.rows = oAfter.rows - oBefore.rows;
     oDelta.noRow = oAfter.noRow - oBefore.noRow;
+    oDelta.deviceRows = oAfter.deviceRows - oBefore.deviceRows;
+    oDelta.deviceNoRow = oAfter.deviceNoRow - oBefore.deviceNoRow;
     oDelta.failedQueries = oAfter.failedQueries - oBefore.failedQueries;
     oDelta.databaseErrors = oAfter.databaseErrors - oBefore.databaseErrors;
     return oDelta;
+}
+
+OldDBReaderFrame::ReadTally tallyOf(OldDBReaderFrame& p_oFrame, const DBStatement& p_oStatement, int& p_nResult)
+{
+    return tallyOf([&] { p_nResult = p_oFrame.select(p_oStatement); });
 }
 
 // Overwrites one page (1-based) of a database of 1024-byte pages from the
@@ -207,6 +219,113 @@ TEST_F(OldDBReaderFrameTest, SelectInAFileOfNoBytesIsADatabaseError)
     oFrame.close();
     SqliteConnectionManager::getInstance()->closeAll();
     EXPECT_EQ(m_oDir.readFile("/empty.db"), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Only the reads of the device's rows (by its id) count as such: the rows
+// of the tables read whole (dictionaries, privileges) say nothing of whether
+// the database holds this camera's settings.
+TEST_F(OldDBReaderFrameTest, ReadsOfTheDevicesRowsAreCountedOnTheirOwn)
+{
+    const std::string strPath = makeSampleDatabase();
+    MediaDeviceDBConfig oMedia;
+    AlarmIODBConfig oAlarm;
+    DictionaryDBConfig oDictionary;
+    PrivilegeUserDAO oUsers;
+    ASSERT_EQ(oMedia.open(strPath.c_str(), 1), 0);
+    ASSERT_EQ(oAlarm.open(strPath.c_str(), 1), 0);
+    ASSERT_EQ(oDictionary.open(strPath.c_str(), 1), 0);
+    ASSERT_EQ(oUsers.open(strPath.c_str(), 1), 0);
+    struct Case {
+        const char* label;
+        std::function<int()> read;
+        int result;
+        unsigned long rows;
+        unsigned long deviceRows;
+        unsigned long deviceNoRow;
+    };
+    DDNSParam oDDNS;
+    std::vector<AlarmIOEvent> vecEvents;
+    std::vector<DeviceType> vecTypes;
+    std::vector<PrivilegeUser> vecUsers;
+    const Case cases[] = {
+        {"a device table, this device", [&] { return oMedia.getDDNSParam(kDevice, oDDNS); }, 0, 1, 1, 0},
+        {"a device table, another device", [&] { return oMedia.getDDNSParam("other", oDDNS); }, -311, 0, 0, 1},
+        {"alarm input events, another device", [&] { return oAlarm.getAlarmIOEventList("other", vecEvents); },
+         -311, 0, 0, 1},
+        {"a dictionary table", [&] { return oDictionary.getDeviceTypeList(vecTypes); }, 0, 1, 0, 0},
+        {"the privilege users", [&] { return oUsers.getPrivilegeUserList(vecUsers); }, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        int nResult = 1;
+        const OldDBReaderFrame::ReadTally oDelta = tallyOf([&] { nResult = c.read(); });
+        EXPECT_EQ(nResult, c.result);
+        EXPECT_EQ(oDelta.rows, c.rows);
+        EXPECT_EQ(oDelta.deviceRows, c.deviceRows);
+        EXPECT_EQ(oDelta.deviceNoRow, c.deviceNoRow);
+    }
+}
+
+// Creates a table through a connection of its own at the second lock of the
+// SQLite layer's mutex after it is armed: in a select of the frame, the
+// first is the statement's, the second the schema lookup's after SQLite
+// refused the statement.
+class TableMadeAtTheLookup : public IDVMutexChecker {
+public:
+    TableMadeAtTheLookup(const std::string& p_strPath, const char* p_szSql)
+        : IDVMutexChecker(0), m_strPath(p_strPath), m_szSql(p_szSql)
+    {
+    }
+    void onLock(DVMutex*, const char* p_szFile, int, unsigned int) override
+    {
+        if (p_szFile == nullptr || std::strcmp(p_szFile, "SqliteDB") != 0 || ++m_nLocks != 2) {
+            return;
+        }
+        sqlite3* pDb = nullptr;
+        m_nResult = sqlite3_open(m_strPath.c_str(), &pDb);
+        if (m_nResult == SQLITE_OK) {
+            m_nResult = sqlite3_exec(pDb, m_szSql, nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(pDb);
+    }
+    void onUnlock(DVMutex*, const char*, int, unsigned int) override {}
+    int locks() const { return m_nLocks; }
+    int result() const { return m_nResult; }
+
+private:
+    std::string m_strPath;
+    const char* m_szSql;
+    int m_nLocks = 0;
+    int m_nResult = -1;
+};
+
+// A table that another process creates after SQLite refused a statement as
+// naming no such table, and before the schema is asked: the schema holds it
+// by then, so the database is no older schema that lacks it, and the select
+// is a failed query, not a table without rows.
+TEST_F(OldDBReaderFrameTest, TableCreatedBetweenTheRefusalAndTheLookupIsAFailedQuery)
+{
+    const std::string strPath = makeDatabase("create table t (a); insert into t values (1);");
+    OldDBReaderFrame oFrame;
+    ASSERT_EQ(oFrame.open(strPath.c_str(), 1, -4, "test"), 0);
+    TableMadeAtTheLookup oChecker(strPath, "create table tone_arm_param (device_id text, volume integer);");
+    int nResult = 0;
+    setMutexChecker(&oChecker);
+    const OldDBReaderFrame::ReadTally oDelta = tallyOf(oFrame, "select * from tone_arm_param", nResult);
+    setMutexChecker(nullptr);
+    ASSERT_EQ(oChecker.locks(), 2);
+    ASSERT_EQ(oChecker.result(), SQLITE_OK);
+    EXPECT_EQ(nResult, -309);
+    EXPECT_EQ(oDelta.noRow, 0u);
+    EXPECT_EQ(oDelta.failedQueries, 1u);
+    EXPECT_EQ(oDelta.databaseErrors, 0u);
+    // The table is there now: the same select finds it without rows.
+    EXPECT_EQ(oFrame.select("select * from tone_arm_param"), -311);
+    oFrame.close();
 }
 
 }  // namespace

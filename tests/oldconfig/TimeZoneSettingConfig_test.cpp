@@ -7,6 +7,9 @@
 
 #include "platform/CommandDaemon.h"
 #include "tests/oldconfig/OldXmlFixture.h"
+#include "tests/support/PipeWatch.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,6 +145,34 @@ TEST(TimeZoneSettingConfig, DamagedFileIsCopiedAndKept)
             << c.name;
         EXPECT_EQ(damaged, dir.read(c.path)) << c.name;
     }
+}
+
+// A named pipe in place of the file is nothing that can be read or copied:
+// the open never waits for a writer, no copy is asked for, the document is
+// started in memory and the pipe stays as it is.
+TEST(TimeZoneSettingConfig, PipeInPlaceOfTheFileIsNeitherWaitedForNorCopied)
+{
+    OldXmlDir dir;
+    CommandDaemon daemon;
+    ASSERT_TRUE(daemon.start());
+    const std::string pipe = dir.dir().under(kPath);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    bool opened = false;
+    testing::internal::CaptureStdout();
+    const bool ended = endsWithoutAWriter(pipe, [&] {
+        TimeZoneSettingConfig reader;
+        opened = reader.open(1, kPath, XmlConfigureTool::MODE_READ_ONLY);
+    });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(std::string::npos, out.find(kDamaged)) << out;
+    EXPECT_NE(std::string::npos, out.find(kCreated)) << out;
+    daemon.stop();
+    EXPECT_TRUE(daemon.commands().empty());
+    struct stat info;
+    ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(TimeZoneSettingConfig, MissingFileIsCreatedWithoutACopy)

@@ -1,5 +1,6 @@
 #include "technic/KeyValueLine.h"
 #include "technic/Property.h"
+#include "tests/support/PipeWatch.h"
 #include "tests/support/TempDir.h"
 #include "tests/technic/DirectoryEntries.h"
 
@@ -93,6 +94,22 @@ TEST(Property, MissingFileLoadsNothing)
     EXPECT_FALSE(property.getProperty("ProtocolVersion", value));
     EXPECT_EQ(value, 5);
     EXPECT_FALSE(dir.exists("/factory_setting/ipsetting.ini"));
+}
+
+// A named pipe without a writer in place of the file loads nothing, at once.
+TEST(Property, PipeInPlaceOfTheFileLoadsNothingWithoutWaiting)
+{
+    TempDir dir;
+    dir.writeFile("/factory_setting/.keep", "");
+    const std::string pipe = dir.under("/factory_setting/machineinfo.ini");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    Property property(pipe);
+    bool loaded = true;
+    EXPECT_TRUE(endsWithoutAWriter(pipe, [&] { loaded = property.load(); }));
+    EXPECT_FALSE(loaded);
+    std::string value = "unchanged";
+    EXPECT_FALSE(property.getProperty("BarCode", value));
+    EXPECT_EQ(value, "unchanged");
 }
 
 TEST(Property, SetAndSaveReplaceTheFile)

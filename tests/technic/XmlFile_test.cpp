@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/PipeWatch.h"
 #include "tests/support/TempDir.h"
 #include "tests/technic/DirectoryEntries.h"
 
@@ -40,6 +41,26 @@ TEST(XmlFile, ReadFileReturnsEveryByteOrFailsWithoutTouchingTheText)
         EXPECT_FALSE(XmlFile::readFile(c.path, kept)) << c.name;
         EXPECT_EQ("unchanged", kept) << c.name;
     }
+}
+
+// Only a regular file is read: a named pipe without a writer, or a link to
+// one, fails at once, never waiting for a writer, and so does a device.
+TEST(XmlFile, ReadFileNeverWaitsOnAPipe)
+{
+    TempDir dir;
+    const std::string pipe = dir.under("/pipe.xml");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(::symlink(pipe.c_str(), dir.under("/link.xml").c_str()), 0);
+    for (const std::string& path : {pipe, dir.under("/link.xml"), std::string("/dev/null")}) {
+        std::string kept = "unchanged";
+        bool read = true;
+        EXPECT_TRUE(endsWithoutAWriter(pipe, [&] { read = XmlFile::readFile(path, kept); })) << path;
+        EXPECT_FALSE(read) << path;
+        EXPECT_EQ("unchanged", kept) << path;
+    }
+    struct stat info;
+    ASSERT_EQ(::lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST(XmlFile, WriteFileReplacesTheWholeContentAndKeepsTheMode)
