@@ -19,15 +19,16 @@
  *   FW_SHIM_JOURNAL      folder (outside FW_SHIM_ROOT) where the shim journals what
  *                        the flash holds for sure (tests/support/PowerCutFlash.h reads
  *                        it back): "create <ino>" for a file the run made, "mkdir
- *                        <ino>" for a folder, "fsync <ino> <n>" with the file's bytes
- *                        at its sync in s<n>, "syncdir <ino> <n>" with the folder's
- *                        entries at its sync in d<n>. A kill at FW_SHIM_KILL_AT is
- *                        then a power cut: nothing is journaled after it.
+ *                        <ino>" for a folder, "fsync <ino> <copy>" with the file's
+ *                        bytes at its sync in the copy, "syncdir <ino> <copy>" with
+ *                        the folder's entries at its sync. Programs the run starts
+ *                        may journal into the same folder. A kill at FW_SHIM_KILL_AT
+ *                        is then a power cut: nothing is journaled after it.
  *
- * Counted: opens that create or truncate, writes of files opened for writing,
- * syncs of those files and of any file or folder opened under the folder (a
- * folder's sync is "syncdir"), renames, links, removals, folder creations,
- * mode and owner changes. fsync and fdatasync only count (and journal): they
+ * Counted: opens (open, and openat on a plain path) that create or truncate,
+ * writes of files opened for writing, syncs of those files and of any file or
+ * folder opened under the folder (a folder's sync is "syncdir"), renames,
+ * links, removals, folder creations, mode and owner changes. fsync and fdatasync only count (and journal): they
  * do not sync (a kill loses nothing the kernel holds, a power cut is what the
  * journal says, and the tests run many times faster). */
 #define _GNU_SOURCE
@@ -251,20 +252,22 @@ static void writeWhole(int fd, const char* data, size_t length)
 }
 
 /* One line "<event> <ino>[ <copy>]" (lock held). */
-static void journalEvent(const char* event, unsigned long long ino, long copy)
+static void journalEvent(const char* event, unsigned long long ino, const char* copy)
 {
-    char line[128];
-    const int length = copy >= 0 ? snprintf(line, sizeof(line), "%s %llu %ld\n", event, ino, copy)
-                                 : snprintf(line, sizeof(line), "%s %llu\n", event, ino);
+    char line[160];
+    const int length = copy != NULL ? snprintf(line, sizeof(line), "%s %llu %s\n", event, ino, copy)
+                                    : snprintf(line, sizeof(line), "%s %llu\n", event, ino);
     writeWhole(s_journalFd, line, (size_t)length);
 }
 
-/* Opens the next copy of the journal folder ("<prefix><n>"); n goes to copy. */
-static int openCopy(char prefix, long* copy)
+/* Opens the next copy of the journal folder ("<prefix><pid>.<n>": the
+ * programs a run starts journal into the same folder); its name goes to
+ * copy. */
+static int openCopy(char prefix, char* copy, size_t size)
 {
     char path[4096];
-    *copy = s_journalCopies++;
-    snprintf(path, sizeof(path), "%s/%c%ld", s_journalDir, prefix, *copy);
+    snprintf(copy, size, "%c%ld.%ld", prefix, (long)getpid(), s_journalCopies++);
+    snprintf(path, sizeof(path), "%s/%s", s_journalDir, copy);
     return journalOpenReal(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
@@ -275,8 +278,8 @@ static void journalFileSync(int fd, const struct stat* info)
     snprintf(source, sizeof(source), "/proc/self/fd/%d", fd);
     pthread_mutex_lock(&s_journalLock);
     const int in = journalOpenReal(source, O_RDONLY | O_CLOEXEC, 0);
-    long copy = -1;
-    const int out = in >= 0 ? openCopy('s', &copy) : -1;
+    char copy[64];
+    const int out = in >= 0 ? openCopy('s', copy, sizeof(copy)) : -1;
     if (out >= 0) {
         char buffer[65536];
         ssize_t got;
@@ -302,8 +305,8 @@ static void journalFolderSync(int fd, const struct stat* info)
     pthread_mutex_lock(&s_journalLock);
     const int in = journalOpenReal(source, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     DIR* dir = in >= 0 ? fdopendir(in) : NULL;
-    long copy = -1;
-    const int out = dir != NULL ? openCopy('d', &copy) : -1;
+    char copy[64];
+    const int out = dir != NULL ? openCopy('d', copy, sizeof(copy)) : -1;
     if (out >= 0) {
         struct dirent* entry;
         while ((entry = readdir(dir)) != NULL) {
@@ -345,7 +348,7 @@ static void journalMade(const char* event, const char* path)
         return;
     }
     pthread_mutex_lock(&s_journalLock);
-    journalEvent(event, (unsigned long long)info.st_ino, -1);
+    journalEvent(event, (unsigned long long)info.st_ino, NULL);
     pthread_mutex_unlock(&s_journalLock);
 }
 
@@ -413,6 +416,53 @@ int open64(const char* path, int flags, ...)
         va_end(args);
     }
     return openCommon(path, flags, mode, real_open64);
+}
+
+/* openat with a path from the working folder or an absolute one, as the
+ * programs that a run's shell commands start use it (cp). */
+static int openatCommon(int dirFd, const char* path, int flags, mode_t mode, int (*real)(int, const char*, int, ...))
+{
+    const int plain = path != NULL && (path[0] == '/' || dirFd == AT_FDCWD);
+    const int under = plain && underRoot(path);
+    if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
+        return -1;
+    }
+    struct stat before;
+    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
+    const int fd = real(dirFd, path, flags, mode);
+    if (fd >= 0) {
+        track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
+        if (creates) {
+            journalMade("create", path);
+        }
+    }
+    return fd;
+}
+
+int openat(int dirFd, const char* path, int flags, ...)
+{
+    REAL(openat);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list args;
+        va_start(args, flags);
+        mode = (mode_t)va_arg(args, int);
+        va_end(args);
+    }
+    return openatCommon(dirFd, path, flags, mode, real_openat);
+}
+
+int openat64(int dirFd, const char* path, int flags, ...)
+{
+    REAL(openat64);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list args;
+        va_start(args, flags);
+        mode = (mode_t)va_arg(args, int);
+        va_end(args);
+    }
+    return openatCommon(dirFd, path, flags, mode, real_openat64);
 }
 
 int close(int fd)

@@ -140,7 +140,7 @@ std::string PowerCutFlash::cut()
         std::istringstream fields(line);
         std::string event;
         unsigned long long number = 0;
-        long copy = -1;
+        std::string copy;
         fields >> event >> number >> copy;
         const ino_t ino = static_cast<ino_t>(number);
         if (event == "create") {
@@ -149,10 +149,10 @@ std::string PowerCutFlash::cut()
         } else if (event == "mkdir") {
             m_listings[Node(ino, ++m_lives[ino])] = Listing();
         } else if (event == "fsync") {
-            m_contents[Node(ino, m_lives[ino])] = readWholeFile(m_strJournal + "/s" + std::to_string(copy));
+            m_contents[Node(ino, m_lives[ino])] = readWholeFile(m_strJournal + "/" + copy);
         } else if (event == "syncdir") {
             Listing listing;
-            if (!readListing("d" + std::to_string(copy), listing)) {
+            if (!readListing(copy, listing)) {
                 unknown += "unreadable folder copy: " + line + "\n";
             }
             m_listings[Node(ino, m_lives[ino])] = listing;
