@@ -118,8 +118,8 @@ public:
 
     // One boot: confextract with the shim's settings (none: without the
     // shim). A run cut off at FW_SHIM_KILL_AT leaves the flash as a power
-    // cut there does.
-    RunResult boot(const std::vector<std::string>& settings)
+    // cut there does; with cutAfter, so does one that ended.
+    RunResult boot(const std::vector<std::string>& settings, bool cutAfter = false)
     {
         std::vector<std::string> env = {"FIRMWARE_ROOT=" + m_root.path()};
         if (!settings.empty()) {
@@ -132,7 +132,7 @@ public:
         m_flash.recordStart();
         const RunResult result =
             runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), env);
-        if (result.exitStatus == -1) {
+        if (result.exitStatus == -1 || cutAfter) {
             EXPECT_EQ(m_flash.cut(), "");
         }
         return result;
@@ -265,8 +265,9 @@ long firstCallAfterRecord(const std::string& log, const std::string& call)
 // flash that a cut right after the commit record's sync leaves.
 struct Start {
     TempDir tree;
-    std::map<std::string, std::string> uncut;  // the tree after one run with power on
-    long calls = 0;                            // the file-changing calls of that run
+    std::map<std::string, std::string> uncut;    // the tree after one run with power on
+    std::map<std::string, std::string> changed;  // that tree with every node changed
+    long calls = 0;                              // the file-changing calls of that run
 };
 
 const Start& startOf(const Scenario& s)
@@ -305,6 +306,8 @@ const Start& startOf(const Scenario& s)
     EXPECT_EQ(result.exitStatus, 0);
     std::istringstream(readWholeFile(reference.scratch("/count.txt"))) >> start->calls;
     start->uncut = reference.tree();
+    changeEveryNode(reference.root());
+    start->changed = reference.tree();
     // The run that was not cut off ends every old item: what it migrated is
     // gone, what it could not is kept aside whole.
     const std::map<std::string, std::string> before = treeOf(start->tree.path());
@@ -324,7 +327,9 @@ const Start& startOf(const Scenario& s)
 }
 
 // Cut at call `at`, then a boot with power on and one more after the
-// application changed every node.
+// application changed every node. At the call after the last, the run ends
+// and the power goes after the application changed every node (its changes
+// are on the flash): the next boot puts none back.
 void trial(const Scenario& s, const Start& start, long at)
 {
     const std::string where = std::string(s.name) + ", power cut at file-changing call " + std::to_string(at) + " of " +
@@ -332,23 +337,32 @@ void trial(const Scenario& s, const Start& start, long at)
     Camera camera(start.tree.path());
     std::vector<std::string> settings = s.flashFault;
     settings.push_back("FW_SHIM_KILL_AT=" + std::to_string(at));
-    EXPECT_EQ(camera.boot(settings).exitStatus, -1) << where;
-    const RunResult again = camera.boot(s.flashFault);
-    EXPECT_EQ(again.exitStatus, 0) << where;
-    const std::map<std::string, std::string> tree = camera.tree();
-    EXPECT_EQ(treeDifference(s.strayBackups ? withoutStrayBackups(tree, start.uncut) : tree, start.uncut), "")
-        << where << "\n"
-        << again.out;
-    for (const auto& entry : tree) {
-        EXPECT_EQ(entry.first.find(".tmp."), std::string::npos) << where << ": " << entry.first;
-        EXPECT_EQ(entry.first.find("confextract.commit"), std::string::npos) << where << ": " << entry.first;
+    const bool afterTheEnd = at > start.calls;
+    EXPECT_EQ(camera.boot(settings, afterTheEnd).exitStatus, afterTheEnd ? 0 : -1) << where;
+    std::map<std::string, std::string> expected = start.changed;
+    if (!afterTheEnd) {
+        const RunResult again = camera.boot(s.flashFault);
+        EXPECT_EQ(again.exitStatus, 0) << where;
+        const std::map<std::string, std::string> tree = camera.tree();
+        EXPECT_EQ(treeDifference(s.strayBackups ? withoutStrayBackups(tree, start.uncut) : tree, start.uncut), "")
+            << where << "\n"
+            << again.out;
+        for (const auto& entry : tree) {
+            EXPECT_EQ(entry.first.find(".tmp."), std::string::npos) << where << ": " << entry.first;
+            EXPECT_EQ(entry.first.find("confextract.commit"), std::string::npos) << where << ": " << entry.first;
+        }
     }
     EXPECT_GT(changeEveryNode(camera.root()), 50) << where;
-    const std::map<std::string, std::string> changed = camera.tree();
+    if (!afterTheEnd) {
+        expected = camera.tree();
+    }
     const RunResult later = camera.boot(s.flashFault);
     EXPECT_EQ(later.exitStatus, 0) << where;
     EXPECT_EQ(later.out.find(" nRet:"), std::string::npos) << where << "\n" << later.out;
-    EXPECT_EQ(treeDifference(camera.tree(), changed), "") << where << ": a setting was put back\n" << later.out;
+    const std::map<std::string, std::string> tree = camera.tree();
+    EXPECT_EQ(treeDifference(s.strayBackups ? withoutStrayBackups(tree, expected) : tree, expected), "")
+        << where << ": a setting was put back\n"
+        << later.out;
 }
 
 class PowerCut : public ::testing::TestWithParam<std::tuple<int, int>> {};
@@ -363,7 +377,7 @@ TEST_P(PowerCut, AtEveryFileCallThenBootsAsTheUncutRun)
     std::vector<std::thread> workers;
     for (int i = 0; i < kTrialsAtOnce; ++i) {
         workers.emplace_back([&]() {
-            for (long at = next.fetch_add(kShares); at <= start.calls; at = next.fetch_add(kShares)) {
+            for (long at = next.fetch_add(kShares); at <= start.calls + 1; at = next.fetch_add(kShares)) {
                 trial(s, start, at);
             }
         });

@@ -115,7 +115,8 @@ public:
     }
 
     // One boot of sensorhost; killAt > 0: the power is cut at that
-    // file-changing call. count: where the shim writes its count.
+    // file-changing call, or after the run when it has fewer. count: where
+    // the shim writes its count.
     int boot(long killAt, const std::string& count = std::string())
     {
         // The module comes up with the camera; its video system register
@@ -155,7 +156,7 @@ public:
             kill(daemon, SIGTERM);
             waitFor(daemon);
         }
-        if (status == -1) {
+        if (killAt > 0) {
             EXPECT_EQ(m_flash.cut(), "");
         }
         return status;
@@ -207,11 +208,11 @@ TEST_P(SensorHostPowerCut, AtEveryFileCallThenBootsAsAnUncutRun)
     std::vector<std::thread> workers;
     for (int i = 0; i < kTrialsAtOnce; ++i) {
         workers.emplace_back([&]() {
-            for (long at = next.fetch_add(kShares); at <= expected.calls; at = next.fetch_add(kShares)) {
+            for (long at = next.fetch_add(kShares); at <= expected.calls + 1; at = next.fetch_add(kShares)) {
                 const std::string where = "power cut at file-changing call " + std::to_string(at) + " of " +
                                           std::to_string(expected.calls);
                 SensorCamera camera;
-                EXPECT_EQ(camera.boot(at), -1) << where;
+                EXPECT_EQ(camera.boot(at), at > expected.calls ? 0 : -1) << where;
                 EXPECT_EQ(camera.boot(0), 0) << where;
                 const std::map<std::string, std::string> files = parameterFiles(camera.root());
                 EXPECT_TRUE(files == expected.once || files == expected.twice)
