@@ -227,6 +227,16 @@ void keepAsideFaults(const std::string& root)
     execSql(root, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';");
 }
 
+// Without the two old files of the configuration folder that their readers
+// write back, nothing syncs that folder before the end: the new files'
+// folder reaches the flash only through its parent's sync when it is made.
+void withoutRewrittenOldFiles(const std::string& root)
+{
+    for (const char* name : {"ProtocolSecurityConfig.xml", "TimeRebootParamConfig.xml"}) {
+        std::filesystem::remove(root + "/mnt/mtd/code/config_file/" + name);
+    }
+}
+
 const std::vector<std::string> kRecordUnwritable = {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=confextract.commit",
                                                     "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
 
@@ -236,6 +246,7 @@ const Scenario kScenarios[] = {
     {"RunWithoutCommitRecord", damageTimeZone, kRecordUnwritable, {kTimeZone}, true, nullptr},
     {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, false,
      "unlink"},
+    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, false, nullptr},
 };
 
 // The count of the first call of a shim call log ("<n> <call> <path>...")
