@@ -184,21 +184,6 @@ int changeEveryNode(const TempDir& root)
     return changed;
 }
 
-// A tree without the backups whose item is gone: what a run without a
-// commit record may leave when it was cut off right after an item's removal
-// (nothing reads such a backup once its item is gone).
-std::map<std::string, std::string> withoutStrayBackups(std::map<std::string, std::string> tree,
-                                                       const std::map<std::string, std::string>& expected)
-{
-    for (auto entry = tree.begin(); entry != tree.end();) {
-        const std::string& path = entry->first;
-        const bool stray = expected.count(path) == 0 && path.size() > 4 &&
-                           path.compare(path.size() - 4, 4, ".bak") == 0 && tree.count(path.substr(0, path.size() - 4)) == 0;
-        entry = stray ? tree.erase(entry) : std::next(entry);
-    }
-    return tree;
-}
-
 // One kind of run whose every file-changing call the power is cut at.
 struct Scenario {
     const char* name;
@@ -209,8 +194,6 @@ struct Scenario {
     std::vector<std::string> flashFault;
     // The sources that the run keeps aside (device paths).
     std::vector<std::string> keptAside;
-    // Whether a backup whose item is gone may stay (a run without a record).
-    bool strayBackups;
     // The run starts from the record of an earlier run cut off after it:
     // the cut comes at this call of that run, found in its call log.
     const char* startCutAfterRecord;
@@ -241,12 +224,12 @@ const std::vector<std::string> kRecordUnwritable = {"FW_SHIM_FAIL_CALLS=write", 
                                                     "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
 
 const Scenario kScenarios[] = {
-    {"SampleRun", [](const std::string&) {}, {}, {}, false, nullptr},
-    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, false, nullptr},
-    {"RunWithoutCommitRecord", damageTimeZone, kRecordUnwritable, {kTimeZone}, true, nullptr},
-    {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, false,
-     "unlink"},
-    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, false, nullptr},
+    {"SampleRun", [](const std::string&) {}, {}, {}, nullptr},
+    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr},
+    {"RunWithoutCommitRecord", keepAsideFaults, kRecordUnwritable, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
+     nullptr},
+    {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, "unlink"},
+    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, nullptr},
 };
 
 // The count of the first call of a shim call log ("<n> <call> <path>...")
@@ -355,7 +338,7 @@ void trial(const Scenario& s, const Start& start, long at)
         const RunResult again = camera.boot(s.flashFault);
         EXPECT_EQ(again.exitStatus, 0) << where;
         const std::map<std::string, std::string> tree = camera.tree();
-        EXPECT_EQ(treeDifference(s.strayBackups ? withoutStrayBackups(tree, start.uncut) : tree, start.uncut), "")
+        EXPECT_EQ(treeDifference(tree, start.uncut), "")
             << where << "\n"
             << again.out;
         for (const auto& entry : tree) {
@@ -371,7 +354,7 @@ void trial(const Scenario& s, const Start& start, long at)
     EXPECT_EQ(later.exitStatus, 0) << where;
     EXPECT_EQ(later.out.find(" nRet:"), std::string::npos) << where << "\n" << later.out;
     const std::map<std::string, std::string> tree = camera.tree();
-    EXPECT_EQ(treeDifference(s.strayBackups ? withoutStrayBackups(tree, expected) : tree, expected), "")
+    EXPECT_EQ(treeDifference(tree, expected), "")
         << where << ": a setting was put back\n"
         << later.out;
 }
