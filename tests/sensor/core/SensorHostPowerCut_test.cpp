@@ -33,7 +33,7 @@ const char* const kParameterDir = "/mnt/mtd/code/config_file";
 // A boot mostly waits for the module and its threads: this many trials
 // share the cores.
 const int kTrialsAtOnce = 6;
-const int kShares = 3;
+const int kShares = 5;
 
 // The files of the parameter folder, name -> bytes.
 std::map<std::string, std::string> parameterFiles(const TempDir& root)
