@@ -332,11 +332,31 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     // Every folder that a step changes, whether this run or an earlier one
     // that was cut off did it.
     std::set<std::string> directories;
+    // Without a record, what a power cut leaves must be the steps up to some
+    // point, as a kill leaves them: the folders of the steps done so far
+    // reach the disk before a step in another folder.
+    std::set<std::string> unsynced;
     std::vector<Removal> left;
     for (const Removal& removal : removals) {
-        directories.insert(DiskManager::directoryOf(firmwarePath(removal.path)));
+        std::set<std::string> folders = {DiskManager::directoryOf(firmwarePath(removal.path))};
         if (removal.kind == 'K') {
-            directories.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
+            folders.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
+        }
+        if (!recorded) {
+            bool elsewhere = false;
+            for (const std::string& folder : unsynced) {
+                elsewhere = elsewhere || folders.count(folder) == 0;
+            }
+            if (elsewhere) {
+                for (const std::string& folder : unsynced) {
+                    DiskManager::syncDir(folder);
+                }
+                unsynced.clear();
+            }
+            unsynced.insert(folders.begin(), folders.end());
+        }
+        directories.insert(folders.begin(), folders.end());
+        if (removal.kind == 'K') {
             const bool present = isPresent(removal.path);
             if (!moveAside(removal.path, removal.target)) {
                 printf("FileExtractCentre::finish %s not kept aside as %s \n", removal.path.c_str(),

@@ -16,16 +16,26 @@
  *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
  *                        fsync, syncdir, rename, link, unlink, remove, rmdir, mkdir, fchmod,
  *                        fchown), with " failed" behind a call made to fail
+ *   FW_SHIM_JOURNAL      folder (outside FW_SHIM_ROOT) where the shim journals what
+ *                        the flash holds for sure (tests/support/PowerCutFlash.h reads
+ *                        it back): "create <ino>" for a file the run made, "mkdir
+ *                        <ino>" for a folder, "fsync <ino> <copy>" with the file's
+ *                        bytes at its sync in the copy, "syncdir <ino> <copy>" with
+ *                        the folder's entries at its sync. Programs the run starts
+ *                        may journal into the same folder. A kill at FW_SHIM_KILL_AT
+ *                        is then a power cut: nothing is journaled after it.
  *
- * Counted: opens that create or truncate, writes of files opened for writing,
- * syncs of those files and of any file or folder opened under the folder (a
- * folder's sync is "syncdir"), renames, links, removals, folder creations,
- * mode and owner changes. fsync and fdatasync only count: they do not sync (a
- * kill loses nothing the kernel holds, and the tests run many times
- * faster). */
+ * Counted: opens (open, and openat on a plain path) that create or truncate,
+ * writes of files opened for writing, syncs of those files and of any file or
+ * folder opened under the folder (a folder's sync is "syncdir"), renames,
+ * links, removals, folder creations, mode and owner changes. fsync and fdatasync only count (and journal): they
+ * do not sync (a kill loses nothing the kernel holds, a power cut is what the
+ * journal says, and the tests run many times faster). */
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
+#include <pthread.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <stdarg.h>
@@ -58,6 +68,13 @@ static int s_logFd = -1;
 /* The path each tracked descriptor was opened by (kept when the log or the
  * failing path needs it). */
 static char* s_paths[MAX_FDS];
+/* The power-cut journal (FW_SHIM_JOURNAL): its folder, its file, the number
+ * of the next copy, and the lock that keeps one event whole and stops every
+ * event after a cut. */
+static const char* s_journalDir;
+static int s_journalFd = -1;
+static long s_journalCopies;
+static pthread_mutex_t s_journalLock = PTHREAD_MUTEX_INITIALIZER;
 
 static long envNumber(const char* name)
 {
@@ -93,9 +110,15 @@ __attribute__((constructor)) static void shimStart(void)
     s_failPath = getenv("FW_SHIM_FAIL_PATH");
     s_countFile = getenv("FW_SHIM_COUNT_FILE");
     const char* logFile = getenv("FW_SHIM_LOG_FILE");
+    int (*realOpen)(const char*, int, ...) = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
     if (logFile != NULL) {
-        int (*realOpen)(const char*, int, ...) = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
         s_logFd = realOpen(logFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    }
+    s_journalDir = getenv("FW_SHIM_JOURNAL");
+    if (s_journalDir != NULL) {
+        char path[4096];
+        snprintf(path, sizeof(path), "%s/journal", s_journalDir);
+        s_journalFd = realOpen(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     }
 }
 
@@ -175,6 +198,8 @@ static int countedCall(int kind, const char* call, const char* path, const char*
 {
     const long n = __atomic_add_fetch(&s_counted, 1, __ATOMIC_SEQ_CST);
     if (s_killAt > 0 && n == s_killAt) {
+        /* No event of another thread reaches the journal after this one. */
+        pthread_mutex_lock(&s_journalLock);
         kill(getpid(), SIGKILL);
     }
     int fails = 0;
@@ -189,6 +214,142 @@ static int countedCall(int kind, const char* call, const char* path, const char*
         errno = s_failErrno;
     }
     return fails;
+}
+
+/* The power-cut journal. Every event is written whole under s_journalLock,
+ * after the call it journals was made. */
+static int journalOn(void)
+{
+    return s_journalFd >= 0;
+}
+
+static int journalOpenReal(const char* path, int flags, mode_t mode)
+{
+    static int (*realOpen)(const char*, int, ...);
+    if (realOpen == NULL) {
+        realOpen = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+    }
+    return realOpen(path, flags, mode);
+}
+
+static void writeWhole(int fd, const char* data, size_t length)
+{
+    static ssize_t (*realWrite)(int, const void*, size_t);
+    if (realWrite == NULL) {
+        realWrite = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+    }
+    while (length > 0) {
+        const ssize_t written = realWrite(fd, data, length);
+        if (written <= 0) {
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            return;
+        }
+        data += written;
+        length -= (size_t)written;
+    }
+}
+
+/* One line "<event> <ino>[ <copy>]" (lock held). */
+static void journalEvent(const char* event, unsigned long long ino, const char* copy)
+{
+    char line[160];
+    const int length = copy != NULL ? snprintf(line, sizeof(line), "%s %llu %s\n", event, ino, copy)
+                                    : snprintf(line, sizeof(line), "%s %llu\n", event, ino);
+    writeWhole(s_journalFd, line, (size_t)length);
+}
+
+/* Opens the next copy of the journal folder ("<prefix><pid>.<n>": the
+ * programs a run starts journal into the same folder); its name goes to
+ * copy. */
+static int openCopy(char prefix, char* copy, size_t size)
+{
+    char path[4096];
+    snprintf(copy, size, "%c%ld.%ld", prefix, (long)getpid(), s_journalCopies++);
+    snprintf(path, sizeof(path), "%s/%s", s_journalDir, copy);
+    return journalOpenReal(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+/* The sync of an open file: its bytes now are what the flash holds. */
+static void journalFileSync(int fd, const struct stat* info)
+{
+    char source[64];
+    snprintf(source, sizeof(source), "/proc/self/fd/%d", fd);
+    pthread_mutex_lock(&s_journalLock);
+    const int in = journalOpenReal(source, O_RDONLY | O_CLOEXEC, 0);
+    char copy[64];
+    const int out = in >= 0 ? openCopy('s', copy, sizeof(copy)) : -1;
+    if (out >= 0) {
+        char buffer[65536];
+        ssize_t got;
+        while ((got = read(in, buffer, sizeof(buffer))) > 0) {
+            writeWhole(out, buffer, (size_t)got);
+        }
+        close(out);
+        journalEvent("fsync", (unsigned long long)info->st_ino, copy);
+    }
+    if (in >= 0) {
+        close(in);
+    }
+    pthread_mutex_unlock(&s_journalLock);
+}
+
+/* The sync of an open folder: its entries now are what the flash holds, one
+ * line each: "<mode> <ino> <name length> <name>[ <target length> <target>]"
+ * (mode in octal; a target for a symbolic link). */
+static void journalFolderSync(int fd, const struct stat* info)
+{
+    char source[64];
+    snprintf(source, sizeof(source), "/proc/self/fd/%d", fd);
+    pthread_mutex_lock(&s_journalLock);
+    const int in = journalOpenReal(source, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    DIR* dir = in >= 0 ? fdopendir(in) : NULL;
+    char copy[64];
+    const int out = dir != NULL ? openCopy('d', copy, sizeof(copy)) : -1;
+    if (out >= 0) {
+        struct dirent* entry;
+        while ((entry = readdir(dir)) != NULL) {
+            if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) {
+                continue;
+            }
+            struct stat child;
+            if (fstatat(dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
+                continue;
+            }
+            char line[8400];
+            int length = snprintf(line, sizeof(line), "%o %llu %zu %s", (unsigned)child.st_mode,
+                                  (unsigned long long)child.st_ino, strlen(entry->d_name), entry->d_name);
+            if (S_ISLNK(child.st_mode)) {
+                char target[4096];
+                const ssize_t size = readlinkat(dirfd(dir), entry->d_name, target, sizeof(target) - 1);
+                target[size > 0 ? size : 0] = '\0';
+                length += snprintf(line + length, sizeof(line) - (size_t)length, " %zu %s", strlen(target), target);
+            }
+            line[length++] = '\n';
+            writeWhole(out, line, (size_t)length);
+        }
+        close(out);
+        journalEvent("syncdir", (unsigned long long)info->st_ino, copy);
+    }
+    if (dir != NULL) {
+        closedir(dir);
+    } else if (in >= 0) {
+        close(in);
+    }
+    pthread_mutex_unlock(&s_journalLock);
+}
+
+/* A file or folder that a call just made (what a creating open finds new). */
+static void journalMade(const char* event, const char* path)
+{
+    struct stat info;
+    if (lstat(path, &info) != 0) {
+        return;
+    }
+    pthread_mutex_lock(&s_journalLock);
+    journalEvent(event, (unsigned long long)info.st_ino, NULL);
+    pthread_mutex_unlock(&s_journalLock);
 }
 
 /* A counted call on an open file descriptor. */
@@ -219,9 +380,14 @@ static int openCommon(const char* path, int flags, mode_t mode, int (*real)(cons
     if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
         return -1;
     }
+    struct stat before;
+    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
     const int fd = real(path, flags, mode);
     if (fd >= 0) {
         track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
+        if (creates) {
+            journalMade("create", path);
+        }
     }
     return fd;
 }
@@ -250,6 +416,53 @@ int open64(const char* path, int flags, ...)
         va_end(args);
     }
     return openCommon(path, flags, mode, real_open64);
+}
+
+/* openat with a path from the working folder or an absolute one, as the
+ * programs that a run's shell commands start use it (cp). */
+static int openatCommon(int dirFd, const char* path, int flags, mode_t mode, int (*real)(int, const char*, int, ...))
+{
+    const int plain = path != NULL && (path[0] == '/' || dirFd == AT_FDCWD);
+    const int under = plain && underRoot(path);
+    if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
+        return -1;
+    }
+    struct stat before;
+    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
+    const int fd = real(dirFd, path, flags, mode);
+    if (fd >= 0) {
+        track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
+        if (creates) {
+            journalMade("create", path);
+        }
+    }
+    return fd;
+}
+
+int openat(int dirFd, const char* path, int flags, ...)
+{
+    REAL(openat);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list args;
+        va_start(args, flags);
+        mode = (mode_t)va_arg(args, int);
+        va_end(args);
+    }
+    return openatCommon(dirFd, path, flags, mode, real_openat);
+}
+
+int openat64(int dirFd, const char* path, int flags, ...)
+{
+    REAL(openat64);
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0) {
+        va_list args;
+        va_start(args, flags);
+        mode = (mode_t)va_arg(args, int);
+        va_end(args);
+    }
+    return openatCommon(dirFd, path, flags, mode, real_openat64);
 }
 
 int close(int fd)
@@ -302,8 +515,19 @@ static int syncCall(int fd)
         return 0;
     }
     struct stat info;
-    const int folder = fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-    return countedOnFd(KIND_FSYNC, folder ? "syncdir" : "fsync", fd) ? -1 : 0;
+    const int known = fstat(fd, &info) == 0;
+    const int folder = known && S_ISDIR(info.st_mode);
+    if (countedOnFd(KIND_FSYNC, folder ? "syncdir" : "fsync", fd)) {
+        return -1;
+    }
+    if (known && journalOn()) {
+        if (folder) {
+            journalFolderSync(fd, &info);
+        } else {
+            journalFileSync(fd, &info);
+        }
+    }
+    return 0;
 }
 
 int fsync(int fd)
@@ -385,5 +609,9 @@ int mkdir(const char* path, mode_t mode)
     if (underRoot(path) && countedCall(KIND_OTHER, "mkdir", path, NULL)) {
         return -1;
     }
-    return real_mkdir(path, mode);
+    const int made = real_mkdir(path, mode);
+    if (made == 0 && underRoot(path) && journalOn()) {
+        journalMade("mkdir", path);
+    }
+    return made;
 }

@@ -1,0 +1,234 @@
+// sensorhost's run over its parameter files (a CMD7300 camera block on the
+// module emulator, a setting changed, then every operation of the
+// controller) through a power cut at each of its file-changing calls: the
+// flash is laid anew as a power loss there leaves it (tests/support/
+// PowerCutFlash.h), and the next boot, with power on, must leave the
+// parameter files as one run or two runs without a cut leave them, with no
+// temporary file behind.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/PowerCutFlash.h"
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+const char* const kParameterDir = "/mnt/mtd/code/config_file";
+// A boot mostly waits for the module and its threads: this many trials
+// share the cores.
+const int kTrialsAtOnce = 6;
+const int kShares = 5;
+
+// The files of the parameter folder, name -> bytes.
+std::map<std::string, std::string> parameterFiles(const TempDir& root)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root.under(kParameterDir))) {
+        if (entry.is_regular_file()) {
+            files[entry.path().filename().string()] = readWholeFile(entry.path().string());
+        }
+    }
+    return files;
+}
+
+std::string describe(const std::map<std::string, std::string>& files)
+{
+    std::string text;
+    for (const auto& file : files) {
+        text += file.first + ": " + file.second + "\n";
+    }
+    return text;
+}
+
+// Starts program with args and the environment entries added; its output
+// goes to outFile. The child's id, or -1.
+pid_t start(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& outFile)
+{
+    std::vector<std::string> envText = env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const std::string& extra : env) {
+            replaced = replaced || text.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0;
+        }
+        if (!replaced) {
+            envText.push_back(text);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envText) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (spawnChild(&pid, childCommand(program, args), &actions, envp.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int waitFor(pid_t pid)
+{
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+        return -2;
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A camera with a CMD7300 block: its flash, a fresh module and command
+// daemon at every boot, the power-cut model's journal.
+class SensorCamera {
+public:
+    SensorCamera() : m_flash(m_root.path(), m_journal.path())
+    {
+        for (const char* path : {"/mnt/mtd/log/.keep", "/mnt/mtd/code/config_file/.keep", "/hd1/program/config/.keep",
+                                 "/var/run/.keep"}) {
+            m_root.writeFile(path, "");
+        }
+        m_root.writeFile("/hd1/moduleConfig/sensorAbility.xml",
+                         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"sensorAbility\">\n"
+                         "  <Configure name=\"scheme\">\n    <ConfigItem name=\"SchemeNum\" value=\"2\"/>\n"
+                         "  </Configure>\n</Configure>\n");
+    }
+
+    // One boot of sensorhost; killAt > 0: the power is cut at that
+    // file-changing call, or after the run when it has fewer. count: where
+    // the shim writes its count.
+    int boot(long killAt, const std::string& count = std::string())
+    {
+        // The module comes up with the camera; its video system register
+        // holds NTSC, so no video-system change restarts it.
+        ModuleEmulator module(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+        module.withLink([](EmulatedLink& link) { link.configure("register.72", "0e"); });
+        EXPECT_TRUE(module.isOpen());
+        m_root.writeFile("/hd1/moduleConfig/moduleConfig.xml",
+                         "<ModuleConfig>\n  <Module id=\"21\" detail=\"RS485=" + module.slaveName() +
+                             ";isInfrared=0;generation=3\" parameters=\"RS485=9600,8,1,0\"/>\n</ModuleConfig>\n");
+        const bool shimmed = killAt > 0 || !count.empty();
+        std::vector<std::string> env = {"FIRMWARE_ROOT=" + m_root.path()};
+        if (shimmed) {
+            env.push_back(childPreloadEntry(FW_FILE_SHIM));
+            env.push_back("FW_SHIM_ROOT=" + m_root.path());
+            env.push_back(m_flash.journalSetting());
+        }
+        m_flash.recordStart();
+        // The shell commands of the library run on the flash too (cp).
+        const pid_t daemon = start(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
+                                   env, m_scratch.under("/daemon.txt"));
+        for (int i = 0; i < 500 && readWholeFile(m_scratch.under("/daemon.txt")).find("ready") == std::string::npos; ++i) {
+            usleep(10 * 1000);
+        }
+        std::vector<std::string> hostEnv = env;
+        if (killAt > 0) {
+            hostEnv.push_back("FW_SHIM_KILL_AT=" + std::to_string(killAt));
+        }
+        if (!count.empty()) {
+            hostEnv.push_back("FW_SHIM_COUNT_FILE=" + count);
+        }
+        const int status = waitFor(start(SENSORHOST_PROGRAM,
+                                         {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system", "0",
+                                          "--wait-unit-ms", "20", "--set", "3=80", "--all"},
+                                         hostEnv, m_scratch.under("/host.txt")));
+        if (daemon > 0) {
+            kill(daemon, SIGTERM);
+            waitFor(daemon);
+        }
+        if (killAt > 0) {
+            EXPECT_EQ(m_flash.cut(), "");
+        }
+        return status;
+    }
+
+    const TempDir& root() const { return m_root; }
+    std::string scratch(const std::string& name) const { return m_scratch.under(name); }
+
+private:
+    TempDir m_root;
+    TempDir m_scratch;
+    TempDir m_journal;
+    PowerCutFlash m_flash;
+};
+
+// The parameter files after one run and after two, and the calls of the first.
+struct Reference {
+    std::map<std::string, std::string> once;
+    std::map<std::string, std::string> twice;
+    long calls = 0;
+};
+
+const Reference& reference()
+{
+    static Reference made;
+    if (made.calls == 0) {
+        SensorCamera camera;
+        EXPECT_EQ(camera.boot(0, camera.scratch("/count")), 0) << readWholeFile(camera.scratch("/host.txt"));
+        std::istringstream(readWholeFile(camera.scratch("/count"))) >> made.calls;
+        made.once = parameterFiles(camera.root());
+        EXPECT_EQ(camera.boot(0), 0);
+        made.twice = parameterFiles(camera.root());
+        // The run wrote the scheme, factory and special files.
+        for (const char* name : {"sensor.xml", "sensor_Factory.cfg", "sensor0.cfg", "sensor1.cfg", "sensor_Especial.cfg"}) {
+            EXPECT_EQ(made.once.count(name), 1u) << name << "\n" << describe(made.once);
+            EXPECT_NE(made.once[name], "") << name;
+        }
+    }
+    return made;
+}
+
+class SensorHostPowerCut : public ::testing::TestWithParam<int> {};
+
+TEST_P(SensorHostPowerCut, AtEveryFileCallThenBootsAsAnUncutRun)
+{
+    const Reference& expected = reference();
+    ASSERT_GT(expected.calls, 20L);
+    std::atomic<long> next(1 + GetParam());
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kTrialsAtOnce; ++i) {
+        workers.emplace_back([&]() {
+            for (long at = next.fetch_add(kShares); at <= expected.calls + 1; at = next.fetch_add(kShares)) {
+                const std::string where = "power cut at file-changing call " + std::to_string(at) + " of " +
+                                          std::to_string(expected.calls);
+                SensorCamera camera;
+                EXPECT_EQ(camera.boot(at), at > expected.calls ? 0 : -1) << where;
+                EXPECT_EQ(camera.boot(0), 0) << where;
+                const std::map<std::string, std::string> files = parameterFiles(camera.root());
+                EXPECT_TRUE(files == expected.once || files == expected.twice)
+                    << where << "\n" << describe(files) << "-- one run leaves:\n" << describe(expected.once)
+                    << "-- two runs leave:\n" << describe(expected.twice) << readWholeFile(camera.scratch("/host.txt"));
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostPowerCut, ::testing::Range(0, kShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
+                         });
+
+}  // namespace
