@@ -10,6 +10,7 @@
 #include "extract/FileExtractCentre.h"
 #include "technic/SqliteConnectionManager.h"
 #include "tests/extract/ExtractHarness.h"
+#include "tests/extract/SampleCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -39,32 +40,12 @@ int crashPoints()
     return points > 0 ? points : 60;
 }
 
-// The sample camera tree with its old database (and the database's backup),
-// built once; every run works on a fresh copy.
-const std::string& pristineTree()
-{
-    static TempDir tree;
-    static bool built = false;
-    if (!built) {
-        built = true;
-        std::filesystem::copy(FW_SOURCE_DIR "/examples/device", tree.path(), std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(tree.under("/mnt/mtd/code/data"));
-        sqlite3* db = nullptr;
-        sqlite3_open(tree.under(kDatabase).c_str(), &db);
-        sqlite3_exec(db, readWholeFile(FW_SOURCE_DIR "/examples/olddb/config.sql").c_str(), nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(db);
-        std::filesystem::copy_file(tree.under(kDatabase), tree.under(std::string(kDatabase) + ".bak"));
-    }
-    return tree.path();
-}
-
 class Sample {
 public:
     Sample()
     {
         m_root.setAsFirmwareRoot();
-        std::filesystem::copy(pristineTree(), m_root.path(),
+        std::filesystem::copy(pristineSampleTree(), m_root.path(),
                               std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 
@@ -135,7 +116,7 @@ const std::map<std::string, std::string>& cleanTree()
         EXPECT_EQ(result.out.substr(result.out.size() - std::string(kFinish).size() - 1), std::string(kFinish) + "\n");
         EXPECT_EQ(result.out.find("nRet:-"), std::string::npos) << result.out;
         tree = sample.tree();
-        const std::map<std::string, std::string> before = snapshot(pristineTree());
+        const std::map<std::string, std::string> before = snapshot(pristineSampleTree());
         for (const auto& entry : before) {
             const std::string& path = entry.first;
             const bool old = path.find("/config_file/") != std::string::npos || path.find("/data/") != std::string::npos ||
@@ -157,7 +138,7 @@ const std::map<std::string, std::string>& cleanTree()
 // no old item was removed.
 void expectOldItemsKept(const std::map<std::string, std::string>& after)
 {
-    for (const auto& entry : snapshot(pristineTree())) {
+    for (const auto& entry : snapshot(pristineSampleTree())) {
         if (entry.first.back() == '/') {
             continue;
         }
@@ -286,7 +267,7 @@ TEST(MigrationDurabilityTest, DatabaseLockedForTheWholeRun)
               std::string::npos)
         << out;
     const std::map<std::string, std::string> after = sample.tree();
-    const std::map<std::string, std::string> before = snapshot(pristineTree());
+    const std::map<std::string, std::string> before = snapshot(pristineSampleTree());
     EXPECT_EQ(after.count(kDatabase), 0u);
     EXPECT_EQ(after.at(std::string(kDatabase) + ".kept"), before.at(kDatabase));
     EXPECT_EQ(after.at(std::string(kDatabase) + ".bak.kept"), before.at(std::string(kDatabase) + ".bak"));
@@ -472,38 +453,6 @@ void linkElsewhere(Sample& sample, const std::string& devicePath)
     std::filesystem::create_directories(sample.root().under("/mnt/mtd/store"));
     std::filesystem::rename(sample.root().under(devicePath), sample.root().under(target));
     std::filesystem::create_symlink(sample.root().under(target), sample.root().under(devicePath));
-}
-
-// What the camera's application does between two boots: one setting of
-// every top-level node of every new file changed (the first value of the
-// node, or of its first entry for a list; a user's password where the entry
-// has one). Returns the number of nodes changed.
-int changeEveryNode(TempDir& root)
-{
-    int changed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root.under(kDomainDir))) {
-        std::istringstream in(readWholeFile(entry.path().string()));
-        std::string text;
-        std::string line;
-        bool pending = false;
-        while (std::getline(in, line)) {
-            const bool topLevel = line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/';
-            if (topLevel || pending) {
-                std::string::size_type value = line.find(" DV_Password=\"");
-                value = line.find("=\"", value == std::string::npos ? 0 : value);
-                if (value != std::string::npos) {
-                    line.insert(line.find('"', value + 2), "-user");
-                    ++changed;
-                }
-                pending = topLevel && value == std::string::npos;
-            }
-            text += line + "\n";
-        }
-        FILE* file = fopen(entry.path().c_str(), "wb");
-        fwrite(text.data(), 1, text.size(), file);
-        fclose(file);
-    }
-    return changed;
 }
 
 // One permanent fault of a camera's old configuration, or of its flash.
@@ -819,7 +768,7 @@ TEST(MigrationDurabilityTest, DatabaseWithoutRowsKeepsItsBackup)
         c.fault(sample);
         const std::map<std::string, std::string> before = sample.tree();
         const std::string backup = std::string(kDatabase) + ".bak";
-        ASSERT_EQ(before.at(backup), snapshot(pristineTree()).at(backup));
+        ASSERT_EQ(before.at(backup), snapshot(pristineSampleTree()).at(backup));
         const RunResult result = sample.run();
         EXPECT_EQ(result.exitStatus, 0);
         const std::string line = "FileExtractCentre::finish keep /mnt/mtd/code/data/config.db, " + std::string(c.line);
@@ -1163,7 +1112,7 @@ TEST(MigrationDurabilityTest, StepsThatCanNeverSucceedLeaveNoRecord)
         ASSERT_TRUE(sample.root().exists(kWifi));
 
         // The next firmware's list adds the Wi-Fi file.
-        std::filesystem::copy_file(pristineTree() + kList, sample.root().under(kList),
+        std::filesystem::copy_file(pristineSampleTree() + kList, sample.root().under(kList),
                                    std::filesystem::copy_options::overwrite_existing);
         const RunResult second = sample.run();
         EXPECT_EQ(second.exitStatus, 0);

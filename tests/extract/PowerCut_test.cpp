@@ -7,6 +7,7 @@
 // (every node changed before the boot after) nothing is put back.
 
 #include "tests/extract/ExtractHarness.h"
+#include "tests/extract/SampleCamera.h"
 #include "tests/support/PowerCutFlash.h"
 
 #include <gtest/gtest.h>
@@ -77,26 +78,6 @@ std::string treeDifference(const std::map<std::string, std::string>& got,
     return lines;
 }
 
-// The sample camera tree with its old database and the database's backup,
-// built once.
-const std::string& pristineTree()
-{
-    static TempDir tree;
-    static bool built = false;
-    if (!built) {
-        built = true;
-        std::filesystem::copy(FW_SOURCE_DIR "/examples/device", tree.path(), std::filesystem::copy_options::recursive);
-        std::filesystem::create_directories(tree.under("/mnt/mtd/code/data"));
-        sqlite3* db = nullptr;
-        sqlite3_open(tree.under(kDatabase).c_str(), &db);
-        sqlite3_exec(db, readWholeFile(FW_SOURCE_DIR "/examples/olddb/config.sql").c_str(), nullptr, nullptr,
-                     nullptr);
-        sqlite3_close(db);
-        std::filesystem::copy_file(tree.under(kDatabase), tree.under(std::string(kDatabase) + ".bak"));
-    }
-    return tree.path();
-}
-
 void execSql(const std::string& root, const std::string& sql)
 {
     sqlite3* db = nullptr;
@@ -148,41 +129,6 @@ private:
     TempDir m_journal;
     PowerCutFlash m_flash;
 };
-
-// What the camera's application does between two boots: one setting of
-// every top-level node of every new file changed (the first value of the
-// node, or of its first entry for a list; a user's password where the entry
-// has one).
-int changeEveryNode(const TempDir& root)
-{
-    int changed = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(root.under(kDomainDir))) {
-        if (entry.path().extension() != ".xml") {
-            continue;
-        }
-        std::istringstream in(readWholeFile(entry.path().string()));
-        std::string text;
-        std::string line;
-        bool pending = false;
-        while (std::getline(in, line)) {
-            const bool topLevel = line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/';
-            if (topLevel || pending) {
-                std::string::size_type value = line.find(" DV_Password=\"");
-                value = line.find("=\"", value == std::string::npos ? 0 : value);
-                if (value != std::string::npos) {
-                    line.insert(line.find('"', value + 2), "-user");
-                    ++changed;
-                }
-                pending = topLevel && value == std::string::npos;
-            }
-            text += line + "\n";
-        }
-        FILE* file = fopen(entry.path().c_str(), "wb");
-        fwrite(text.data(), 1, text.size(), file);
-        fclose(file);
-    }
-    return changed;
-}
 
 // One kind of run whose every file-changing call the power is cut at.
 struct Scenario {
@@ -272,7 +218,7 @@ const Start& startOf(const Scenario& s)
         return *start;
     }
     start.reset(new Start);
-    std::filesystem::copy(pristineTree(), start->tree.path(),
+    std::filesystem::copy(pristineSampleTree(), start->tree.path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     s.fault(start->tree.path());
     const std::vector<std::string> fault = s.flashFault.empty() ? std::vector<std::string>{"FW_SHIM_FAIL_CALLS="}
