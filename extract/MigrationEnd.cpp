@@ -6,6 +6,7 @@
 #include "technic/FirmwarePath.h"
 #include "technic/XmlFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -343,11 +344,7 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
             folders.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
         }
         if (!recorded) {
-            bool elsewhere = false;
-            for (const std::string& folder : unsynced) {
-                elsewhere = elsewhere || folders.count(folder) == 0;
-            }
-            if (elsewhere) {
+            if (!std::includes(folders.begin(), folders.end(), unsynced.begin(), unsynced.end())) {
                 for (const std::string& folder : unsynced) {
                     DiskManager::syncDir(folder);
                 }
@@ -387,8 +384,9 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
         }
     }
     // The removals reach the disk before the record goes: a power cut in
-    // between repeats them, never the migration.
-    for (const std::string& directory : directories) {
+    // between repeats them, never the migration. Without a record, only the
+    // folders changed since their last sync are left.
+    for (const std::string& directory : recorded ? directories : unsynced) {
         DiskManager::syncDir(directory);
     }
     if (m_strRecord.empty()) {

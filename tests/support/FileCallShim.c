@@ -374,15 +374,20 @@ static int writesOnOpen(int flags)
     return (flags & O_ACCMODE) != O_RDONLY;
 }
 
-static int openCommon(const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...))
+/* An open, by open (realAt NULL) or by openat with a path from the working
+ * folder or an absolute one, as the programs that a run's shell commands
+ * start use it (cp). */
+static int openTracked(int dirFd, const char* path, int flags, mode_t mode, int (*real)(const char*, int, ...),
+                       int (*realAt)(int, const char*, int, ...))
 {
-    const int under = underRoot(path);
+    const int plain = realAt == NULL || (path != NULL && (path[0] == '/' || dirFd == AT_FDCWD));
+    const int under = plain && underRoot(path);
     if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
         return -1;
     }
     struct stat before;
     const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
-    const int fd = real(path, flags, mode);
+    const int fd = realAt != NULL ? realAt(dirFd, path, flags, mode) : real(path, flags, mode);
     if (fd >= 0) {
         track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
         if (creates) {
@@ -402,7 +407,7 @@ int open(const char* path, int flags, ...)
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    return openCommon(path, flags, mode, real_open);
+    return openTracked(AT_FDCWD, path, flags, mode, real_open, NULL);
 }
 
 int open64(const char* path, int flags, ...)
@@ -415,28 +420,7 @@ int open64(const char* path, int flags, ...)
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    return openCommon(path, flags, mode, real_open64);
-}
-
-/* openat with a path from the working folder or an absolute one, as the
- * programs that a run's shell commands start use it (cp). */
-static int openatCommon(int dirFd, const char* path, int flags, mode_t mode, int (*real)(int, const char*, int, ...))
-{
-    const int plain = path != NULL && (path[0] == '/' || dirFd == AT_FDCWD);
-    const int under = plain && underRoot(path);
-    if (under && changesOnOpen(flags) && countedCall(KIND_OPEN, "open", path, NULL)) {
-        return -1;
-    }
-    struct stat before;
-    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
-    const int fd = real(dirFd, path, flags, mode);
-    if (fd >= 0) {
-        track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
-        if (creates) {
-            journalMade("create", path);
-        }
-    }
-    return fd;
+    return openTracked(AT_FDCWD, path, flags, mode, real_open64, NULL);
 }
 
 int openat(int dirFd, const char* path, int flags, ...)
@@ -449,7 +433,7 @@ int openat(int dirFd, const char* path, int flags, ...)
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    return openatCommon(dirFd, path, flags, mode, real_openat);
+    return openTracked(dirFd, path, flags, mode, NULL, real_openat);
 }
 
 int openat64(int dirFd, const char* path, int flags, ...)
@@ -462,7 +446,7 @@ int openat64(int dirFd, const char* path, int flags, ...)
         mode = (mode_t)va_arg(args, int);
         va_end(args);
     }
-    return openatCommon(dirFd, path, flags, mode, real_openat64);
+    return openTracked(dirFd, path, flags, mode, NULL, real_openat64);
 }
 
 int close(int fd)
