@@ -5,10 +5,18 @@
 
 namespace {
 
+// What the image pipeline answers at start where 0 is no setting of it: the
+// day-to-night threshold lies above the night-to-day one, as its controller
+// keeps them. Every other call answers 0.
+std::map<std::string, int> startResults()
+{
+    return {{"DvAewb_UiGetDayToNightTransition", 180}, {"DvAewb_UiGetNightToDayTransition", 120}};
+}
+
 struct LogState {
     std::mutex lock;
     std::vector<DriverCallLog::Call> calls;
-    std::map<std::string, int> results;
+    std::map<std::string, int> results = startResults();
     bool haveEdgeEnhance = false;
     CSL_IpipeEdgeEnhanceConfig edgeEnhance = CSL_IpipeEdgeEnhanceConfig();
 };
@@ -90,6 +98,6 @@ void DriverCallLog::clear()
     LogState& log = state();
     std::lock_guard<std::mutex> guard(log.lock);
     log.calls.clear();
-    log.results.clear();
+    log.results = startResults();
     log.haveEdgeEnhance = false;
 }

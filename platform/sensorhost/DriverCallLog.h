@@ -11,7 +11,8 @@
 // that the calls give (0 unless set). The calls of AewbLibrary.h answer
 // through it too: a setter records its arguments and answers the result set
 // for its name (0 unless set), a getter records nothing and answers the
-// result set for its name.
+// result set for its name, or what the pipeline holds at start (the two
+// day/night thresholds 180 and 120, every other setting 0).
 class DriverCallLog {
 public:
     struct Call {
@@ -28,7 +29,8 @@ public:
     // Calls whose name starts with p_strPrefix, as "name(a,b)" texts.
     static std::vector<std::string> callTexts(const std::string& p_strPrefix = std::string());
     static bool lastEdgeEnhance(CSL_IpipeEdgeEnhanceConfig& p_config);
-    // Forgets the calls and the configuration, and every result set.
+    // Forgets the calls and the configuration, and every result set: the
+    // getters answer as at start again.
     static void clear();
 };
 

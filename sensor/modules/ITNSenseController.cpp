@@ -835,15 +835,24 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
 
 int ITNSenseController::initFactorySetting()
 {
-    m_nDayNightSetup = m_nIsInfrared != 0 ? 2 : 1;
+    m_nDayNightSetup = factoryDNMode();
     return 1;
+}
+
+int ITNSenseController::factoryDNMode() const
+{
+    return m_nIsInfrared != 0 ? 2 : 1;
 }
 
 // ---------------------------------------------------------------- day/night
 
 int ITNSenseController::getDNMode(int& p_nMode)
 {
-    p_nMode = m_nDayNightSetup;
+    // A mode never set reads as the factory setting's: the factory file
+    // and every scheme built from this reading then name a mode that
+    // setDNMode takes, so a switch goes on past id 10.
+    const int mode = m_nDayNightSetup;
+    p_nMode = mode == -1 ? factoryDNMode() : mode;
     return 1;
 }
 

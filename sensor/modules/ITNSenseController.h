@@ -53,6 +53,9 @@ public:
     int enterDayMode();
     int enterNightMode();
     int JudgeDNChange(int p_nState);
+    // The day/night mode of the factory setting: 2 (external trigger) with
+    // infrared, else 1 (automatic).
+    int factoryDNMode() const;
 
     int setSharpness(int p_nValue);
     int setNoiseReduction(int p_nValue);

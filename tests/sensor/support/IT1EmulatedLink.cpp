@@ -15,9 +15,15 @@ const bool kListed = EmulatedLinkCatalog::add("it1", &makeLink);
 
 }  // namespace
 
+const int IT1EmulatedLink::kGammaRegister;
+
 IT1EmulatedLink::IT1EmulatedLink()
     : m_nReplyCount(0)
 {
+    // At power-up the module holds gamma 0x80, within the 96..160 its
+    // controller sets; every other register starts at 0, which every
+    // reading takes.
+    m_registers[kGammaRegister] = 0x80;
 }
 
 const char* IT1EmulatedLink::name() const

@@ -11,6 +11,7 @@
 // the low 8 bits of all bytes before it; a read is answered "n+5 01 n+2 01
 // data.. sum", a write "05 01 02 01 sum". The wake-up byte 'a' is taken
 // without reply. Frames with a wrong sum, length or operation are refused.
+// The registers start as the module's do at power-up.
 class IT1EmulatedLink : public EmulatedLink {
 public:
     IT1EmulatedLink();
@@ -30,6 +31,8 @@ public:
     void setReplyCount(int p_nCount);
 
     static std::string withSum(const std::string& p_strBytes);
+    // The gamma register, the one register that does not start at 0.
+    static const int kGammaRegister = 0x1604;
 
 private:
     std::map<int, int> m_registers;

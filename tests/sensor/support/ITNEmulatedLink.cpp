@@ -17,9 +17,23 @@ const bool kListed = EmulatedLinkCatalog::add("itn", &makeLink);
 
 const std::string ITNEmulatedLink::kAck = std::string("\x05\x01\x02\x01\x09", 5);
 
+// What the module holds at power-up where 0 is no value its controller
+// reads: the longest automatic shutter (394) and the shortest minimum one
+// (1920 x 1080 byte), transitions day-to-night 50 above night-to-day 25,
+// auto iris on, the first specific and gamma codes. Every other register is
+// 0, which every reading takes (automatic shutter, noise reduction level 0,
+// day status).
+const ITNEmulatedLink::StartRegister ITNEmulatedLink::kStartRegisters[] = {
+    {0x15000E, 0x8A}, {0x15000F, 0x01}, {0x15000C, 0x06}, {0x1B0558, 0x80}, {0x1B0559, 0x12},
+    {0x1B055A, 0x40}, {0x1B055B, 0x09}, {0x1500C4, 0x70}, {0x17009E, 0x3F}, {0x1C0000, 0x80},
+};
+
 ITNEmulatedLink::ITNEmulatedLink()
     : m_nReadDataCount(0)
 {
+    for (const StartRegister& start : kStartRegisters) {
+        m_registers[start.reg] = start.value;
+    }
 }
 
 const char* ITNEmulatedLink::name() const

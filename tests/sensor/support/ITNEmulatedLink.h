@@ -11,7 +11,8 @@
 // format), the sum the low 8 bits of the bytes before it. Writes, control
 // commands and the video format are acknowledged 05 01 02 01 09; a read of n
 // bytes is answered "n+5 01 n+2 01 data.. sum". Frames with a wrong sum,
-// header or operation are refused.
+// header or operation are refused. The registers start as the module's do
+// at power-up (kStartRegisters), each one a value its controller reads.
 class ITNEmulatedLink : public EmulatedLink {
 public:
     ITNEmulatedLink();
@@ -29,6 +30,13 @@ public:
 
     static std::string withSum(const std::string& p_strBytes);
     static const std::string kAck;
+
+    // The registers that do not start at 0.
+    struct StartRegister {
+        int reg;
+        int value;
+    };
+    static const StartRegister kStartRegisters[];
 
 private:
     std::map<int, int> m_registers;

@@ -31,7 +31,22 @@ std::string dataReply(const std::string& p_strData)
 
 }  // namespace
 
-SeawolfEmulatedLink::SeawolfEmulatedLink() {}
+// What the module holds at power-up where 0 is no value its controller
+// reads: gamma 45, noise reduction 0x55 with the first shutter limit (0061,
+// 0062 = 1; 0044 is both), exposure area 1, the white balance of mode 5 with
+// its colour-temperature range, wide dynamic range 1 in the low bits of
+// 0068. Every other register is 0, which every reading takes.
+const SeawolfEmulatedLink::StartRegister SeawolfEmulatedLink::kStartRegisters[] = {
+    {0x0041, 45}, {0x0044, 0x55}, {0x0061, 1},      {0x0062, 1},      {0x004C, 1},
+    {0x008F, 5},  {0x0086, 0x0AF0}, {0x0087, 0x1D4C}, {0x0068, 1},
+};
+
+SeawolfEmulatedLink::SeawolfEmulatedLink()
+{
+    for (const StartRegister& start : kStartRegisters) {
+        m_registers[start.reg] = start.value;
+    }
+}
 
 const char* SeawolfEmulatedLink::name() const
 {

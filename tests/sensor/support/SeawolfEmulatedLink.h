@@ -11,6 +11,8 @@
 // (acknowledged 01), 03 reads one (answered 02 04 data check), 28 asks a
 // status word, 20/07/09/0A/18 are actions (acknowledged). A wrong check byte
 // is answered 03, as the module does. The wake-up bytes 00 FF get no reply.
+// The registers start as the module's do at power-up (kStartRegisters), each
+// one a value its controller reads.
 class SeawolfEmulatedLink : public EmulatedLink {
 public:
     SeawolfEmulatedLink();
@@ -28,6 +30,13 @@ public:
     void setReplyCode(const std::string& p_strReply);
 
     static std::string withCheck(const std::string& p_strBytes);
+
+    // The registers that do not start at 0.
+    struct StartRegister {
+        int reg;
+        int value;
+    };
+    static const StartRegister kStartRegisters[];
 
 private:
     std::map<int, int> m_registers;
