@@ -65,7 +65,7 @@ std::string itnWrite(int p_nRegister, std::initializer_list<int> p_values)
 }
 
 // The first of p_wanted that p_frames do not hold in this order (other
-// frames between them allowed, the switch thread's own for one); empty when
+// frames between them allowed: init's, the switch thread's); empty when
 // they hold them all.
 std::string firstMissing(const Frames& p_frames, const Frames& p_wanted)
 {
@@ -126,8 +126,9 @@ TEST(RegisterModuleSchemes, ITNsFactoryFileHoldsADayNightModeTheModuleTakes)
         module.setModuleId(15);
         testing::internal::CaptureStdout();
         const int init = controller.init(1, module, fullHd());
+        // The core's automatic switch may have gone to scheme 0 already
+        // (its frames are then the ones below).
         controller.stopControllerThreads();
-        emulator.clearTranscript();
         const int switched = controller.switchScheme(0);
         const Frames frames = emulator.frames();
         int held = -1;
@@ -325,12 +326,12 @@ TEST_P(EachFamily, RunsItsSchemesFromTheModulesStart)
     }
     // The next boot: the module starts afresh, the files stay.
     module.powerUp();
+    EXPECT_EQ(module.holds(), family.startHeld);
     int init = 0;
     SafePointer<ISensorController> controller = module.start(init);
     ASSERT_EQ(init, 1);
     EXPECT_EQ(parameters(module.rig.bed.read(kFactory)), parameters(factory));
     EXPECT_EQ(module.schemeZero(), saved);
-    EXPECT_EQ(module.holds(), family.startHeld);
     EXPECT_EQ(controller->switchScheme(0), 1);
     EXPECT_EQ(module.holds(), family.scale(family.hostValue));
     int cached = -1;
