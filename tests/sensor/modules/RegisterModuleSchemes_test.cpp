@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "platform/sensorhost/DriverCallLog.h"
 #include "sensor/core/SenseControllerFactory.h"
+#include "sensor/core/SensorConfigFile.h"
 #include "sensor/host/SensorParameterParser.h"
 #include "sensor/modules/ITNSenseController.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
@@ -40,8 +42,8 @@ std::map<int, int> pairs(const std::string& p_strText)
 std::map<int, int> parameters(const std::string& p_strText)
 {
     std::map<int, int> values = pairs(p_strText);
-    values.erase(10000);
-    values.erase(10001);
+    values.erase(SensorConfigFile::kVersionId);
+    values.erase(SensorConfigFile::kVersion2Id);
     return values;
 }
 

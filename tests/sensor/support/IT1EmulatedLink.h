@@ -31,10 +31,11 @@ public:
     void setReplyCount(int p_nCount);
 
     static std::string withSum(const std::string& p_strBytes);
+
+private:
     // The gamma register, the one register that does not start at 0.
     static const int kGammaRegister = 0x1604;
 
-private:
     std::map<int, int> m_registers;
     std::string m_strLastReply;
     int m_nReplyCount;

@@ -31,6 +31,7 @@ public:
     static std::string withSum(const std::string& p_strBytes);
     static const std::string kAck;
 
+private:
     // The registers that do not start at 0.
     struct StartRegister {
         int reg;
@@ -38,7 +39,6 @@ public:
     };
     static const StartRegister kStartRegisters[];
 
-private:
     std::map<int, int> m_registers;
     int m_nReadDataCount;
     std::string m_strLastReply;

@@ -31,6 +31,7 @@ public:
 
     static std::string withCheck(const std::string& p_strBytes);
 
+private:
     // The registers that do not start at 0.
     struct StartRegister {
         int reg;
@@ -38,7 +39,6 @@ public:
     };
     static const StartRegister kStartRegisters[];
 
-private:
     std::map<int, int> m_registers;
     std::map<int, std::string> m_status;
     std::string m_strForced;
