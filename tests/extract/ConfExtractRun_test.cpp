@@ -4,11 +4,14 @@
 
 #include "platform/CommandDaemon.h"
 #include "tests/extract/ExtractHarness.h"
+#include "tests/oldconfig/DeviceTableRows.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 using namespace harness;
@@ -331,5 +334,85 @@ TEST(ConfExtractRunTest, FailedFinalSaveKeepsTheOldDatabase)
     EXPECT_EQ(device.root().readFile(kDatabase), "old database");
     EXPECT_EQ(device.root().readFile("/mnt/mtd/config/Alarm.xml"), "<RootNode />\n");
 }
+
+// An old database whose rows of the device tables are all under another
+// device id (the run's own id is the factory bar code), while a table read
+// whole (device_type) gives its rows: nothing of this camera is in it. It
+// and its backup are kept aside byte for byte, with the line that says why.
+// Each device table alone (its item the only read of the device's rows in
+// the run), and all of them at once, after which the next boot finds
+// neither.
+class DatabaseOfAnotherDevice : public testing::TestWithParam<std::size_t> {
+protected:
+    // The tables of the case: one, or all for the last index.
+    static std::vector<DeviceTableRow> tables(std::size_t index)
+    {
+        const std::vector<DeviceTableRow>& all = deviceTableRows();
+        return index < all.size() ? std::vector<DeviceTableRow>{all[index]} : all;
+    }
+};
+
+TEST_P(DatabaseOfAnotherDevice, IsKeptAside)
+{
+    const std::string db = kDatabase;
+    const std::vector<DeviceTableRow> rows = tables(GetParam());
+    Device device;
+    std::string sql = "begin; create table device_type (device_type_id, device_type_name);"
+                      "insert into device_type values (1, 'IPC');";
+    std::vector<ListItem> items = {{"device_type", "2", "true"}};
+    for (const DeviceTableRow& row : rows) {
+        sql += deviceTableSql(row, "DV20231100999");
+        items.push_back({row.table, "2", "true"});
+    }
+    std::filesystem::create_directories(device.root().under("/mnt/mtd/code/data"));
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(device.root().under(db).c_str(), &handle), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(handle, (sql + "commit;").c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(handle);
+    std::filesystem::copy_file(device.root().under(db), device.root().under(db + ".bak"));
+    device.args().writeFile("/nodes.xml",
+                            readWholeFile(FW_SOURCE_DIR "/examples/device/mnt/mtd/code/extract/DeviceNodeInfo.xml"));
+    device.setList(items, {{"2", db}});
+    const std::string bytes = device.root().readFile(db);
+
+    const RunResult result = device.run();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_NE(result.out.find("handle " + db + " device_type nRet:0 \n"), std::string::npos) << result.out;
+    for (const DeviceTableRow& row : rows) {
+        EXPECT_NE(result.out.find("handle " + db + " " + row.table + " nRet:-1 \n"), std::string::npos)
+            << result.out;
+    }
+    // The one reason to keep it.
+    const std::string keep = "FileExtractCentre::finish keep " + db + ", ";
+    const std::string::size_type line = result.out.find(keep + "no row of the device read \n");
+    EXPECT_NE(line, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find(keep), line) << result.out;
+    EXPECT_EQ(result.out.find(keep, line + 1), std::string::npos) << result.out;
+    const std::map<std::string, std::string> after = device.tree();
+    EXPECT_EQ(after.count(db), 0u);
+    EXPECT_EQ(after.count(db + ".bak"), 0u);
+    ASSERT_EQ(after.count(db + ".kept"), 1u) << result.out;
+    ASSERT_EQ(after.count(db + ".bak.kept"), 1u) << result.out;
+    EXPECT_EQ(after.at(db + ".kept"), bytes);
+    EXPECT_EQ(after.at(db + ".bak.kept"), bytes);
+
+    if (rows.size() > 1) {
+        const RunResult again = device.run();
+        std::string none;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            none += "handle " + db + " no exist \n";
+        }
+        EXPECT_EQ(again.out, none + "---------- Finish ----------\n");
+        EXPECT_EQ(device.tree(), after);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfExtractRunTest, DatabaseOfAnotherDevice,
+                         ::testing::Range<std::size_t>(0, deviceTableRows().size() + 1),
+                         [](const testing::TestParamInfo<std::size_t>& info) {
+                             return info.param < deviceTableRows().size()
+                                        ? std::string(deviceTableRows()[info.param].table)
+                                        : std::string("every_device_table");
+                         });
 
 }  // namespace

@@ -103,23 +103,9 @@ TEST_F(OldDBReaderFrameTest, FrameSelectAndLiterals)
     EXPECT_FALSE(oFrame.isOpen());
 }
 
-// What one select adds to the tally.
-// What a run of p_fnReads adds to the tally.
-OldDBReaderFrame::ReadTally tallyOf(const std::function<void()>& p_fnReads)
-{
-    const OldDBReaderFrame::ReadTally oBefore = OldDBReaderFrame::getReadTally();
-    p_fnReads();
-    const OldDBReaderFrame::ReadTally oAfter = OldDBReaderFrame::getReadTally();
-    OldDBReaderFrame::ReadTally oDelta;
-    oDelta.rows = oAfter.rows - oBefore.rows;
-    oDelta.noRow = oAfter.noRow - oBefore.noRow;
-    oDelta.deviceRows = oAfter.deviceRows - oBefore.deviceRows;
-    oDelta.deviceNoRow = oAfter.deviceNoRow - oBefore.deviceNoRow;
-    oDelta.failedQueries = oAfter.failedQueries - oBefore.failedQueries;
-    oDelta.databaseErrors = oAfter.databaseErrors - oBefore.databaseErrors;
-    return oDelta;
-}
+using ::tallyOf;
 
+// What one select adds to the tally.
 OldDBReaderFrame::ReadTally tallyOf(OldDBReaderFrame& p_oFrame, const DBStatement& p_oStatement, int& p_nResult)
 {
     return tallyOf([&] { p_nResult = p_oFrame.select(p_oStatement); });

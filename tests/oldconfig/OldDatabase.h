@@ -1,12 +1,14 @@
 #ifndef TESTS_OLDCONFIG_OLDDATABASE_H
 #define TESTS_OLDCONFIG_OLDDATABASE_H
 
+#include "oldconfig/OldDBReaderFrame.h"
 #include "technic/SqliteConnectionManager.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 
 // An old configuration database built in a temporary directory from SQL with
@@ -42,5 +44,21 @@ protected:
 
     TempDir m_oDir;
 };
+
+// What a run of p_fnReads adds to the readers' tally.
+inline OldDBReaderFrame::ReadTally tallyOf(const std::function<void()>& p_fnReads)
+{
+    const OldDBReaderFrame::ReadTally oBefore = OldDBReaderFrame::getReadTally();
+    p_fnReads();
+    const OldDBReaderFrame::ReadTally oAfter = OldDBReaderFrame::getReadTally();
+    OldDBReaderFrame::ReadTally oDelta;
+    oDelta.rows = oAfter.rows - oBefore.rows;
+    oDelta.noRow = oAfter.noRow - oBefore.noRow;
+    oDelta.deviceRows = oAfter.deviceRows - oBefore.deviceRows;
+    oDelta.deviceNoRow = oAfter.deviceNoRow - oBefore.deviceNoRow;
+    oDelta.failedQueries = oAfter.failedQueries - oBefore.failedQueries;
+    oDelta.databaseErrors = oAfter.databaseErrors - oBefore.databaseErrors;
+    return oDelta;
+}
 
 #endif
