@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "sensor/core/SensorCache.h"
@@ -247,153 +248,212 @@ private:
     std::thread m_thread;
 };
 
+// Each case runs on one module kind (the first parameter), the second
+// choosing the variant that the test names.
+class ParameterAccessBesideSwitches : public testing::TestWithParam<std::tuple<int, bool> > {
+protected:
+    const Kind& kind() const
+    {
+        return kinds().at(static_cast<std::size_t>(std::get<0>(GetParam())));
+    }
+    bool variant() const
+    {
+        return std::get<1>(GetParam());
+    }
+};
+
 // A host set, by one pair or as a whole text, made while a read-out of
 // every value runs: once put inside the read-out by a hook, then from a
 // loop beside a reader. The module, the cache and the scheme's file end with
 // the host's last value.
-TEST(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
+TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
 {
-    for (const Kind& kind : kinds()) {
-        for (const bool asText : {false, true}) {
-            const std::string name = std::string(kind.name) + (asText ? " setParameters" : " setParameter");
-            Module module(kind);
+    const Kind& kind = this->kind();
+    const bool asText = variant();
+    const std::string name = std::string(kind.name) + (asText ? " setParameters" : " setParameter");
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << name;
+    ASSERT_EQ(module.firstSwitch, 1) << name;
+    const int factory = module.file(0).at(2);
+    const int factoryHeld = module.holds();
+    ASSERT_NE(factory, kind.other) << name;
+    const std::function<int(int)> set = [&controller, asText](int p_nValue) {
+        return asText ? (controller.setParameters(text({{2, p_nValue}})) == 0 ? 1 : 0)
+                      : controller.setParameter(2, p_nValue);
+    };
+    testing::internal::CaptureStdout();
+    std::future<int> hostSet;
+    module.hooks.duringUpdate([&] { hostSet = beside([&] { return set(kind.other); }); });
+    std::string values;
+    const int read = controller.getAllParameters(values);
+    const int setInside = hostSet.get();
+    const std::map<int, int> afterOne = module.hooks.cached();
+    Reader reader(controller);
+    int failedSets = 0;
+    for (int i = 0; i < 20; ++i) {
+        failedSets += set(i % 2 == 0 ? factory : kind.other) == 1 ? 0 : 1;
+    }
+    const int reads = reader.stop();
+    const int flushed = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, 1) << name;
+    EXPECT_EQ(setInside, 1) << name;
+    EXPECT_EQ(afterOne.at(2), kind.other) << name;
+    EXPECT_EQ(failedSets, 0) << name;
+    EXPECT_GT(reads, 0) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+    EXPECT_EQ(module.file(0).at(2), kind.other) << name;
+    module.expectFileIsTheCache(0, name);
+    EXPECT_NE(factoryHeld, kind.otherHeld) << name;
+}
+
+// Scheme 1's file with values of its own for ids 1 and 2, and what starts
+// a run of its pairs on the module: a switch from scheme 0, or a reset of
+// scheme 1 after the host set scheme 0's values for ids 1 and 2.
+struct SchemeOne {
+    SchemeOne(Module& p_module, bool p_bByReset) : module(p_module), byReset(p_bByReset)
+    {
+        zero = module.file(0);
+        one = module.file(1);
+        one[1] = zero.at(1) == 60 ? 70 : 60;
+        one[2] = module.kind.other;
+        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(one));
+        if (byReset) {
             ISensorController& controller = *module.controller;
-            ASSERT_EQ(module.initResult, 1) << name;
-            ASSERT_EQ(module.firstSwitch, 1) << name;
-            const int factory = module.file(0).at(2);
-            const int factoryHeld = module.holds();
-            ASSERT_NE(factory, kind.other) << name;
-            const std::function<int(int)> set = [&controller, asText](int p_nValue) {
-                return asText ? (controller.setParameters(text({{2, p_nValue}})) == 0 ? 1 : 0)
-                              : controller.setParameter(2, p_nValue);
-            };
-            testing::internal::CaptureStdout();
-            std::future<int> hostSet;
-            module.hooks.duringUpdate([&] { hostSet = beside([&] { return set(kind.other); }); });
-            std::string values;
-            const int read = controller.getAllParameters(values);
-            const int setInside = hostSet.get();
-            const std::map<int, int> afterOne = module.hooks.cached();
-            Reader reader(controller);
-            int failedSets = 0;
-            for (int i = 0; i < 20; ++i) {
-                failedSets += set(i % 2 == 0 ? factory : kind.other) == 1 ? 0 : 1;
-            }
-            const int reads = reader.stop();
-            const int flushed = controller.flush();
-            testing::internal::GetCapturedStdout();
-            EXPECT_EQ(read, 1) << name;
-            EXPECT_EQ(setInside, 1) << name;
-            EXPECT_EQ(afterOne.at(2), kind.other) << name;
-            EXPECT_EQ(failedSets, 0) << name;
-            EXPECT_GT(reads, 0) << name;
-            EXPECT_EQ(flushed, 0) << name;
-            EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
-            EXPECT_EQ(module.holds(), kind.otherHeld) << name;
-            EXPECT_EQ(module.file(0).at(2), kind.other) << name;
-            module.expectFileIsTheCache(0, name);
-            EXPECT_NE(factoryHeld, kind.otherHeld) << name;
+            prepared = controller.switchScheme(1) == 1 && controller.flush() == 0 &&
+                       controller.setParameter(1, zero.at(1)) == 1 && controller.setParameter(2, zero.at(2)) == 1;
         }
     }
+    // Sends scheme 1's pairs of ids 1 and 2, in this order.
+    int apply()
+    {
+        return byReset ? module.controller->resetToLastParameters() : module.controller->switchScheme(1);
+    }
+    const char* name() const
+    {
+        return byReset ? " reset" : " switch";
+    }
+
+    Module& module;
+    bool byReset;
+    std::map<int, int> zero;
+    std::map<int, int> one;
+    bool prepared = true;
+};
+
+// A reader beside a switch or a reset of scheme 1: once a read-out put
+// between its pairs by a hook, then switches (or host sets and resets) to
+// and fro beside a reader. The module, the cache and the scheme's file end
+// with scheme 1's values; the hooked read-out answers them.
+TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackWhatASwitchOrAResetChanged)
+{
+    const Kind& kind = this->kind();
+    const bool byReset = variant();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    SchemeOne scheme(module, byReset);
+    const std::string name = kind.name + std::string(scheme.name());
+    ASSERT_TRUE(scheme.prepared) << name;
+    ASSERT_NE(scheme.zero.at(2), kind.other) << name;
+    std::string readValues;
+    std::future<int> readOut;
+    module.hooks.beforePair(2, [&] {
+        std::shared_ptr<std::promise<void> > reached = std::make_shared<std::promise<void> >();
+        std::future<void> inside = reached->get_future();
+        module.hooks.duringUpdate([reached] { reached->set_value(); });
+        readOut = std::async(std::launch::async,
+                             [&controller, &readValues] { return controller.getAllParameters(readValues); });
+        inside.wait_for(kBeside);
+    });
+    const int hooked = scheme.apply();
+    const int read = readOut.get();
+    module.hooks.duringUpdate(nullptr);
+    const std::map<int, int> afterOne = module.hooks.cached();
+    Reader reader(controller);
+    int failedSteps = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int step = byReset ? (i % 2 == 0 ? controller.setParameter(2, scheme.zero.at(2))
+                                               : controller.resetToLastParameters())
+                                 : controller.switchScheme(i % 2 == 0 ? 0 : 1);
+        failedSteps += step == 1 ? 0 : 1;
+    }
+    const int reads = reader.stop();
+    const int flushed = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(hooked, 1) << name;
+    EXPECT_EQ(read, 1) << name;
+    EXPECT_EQ(pairs(readValues).at(2), kind.other) << name;
+    EXPECT_EQ(afterOne.at(2), kind.other) << name;
+    EXPECT_EQ(failedSteps, 0) << name;
+    EXPECT_GT(reads, 0) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(module.hooks.cached().at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+    EXPECT_EQ(module.file(1).at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(module.file(1).at(2), kind.other) << name;
+    module.expectFileIsTheCache(1, name);
+    EXPECT_EQ(module.file(0), scheme.zero) << name;
 }
 
-// Scheme switches while a reader reads every value: once a read-out put
-// between two pairs of a switch by a hook, then switches to and fro beside
-// a reader. The last switch's scheme is what the module, the cache and the
-// scheme's file hold after a flush.
-TEST(ParameterAccessBesideSwitches, AReadOutNeverPutsBackWhatASwitchChanged)
+// A host flush while a switch or a reset is between its pairs (put there
+// by a hook) saves scheme 1 whole, once they are sent; the next switch to
+// scheme 1 sends what the first run sent.
+TEST_P(ParameterAccessBesideSwitches, AFlushWaitsForTheSwitchsOrTheResetsPairs)
 {
-    for (const Kind& kind : kinds()) {
-        Module module(kind);
-        ISensorController& controller = *module.controller;
-        ASSERT_EQ(module.initResult, 1) << kind.name;
-        ASSERT_EQ(module.firstSwitch, 1) << kind.name;
-        const std::map<int, int> schemeZero = module.file(0);
-        std::map<int, int> schemeOne = module.file(1);
-        ASSERT_NE(schemeZero.at(2), kind.other) << kind.name;
-        schemeOne[1] = schemeZero.at(1) == 60 ? 70 : 60;
-        schemeOne[2] = kind.other;
-        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
-        testing::internal::CaptureStdout();
-        std::future<int> readOut;
-        module.hooks.beforePair(2, [&] {
-            std::shared_ptr<std::promise<void> > reached = std::make_shared<std::promise<void> >();
-            std::future<void> inside = reached->get_future();
-            module.hooks.duringUpdate([reached] { reached->set_value(); });
-            readOut = std::async(std::launch::async, [&controller] {
-                std::string values;
-                return controller.getAllParameters(values);
-            });
-            inside.wait_for(kBeside);
+    const Kind& kind = this->kind();
+    const bool byReset = variant();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(controller.flush(), 0) << kind.name;
+    SchemeOne scheme(module, byReset);
+    const std::string name = kind.name + std::string(scheme.name());
+    ASSERT_TRUE(scheme.prepared) << name;
+    ASSERT_NE(scheme.zero.at(2), kind.other) << name;
+    std::future<int> flush;
+    std::map<int, int> saved;
+    module.hooks.beforePair(2, [&] {
+        flush = beside([&] {
+            const int result = controller.flush();
+            saved = module.file(1);
+            return result;
         });
-        const int hooked = controller.switchScheme(1);
-        const int read = readOut.get();
-        module.hooks.duringUpdate(nullptr);
-        const std::map<int, int> afterOne = module.hooks.cached();
-        Reader reader(controller);
-        int failedSwitches = 0;
-        for (int i = 0; i < 6; ++i) {
-            failedSwitches += controller.switchScheme(i % 2 == 0 ? 0 : 1) == 1 ? 0 : 1;
-        }
-        const int reads = reader.stop();
-        const int flushed = controller.flush();
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(hooked, 1) << kind.name;
-        EXPECT_EQ(read, 1) << kind.name;
-        EXPECT_EQ(afterOne.at(2), kind.other) << kind.name;
-        EXPECT_EQ(failedSwitches, 0) << kind.name;
-        EXPECT_GT(reads, 0) << kind.name;
-        EXPECT_EQ(flushed, 0) << kind.name;
-        EXPECT_EQ(module.hooks.cached().at(1), schemeOne.at(1)) << kind.name;
-        EXPECT_EQ(module.hooks.cached().at(2), kind.other) << kind.name;
-        EXPECT_EQ(module.holds(), kind.otherHeld) << kind.name;
-        EXPECT_EQ(module.file(1).at(1), schemeOne.at(1)) << kind.name;
-        EXPECT_EQ(module.file(1).at(2), kind.other) << kind.name;
-        module.expectFileIsTheCache(1, kind.name);
-        EXPECT_EQ(module.file(0), schemeZero) << kind.name;
-    }
+    });
+    module.emulator.clearTranscript();
+    const int hooked = scheme.apply();
+    const int flushed = flush.get();
+    const std::vector<std::string> first = module.emulator.frames();
+    const int back = controller.switchScheme(0);
+    module.emulator.clearTranscript();
+    const int again = controller.switchScheme(1);
+    const std::vector<std::string> second = module.emulator.frames();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(hooked, 1) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(saved.at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(saved.at(2), kind.other) << name;
+    EXPECT_EQ(back, 1) << name;
+    EXPECT_EQ(again, 1) << name;
+    EXPECT_FALSE(first.empty()) << name;
+    EXPECT_EQ(second, first) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
 }
 
-// A host flush while a switch is between its pairs (put there by a hook)
-// saves the new scheme whole, once the switch is done; the next switch to
-// that scheme sends what the first one sent.
-TEST(ParameterAccessBesideSwitches, AFlushWaitsForTheSwitchsPairs)
-{
-    for (const Kind& kind : kinds()) {
-        Module module(kind);
-        ISensorController& controller = *module.controller;
-        ASSERT_EQ(module.initResult, 1) << kind.name;
-        ASSERT_EQ(module.firstSwitch, 1) << kind.name;
-        ASSERT_EQ(controller.flush(), 0) << kind.name;
-        const std::map<int, int> schemeZero = module.file(0);
-        std::map<int, int> schemeOne = module.file(1);
-        ASSERT_NE(schemeZero.at(2), kind.other) << kind.name;
-        schemeOne[1] = schemeZero.at(1) == 60 ? 70 : 60;
-        schemeOne[2] = kind.other;
-        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
-        testing::internal::CaptureStdout();
-        std::future<int> flush;
-        module.hooks.beforePair(2, [&] { flush = beside([&controller] { return controller.flush(); }); });
-        module.emulator.clearTranscript();
-        const int hooked = controller.switchScheme(1);
-        const int flushed = flush.get();
-        const std::vector<std::string> first = module.emulator.frames();
-        const std::map<int, int> saved = module.file(1);
-        const int back = controller.switchScheme(0);
-        module.emulator.clearTranscript();
-        const int again = controller.switchScheme(1);
-        const std::vector<std::string> second = module.emulator.frames();
-        testing::internal::GetCapturedStdout();
-        EXPECT_EQ(hooked, 1) << kind.name;
-        EXPECT_EQ(flushed, 0) << kind.name;
-        EXPECT_EQ(saved.at(1), schemeOne.at(1)) << kind.name;
-        EXPECT_EQ(saved.at(2), kind.other) << kind.name;
-        EXPECT_EQ(back, 1) << kind.name;
-        EXPECT_EQ(again, 1) << kind.name;
-        EXPECT_FALSE(first.empty()) << kind.name;
-        EXPECT_EQ(second, first) << kind.name;
-        EXPECT_EQ(module.holds(), kind.otherHeld) << kind.name;
-    }
-}
+// The variant is setParameters for the first test, a reset for the others.
+INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessBesideSwitches,
+                         testing::Combine(testing::Range(0, 3), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool> >& p_info) {
+                             return std::string(kinds().at(static_cast<std::size_t>(std::get<0>(p_info.param))).name) +
+                                    (std::get<1>(p_info.param) ? "_Variant" : "_Base");
+                         });
 
 }  // namespace
