@@ -57,6 +57,9 @@ public:
     virtual void beforePair(int p_nId, const std::function<void()>& p_hook) = 0;
     // p_hook runs once, inside the next read-out's UpdateParameters.
     virtual void duringUpdate(const std::function<void()>& p_hook) = 0;
+    // The next read-out's UpdateParameters reports p_nValue for p_nId, as a
+    // module would whose value changed on its own.
+    virtual void reportOnUpdate(int p_nId, int p_nValue) = 0;
     virtual std::map<int, int> cached() = 0;
 };
 
@@ -78,6 +81,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_updateHook = p_hook;
+    }
+    void reportOnUpdate(int p_nId, int p_nValue) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nReportId = p_nId;
+        m_nReportValue = p_nValue;
     }
     std::map<int, int> cached() override
     {
@@ -107,6 +116,10 @@ public:
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             hook.swap(m_updateHook);
+            if (m_nReportId != 0) {
+                this->UpdateParametersIdValue(p_strText, m_nReportId, m_nReportValue);
+                m_nReportId = 0;
+            }
         }
         if (hook) {
             hook();
@@ -119,6 +132,8 @@ private:
     int m_nPairId = 0;
     std::function<void()> m_pairHook;
     std::function<void()> m_updateHook;
+    int m_nReportId = 0;
+    int m_nReportValue = 0;
 };
 
 struct Kind {
@@ -263,9 +278,10 @@ protected:
 };
 
 // A host set, by one pair or as a whole text, made while a read-out of
-// every value runs: once put inside the read-out by a hook, then from a
-// loop beside a reader. The module, the cache and the scheme's file end with
-// the host's last value.
+// every value runs: once put inside the read-out by a hook (the read-out
+// reporting a new value of id 1 meanwhile), then from a loop beside a
+// reader. The cache takes the reported value; the module, the cache and the
+// scheme's file end with the host's last value.
 TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
 {
     const Kind& kind = this->kind();
@@ -284,6 +300,8 @@ TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
     };
     testing::internal::CaptureStdout();
     std::future<int> hostSet;
+    const int reported = module.file(0).at(1) == 60 ? 70 : 60;
+    module.hooks.reportOnUpdate(1, reported);
     module.hooks.duringUpdate([&] { hostSet = beside([&] { return set(kind.other); }); });
     std::string values;
     const int read = controller.getAllParameters(values);
@@ -299,6 +317,8 @@ TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(read, 1) << name;
     EXPECT_EQ(setInside, 1) << name;
+    EXPECT_EQ(pairs(values).at(1), reported) << name;
+    EXPECT_EQ(afterOne.at(1), reported) << name;
     EXPECT_EQ(afterOne.at(2), kind.other) << name;
     EXPECT_EQ(failedSets, 0) << name;
     EXPECT_GT(reads, 0) << name;
