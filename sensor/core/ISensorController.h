@@ -276,6 +276,13 @@ protected:
     SensorConfigFile* m_pFactoryFileOperator;
     SensorConfigFile* m_pEspecialFileOperator;
     GThread* m_DNChangeThread;
+    // Held by every run of pairs whose end flush may save (a scheme switch,
+    // from naming the new scheme to noting what its pairs left; a reset; a
+    // whole set), by the read-out of every value and by flush, which so
+    // waits for them. Taken before m_objDNMutex, the UART mutexes, the
+    // scheme lists, the files and the caches; none of them is held when it
+    // is taken, and it is not taken again inside (flush runs after the
+    // read-out and the reset let it go).
     DVMutex m_objParamMutex;
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
@@ -329,7 +336,7 @@ private:
     // Applies a parameter text; false with the first failing id (and the
     // number of pairs applied before it) when a pair was refused. The ids
     // applied go to p_pApplied, those whose value was not held already to
-    // p_pChanged.
+    // p_pChanged. The caller holds m_objParamMutex.
     bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied,
                          std::set<int>* p_pApplied = nullptr, std::set<int>* p_pChanged = nullptr);
     // One pair to the module and the caches, as applyParameters and the

@@ -139,7 +139,6 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
                                         std::set<int>* p_pApplied, std::set<int>* p_pChanged)
 {
     p_nApplied = 0;
-    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
     m_pSensorUserValueCache->clear();
     m_pSensorUserValueCache->setSensorValues(p_strText);
     int id = 0;
@@ -168,14 +167,19 @@ int ISensorController::setParameters(const std::string& p_strText)
     int failedId = 0;
     int applied = 0;
     std::set<int> changed;
-    const bool whole = applyParameters(p_strText, failedId, applied, nullptr, &changed);
-    for (int id : changed) {
-        if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id) {
-            m_objPartlyApplied.settle(id);
+    bool whole = false;
+    {
+        // With what the pairs leave noted: a flush waits for both.
+        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        whole = applyParameters(p_strText, failedId, applied, nullptr, &changed);
+        for (int id : changed) {
+            if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id) {
+                m_objPartlyApplied.settle(id);
+            }
         }
-    }
-    if (applied > 0) {
-        keepHostValues();
+        if (applied > 0) {
+            keepHostValues();
+        }
     }
     if (whole) {
         return 0;
@@ -208,24 +212,31 @@ int ISensorController::getAllParameters(std::string& p_strText)
         return 0;
     }
     std::string text;
-    if (m_pSensorLastValueCache->getAllSensorValues(text) == 0) {
-        ErrorPrintf("getAllSensorValues failed");
-        return 0;
-    }
-    const std::string before = text;
-    if (UpdateParameters(text) == 0) {
-        ErrorPrintf("UpdateParameters() failed");
-        return 0;
-    }
-    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
-    // In one step: a flush beside it never finds the cache half loaded.
-    if (m_pSensorLastValueCache->replaceSensorValues(text) == 0) {
-        ErrorPrintf("setSensorValues failed");
-        return 0;
+    std::string before;
+    {
+        // The values are taken after what a switch, a reset or a whole set
+        // under way applies, and only what UpdateParameters changed goes
+        // back into the cache, where it still holds the value taken: a host's
+        // set beside the read-out is never put back to an older value.
+        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        if (m_pSensorLastValueCache->getAllSensorValues(text) == 0) {
+            ErrorPrintf("getAllSensorValues failed");
+            return 0;
+        }
+        before = text;
+        if (UpdateParameters(text) == 0) {
+            ErrorPrintf("UpdateParameters() failed");
+            return 0;
+        }
+        // In one step: a flush never finds the cache half loaded.
+        if (text != before && m_pSensorLastValueCache->updateSensorValues(before, text) == 0) {
+            ErrorPrintf("setSensorValues failed");
+            return 0;
+        }
     }
     if (text != before) {
         std::printf("save sensor parameter\n");
-        flush();
+        flush();  // it takes m_objParamMutex itself
     }
     p_strText = text;
     return 1;
@@ -276,32 +287,34 @@ int ISensorController::UpdateParametersIdValue(std::string& p_strText, int p_nId
 int ISensorController::resetToLastParameters()
 {
     const bool before = m_bResetting.exchange(true);
-    std::string text;
-    if (readParamByScheme(m_nCurrentParamScheme, text) == 0) {
-        ErrorPrintf("read user setting failed");
-        m_bResetting = before;
-        return 0;
-    }
     {
+        // The stored text, its pairs and what they leave noted under one
+        // hold: a flush waits for them.
         DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        std::string text;
+        if (readParamByScheme(m_nCurrentParamScheme, text) == 0) {
+            ErrorPrintf("read user setting failed");
+            m_bResetting = before;
+            return 0;
+        }
         m_pSensorUserValueCache->clear();
         m_pSensorUserValueCache->setSensorValues(text);
-    }
-    int failedId = 0;
-    int applied = 0;
-    std::set<int> appliedIds;
-    if (!applyParameters(text, failedId, applied, &appliedIds)) {
-        ErrorPrintf("setParameters @resetToLastParameters failed");
-        // What it applied is the scheme's own, where the scheme is in part.
-        m_objPartlyApplied.settleApplied(appliedIds);
-        if (applied == 0) {
-            m_bResetting = before;  // nothing was applied
+        int failedId = 0;
+        int applied = 0;
+        std::set<int> appliedIds;
+        if (!applyParameters(text, failedId, applied, &appliedIds)) {
+            ErrorPrintf("setParameters @resetToLastParameters failed");
+            // What it applied is the scheme's own, where the scheme is in part.
+            m_objPartlyApplied.settleApplied(appliedIds);
+            if (applied == 0) {
+                m_bResetting = before;  // nothing was applied
+            }
+            return 0;
         }
-        return 0;
+        m_objPartlyApplied.end();
+        m_bSchemeApplied = true;
+        m_bResettingHeld = false;  // cleared below in any case
     }
-    m_objPartlyApplied.end();
-    m_bSchemeApplied = true;
-    m_bResettingHeld = false;  // cleared below in any case
     const int flushed = flush();
     m_bResetting = false;
     if (flushed != 0) {
@@ -615,6 +628,10 @@ int ISensorController::readParamByScheme(int p_nScheme, std::string& p_strText)
 
 int ISensorController::flush()
 {
+    // A switch, a reset or a whole set sends its pairs under
+    // m_objParamMutex and notes what they leave before it lets go: a flush
+    // waits for it, so it never saves the cache of no scheme.
+    DVMutexGuard paramGuard(m_objParamMutex, __FILE_NAME__, __LINE__);
     const int current = m_nCurrentParamScheme;
     DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
     const bool known = current >= 0 && static_cast<std::size_t>(current) < m_pUsrFileOperatorList.size() &&

@@ -183,38 +183,43 @@ int ISensorController::setParamScheme(int p_nIndex)
 
 int ISensorController::switchScheme(int p_nIndex)
 {
-    std::string text;
-    if (readParamByScheme(p_nIndex, text) == 0) {
-        return 0;
-    }
-    m_nCurrentParamScheme = p_nIndex;
-    std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
-    const bool before = m_bResetting.exchange(true);
-    int failedId = 0;
-    int applied = 0;
-    std::set<int> appliedIds;
-    m_objPartlyApplied.switchStarts();
-    if (!applyParameters(text, failedId, applied, &appliedIds)) {
-        if (!before) {
-            m_bResettingHeld = true;
+    {
+        // From the new index to what its pairs leave noted under one hold:
+        // a flush waits for the whole of it.
+        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        std::string text;
+        if (readParamByScheme(p_nIndex, text) == 0) {
+            return 0;
         }
-        m_bSchemeApplied = false;
-        // A host set made while the pairs were sent counts as one made
-        // after the switch: its value is saved, the automatic switch goes on.
-        if (m_objPartlyApplied.begin(appliedIds)) {
-            m_bSchemeApplied = true;
-            if (m_bResettingHeld.exchange(false)) {
-                m_bResetting = false;
+        m_nCurrentParamScheme = p_nIndex;
+        std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
+        const bool before = m_bResetting.exchange(true);
+        int failedId = 0;
+        int applied = 0;
+        std::set<int> appliedIds;
+        m_objPartlyApplied.switchStarts();
+        if (!applyParameters(text, failedId, applied, &appliedIds)) {
+            if (!before) {
+                m_bResettingHeld = true;
             }
+            m_bSchemeApplied = false;
+            // A host set made while the pairs were sent counts as one made
+            // after the switch: its value is saved, the automatic switch goes on.
+            if (m_objPartlyApplied.begin(appliedIds)) {
+                m_bSchemeApplied = true;
+                if (m_bResettingHeld.exchange(false)) {
+                    m_bResetting = false;
+                }
+            }
+            ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
+            return 0;
         }
-        ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
-        return 0;
+        m_objPartlyApplied.end();
+        m_objPartlyApplied.switchEnds();
+        m_bSchemeApplied = true;
+        // After a partial switch that held it, m_bResetting goes off now.
+        m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
     }
-    m_objPartlyApplied.end();
-    m_objPartlyApplied.switchEnds();
-    m_bSchemeApplied = true;
-    // After a partial switch that held it, m_bResetting goes off now.
-    m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
     setParamSchemeToFile(p_nIndex);
     return 1;
 }

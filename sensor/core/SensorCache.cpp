@@ -100,6 +100,39 @@ int SensorCache::replaceSensorValues(const std::string& p_strText)
     return 1;
 }
 
+int SensorCache::updateSensorValues(const std::string& p_strFrom, const std::string& p_strTo)
+{
+    std::map<int, int> from;
+    std::map<int, int> to;
+    if (SensorParameterParser::parseSensorParameter(p_strFrom, from) == 0 ||
+        SensorParameterParser::parseSensorParameter(p_strTo, to) == 0) {
+        std::printf("parseSensorParameter failed\n");
+        return 0;
+    }
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    for (const std::pair<const int, int>& pair : to) {
+        const std::map<int, int>::const_iterator was = from.find(pair.first);
+        const std::map<int, int>::iterator now = m_mapValues.find(pair.first);
+        if (was == from.end()) {
+            if (now == m_mapValues.end()) {
+                m_mapValues[pair.first] = pair.second;
+            }
+        } else if (was->second != pair.second && now != m_mapValues.end() && now->second == was->second) {
+            now->second = pair.second;
+        }
+    }
+    for (const std::pair<const int, int>& pair : from) {
+        const std::map<int, int>::iterator now = m_mapValues.find(pair.first);
+        if (to.count(pair.first) == 0 && now != m_mapValues.end() && now->second == pair.second) {
+            if (now == m_itCursor) {
+                m_itCursor = m_mapValues.end();
+            }
+            m_mapValues.erase(now);
+        }
+    }
+    return 1;
+}
+
 int SensorCache::getAllSensorValues(std::string& p_strText)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);

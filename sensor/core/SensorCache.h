@@ -27,6 +27,12 @@ public:
     // map between the two. The result is setSensorValues'; on failure the
     // map is as a clear leaves it.
     int replaceSensorValues(const std::string& p_strText);
+    // In one step, the changes from the text p_strFrom to the text p_strTo,
+    // each only where the map still holds the id as p_strFrom has it: a
+    // value p_strTo changes or adds is set, an id p_strTo lacks is removed.
+    // What another writer changed since p_strFrom was taken stays. 0, and
+    // nothing changed, when either text cannot be read.
+    int updateSensorValues(const std::string& p_strFrom, const std::string& p_strTo);
     int getAllSensorValues(std::string& p_strText);
     int getSensorValues(const std::set<int>& p_setIds, std::string& p_strText);
     int getSensorValues(const std::string& p_strIdList, std::string& p_strText);

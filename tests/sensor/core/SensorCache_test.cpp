@@ -129,3 +129,35 @@ TEST(SensorCache, AReplaceIsOneStep)
 }
 
 }  // namespace
+
+// An update takes the changes from one text to another, each only where the
+// cache still holds the value the first text has for the id.
+TEST(SensorCache, AnUpdateLeavesWhatChangedSinceItsFirstText)
+{
+    const struct {
+        const char* cache;
+        const char* from;
+        const char* to;
+        int result;
+        const char* after;
+    } cases[] = {
+        {"(1,5)(2,6)", "(1,5)(2,6)", "(1,7)(2,6)", 1, "(1,7)(2,6)"},  // a changed value is set
+        {"(1,9)(2,6)", "(1,5)(2,6)", "(1,7)(2,8)", 1, "(1,9)(2,8)"},  // id 1 changed since: it stays
+        {"(1,5)(2,6)", "(1,5)(2,6)", "(1,5)", 1, "(1,5)"},            // an id the new text lacks goes
+        {"(1,5)(2,9)", "(1,5)(2,6)", "(1,5)", 1, "(1,5)(2,9)"},       // unless it changed since
+        {"(1,5)", "(1,5)", "(1,5)(3,4)", 1, "(1,5)(3,4)"},            // a new id is added
+        {"(1,5)(3,2)", "(1,5)", "(1,5)(3,4)", 1, "(1,5)(3,2)"},       // unless one came since
+        {"(1,5)(4,1)", "(1,5)", "(1,5)", 1, "(1,5)(4,1)"},            // what came since stays
+        {"(1,5)", "(1,5)", "(1,6)junk", 0, "(1,5)"},                  // unreadable: nothing changes
+    };
+    for (const auto& entry : cases) {
+        SensorCache cache;
+        cache.setSensorValues(entry.cache);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(cache.updateSensorValues(entry.from, entry.to), entry.result) << entry.to;
+        testing::internal::GetCapturedStdout();
+        std::string text;
+        cache.getAllSensorValues(text);
+        EXPECT_EQ(text, entry.after) << entry.cache << " " << entry.from << " " << entry.to;
+    }
+}

@@ -239,4 +239,54 @@ TEST(PartlyAppliedSchemes, AHostSetWhileASwitchRunsIsSavedAsTheHosts)
     EXPECT_FALSE(controller.resetting());
 }
 
+// Two switches in a row, each stopped by a silent module; the host sets a
+// parameter while the first runs, not while the second does. The first's
+// host value is saved; after the second, flush refuses as after any partial
+// switch without a host set: what the host did during an earlier switch
+// decides nothing for a later one.
+TEST(PartlyAppliedSchemes, AHostSetDuringAnEarlierSwitchDoesNotCountForTheNext)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    CMD7300WithHostSet controller;
+    rig.attach(controller);
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
+    testing::internal::CaptureStdout();
+    const int init = controller.init(1, module, VideoResolution());
+    controller.stopControllerThreads();
+    const int first = controller.switchScheme(0);
+    const std::map<int, int> schemeZero = pairs(rig.bed.read(kDir + "sensor0.cfg"));
+    std::map<int, int> schemeOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    schemeOne[1] = 60;
+    schemeOne[2] = 41;
+    schemeOne[3] = 23;
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+    controller.arm(&emulator, 2, 3, 50);
+    const int partlyOne = controller.switchScheme(1);
+    emulator.clearFaults();
+    const int flushedOne = controller.flush();
+    const std::map<int, int> savedOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    // Back to scheme 0: its id 1 differs from what the first switch applied.
+    emulator.injectFault(ModuleEmulator::Silent, -1);
+    const int partlyZero = controller.switchScheme(0);
+    emulator.clearFaults();
+    const int flushedZero = controller.flush();
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(init, 1);
+    ASSERT_EQ(first, 1);
+    ASSERT_NE(schemeZero.at(1), 60);
+    EXPECT_EQ(partlyOne, 0);
+    EXPECT_EQ(controller.hostResult(), 1);
+    EXPECT_EQ(flushedOne, 0);
+    std::map<int, int> saved = schemeOne;
+    saved[3] = 50;
+    EXPECT_EQ(savedOne, saved);
+    EXPECT_EQ(partlyZero, 0);
+    EXPECT_EQ(flushedZero, 508);
+    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor0.cfg")), schemeZero);
+    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor1.cfg")), saved);
+    EXPECT_TRUE(controller.resetting());  // the automatic switch waits
+}
+
 }  // namespace

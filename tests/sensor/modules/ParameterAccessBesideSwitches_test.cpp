@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+#include "sensor/core/SensorCache.h"
+#include "sensor/host/SensorParameterParser.h"
+#include "sensor/modules/CMD7200SenseController.h"
+#include "sensor/modules/CMD7300SenseController.h"
+#include "sensor/modules/SONYCH3310SenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SonyBlockEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+
+// What the read-out of every value, the host's sets, a flush and the scheme
+// switches do to one another when they run at once, on real module
+// controllers brought up by the core's init against their emulators. Where
+// a fault needs one step to fall between two others, a hook in the
+// controller puts it there.
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+
+// How long a hook lets a step started beside it run before it goes on. A
+// step that waits for the hook's caller never ends in it, and the verdicts
+// do not hang on this time; a step that does not wait ends well within it.
+const std::chrono::milliseconds kBeside(200);
+
+std::map<int, int> pairs(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return values;
+}
+
+std::string text(const std::map<int, int>& p_values)
+{
+    return SensorParameterParser::createSensorParameterString(p_values);
+}
+
+// The hook points of a controller under test.
+class Hooks {
+public:
+    virtual ~Hooks() noexcept(false) {}
+    // p_hook runs once, on the thread about to send the pair of p_nId.
+    virtual void beforePair(int p_nId, const std::function<void()>& p_hook) = 0;
+    // p_hook runs once, inside the next read-out's UpdateParameters.
+    virtual void duringUpdate(const std::function<void()>& p_hook) = 0;
+    // The next read-out's UpdateParameters reports p_nValue for p_nId, as a
+    // module would whose value changed on its own.
+    virtual void reportOnUpdate(int p_nId, int p_nValue) = 0;
+    virtual std::map<int, int> cached() = 0;
+};
+
+template <class C>
+class Hooked : public C, public Hooks {
+public:
+    ~Hooked() noexcept(false) override
+    {
+        this->stopControllerThreads();
+    }
+
+    void beforePair(int p_nId, const std::function<void()>& p_hook) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nPairId = p_nId;
+        m_pairHook = p_hook;
+    }
+    void duringUpdate(const std::function<void()>& p_hook) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_updateHook = p_hook;
+    }
+    void reportOnUpdate(int p_nId, int p_nValue) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nReportId = p_nId;
+        m_nReportValue = p_nValue;
+    }
+    std::map<int, int> cached() override
+    {
+        std::string values;
+        this->m_pSensorLastValueCache->getAllSensorValues(values);
+        return pairs(values);
+    }
+
+    int setParameterToSensor(int p_nId, int p_nValue) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_pairHook && p_nId == m_nPairId) {
+                hook.swap(m_pairHook);
+            }
+        }
+        if (hook) {
+            hook();
+        }
+        return C::setParameterToSensor(p_nId, p_nValue);
+    }
+    int UpdateParameters(std::string& p_strText) override
+    {
+        const int result = C::UpdateParameters(p_strText);
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            hook.swap(m_updateHook);
+            if (m_nReportId != 0) {
+                this->UpdateParametersIdValue(p_strText, m_nReportId, m_nReportValue);
+                m_nReportId = 0;
+            }
+        }
+        if (hook) {
+            hook();
+        }
+        return result;
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_nPairId = 0;
+    std::function<void()> m_pairHook;
+    std::function<void()> m_updateHook;
+    int m_nReportId = 0;
+    int m_nReportValue = 0;
+};
+
+struct Kind {
+    const char* name;
+    int moduleId;
+    std::function<ISensorController*()> controller;
+    std::function<EmulatedLink*()> link;
+    // What the module holds for id 2.
+    std::function<int(EmulatedLink&)> holds;
+    // A value of id 2 other than the factory's, and what the module holds then.
+    int other;
+    int otherHeld;
+};
+
+const std::vector<Kind>& kinds()
+{
+    static const std::vector<Kind> list = {
+        {"CMD7300", 21, [] { return new Hooked<CMD7300SenseController>(); },
+         [] { return new ViscaEmulatedLink(); },
+         [](EmulatedLink& p_link) { return static_cast<ViscaEmulatedLink&>(p_link).value(0x42); }, 100, 14},
+        {"CMD7200", 22, [] { return new Hooked<CMD7200SenseController>(); },
+         [] {
+             AsciiRegisterEmulatedLink* link = new AsciiRegisterEmulatedLink();
+             link->setRegister(0xFFFE, 3);
+             link->setRegister(0xFFE7, 0);
+             return link;
+         },
+         [](EmulatedLink& p_link) { return static_cast<AsciiRegisterEmulatedLink&>(p_link).registerValue(0xFBF6); },
+         100, 63},
+        {"CH3310", 18, [] { return new Hooked<SONYCH3310SenseController>(); },
+         [] {
+             SonyBlockEmulatedLink* link = new SonyBlockEmulatedLink();
+             link->setRegister(0x56, 0x01);
+             link->setRegister(0x72, 0x11);
+             return link;
+         },
+         [](EmulatedLink& p_link) { return static_cast<SonyBlockEmulatedLink&>(p_link).value(0x5F); }, 3, 3},
+    };
+    return list;
+}
+
+// One controller of the kind, brought up through the core's init, its
+// threads stopped, in manual scheme mode with scheme 0 applied whole.
+struct Module {
+    explicit Module(const Kind& p_kind)
+        : kind(p_kind), emulator(std::unique_ptr<EmulatedLink>(p_kind.link())), controller(p_kind.controller()),
+          hooks(*dynamic_cast<Hooks*>(controller.get()))
+    {
+        rig.attach(*controller);
+        ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+        module.setModuleId(kind.moduleId);
+        testing::internal::CaptureStdout();
+        initResult = controller->init(1, module, VideoResolution());
+        controller->stopControllerThreads();
+        if (CMD7200SenseController* ascii = dynamic_cast<CMD7200SenseController*>(controller.get())) {
+            ascii->stopGetDNThread();
+        }
+        controller->setParamMode(0);
+        firstSwitch = controller->switchScheme(0);
+        testing::internal::GetCapturedStdout();
+    }
+
+    int holds()
+    {
+        int value = -1;
+        emulator.withLink([this, &value](EmulatedLink& p_link) { value = kind.holds(p_link); });
+        return value;
+    }
+    std::map<int, int> file(int p_nScheme)
+    {
+        return pairs(rig.bed.read(kDir + "sensor" + std::to_string(p_nScheme) + ".cfg"));
+    }
+
+    // Every value the scheme's file holds is the cache's.
+    void expectFileIsTheCache(int p_nScheme, const std::string& p_strName)
+    {
+        const std::map<int, int> cache = hooks.cached();
+        for (const std::pair<const int, int>& pair : file(p_nScheme)) {
+            const std::map<int, int>::const_iterator held = cache.find(pair.first);
+            ASSERT_NE(held, cache.end()) << p_strName << " id " << pair.first;
+            EXPECT_EQ(held->second, pair.second) << p_strName << " id " << pair.first;
+        }
+    }
+
+    Kind kind;
+    SerialModuleRig rig;
+    ModuleEmulator emulator;
+    std::unique_ptr<ISensorController> controller;
+    Hooks& hooks;
+    int initResult = 0;
+    int firstSwitch = 0;
+};
+
+// Starts p_step on a thread of its own and lets it run for kBeside at most.
+std::future<int> beside(const std::function<int()>& p_step)
+{
+    std::future<int> done = std::async(std::launch::async, p_step);
+    done.wait_for(kBeside);
+    return done;
+}
+
+// Reads every value in a loop on a thread of its own until stopped.
+class Reader {
+public:
+    explicit Reader(ISensorController& p_controller)
+        : m_thread([this, &p_controller] {
+              while (m_bRunning) {
+                  std::string values;
+                  if (p_controller.getAllParameters(values) == 1) {
+                      ++m_nReads;
+                  }
+              }
+          })
+    {
+    }
+    // The read-out in flight ends; the count of those that answered 1.
+    int stop()
+    {
+        m_bRunning = false;
+        m_thread.join();
+        return m_nReads;
+    }
+
+private:
+    std::atomic<bool> m_bRunning{true};
+    std::atomic<int> m_nReads{0};
+    std::thread m_thread;
+};
+
+// Each case runs on one module kind (the first parameter), the second
+// choosing the variant that the test names.
+class ParameterAccessBesideSwitches : public testing::TestWithParam<std::tuple<int, bool> > {
+protected:
+    const Kind& kind() const
+    {
+        return kinds().at(static_cast<std::size_t>(std::get<0>(GetParam())));
+    }
+    bool variant() const
+    {
+        return std::get<1>(GetParam());
+    }
+};
+
+// A host set, by one pair or as a whole text, made while a read-out of
+// every value runs: once put inside the read-out by a hook (the read-out
+// reporting a new value of id 1 meanwhile), then from a loop beside a
+// reader. The cache takes the reported value; the module, the cache and the
+// scheme's file end with the host's last value.
+TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
+{
+    const Kind& kind = this->kind();
+    const bool asText = variant();
+    const std::string name = std::string(kind.name) + (asText ? " setParameters" : " setParameter");
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << name;
+    ASSERT_EQ(module.firstSwitch, 1) << name;
+    const int factory = module.file(0).at(2);
+    const int factoryHeld = module.holds();
+    ASSERT_NE(factory, kind.other) << name;
+    const std::function<int(int)> set = [&controller, asText](int p_nValue) {
+        return asText ? (controller.setParameters(text({{2, p_nValue}})) == 0 ? 1 : 0)
+                      : controller.setParameter(2, p_nValue);
+    };
+    testing::internal::CaptureStdout();
+    std::future<int> hostSet;
+    const int reported = module.file(0).at(1) == 60 ? 70 : 60;
+    module.hooks.reportOnUpdate(1, reported);
+    module.hooks.duringUpdate([&] { hostSet = beside([&] { return set(kind.other); }); });
+    std::string values;
+    const int read = controller.getAllParameters(values);
+    const int setInside = hostSet.get();
+    const std::map<int, int> afterOne = module.hooks.cached();
+    Reader reader(controller);
+    int failedSets = 0;
+    for (int i = 0; i < 20; ++i) {
+        failedSets += set(i % 2 == 0 ? factory : kind.other) == 1 ? 0 : 1;
+    }
+    const int reads = reader.stop();
+    const int flushed = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, 1) << name;
+    EXPECT_EQ(setInside, 1) << name;
+    EXPECT_EQ(pairs(values).at(1), reported) << name;
+    EXPECT_EQ(afterOne.at(1), reported) << name;
+    EXPECT_EQ(afterOne.at(2), kind.other) << name;
+    EXPECT_EQ(failedSets, 0) << name;
+    EXPECT_GT(reads, 0) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+    EXPECT_EQ(module.file(0).at(2), kind.other) << name;
+    module.expectFileIsTheCache(0, name);
+    EXPECT_NE(factoryHeld, kind.otherHeld) << name;
+}
+
+// Scheme 1's file with values of its own for ids 1 and 2, and what starts
+// a run of its pairs on the module: a switch from scheme 0, or a reset of
+// scheme 1 after the host set scheme 0's values for ids 1 and 2.
+struct SchemeOne {
+    SchemeOne(Module& p_module, bool p_bByReset) : module(p_module), byReset(p_bByReset)
+    {
+        zero = module.file(0);
+        one = module.file(1);
+        one[1] = zero.at(1) == 60 ? 70 : 60;
+        one[2] = module.kind.other;
+        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(one));
+        if (byReset) {
+            ISensorController& controller = *module.controller;
+            prepared = controller.switchScheme(1) == 1 && controller.flush() == 0 &&
+                       controller.setParameter(1, zero.at(1)) == 1 && controller.setParameter(2, zero.at(2)) == 1;
+        }
+    }
+    // Sends scheme 1's pairs of ids 1 and 2, in this order.
+    int apply()
+    {
+        return byReset ? module.controller->resetToLastParameters() : module.controller->switchScheme(1);
+    }
+    const char* name() const
+    {
+        return byReset ? " reset" : " switch";
+    }
+
+    Module& module;
+    bool byReset;
+    std::map<int, int> zero;
+    std::map<int, int> one;
+    bool prepared = true;
+};
+
+// A reader beside a switch or a reset of scheme 1: once a read-out put
+// between its pairs by a hook, then switches (or host sets and resets) to
+// and fro beside a reader. The module, the cache and the scheme's file end
+// with scheme 1's values; the hooked read-out answers them.
+TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackWhatASwitchOrAResetChanged)
+{
+    const Kind& kind = this->kind();
+    const bool byReset = variant();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    SchemeOne scheme(module, byReset);
+    const std::string name = kind.name + std::string(scheme.name());
+    ASSERT_TRUE(scheme.prepared) << name;
+    ASSERT_NE(scheme.zero.at(2), kind.other) << name;
+    std::string readValues;
+    std::future<int> readOut;
+    module.hooks.beforePair(2, [&] {
+        std::shared_ptr<std::promise<void> > reached = std::make_shared<std::promise<void> >();
+        std::future<void> inside = reached->get_future();
+        module.hooks.duringUpdate([reached] { reached->set_value(); });
+        readOut = std::async(std::launch::async,
+                             [&controller, &readValues] { return controller.getAllParameters(readValues); });
+        inside.wait_for(kBeside);
+    });
+    const int hooked = scheme.apply();
+    const int read = readOut.get();
+    module.hooks.duringUpdate(nullptr);
+    const std::map<int, int> afterOne = module.hooks.cached();
+    Reader reader(controller);
+    int failedSteps = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int step = byReset ? (i % 2 == 0 ? controller.setParameter(2, scheme.zero.at(2))
+                                               : controller.resetToLastParameters())
+                                 : controller.switchScheme(i % 2 == 0 ? 0 : 1);
+        failedSteps += step == 1 ? 0 : 1;
+    }
+    const int reads = reader.stop();
+    const int flushed = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(hooked, 1) << name;
+    EXPECT_EQ(read, 1) << name;
+    EXPECT_EQ(pairs(readValues).at(2), kind.other) << name;
+    EXPECT_EQ(afterOne.at(2), kind.other) << name;
+    EXPECT_EQ(failedSteps, 0) << name;
+    EXPECT_GT(reads, 0) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(module.hooks.cached().at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+    EXPECT_EQ(module.file(1).at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(module.file(1).at(2), kind.other) << name;
+    module.expectFileIsTheCache(1, name);
+    EXPECT_EQ(module.file(0), scheme.zero) << name;
+}
+
+// A host flush while a switch or a reset is between its pairs (put there
+// by a hook) saves scheme 1 whole, once they are sent; the next switch to
+// scheme 1 sends what the first run sent.
+TEST_P(ParameterAccessBesideSwitches, AFlushWaitsForTheSwitchsOrTheResetsPairs)
+{
+    const Kind& kind = this->kind();
+    const bool byReset = variant();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(controller.flush(), 0) << kind.name;
+    SchemeOne scheme(module, byReset);
+    const std::string name = kind.name + std::string(scheme.name());
+    ASSERT_TRUE(scheme.prepared) << name;
+    ASSERT_NE(scheme.zero.at(2), kind.other) << name;
+    std::future<int> flush;
+    std::map<int, int> saved;
+    module.hooks.beforePair(2, [&] {
+        flush = beside([&] {
+            const int result = controller.flush();
+            saved = module.file(1);
+            return result;
+        });
+    });
+    module.emulator.clearTranscript();
+    const int hooked = scheme.apply();
+    const int flushed = flush.get();
+    const std::vector<std::string> first = module.emulator.frames();
+    const int back = controller.switchScheme(0);
+    module.emulator.clearTranscript();
+    const int again = controller.switchScheme(1);
+    const std::vector<std::string> second = module.emulator.frames();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(hooked, 1) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(saved.at(1), scheme.one.at(1)) << name;
+    EXPECT_EQ(saved.at(2), kind.other) << name;
+    EXPECT_EQ(back, 1) << name;
+    EXPECT_EQ(again, 1) << name;
+    EXPECT_FALSE(first.empty()) << name;
+    EXPECT_EQ(second, first) << name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+}
+
+// The variant is setParameters for the first test, a reset for the others.
+INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessBesideSwitches,
+                         testing::Combine(testing::Range(0, 3), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<int, bool> >& p_info) {
+                             return std::string(kinds().at(static_cast<std::size_t>(std::get<0>(p_info.param))).name) +
+                                    (std::get<1>(p_info.param) ? "_Variant" : "_Base");
+                         });
+
+}  // namespace
