@@ -1188,6 +1188,43 @@ TEST(MigrationDurabilityTest, CameraLifeWithACommitRecordThatCannotBeWritten)
     }
 }
 
+// The flash full from the commit record's first write on (a full flash
+// refuses new data and new entries alike: the record's writes and the hard
+// links of the database's keep-aside fail with ENOSPC) while the database
+// must be kept aside: its keep-aside is a rename, so no boot after it
+// migrates the database over the user's changes, whether the flash stays
+// full or not, and its bytes stay kept aside.
+TEST(MigrationDurabilityTest, CameraLifeWithAFlashFullFromTheCommitRecordOn)
+{
+    const auto fault = [](Sample& s) { execSql(s, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';"); };
+    Sample logged;
+    fault(logged);
+    logged.run(logged.shim({"FW_SHIM_LOG_FILE=" + logged.callLog()}));
+    long writesAndLinks = 0;
+    long full = 0;
+    for (const ShimCall& c : readCallLog(logged.callLog())) {
+        if (c.call == "write" || c.call == "link") {
+            ++writesAndLinks;
+            if (full == 0 && c.call == "write" && c.paths.find("confextract.commit") != std::string::npos) {
+                full = writesAndLinks;
+            }
+        }
+    }
+    ASSERT_GT(full, 0L) << readWholeFile(logged.callLog());
+    const auto fullFrom = [](long at) {
+        return std::vector<std::string>{"FW_SHIM_FAIL_CALLS=write,link", "FW_SHIM_FAIL_AT=" + std::to_string(at),
+                                        "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)};
+    };
+    const std::string kept = std::string(kDatabase) + " kept as " + kDatabase + ".kept \n";
+    const LifeCase cases[] = {
+        {"the flash stays full", fault, fullFrom(full), fullFrom(1), kDatabase, kept},
+        {"the flash has room again", fault, fullFrom(full), {}, kDatabase, kept},
+    };
+    for (const LifeCase& c : cases) {
+        liveThrough(c);
+    }
+}
+
 // Without a record, a kill among the steps of the end leaves the rest in
 // place: the next boot migrates those again, and the tree ends as one run
 // that was not cut off (a kept copy is not made twice, an item's backup
