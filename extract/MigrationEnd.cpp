@@ -357,8 +357,8 @@ bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)
 
 void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool recorded)
 {
-    // Every folder that a step changes, whether this run or an earlier one
-    // that was cut off did it.
+    // Every folder that a step changes (device paths), whether this run or
+    // an earlier one that was cut off did it.
     std::set<std::string> directories;
     // Without a record, what a power cut leaves must be the steps up to some
     // point, as a kill leaves them: the folders of the steps done so far
@@ -367,14 +367,14 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     std::vector<Removal> left;
     for (std::vector<Removal>::size_type index = 0; index < removals.size(); ++index) {
         const Removal& removal = removals[index];
-        std::set<std::string> folders = {DiskManager::directoryOf(firmwarePath(removal.path))};
+        std::set<std::string> folders = {DiskManager::directoryOf(removal.path)};
         if (removal.kind == 'K') {
-            folders.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
+            folders.insert(DiskManager::directoryOf(removal.target));
         }
         if (!recorded) {
             if (!std::includes(folders.begin(), folders.end(), unsynced.begin(), unsynced.end())) {
                 for (const std::string& folder : unsynced) {
-                    if (!DiskManager::syncDir(folder)) {
+                    if (!DiskManager::syncDir(firmwarePath(folder))) {
                         // A power cut may undo the steps done in it since its
                         // last sync: the end stops, and what is left in place
                         // is a tail of the order, as a kill here leaves it.
@@ -426,7 +426,7 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     // folders changed since their last sync are left.
     std::string notSynced;
     for (const std::string& directory : recorded ? directories : unsynced) {
-        if (!DiskManager::syncDir(directory) && notSynced.empty()) {
+        if (!DiskManager::syncDir(firmwarePath(directory)) && notSynced.empty()) {
             notSynced = directory;
         }
     }
