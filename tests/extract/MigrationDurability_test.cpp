@@ -1126,6 +1126,29 @@ TEST(MigrationDurabilityTest, StepsThatCanNeverSucceedLeaveNoRecord)
     }
 }
 
+// A folder in place of an old file is kept aside by a rename that never
+// replaces an entry; where the kernel or the file system has no such rename
+// (ENOSYS, EINVAL), by a plain rename to the name found free.
+TEST(MigrationDurabilityTest, FolderKeptAsideWhereNoRenameRefusesToReplace)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    for (int error : {0, ENOSYS, EINVAL}) {
+        SCOPED_TRACE(error);
+        Sample sample;
+        std::filesystem::remove(sample.root().under(web));
+        sample.root().writeFile(web + "/inside", "x");
+        const RunResult first = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=rename", "FW_SHIM_FAIL_PATH=WebConfigure.xml.kept",
+                                                        error == 0 ? "FW_SHIM_FAIL_AT=0" : "FW_SHIM_FAIL_AT=1",
+                                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("FileExtractCentre::finish " + web + " kept as " + web + ".kept \n"), std::string::npos)
+            << first.out;
+        EXPECT_FALSE(sample.root().exists(web));
+        EXPECT_EQ(sample.root().readFile(web + ".kept/inside"), "x");
+        EXPECT_FALSE(sample.root().exists(kRecord));
+    }
+}
+
 // A commit record whose length field is longer than what is left of its
 // text, a number past the size type included: the run names the record
 // unreadable at once, changes nothing and neither crashes nor grows.
