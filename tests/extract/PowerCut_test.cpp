@@ -219,10 +219,23 @@ long databaseFolderSync(const std::string& log)
     return firstCallAfterRecord(log, "syncdir", "/mnt/mtd/code/data");
 }
 
-// The first closing sync of an end with a record (its folders in order).
+// The first closing sync of an end with a record: the first folder sync
+// after the record's own.
 long firstClosingSync(const std::string& log)
 {
-    return firstCallAfterRecord(log, "syncdir", "/mnt/mtd/code/config_file");
+    const long recordSynced = recordFolderSync(log);
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long n = 0;
+        std::string name;
+        fields >> n >> name;
+        if (recordSynced > 0 && n > recordSynced && name == "syncdir") {
+            return n;
+        }
+    }
+    return 0;
 }
 
 const Scenario kScenarios[] = {
