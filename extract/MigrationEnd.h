@@ -23,9 +23,10 @@
 // A folder in place of an old item or of its backup is never removed: a line
 // names it and it is left where it is, out of the record. Neither is a named
 // pipe, a socket or a device (links followed) kept aside. A keep-aside where
-// the file system refuses a second name is a rename to the free name. A
-// removal or keep-aside that fails otherwise stays in the record (the rest
-// is dropped from it), so later runs keep trying it and migrate nothing.
+// the file system refuses a second name, or has no room for one, is a
+// rename to the free name that never replaces an entry. A removal or
+// keep-aside that fails otherwise stays in the record (the rest is dropped
+// from it), so later runs keep trying it and migrate nothing.
 // Before the record goes, the folder of every step in it is synced, done by
 // this run or by the one that was cut off.
 // The record counts as written only once its folder is synced. A folder
