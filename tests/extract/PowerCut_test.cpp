@@ -238,6 +238,22 @@ long firstClosingSync(const std::string& log)
     return 0;
 }
 
+// The last folder sync of a run: without a record, the end's closing sync.
+long lastFolderSync(const std::string& log)
+{
+    std::istringstream in(log);
+    std::string line;
+    long last = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long n = 0;
+        std::string name;
+        fields >> n >> name;
+        last = name == "syncdir" ? n : last;
+    }
+    return last;
+}
+
 const Scenario kScenarios[] = {
     {"SampleRun", [](const std::string&) {}, {}, {}, nullptr, {}, false},
     {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {}, false},
@@ -254,6 +270,8 @@ const Scenario kScenarios[] = {
      {firstClosingSync}, true},
     {"SyncBetweenFoldersFailsWithoutARecord", keepAsideFaults, {},
      {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {recordFolderSync, databaseFolderSync}, false},
+    {"ClosingSyncFailsWithoutARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
+     nullptr, {recordFolderSync, lastFolderSync}, false},
 };
 
 // The start of a scenario's runs, made once: the faulty sample, or the
