@@ -1305,9 +1305,11 @@ TEST(MigrationDurabilityTest, LineNamesEveryItemThatTheNextBootMigratesAgain)
     log = logged({recordSynced, webRemoved});
     const long leftRecordSynced = syncsAndRemovalsUpTo(
         log, findCall(log, "syncdir", kDomainDir, findCall(log, "rename", "/confextract.commit", webCall)));
+    const long webFolderSynced = syncsAndRemovalsUpTo(log, findCall(log, "syncdir", "/mnt/mtd/code/config_file", webCall));
     ASSERT_GT(webRemoved, recordSynced);
     ASSERT_GT(databaseSynced, recordSynced);
     ASSERT_GT(leftRecordSynced, webRemoved);
+    ASSERT_GT(webFolderSynced, webRemoved);
     struct Case {
         const char* label;
         std::vector<long> failing;
@@ -1326,6 +1328,12 @@ TEST(MigrationDurabilityTest, LineNamesEveryItemThatTheNextBootMigratesAgain)
          {recordSynced, webRemoved},
          {notWritten, "delete file  " + web + " failed\n", "commit record " + std::string(kRecord) + " kept \n"},
          {},
+         true},
+        {"a removal fails, and the sync of its folder after it",
+         {recordSynced, webRemoved, webFolderSynced},
+         {notWritten, "delete file  " + web + " failed\n",
+          "FileExtractCentre::finish folder /mnt/mtd/code/config_file not synced \n", again(web)},
+         {web},
          true},
         {"the sync before the files' steps fails",
          {recordSynced, databaseSynced},
