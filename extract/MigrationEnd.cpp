@@ -68,10 +68,34 @@ bool removeOldItem(const std::string& devicePath)
 
 // Whether a hard link failed because the file system never makes one there
 // (FAT refuses them, another file system cannot hold one, the file has as
-// many names as it can have), not because of a fault of the disk.
+// many names as it can have) or has no room for a second name (a full flash
+// refuses new entries and new data alike), not because of a fault of the
+// disk.
 bool isLinkRefused(int error)
 {
-    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK;
+    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK || error == ENOSPC;
+}
+
+// Renames source to a target that was found free just before, never over an
+// entry that is there: the kernel refuses to replace one (RENAME_NOREPLACE);
+// where the kernel or the file system has no such rename (ENOSYS, EINVAL),
+// the target is looked at once more right before a plain rename.
+bool renameToFree(const std::string& source, const std::string& target)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != ENOSYS && errno != EINVAL) {
+        return false;
+    }
+#endif
+    struct stat targetInfo;
+    if (::lstat(target.c_str(), &targetInfo) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(source.c_str(), target.c_str()) == 0;
 }
 
 // Moves the entry at one device path to another that nothing takes: a
@@ -79,9 +103,10 @@ bool isLinkRefused(int error)
 // never replaced), then the first name goes. Done again after a kill at any
 // point, it ends the same: a target that is already the same entry only
 // lets the first name go. A folder is renamed when the target is free, and
-// so is a file where the file system refuses a second name: the target was
-// found free just before, and a rename leaves the entry under one of the two
-// names whenever it is cut off.
+// so is a file where the file system refuses a second name or has no room
+// for one: the target was found free just before, the rename never replaces
+// an entry, and it leaves the entry under one of the two names whenever it
+// is cut off.
 bool moveAside(const std::string& from, const std::string& to)
 {
     const std::string source = firmwarePath(from);
@@ -96,10 +121,10 @@ bool moveAside(const std::string& from, const std::string& to)
         return same && !S_ISDIR(sourceInfo.st_mode) && ::unlink(source.c_str()) == 0;
     }
     if (S_ISDIR(sourceInfo.st_mode)) {
-        return ::rename(source.c_str(), target.c_str()) == 0;
+        return renameToFree(source, target);
     }
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
-        return isLinkRefused(errno) && ::rename(source.c_str(), target.c_str()) == 0;
+        return isLinkRefused(errno) && renameToFree(source, target);
     }
     return ::unlink(source.c_str()) == 0;
 }
@@ -174,7 +199,7 @@ bool MigrationEnd::readRecord()
             break;
         }
         pos += 2;
-        Removal removal{kind, std::string(), std::string()};
+        Removal removal{kind, std::string(), std::string(), false};
         whole = kind == 'K' ? readPath(pos, ' ', removal.path) && readPath(pos, '\n', removal.target)
                             : readPath(pos, '\n', removal.path);
         if (whole) {
@@ -215,22 +240,22 @@ void MigrationEnd::addItem(const std::vector<Removal>& steps)
 
 void MigrationEnd::removeDatabase(const std::string& path)
 {
-    addItem({Removal{'D', path, std::string()}, Removal{'B', path + BACKUP_SUFFIX, std::string()}});
+    addItem({Removal{'D', path, std::string(), false}, Removal{'B', path + BACKUP_SUFFIX, std::string(), true}});
 }
 
 void MigrationEnd::removeOldFile(const std::string& path)
 {
     std::vector<Removal> steps;
-    planRemoval(path, steps);
-    planRemoval(path + BACKUP_SUFFIX, steps);
+    planRemoval(path, steps, false);
+    planRemoval(path + BACKUP_SUFFIX, steps, true);
     addItem(steps);
 }
 
 void MigrationEnd::keepAside(const std::string& path)
 {
     std::vector<Removal> steps;
-    planKeepAside(path, steps);
-    planKeepAside(path + BACKUP_SUFFIX, steps);
+    planKeepAside(path, steps, false);
+    planKeepAside(path + BACKUP_SUFFIX, steps, true);
     addItem(steps);
 }
 
@@ -239,16 +264,16 @@ bool MigrationEnd::isEmpty() const
     return m_items.empty();
 }
 
-void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& steps)
+void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& steps, bool backup)
 {
     if (isLeftInPlace(path)) {
         printf("FileExtractCentre::finish leave %s, neither a file nor a link \n", path.c_str());
         return;
     }
-    steps.push_back(Removal{'F', path, std::string()});
+    steps.push_back(Removal{'F', path, std::string(), backup});
 }
 
-void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps)
+void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup)
 {
     if (!isPresent(path)) {
         return;
@@ -265,7 +290,7 @@ void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& 
         const std::string normalised = IConfiguerHandler::normalisedPath(target);
         if (m_taken.count(normalised) == 0 && (!isPresent(target) || isSameFile(path, target))) {
             m_taken.insert(normalised);
-            steps.push_back(Removal{'K', path, target});
+            steps.push_back(Removal{'K', path, target, backup});
             return;
         }
     }
@@ -296,6 +321,7 @@ void MigrationEnd::carryOut()
         return;
     }
     printf("FileExtractCentre::finish commit record %s not written, going on without it \n", m_strRecord.c_str());
+    dropUnsyncedRecord();
     removals.clear();
     for (const std::vector<Removal>& steps : m_items) {
         removals.insert(removals.end(), steps.rbegin(), steps.rend());
@@ -330,23 +356,34 @@ bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)
 
 void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool recorded)
 {
-    // Every folder that a step changes, whether this run or an earlier one
-    // that was cut off did it.
+    // Every folder that a step changes (device paths), whether this run or
+    // an earlier one that was cut off did it.
     std::set<std::string> directories;
     // Without a record, what a power cut leaves must be the steps up to some
     // point, as a kill leaves them: the folders of the steps done so far
     // reach the disk before a step in another folder.
     std::set<std::string> unsynced;
     std::vector<Removal> left;
-    for (const Removal& removal : removals) {
-        std::set<std::string> folders = {DiskManager::directoryOf(firmwarePath(removal.path))};
+    for (std::vector<Removal>::size_type index = 0; index < removals.size(); ++index) {
+        const Removal& removal = removals[index];
+        std::set<std::string> folders = {DiskManager::directoryOf(removal.path)};
         if (removal.kind == 'K') {
-            folders.insert(DiskManager::directoryOf(firmwarePath(removal.target)));
+            folders.insert(DiskManager::directoryOf(removal.target));
         }
         if (!recorded) {
             if (!std::includes(folders.begin(), folders.end(), unsynced.begin(), unsynced.end())) {
                 for (const std::string& folder : unsynced) {
-                    DiskManager::syncDir(folder);
+                    if (!DiskManager::syncDir(firmwarePath(folder))) {
+                        // A power cut may undo the steps done in it since its
+                        // last sync: the end stops, and what is left in place
+                        // is a tail of the order, as a kill here leaves it.
+                        printf("FileExtractCentre::finish folder %s not synced, the end stops before %s \n",
+                               folder.c_str(), removal.path.c_str());
+                        left.insert(left.end(), removals.begin() + static_cast<std::ptrdiff_t>(index),
+                                    removals.end());
+                        reportMigratedAgain(left);
+                        return;
+                    }
                 }
                 unsynced.clear();
             }
@@ -386,10 +423,24 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     // The removals reach the disk before the record goes: a power cut in
     // between repeats them, never the migration. Without a record, only the
     // folders changed since their last sync are left.
+    std::string notSynced;
     for (const std::string& directory : recorded ? directories : unsynced) {
-        DiskManager::syncDir(directory);
+        if (!DiskManager::syncDir(firmwarePath(directory)) && notSynced.empty()) {
+            notSynced = directory;
+        }
+    }
+    if (recorded && !notSynced.empty()) {
+        // A step may still be undone by a power cut: the whole record stays,
+        // and the next run does every step of it again.
+        printf("FileExtractCentre::finish folder %s not synced, commit record %s kept \n", notSynced.c_str(),
+               m_strRecord.c_str());
+        return;
+    }
+    if (!notSynced.empty()) {
+        printf("FileExtractCentre::finish folder %s not synced \n", notSynced.c_str());
     }
     if (m_strRecord.empty()) {
+        reportMigratedAgain(left);
         return;
     }
     const std::string record = firmwarePath(m_strRecord);
@@ -397,6 +448,8 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
         if (!recorded) {
             return;
         }
+        // Should this sync fail, the record may come back: the next run then
+        // only finds every step of it done.
         if (::unlink(record.c_str()) == 0) {
             DiskManager::syncDir(DiskManager::directoryOf(record));
         }
@@ -405,8 +458,32 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     // What could not be done stays recorded, so the next run only tries it
     // again and migrates nothing. When the shorter record cannot be written,
     // the whole one stays: what is done is skipped. A run without a record
-    // still tries to leave one for what is left.
-    if (writeRecord(left) || recorded) {
+    // still tries to leave one for what is left, unless a step done since
+    // the last sync of its folder may be undone by a power cut: such an item
+    // would be back at its name, out of the record, after the next run.
+    if ((recorded || notSynced.empty()) && (writeRecord(left) || recorded)) {
         printf("FileExtractCentre::finish commit record %s kept \n", m_strRecord.c_str());
+        return;
+    }
+    dropUnsyncedRecord();
+    reportMigratedAgain(left);
+}
+
+void MigrationEnd::dropUnsyncedRecord()
+{
+    // Its text is whole, but its name may not be on the disk: it is no
+    // record, and a later run must not find one that this end outlived.
+    if (!m_strRecord.empty() && isPresent(m_strRecord)) {
+        ::unlink(firmwarePath(m_strRecord).c_str());
+    }
+}
+
+void MigrationEnd::reportMigratedAgain(const std::vector<Removal>& steps)
+{
+    for (const Removal& step : steps) {
+        if (!step.backup && isPresent(step.path) && !isLeftInPlace(step.path)) {
+            printf("FileExtractCentre::finish %s left in place, the next boot migrates it again \n",
+                   step.path.c_str());
+        }
     }
 }

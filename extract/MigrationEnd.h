@@ -23,11 +23,15 @@
 // A folder in place of an old item or of its backup is never removed: a line
 // names it and it is left where it is, out of the record. Neither is a named
 // pipe, a socket or a device (links followed) kept aside. A keep-aside where
-// the file system refuses a second name is a rename to the free name. A
-// removal or keep-aside that fails otherwise stays in the record (the rest
-// is dropped from it), so later runs keep trying it and migrate nothing.
+// the file system refuses a second name, or has no room for one, is a
+// rename to the free name that never replaces an entry. A removal or
+// keep-aside that fails otherwise stays in the record (the rest is dropped
+// from it), so later runs keep trying it and migrate nothing.
 // Before the record goes, the folder of every step in it is synced, done by
 // this run or by the one that was cut off.
+// The record counts as written only once its folder is synced. A folder
+// sync of a recorded end that fails keeps the whole record, with a line, so
+// the next run completes it again.
 // When the commit record cannot be written, the run goes on without it, and
 // only what a kill leaves in place is migrated again by the next run. The
 // old database then ends first, then the old files in the order the run
@@ -35,7 +39,11 @@
 // a kill leaves is a tail of that order, whose items the next run migrates
 // again as this one did, with the same last word. A database left behind
 // files that were listed after its tables would have its tables overrule
-// them; an item's backup left behind the item would never end.
+// them; an item's backup left behind the item would never end. A folder
+// sync that fails before a step in another folder stops the end there, with
+// a line: what is left is such a tail. A line names each item that the next
+// run migrates again because its step failed or the end stopped before it
+// (and no record of what is left could be written).
 class MigrationEnd {
 public:
     MigrationEnd();
@@ -81,23 +89,33 @@ private:
     // One step of the commit record: 'F' removes an old file or its backup,
     // 'D' the old database, 'B' its backup (the kind picks the failure
     // line); 'K' keeps path aside as target.
+    // backup: the step of an item's ".bak" (not in the record).
     struct Removal {
         char kind;
         std::string path;
         std::string target;
+        bool backup = false;
     };
 
     // Plans path (when something is there) to be kept aside under a name
     // that is not taken and holds nothing (or path's own file, a second
     // name that a cut-off keep-aside made); that name is then taken.
-    void planKeepAside(const std::string& path, std::vector<Removal>& steps);
-    void planRemoval(const std::string& path, std::vector<Removal>& steps);
+    void planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup);
+    void planRemoval(const std::string& path, std::vector<Removal>& steps, bool backup);
     // Adds the steps of one old item to the plan.
     void addItem(const std::vector<Removal>& steps);
+    // Written whole and synced, with its folder; false otherwise.
     bool writeRecord(const std::vector<Removal>& removals);
+    // Without a record: removes what a write of one that failed once it was
+    // in place (its folder not synced) left at the record's path.
+    void dropUnsyncedRecord();
     // Does the steps in order and syncs their folders; recorded: whether the
-    // commit record of the steps is on the disk (it is deleted at the end).
+    // commit record of the steps is on the disk (it is deleted at the end,
+    // once every folder is synced).
     void completeRemovals(const std::vector<Removal>& removals, bool recorded);
+    // Without a record: the line of each item whose own step is among steps
+    // and whose old path is still there, which the next run migrates again.
+    static void reportMigratedAgain(const std::vector<Removal>& steps);
 
     std::string m_strRecord;
     bool m_bRecordPending;

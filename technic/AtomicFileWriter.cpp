@@ -192,7 +192,8 @@ bool AtomicFileWriter::replaceFile(const std::string& path, const std::string& t
     }
     releaseSibling(tempName);
 
-    // Make the rename itself durable.
-    DiskManager::syncDir(DiskManager::directoryOf(path));
-    return true;
+    // The rename itself is durable only once the folder is synced: until
+    // then a power cut may bring the old file back. The new text is in
+    // place all the same, and the save counts as failed.
+    return DiskManager::syncDir(DiskManager::directoryOf(path));
 }

@@ -6,8 +6,11 @@
 // Replaces a file's whole content so that a crash, a power cut or a full disk
 // never leaves a cut file behind: the text goes into a new file beside the old
 // one (same mode and, where allowed, owner), is synced, and is renamed over it;
-// the directory is synced afterwards. On any failure the new file is removed,
-// the old one stays as it was, and the result is false.
+// the directory is synced afterwards. On any failure before the rename the
+// new file is removed, the old one stays as it was, and the result is false.
+// When the directory's sync fails, the new text is at the path but the old
+// one may come back after a power cut: the result is false too (a file
+// system that cannot sync a directory at all is no failure).
 //
 // A save cut short by a kill or a power cut leaves its new file behind
 // ("<path>.tmp.<pid>.<n>"); every replacement of a file first removes such

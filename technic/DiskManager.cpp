@@ -1,5 +1,6 @@
 #include "technic/DiskManager.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
@@ -68,7 +69,11 @@ bool DiskManager::syncDir(const std::string& path)
     if (fd < 0) {
         return false;
     }
-    const bool synced = ::fsync(fd) == 0;
+    // A file system that cannot sync a folder at all (EINVAL) keeps its
+    // entries as its files: there is nothing more to wait for.
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
     ::close(fd);
+    errno = error;
     return synced;
 }

@@ -23,7 +23,9 @@ public:
     // an entry of the root, "." for a name without a folder).
     static std::string directoryOf(const std::string& path);
     // Syncs a folder, so that the entries made, renamed or removed in it are
-    // on the disk. False when it cannot be opened or synced.
+    // on the disk. False (errno set) when it cannot be opened or synced; a
+    // file system that cannot sync a folder at all (EINVAL) counts as
+    // synced.
     static bool syncDir(const std::string& path);
 };
 

@@ -1126,6 +1126,29 @@ TEST(MigrationDurabilityTest, StepsThatCanNeverSucceedLeaveNoRecord)
     }
 }
 
+// A folder in place of an old file is kept aside by a rename that never
+// replaces an entry; where the kernel or the file system has no such rename
+// (ENOSYS, EINVAL), by a plain rename to the name found free.
+TEST(MigrationDurabilityTest, FolderKeptAsideWhereNoRenameRefusesToReplace)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    for (int error : {0, ENOSYS, EINVAL}) {
+        SCOPED_TRACE(error);
+        Sample sample;
+        std::filesystem::remove(sample.root().under(web));
+        sample.root().writeFile(web + "/inside", "x");
+        const RunResult first = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=rename", "FW_SHIM_FAIL_PATH=WebConfigure.xml.kept",
+                                                        error == 0 ? "FW_SHIM_FAIL_AT=0" : "FW_SHIM_FAIL_AT=1",
+                                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("FileExtractCentre::finish " + web + " kept as " + web + ".kept \n"), std::string::npos)
+            << first.out;
+        EXPECT_FALSE(sample.root().exists(web));
+        EXPECT_EQ(sample.root().readFile(web + ".kept/inside"), "x");
+        EXPECT_FALSE(sample.root().exists(kRecord));
+    }
+}
+
 // A commit record whose length field is longer than what is left of its
 // text, a number past the size type included: the run names the record
 // unreadable at once, changes nothing and neither crashes nor grows.
@@ -1185,6 +1208,173 @@ TEST(MigrationDurabilityTest, CameraLifeWithACommitRecordThatCannotBeWritten)
     };
     for (const LifeCase& c : cases) {
         liveThrough(c);
+    }
+}
+
+// The flash full from the commit record's first write on (a full flash
+// refuses new data and new entries alike: the record's writes and the hard
+// links of the database's keep-aside fail with ENOSPC) while the database
+// must be kept aside: its keep-aside is a rename, so no boot after it
+// migrates the database over the user's changes, whether the flash stays
+// full or not, and its bytes stay kept aside.
+TEST(MigrationDurabilityTest, CameraLifeWithAFlashFullFromTheCommitRecordOn)
+{
+    const auto fault = [](Sample& s) { execSql(s, "UPDATE pppoe_param SET pppoe_password = '~dev-encoded-value~:!!';"); };
+    Sample logged;
+    fault(logged);
+    logged.run(logged.shim({"FW_SHIM_LOG_FILE=" + logged.callLog()}));
+    long writesAndLinks = 0;
+    long full = 0;
+    for (const ShimCall& c : readCallLog(logged.callLog())) {
+        if (c.call == "write" || c.call == "link") {
+            ++writesAndLinks;
+            if (full == 0 && c.call == "write" && c.paths.find("confextract.commit") != std::string::npos) {
+                full = writesAndLinks;
+            }
+        }
+    }
+    ASSERT_GT(full, 0L) << readWholeFile(logged.callLog());
+    const auto fullFrom = [](long at) {
+        return std::vector<std::string>{"FW_SHIM_FAIL_CALLS=write,link", "FW_SHIM_FAIL_AT=" + std::to_string(at),
+                                        "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)};
+    };
+    const std::string kept = std::string(kDatabase) + " kept as " + kDatabase + ".kept \n";
+    const LifeCase cases[] = {
+        {"the flash stays full", fault, fullFrom(full), fullFrom(1), kDatabase, kept},
+        {"the flash has room again", fault, fullFrom(full), {}, kDatabase, kept},
+    };
+    for (const LifeCase& c : cases) {
+        liveThrough(c);
+    }
+}
+
+// The number of the calls of a shim call log up to call n that are folder
+// syncs or removals (the kinds "syncdir,unlink" fail).
+long syncsAndRemovalsUpTo(const std::vector<ShimCall>& log, long n)
+{
+    long count = 0;
+    for (const ShimCall& c : log) {
+        count += c.n <= n && (c.call == "syncdir" || c.call == "unlink" || c.call == "remove") ? 1 : 0;
+    }
+    return count;
+}
+
+// An end without a record (its folder's sync fails) that does not end every
+// old item: the removal of WebConfigure.xml fails (EIO), or the sync of the
+// database's folder before the files' steps fails, so that the end stops
+// there. A line names each item that the next boot migrates again, and the
+// next boot does migrate it, unless the record of what is left is written:
+// the next boot then only removes it.
+TEST(MigrationDurabilityTest, LineNamesEveryItemThatTheNextBootMigratesAgain)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string smtp = "/mnt/mtd/code/config_file/SMTPParamConfig.xml";
+    const auto again = [](const std::string& path) {
+        return "FileExtractCentre::finish " + path + " left in place, the next boot migrates it again \n";
+    };
+    // Whether a run's output shows that it migrated the item at path.
+    const auto migrates = [](const std::string& out, const std::string& path) {
+        const std::string handle = "handle " + path + " ";
+        for (std::string::size_type at = out.find(handle); at != std::string::npos; at = out.find(handle, at + 1)) {
+            if (out.compare(at + handle.size(), 9, "no exist ") != 0) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Runs the sample with the calls of these counts (among the folder syncs
+    // and removals) failing with EIO; its call log.
+    const auto logged = [](const std::vector<long>& counts) {
+        Sample sample;
+        std::string list;
+        for (long count : counts) {
+            list += (list.empty() ? "" : ",") + std::to_string(count);
+        }
+        sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=syncdir,unlink", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
+                                "FW_SHIM_FAIL_AT=" + list, "FW_SHIM_LOG_FILE=" + sample.callLog()}));
+        return readCallLog(sample.callLog());
+    };
+    std::vector<ShimCall> log = logged({});
+    const long recordRenamed = findCall(log, "rename", "/confextract.commit");
+    const long recordSynced = syncsAndRemovalsUpTo(log, findCall(log, "syncdir", kDomainDir, recordRenamed));
+    ASSERT_GT(recordRenamed, 0L);
+    log = logged({recordSynced});
+    const long webCall = findCall(log, "unlink", web);
+    const long webRemoved = syncsAndRemovalsUpTo(log, webCall);
+    const long databaseSynced = syncsAndRemovalsUpTo(log, findCall(log, "syncdir", "/mnt/mtd/code/data", recordRenamed));
+    log = logged({recordSynced, webRemoved});
+    const long leftRecordSynced = syncsAndRemovalsUpTo(
+        log, findCall(log, "syncdir", kDomainDir, findCall(log, "rename", "/confextract.commit", webCall)));
+    const long webFolderSynced = syncsAndRemovalsUpTo(log, findCall(log, "syncdir", "/mnt/mtd/code/config_file", webCall));
+    ASSERT_GT(webRemoved, recordSynced);
+    ASSERT_GT(databaseSynced, recordSynced);
+    ASSERT_GT(leftRecordSynced, webRemoved);
+    ASSERT_GT(webFolderSynced, webRemoved);
+    struct Case {
+        const char* label;
+        std::vector<long> failing;
+        std::vector<std::string> lines;   // lines of the first boot
+        std::vector<std::string> migrated;  // items the next boot migrates again
+        bool onlyThese;                     // whether no other item is named
+    };
+    const std::string notWritten = "commit record " + std::string(kRecord) + " not written, going on without it \n";
+    const Case cases[] = {
+        {"a removal fails, and the record of what is left cannot be written",
+         {recordSynced, webRemoved, leftRecordSynced},
+         {notWritten, "delete file  " + web + " failed\n", again(web)},
+         {web},
+         true},
+        {"a removal fails, and the record of what is left is written",
+         {recordSynced, webRemoved},
+         {notWritten, "delete file  " + web + " failed\n", "commit record " + std::string(kRecord) + " kept \n"},
+         {},
+         true},
+        {"a removal fails, and the sync of its folder after it",
+         {recordSynced, webRemoved, webFolderSynced},
+         {notWritten, "delete file  " + web + " failed\n",
+          "FileExtractCentre::finish folder /mnt/mtd/code/config_file not synced \n", again(web)},
+         {web},
+         true},
+        {"the sync before the files' steps fails",
+         {recordSynced, databaseSynced},
+         {notWritten, "folder /mnt/mtd/code/data not synced, the end stops before ", again(web), again(smtp)},
+         {web, smtp},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        std::string list;
+        for (long count : c.failing) {
+            list += (list.empty() ? "" : ",") + std::to_string(count);
+        }
+        const RunResult first = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=syncdir,unlink", "FW_SHIM_FAIL_ERRNO=" +
+                                                        std::to_string(EIO), "FW_SHIM_FAIL_AT=" + list}));
+        EXPECT_EQ(first.exitStatus, 0);
+        for (const std::string& line : c.lines) {
+            EXPECT_NE(first.out.find(line), std::string::npos) << line << "\n" << first.out;
+        }
+        // Only those items are named: the database ended first.
+        std::string::size_type named = 0;
+        for (std::string::size_type at = first.out.find(" the next boot migrates it again \n"); at != std::string::npos;
+             at = first.out.find(" the next boot migrates it again \n", at + 1)) {
+            ++named;
+        }
+        if (c.onlyThese) {
+            EXPECT_EQ(named, c.migrated.size()) << first.out;
+        }
+        EXPECT_EQ(first.out.find(again(kDatabase)), std::string::npos) << first.out;
+        const RunResult second = sample.run();
+        EXPECT_EQ(second.exitStatus, 0);
+        for (const std::string& item : c.migrated) {
+            EXPECT_TRUE(migrates(second.out, item)) << item << "\n" << second.out;
+        }
+        if (c.migrated.empty()) {
+            EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+        }
+        EXPECT_FALSE(migrates(second.out, kDatabase)) << second.out;
+        EXPECT_FALSE(sample.root().exists(kRecord));
+        EXPECT_FALSE(sample.root().exists(web));
     }
 }
 

@@ -143,4 +143,54 @@ TEST(PowerCutFlash, HardLinksStayOneFile)
     EXPECT_EQ(root.readFile("/d/a.kept"), "old");
 }
 
+// The shim fails the calls it is told to: folder syncs alone ("syncdir") or
+// the syncs of files and folders ("fsync"), at one count or at each of a
+// list, and counts a rename that never replaces (renameat2) as a rename.
+TEST(PowerCutFlash, ShimFailsTheChosenCalls)
+{
+    struct ShimCase {
+        const char* label;
+        std::vector<std::string> calls;
+        std::vector<std::string> settings;
+        std::string failed;  // the counts of the calls made to fail, one blank before each
+    };
+    const std::vector<std::string> syncs = {"fsync", "@/d/a", "fsync", "@/d", "fsync", "@/d/a",
+                                            "fsync", "@/d", "fsync", "@/d"};
+    const ShimCase cases[] = {
+        {"the second folder sync", syncs, {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=2"}, " 4"},
+        {"the second sync", syncs, {"FW_SHIM_FAIL_CALLS=fsync", "FW_SHIM_FAIL_AT=2"}, " 2"},
+        {"the first and third folder syncs", syncs, {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1,3"}, " 2 5"},
+        {"the second folder sync and every later one", syncs,
+         {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=2", "FW_SHIM_FAIL_LATER=1"}, " 4 5"},
+        {"a rename that never replaces",
+         {"renamenoreplace", "@/d/a", "@/d/b", "renamenoreplace", "@/d/a", "@/d/c"},
+         {"FW_SHIM_FAIL_CALLS=rename", "FW_SHIM_FAIL_AT=1"}, " 1"},
+    };
+    for (const ShimCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir root;
+        TempDir journal;
+        TempDir scratch;
+        root.writeFile("/d/a", "old");
+        PowerCutFlash flash(root.path(), journal.path());
+        flash.recordStart();
+        std::vector<std::string> calls = {"--keep-going"};
+        calls.insert(calls.end(), c.calls.begin(), c.calls.end());
+        std::vector<std::string> settings = c.settings;
+        settings.push_back("FW_SHIM_LOG_FILE=" + scratch.under("/calls.txt"));
+        EXPECT_EQ(runCalls(root, flash, calls, settings), 1);
+        std::istringstream log(readWholeFile(scratch.under("/calls.txt")));
+        std::string failed;
+        long lines = 0;
+        for (std::string line; std::getline(log, line); ++lines) {
+            if (line.size() > 7 && line.compare(line.size() - 7, 7, " failed") == 0) {
+                failed += " " + line.substr(0, line.find(' '));
+            }
+        }
+        EXPECT_EQ(failed, c.failed) << readWholeFile(scratch.under("/calls.txt"));
+        // Every call is made, and counted.
+        EXPECT_EQ(lines, c.calls[0] == "fsync" ? 5L : 2L);
+    }
+}
+
 }  // namespace

@@ -130,6 +130,10 @@ private:
     PowerCutFlash m_flash;
 };
 
+// The count of the call of a shim call log ("<n> <call> <path>...") at which
+// a folder sync of the first boot is to fail; 0 when none is.
+typedef long (*SyncFinder)(const std::string& log);
+
 // One kind of run whose every file-changing call the power is cut at.
 struct Scenario {
     const char* name;
@@ -143,6 +147,13 @@ struct Scenario {
     // The run starts from the record of an earlier run cut off after it:
     // the cut comes at this call of that run, found in its call log.
     const char* startCutAfterRecord;
+    // The folder syncs that fail (EIO) in the run that the power is cut in,
+    // and not in the boots after it, one after the other: each found in the
+    // call log of a run in which those before it fail. The power is cut at
+    // each call after the first of them.
+    std::vector<SyncFinder> failingSyncs;
+    // Every folder sync after the last of them fails as well.
+    bool laterSyncsFail;
 };
 
 void damageTimeZone(const std::string& root)
@@ -169,18 +180,10 @@ void withoutRewrittenOldFiles(const std::string& root)
 const std::vector<std::string> kRecordUnwritable = {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=confextract.commit",
                                                     "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
 
-const Scenario kScenarios[] = {
-    {"SampleRun", [](const std::string&) {}, {}, {}, nullptr},
-    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr},
-    {"RunWithoutCommitRecord", keepAsideFaults, kRecordUnwritable, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
-     nullptr},
-    {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, "unlink"},
-    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, nullptr},
-};
-
 // The count of the first call of a shim call log ("<n> <call> <path>...")
-// that is `call` after the commit record's rename; 0 when none is.
-long firstCallAfterRecord(const std::string& log, const std::string& call)
+// that is `call` (on a path ending in `suffix`) after the commit record's
+// rename; 0 when none is.
+long firstCallAfterRecord(const std::string& log, const std::string& call, const std::string& suffix = std::string())
 {
     std::istringstream in(log);
     std::string line;
@@ -192,7 +195,8 @@ long firstCallAfterRecord(const std::string& log, const std::string& call)
         std::string paths;
         fields >> n >> name;
         std::getline(fields >> std::ws, paths);
-        if (recorded && name == call) {
+        if (recorded && name == call && paths.size() >= suffix.size() &&
+            paths.compare(paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
             return n;
         }
         recorded = recorded || (name == "rename" && paths.find(kRecord) != std::string::npos &&
@@ -201,6 +205,75 @@ long firstCallAfterRecord(const std::string& log, const std::string& call)
     return 0;
 }
 
+// The commit record's folder sync.
+long recordFolderSync(const std::string& log)
+{
+    return firstCallAfterRecord(log, "syncdir");
+}
+
+// The first sync of the database's folder after the record: with a record,
+// a closing sync of the end; without one, the sync between the database's
+// steps and those of the files.
+long databaseFolderSync(const std::string& log)
+{
+    return firstCallAfterRecord(log, "syncdir", "/mnt/mtd/code/data");
+}
+
+// The first closing sync of an end with a record: the first folder sync
+// after the record's own.
+long firstClosingSync(const std::string& log)
+{
+    const long recordSynced = recordFolderSync(log);
+    std::istringstream in(log);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long n = 0;
+        std::string name;
+        fields >> n >> name;
+        if (recordSynced > 0 && n > recordSynced && name == "syncdir") {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// The last folder sync of a run: without a record, the end's closing sync.
+long lastFolderSync(const std::string& log)
+{
+    std::istringstream in(log);
+    std::string line;
+    long last = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long n = 0;
+        std::string name;
+        fields >> n >> name;
+        last = name == "syncdir" ? n : last;
+    }
+    return last;
+}
+
+const Scenario kScenarios[] = {
+    {"SampleRun", [](const std::string&) {}, {}, {}, nullptr, {}, false},
+    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {}, false},
+    {"RunWithoutCommitRecord", keepAsideFaults, kRecordUnwritable, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
+     nullptr, {}, false},
+    {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, "unlink", {},
+     false},
+    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, nullptr, {}, false},
+    {"RecordFolderSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr,
+     {recordFolderSync}, false},
+    {"DatabaseFolderClosingSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
+     nullptr, {databaseFolderSync}, false},
+    {"EveryClosingSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr,
+     {firstClosingSync}, true},
+    {"SyncBetweenFoldersFailsWithoutARecord", keepAsideFaults, {},
+     {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {recordFolderSync, databaseFolderSync}, false},
+    {"ClosingSyncFailsWithoutARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
+     nullptr, {recordFolderSync, lastFolderSync}, false},
+};
+
 // The start of a scenario's runs, made once: the faulty sample, or the
 // flash that a cut right after the commit record's sync leaves.
 struct Start {
@@ -208,7 +281,45 @@ struct Start {
     std::map<std::string, std::string> uncut;    // the tree after one run with power on
     std::map<std::string, std::string> changed;  // that tree with every node changed
     long calls = 0;                              // the file-changing calls of that run
+    // The shim's settings of the folder syncs that fail in the run that is
+    // cut (none: none fail), and the first call the power is cut at.
+    std::vector<std::string> failingSyncs;
+    long firstCut = 1;
 };
+
+// The shim's settings that fail the folder syncs of these counts (among the
+// folder syncs) with EIO.
+std::vector<std::string> syncsFail(const std::vector<long>& counts, bool later)
+{
+    std::string list;
+    for (long count : counts) {
+        list += (list.empty() ? "" : ",") + std::to_string(count);
+    }
+    std::vector<std::string> settings = {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
+                                         "FW_SHIM_FAIL_AT=" + list};
+    if (later) {
+        settings.push_back("FW_SHIM_FAIL_LATER=1");
+    }
+    return settings;
+}
+
+// The number of folder syncs of a shim call log up to call n.
+long foldersSyncedUpTo(const std::string& log, long n)
+{
+    std::istringstream in(log);
+    std::string line;
+    long count = 0;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long at = 0;
+        std::string name;
+        fields >> at >> name;
+        if (at <= n && name == "syncdir") {
+            ++count;
+        }
+    }
+    return count;
+}
 
 const Start& startOf(const Scenario& s)
 {
@@ -239,12 +350,35 @@ const Start& startOf(const Scenario& s)
         std::filesystem::create_directory(start->tree.path());
         std::filesystem::copy(cut.root().path(), start->tree.path(), std::filesystem::copy_options::recursive);
     }
+    std::vector<long> failing;
+    for (SyncFinder find : s.failingSyncs) {
+        EXPECT_TRUE(s.flashFault.empty()) << s.name;
+        Camera logged(start->tree.path());
+        std::vector<std::string> settings =
+            failing.empty() ? fault : syncsFail(failing, false);
+        settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch("/calls.txt"));
+        logged.boot(settings);
+        const std::string log = readWholeFile(logged.scratch("/calls.txt"));
+        const long at = find(log);
+        EXPECT_GT(at, 0L) << log;
+        if (failing.empty()) {
+            start->firstCut = at + 1;
+        }
+        failing.push_back(foldersSyncedUpTo(log, at));
+    }
+    if (!failing.empty()) {
+        start->failingSyncs = syncsFail(failing, s.laterSyncsFail);
+    }
     Camera reference(start->tree.path());
-    std::vector<std::string> settings = fault;
+    std::vector<std::string> settings = failing.empty() ? fault : start->failingSyncs;
     settings.push_back("FW_SHIM_COUNT_FILE=" + reference.scratch("/count.txt"));
     const RunResult result = reference.boot(settings);
     EXPECT_EQ(result.exitStatus, 0);
     std::istringstream(readWholeFile(reference.scratch("/count.txt"))) >> start->calls;
+    if (!failing.empty()) {
+        // The boot after the one whose syncs failed, with power on.
+        EXPECT_EQ(reference.boot(fault).exitStatus, 0);
+    }
     start->uncut = reference.tree();
     changeEveryNode(reference.root());
     start->changed = reference.tree();
@@ -269,16 +403,20 @@ const Start& startOf(const Scenario& s)
 // Cut at call `at`, then a boot with power on and one more after the
 // application changed every node. At the call after the last, the run ends
 // and the power goes after the application changed every node (its changes
-// are on the flash): the next boot puts none back.
+// are on the flash): the next boot puts none back. A run whose folder syncs
+// fail leaves that to the boot after it: the power goes right after it
+// ends, then come the boot with power on and the one after the changes.
 void trial(const Scenario& s, const Start& start, long at)
 {
     const std::string where = std::string(s.name) + ", power cut at file-changing call " + std::to_string(at) + " of " +
                               std::to_string(start.calls);
     Camera camera(start.tree.path());
     std::vector<std::string> settings = s.flashFault;
+    settings.insert(settings.end(), start.failingSyncs.begin(), start.failingSyncs.end());
     settings.push_back("FW_SHIM_KILL_AT=" + std::to_string(at));
-    const bool afterTheEnd = at > start.calls;
-    EXPECT_EQ(camera.boot(settings, afterTheEnd).exitStatus, afterTheEnd ? 0 : -1) << where;
+    const bool ended = at > start.calls;
+    EXPECT_EQ(camera.boot(settings, ended).exitStatus, ended ? 0 : -1) << where;
+    const bool afterTheEnd = ended && start.failingSyncs.empty();
     std::map<std::string, std::string> expected = start.changed;
     if (!afterTheEnd) {
         const RunResult again = camera.boot(s.flashFault);
@@ -317,7 +455,8 @@ TEST_P(PowerCut, AtEveryFileCallThenBootsAsTheUncutRun)
     std::vector<std::thread> workers;
     for (int i = 0; i < kTrialsAtOnce; ++i) {
         workers.emplace_back([&]() {
-            for (long at = next.fetch_add(kShares); at <= start.calls + 1; at = next.fetch_add(kShares)) {
+            for (long at = start.firstCut + next.fetch_add(kShares) - 1; at <= start.calls + 1;
+                 at = start.firstCut + next.fetch_add(kShares) - 1) {
                 trial(s, start, at);
             }
         });

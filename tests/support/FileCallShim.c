@@ -5,10 +5,14 @@
  *   FW_SHIM_ROOT         folder whose files count (required; nothing counts without it)
  *   FW_SHIM_KILL_AT=N    SIGKILL before the N-th counted call (1-based)
  *   FW_SHIM_FAIL_AT=N    the N-th counted call of the kinds in FW_SHIM_FAIL_CALLS fails
- *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,unlink
- *                        (rename: renames and links; link: links only; unlink: unlink and remove)
+ *                        ("N,M,...": each of those, in rising order)
+ *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,syncdir,
+ *                        unlink (rename: renames and links; link: links only; fsync: syncs of
+ *                        files and folders; syncdir: syncs of folders only; unlink: unlink and
+ *                        remove)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
- *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full)
+ *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full;
+ *                        after the last N of a list)
  *   FW_SHIM_FAIL_PATH    only calls on a path holding this text are of the failing kinds
  *                        (for a write or a sync: the path the file or folder was opened by)
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
@@ -28,7 +32,7 @@
  * Counted: opens (open, and openat on a plain path) that create or truncate,
  * writes of files opened for writing, syncs of those files and of any file or
  * folder opened under the folder (a folder's sync is "syncdir"), renames,
- * links, removals, folder creations, mode and owner changes. fsync and fdatasync only count (and journal): they
+ * links (renameat2 as a rename), removals, folder creations, mode and owner changes. fsync and fdatasync only count (and journal): they
  * do not sync (a kill loses nothing the kernel holds, a power cut is what the
  * journal says, and the tests run many times faster). */
 #define _GNU_SOURCE
@@ -47,15 +51,26 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-enum { KIND_OPEN = 1, KIND_WRITE = 2, KIND_RENAME = 4, KIND_FSYNC = 8, KIND_OTHER = 16, KIND_UNLINK = 32, KIND_LINK = 64 };
+enum {
+    KIND_OPEN = 1,
+    KIND_WRITE = 2,
+    KIND_RENAME = 4,
+    KIND_FSYNC = 8,
+    KIND_OTHER = 16,
+    KIND_UNLINK = 32,
+    KIND_LINK = 64,
+    KIND_SYNCDIR = 128
+};
 /* What an open file descriptor under the folder is. */
 enum { FD_NONE = 0, FD_WRITING = 1, FD_READING = 2 };
-enum { MAX_FDS = 4096 };
+enum { MAX_FDS = 4096, MAX_FAIL_AT = 16 };
 
 static const char* s_root;
 static size_t s_rootLength;
 static long s_killAt;
-static long s_failAt;
+/* The counts of FW_SHIM_FAIL_AT, rising. */
+static long s_failAt[MAX_FAIL_AT];
+static int s_failAtCount;
 static int s_failKinds;
 static int s_failErrno = ENOSPC;
 static int s_failLater;
@@ -87,7 +102,18 @@ __attribute__((constructor)) static void shimStart(void)
     s_root = getenv("FW_SHIM_ROOT");
     s_rootLength = s_root != NULL ? strlen(s_root) : 0;
     s_killAt = envNumber("FW_SHIM_KILL_AT");
-    s_failAt = envNumber("FW_SHIM_FAIL_AT");
+    const char* failAt = getenv("FW_SHIM_FAIL_AT");
+    while (failAt != NULL && *failAt != '\0' && s_failAtCount < MAX_FAIL_AT) {
+        char* end = NULL;
+        const long n = strtol(failAt, &end, 10);
+        if (end == failAt) {
+            break;
+        }
+        if (n > 0) {
+            s_failAt[s_failAtCount++] = n;
+        }
+        failAt = *end == ',' ? end + 1 : end;
+    }
     s_failLater = envNumber("FW_SHIM_FAIL_LATER") != 0;
     if (getenv("FW_SHIM_FAIL_ERRNO") != NULL) {
         s_failErrno = (int)envNumber("FW_SHIM_FAIL_ERRNO");
@@ -99,7 +125,8 @@ __attribute__((constructor)) static void shimStart(void)
             const char* name;
             int kinds;
         } names[] = {{"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
-                     {"open", KIND_OPEN},     {"fsync", KIND_FSYNC},               {"unlink", KIND_UNLINK}};
+                     {"open", KIND_OPEN},     {"fsync", KIND_FSYNC | KIND_SYNCDIR}, {"syncdir", KIND_SYNCDIR},
+                     {"unlink", KIND_UNLINK}};
         for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
             if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
                 s_failKinds |= names[i].kinds;
@@ -207,7 +234,10 @@ static int countedCall(int kind, const char* call, const char* path, const char*
                        (second != NULL && strstr(second, s_failPath) != NULL);
     if ((kind & s_failKinds) != 0 && onPath) {
         const long f = __atomic_add_fetch(&s_failCounted, 1, __ATOMIC_SEQ_CST);
-        fails = s_failAt > 0 && (f == s_failAt || (s_failLater && f > s_failAt));
+        for (int i = 0; i < s_failAtCount; ++i) {
+            fails = fails || f == s_failAt[i];
+        }
+        fails = fails || (s_failAtCount > 0 && s_failLater && f > s_failAt[s_failAtCount - 1]);
     }
     logCall(n, call, path, second, fails);
     if (fails) {
@@ -501,7 +531,7 @@ static int syncCall(int fd)
     struct stat info;
     const int known = fstat(fd, &info) == 0;
     const int folder = known && S_ISDIR(info.st_mode);
-    if (countedOnFd(KIND_FSYNC, folder ? "syncdir" : "fsync", fd)) {
+    if (countedOnFd(folder ? KIND_SYNCDIR : KIND_FSYNC, folder ? "syncdir" : "fsync", fd)) {
         return -1;
     }
     if (known && journalOn()) {
@@ -549,6 +579,15 @@ int rename(const char* from, const char* to)
         return -1;
     }
     return real_rename(from, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags)
+{
+    REAL(renameat2);
+    if ((underRoot(from) || underRoot(to)) && countedCall(KIND_RENAME, "rename", from, to)) {
+        return -1;
+    }
+    return real_renameat2(fromDir, from, toDir, to, flags);
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)

@@ -4,8 +4,11 @@
  *   write PATH TEXT     creates or truncates PATH and writes TEXT
  *   fsync PATH          syncs the file or folder PATH
  *   rename FROM TO      link FROM TO      unlink PATH      mkdir PATH
+ *   renamenoreplace FROM TO   renameat2 with RENAME_NOREPLACE
  *
- * Exits 1 at the first call that fails. */
+ * Exits 1 at the first call that fails; with "--keep-going" first, makes
+ * every call and exits 1 when one failed. */
+#define _GNU_SOURCE
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -36,9 +39,12 @@ static int writeText(const char* path, const char* text)
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
+    const int keepGoing = argc > 1 && strcmp(argv[1], "--keep-going") == 0;
+    int failed = 0;
+    for (int i = 1 + keepGoing; i < argc; ++i) {
         const char* call = argv[i];
-        const int two = strcmp(call, "write") == 0 || strcmp(call, "rename") == 0 || strcmp(call, "link") == 0;
+        const int two = strcmp(call, "write") == 0 || strcmp(call, "rename") == 0 || strcmp(call, "link") == 0 ||
+                        strcmp(call, "renamenoreplace") == 0;
         if (i + 1 + two >= argc) {
             fprintf(stderr, "fwfilecalls: %s wants %d argument(s)\n", call, 1 + two);
             return 2;
@@ -53,6 +59,8 @@ int main(int argc, char** argv)
             result = syncPath(first);
         } else if (strcmp(call, "rename") == 0) {
             result = rename(first, second);
+        } else if (strcmp(call, "renamenoreplace") == 0) {
+            result = renameat2(AT_FDCWD, first, AT_FDCWD, second, RENAME_NOREPLACE);
         } else if (strcmp(call, "link") == 0) {
             result = linkat(AT_FDCWD, first, AT_FDCWD, second, 0);
         } else if (strcmp(call, "unlink") == 0) {
@@ -65,8 +73,11 @@ int main(int argc, char** argv)
         }
         if (result != 0) {
             perror(call);
-            return 1;
+            if (!keepGoing) {
+                return 1;
+            }
+            failed = 1;
         }
     }
-    return 0;
+    return failed;
 }

@@ -1,10 +1,18 @@
 #include "technic/AtomicFileWriter.h"
 
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
+
+extern char** environ;
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,6 +71,70 @@ TEST(AtomicFileWriter, LeftoversOfInterruptedSavesAreRemoved)
     EXPECT_FALSE(dir.exists("/g.xml.tmp." + self + ".4"));
     EXPECT_FALSE(dir.exists("/g.xml.tmp." + ended + ".1"));
     EXPECT_TRUE(dir.exists("/f.xml.tmp.1.0"));
+}
+
+// Runs fwatomicwrite (the atomic writer in a program of its own) on path
+// with text under the file-call shim with these settings; its exit status,
+// -1 when it did not exit.
+int replaceUnderShim(const std::string& root, const std::string& path, const std::string& text,
+                     const std::vector<std::string>& settings)
+{
+    std::vector<std::string> envText = {childPreloadEntry(FW_FILE_SHIM), "FW_SHIM_ROOT=" + root};
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtime then comes after the preloaded library.
+    const char* asan = getenv("ASAN_OPTIONS");
+    envText.push_back(std::string("ASAN_OPTIONS=") +
+                      (asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0");
+#endif
+    envText.insert(envText.end(), settings.begin(), settings.end());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        envText.push_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envText) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (spawnChild(&pid, childCommand(FW_ATOMIC_WRITE, {path, text}), nullptr, envp.data()) != 0) {
+        return -2;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A replacement whose sync of the file or of its folder fails: a failed
+// folder sync is a failed save (the new text is in place, but a power cut
+// may bring the old one back), except where the file system cannot sync a
+// folder at all (EINVAL).
+TEST(AtomicFileWriter, FailedFolderSyncIsAFailedSave)
+{
+    struct Case {
+        const char* label;
+        const char* kind;  // the shim's kind of the failing sync
+        int error;
+        bool saved;
+        const char* text;  // the file's text afterwards
+    };
+    const Case cases[] = {
+        {"nothing fails", "", 0, true, "new"},
+        {"the folder's sync fails (EIO)", "syncdir", EIO, false, "new"},
+        {"the folder cannot be synced at all (EINVAL)", "syncdir", EINVAL, true, "new"},
+        {"the file's sync fails (EIO)", "fsync", EIO, false, "old"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        dir.writeFile("/f.xml", "old");
+        const std::vector<std::string> settings = {std::string("FW_SHIM_FAIL_CALLS=") + c.kind, "FW_SHIM_FAIL_AT=1",
+                                                   "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error)};
+        EXPECT_EQ(replaceUnderShim(dir.path(), dir.under("/f.xml"), "new", settings), c.saved ? 0 : 1);
+        EXPECT_EQ(dir.readFile("/f.xml"), c.text);
+        // No new file is left beside it.
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+                  1);
+    }
 }
 
 }  // namespace
