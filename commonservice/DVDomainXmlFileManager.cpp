@@ -57,8 +57,9 @@ bool DVDomainXmlFileManager::saveLocked()
     const std::string::size_type slash = m_strFilePath.rfind('/');
     if (slash != std::string::npos && slash > 0) {
         const std::string directory = firmwarePath(m_strFilePath.substr(0, slash));
-        if (!DiskManager::isDirExist(directory.c_str())) {
-            DiskManager::createDir(directory.c_str());
+        // A folder whose entry may not be on the disk holds no saved file.
+        if (!DiskManager::isDirExist(directory.c_str()) && !DiskManager::createDir(directory.c_str())) {
+            return false;
         }
     }
     const unsigned long changes = m_nChangeCount.load();

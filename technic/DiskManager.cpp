@@ -42,16 +42,20 @@ bool DiskManager::createDir(const char* path)
     // Absolute paths are built from the root, relative ones from the working
     // directory. Each level is created before its child; a level that another
     // process creates meanwhile is simply found by the final test.
+    // A level whose entry its parent's sync did not put on the disk may be
+    // gone after a power cut, with whatever is saved in it: the folder is
+    // there, but it is not made.
     std::string prefix = path[0] == '/' ? "/" : "";
+    bool synced = true;
     for (int i = 0; i < pieces.getCount(); ++i) {
         prefix += pieces.getItem(static_cast<unsigned int>(i));
-        if (::access(prefix.c_str(), F_OK) != 0 && ::mkdir(prefix.c_str(), 0755) == 0) {
-            // The new level's entry reaches the disk with its parent.
-            syncDir(directoryOf(prefix));
+        if (::access(prefix.c_str(), F_OK) != 0 && ::mkdir(prefix.c_str(), 0755) == 0 &&
+            !syncDir(directoryOf(prefix))) {
+            synced = false;
         }
         prefix += "/";
     }
-    return isFileExist(path);
+    return synced && isFileExist(path);
 }
 
 std::string DiskManager::directoryOf(const std::string& path)

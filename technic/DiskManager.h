@@ -17,7 +17,8 @@ public:
     static bool removeFile(const char* path);
     // Creates path and every missing parent, one level at a time (mode 0755,
     // less the umask); the parent of each level it creates is synced, so the
-    // new folders stay after a power cut. True when path exists afterwards.
+    // new folders stay after a power cut. True when path exists afterwards
+    // and every level it created was synced into its parent.
     static bool createDir(const char* path);
     // The folder that holds path: what comes before its last '/' ("/" for
     // an entry of the root, "." for a name without a folder).

@@ -1031,6 +1031,30 @@ TEST(MigrationDurabilityTest, NewFolderSyncedWithItsParent)
     EXPECT_EQ(next.paths, sample.root().under("/mnt/mtd/code/config_file"));
 }
 
+// A folder that the run makes, whose parent's sync fails: its entry may be
+// gone after a power cut, with every new file saved in it, so the run
+// migrates nothing into it and every old item stays. The next boot finds the
+// folder on the flash and migrates as one clean run.
+TEST(MigrationDurabilityTest, NewFolderWhoseParentSyncFailsHoldsNoMigration)
+{
+    Sample sample;
+    const RunResult failed = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1",
+                                                     "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
+                                                     "FW_SHIM_LOG_FILE=" + sample.callLog()}));
+    EXPECT_EQ(failed.exitStatus, 0);
+    const std::vector<ShimCall> log = readCallLog(sample.callLog());
+    const long made = findCall(log, "mkdir", kDomainDir);
+    ASSERT_GT(made, 0L) << readWholeFile(sample.callLog());
+    // The failing sync is the first folder sync of the run: the new folder's.
+    EXPECT_EQ(findCall(log, "syncdir", ""), made + 1) << readWholeFile(sample.callLog());
+    EXPECT_NE(failed.out.find("create new dir failed :/mnt/mtd/code/config_file/domain/"), std::string::npos)
+        << failed.out;
+    expectOldItemsKept(sample.tree());
+    const RunResult again = sample.run(sample.shim({}));
+    EXPECT_EQ(again.exitStatus, 0);
+    EXPECT_EQ(sample.tree(), cleanTree()) << again.out;
+}
+
 // The sample's migration list without its last item (the Wi-Fi file), as a
 // firmware before the one that adds it has it.
 void dropWifiFromTheList(Sample& sample)

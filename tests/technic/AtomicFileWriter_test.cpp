@@ -73,11 +73,10 @@ TEST(AtomicFileWriter, LeftoversOfInterruptedSavesAreRemoved)
     EXPECT_TRUE(dir.exists("/f.xml.tmp.1.0"));
 }
 
-// Runs fwatomicwrite (the atomic writer in a program of its own) on path
-// with text under the file-call shim with these settings; its exit status,
-// -1 when it did not exit.
-int replaceUnderShim(const std::string& root, const std::string& path, const std::string& text,
-                     const std::vector<std::string>& settings)
+// Runs fwatomicwrite (the atomic writer and the folder maker in a program of
+// their own) with these arguments under the file-call shim with these
+// settings; its exit status, -1 when it did not exit.
+int runUnderShim(const std::string& root, const std::vector<std::string>& args, const std::vector<std::string>& settings)
 {
     std::vector<std::string> envText = {childPreloadEntry(FW_FILE_SHIM), "FW_SHIM_ROOT=" + root};
 #if defined(__SANITIZE_ADDRESS__)
@@ -96,7 +95,7 @@ int replaceUnderShim(const std::string& root, const std::string& path, const std
     }
     envp.push_back(nullptr);
     pid_t pid = 0;
-    if (spawnChild(&pid, childCommand(FW_ATOMIC_WRITE, {path, text}), nullptr, envp.data()) != 0) {
+    if (spawnChild(&pid, childCommand(FW_ATOMIC_WRITE, args), nullptr, envp.data()) != 0) {
         return -2;
     }
     int status = 0;
@@ -129,12 +128,48 @@ TEST(AtomicFileWriter, FailedFolderSyncIsAFailedSave)
         dir.writeFile("/f.xml", "old");
         const std::vector<std::string> settings = {std::string("FW_SHIM_FAIL_CALLS=") + c.kind, "FW_SHIM_FAIL_AT=1",
                                                    "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error)};
-        EXPECT_EQ(replaceUnderShim(dir.path(), dir.under("/f.xml"), "new", settings), c.saved ? 0 : 1);
+        EXPECT_EQ(runUnderShim(dir.path(), {dir.under("/f.xml"), "new"}, settings), c.saved ? 0 : 1);
         EXPECT_EQ(dir.readFile("/f.xml"), c.text);
         // No new file is left beside it.
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
                   1);
     }
+}
+
+// A folder made where the sync of its parent fails: its entry may be gone
+// after a power cut, with every file saved in it, so it does not count as
+// made (it is there all the same). A file system that cannot sync a folder
+// at all makes it as usual.
+TEST(AtomicFileWriter, FolderWhoseParentSyncFailsIsNotMade)
+{
+    struct Case {
+        const char* label;
+        int error;  // of the first folder sync (0: none fails)
+        bool made;
+    };
+    const Case cases[] = {
+        {"nothing fails", 0, true},
+        {"the parent's sync fails (EIO)", EIO, false},
+        {"the parent cannot be synced at all (EINVAL)", EINVAL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir dir;
+        const std::vector<std::string> settings = {c.error == 0 ? "FW_SHIM_FAIL_CALLS=" : "FW_SHIM_FAIL_CALLS=syncdir",
+                                                   "FW_SHIM_FAIL_AT=1",
+                                                   "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error)};
+        EXPECT_EQ(runUnderShim(dir.path(), {"--mkdir", dir.under("/a/b")}, settings), c.made ? 0 : 1);
+        struct stat info;
+        EXPECT_EQ(::stat(dir.under("/a/b").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+    }
+    // A folder that is there already is not made again: nothing to sync.
+    TempDir dir;
+    ASSERT_EQ(::mkdir(dir.under("/a").c_str(), 0755), 0);
+    EXPECT_EQ(runUnderShim(dir.path(), {"--mkdir", dir.under("/a")},
+                           {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                            "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO)}),
+              0);
 }
 
 }  // namespace
