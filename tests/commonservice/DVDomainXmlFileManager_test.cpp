@@ -1,8 +1,11 @@
 #include "commonservice/DVDomainXmlFileManager.h"
 
+#include "tests/support/ChildProgram.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 #include <string>
 #include <vector>
@@ -216,6 +219,32 @@ TEST_F(DVDomainXmlFileManagerTest, RemovedFolderIsMadeAgain)
     ASSERT_TRUE(file->saveFile());
     EXPECT_EQ(m_dir.readFile("/cfg/domain/net.xml"),
               "<Config>\n\t<A value=\"1\" />\n\t<B value=\"2\" />\n</Config>\n");
+}
+
+// A save that has to make its folder again, where the sync of the folder's
+// parent fails: the folder's entry may be gone after a power cut, with the
+// file in it, so the save counts as not done. Where nothing fails, or the
+// file system cannot sync a folder at all, it is done.
+TEST_F(DVDomainXmlFileManagerTest, SaveWhoseNewFolderIsNotSyncedFails)
+{
+    struct Case {
+        const char* label;
+        int error;  // of the first folder sync (0: none fails)
+        bool saved;
+    };
+    const Case cases[] = {
+        {"nothing fails", 0, true},
+        {"the parent's sync fails (EIO)", EIO, false},
+        {"the parent cannot be synced at all (EINVAL)", EINVAL, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/a.xml";
+        const std::vector<std::string> settings = {c.error == 0 ? "FW_SHIM_FAIL_CALLS=" : "FW_SHIM_FAIL_CALLS=syncdir",
+                                                   "FW_SHIM_FAIL_AT=1",
+                                                   "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error)};
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, settings), c.saved ? 0 : 1);
+    }
 }
 
 // A file is written when the disk may not hold its document: after a change

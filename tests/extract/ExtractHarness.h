@@ -35,21 +35,6 @@ struct RunResult {
     std::string out;
 };
 
-// The environment entries that preload the shared library `library` into a
-// program started by runConfextract (one place, so that a build that starts
-// its programs through an emulator can pass them the emulator's way).
-inline std::vector<std::string> preloadEnvironment(const std::string& library)
-{
-    std::vector<std::string> env = {childPreloadEntry(library)};
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer runtime then comes after the preloaded library.
-    const char* asan = getenv("ASAN_OPTIONS");
-    env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") +
-                  "verify_asan_link_order=0");
-#endif
-    return env;
-}
-
 // Runs the built confextract with args; FIRMWARE_ROOT comes from this
 // process's environment, with the entries of extraEnv ("NAME=value") added
 // or replacing. Standard output is kept in outFile. With timeoutSeconds, a

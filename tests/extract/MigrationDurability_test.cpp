@@ -58,7 +58,7 @@ public:
     // The shim's settings for a run on this tree ("NAME=value" each).
     std::vector<std::string> shim(const std::vector<std::string>& settings)
     {
-        std::vector<std::string> env = preloadEnvironment(FW_FILE_SHIM);
+        std::vector<std::string> env = childPreloadEnvironment(FW_FILE_SHIM);
         env.push_back("FW_SHIM_ROOT=" + m_root.path());
         env.insert(env.end(), settings.begin(), settings.end());
         return env;

@@ -21,25 +21,9 @@ int runCalls(const TempDir& root, const PowerCutFlash& flash, const std::vector<
     for (const std::string& word : calls) {
         args.push_back(word[0] == '@' ? root.under(word.substr(1)) : word);
     }
-    std::vector<std::string> envText = preloadEnvironment(FW_FILE_SHIM);
-    envText.push_back("FW_SHIM_ROOT=" + root.path());
-    envText.push_back(flash.journalSetting());
-    envText.insert(envText.end(), settings.begin(), settings.end());
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        envText.push_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : envText) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (spawnChild(&pid, childCommand(FW_FILE_CALLS, args), nullptr, envp.data()) != 0) {
-        return -2;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::vector<std::string> env = {flash.journalSetting()};
+    env.insert(env.end(), settings.begin(), settings.end());
+    return runChildUnderShim(FW_FILE_SHIM, root.path(), FW_FILE_CALLS, args, env);
 }
 
 // The files under a root, device path -> bytes.

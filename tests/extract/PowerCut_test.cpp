@@ -104,7 +104,7 @@ public:
     {
         std::vector<std::string> env = {"FIRMWARE_ROOT=" + m_root.path()};
         if (!settings.empty()) {
-            const std::vector<std::string> preload = preloadEnvironment(FW_FILE_SHIM);
+            const std::vector<std::string> preload = childPreloadEnvironment(FW_FILE_SHIM);
             env.insert(env.end(), preload.begin(), preload.end());
             env.push_back("FW_SHIM_ROOT=" + m_root.path());
             env.push_back(m_flash.journalSetting());

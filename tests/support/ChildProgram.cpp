@@ -2,7 +2,9 @@
 
 #include "tests/ChildEmulator.h"
 
+#include <cstdlib>
 #include <iterator>
+#include <sys/wait.h>
 
 extern char** environ;
 
@@ -48,4 +50,39 @@ std::string childPreloadEntry(const std::string& p_strLibrary)
 {
     // qemu-user passes QEMU_SET_ENV's assignments to the emulated program only.
     return (childEmulator().empty() ? "LD_PRELOAD=" : "QEMU_SET_ENV=LD_PRELOAD=") + p_strLibrary;
+}
+
+std::vector<std::string> childPreloadEnvironment(const std::string& p_strLibrary)
+{
+    std::vector<std::string> env = {childPreloadEntry(p_strLibrary)};
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer runtime then comes after the preloaded library.
+    const char* asan = getenv("ASAN_OPTIONS");
+    env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") +
+                  "verify_asan_link_order=0");
+#endif
+    return env;
+}
+
+int runChildUnderShim(const std::string& p_strShim, const std::string& p_strRoot, const std::string& p_strProgram,
+                      const std::vector<std::string>& p_args, const std::vector<std::string>& p_settings)
+{
+    std::vector<std::string> envText = childPreloadEnvironment(p_strShim);
+    envText.push_back("FW_SHIM_ROOT=" + p_strRoot);
+    envText.insert(envText.end(), p_settings.begin(), p_settings.end());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        envText.push_back(*entry);
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envText) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    if (spawnChild(&pid, childCommand(p_strProgram, p_args), nullptr, envp.data()) != 0) {
+        return -2;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

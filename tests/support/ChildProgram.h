@@ -34,4 +34,16 @@ int spawnChild(pid_t* p_pid, const std::vector<std::string>& p_command,
 // not load a library built for the target).
 std::string childPreloadEntry(const std::string& p_strLibrary);
 
+// The environment entries that preload p_strLibrary into a child: the entry
+// above and, in a sanitizer build, the option that lets the sanitizer
+// runtime come after the preloaded library.
+std::vector<std::string> childPreloadEnvironment(const std::string& p_strLibrary);
+
+// Runs p_strProgram with p_args under the file-call shim p_strShim, whose
+// files are those under p_strRoot, with these further environment entries
+// ("NAME=value", the shim's settings) before this process's own; its exit
+// status, -1 when it did not exit, -2 when it could not be started.
+int runChildUnderShim(const std::string& p_strShim, const std::string& p_strRoot, const std::string& p_strProgram,
+                      const std::vector<std::string>& p_args, const std::vector<std::string>& p_settings);
+
 #endif

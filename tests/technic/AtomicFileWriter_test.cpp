@@ -11,8 +11,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-extern char** environ;
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,29 +76,7 @@ TEST(AtomicFileWriter, LeftoversOfInterruptedSavesAreRemoved)
 // settings; its exit status, -1 when it did not exit.
 int runUnderShim(const std::string& root, const std::vector<std::string>& args, const std::vector<std::string>& settings)
 {
-    std::vector<std::string> envText = {childPreloadEntry(FW_FILE_SHIM), "FW_SHIM_ROOT=" + root};
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer runtime then comes after the preloaded library.
-    const char* asan = getenv("ASAN_OPTIONS");
-    envText.push_back(std::string("ASAN_OPTIONS=") +
-                      (asan != nullptr && asan[0] != '\0' ? std::string(asan) + ":" : "") + "verify_asan_link_order=0");
-#endif
-    envText.insert(envText.end(), settings.begin(), settings.end());
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        envText.push_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : envText) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    if (spawnChild(&pid, childCommand(FW_ATOMIC_WRITE, args), nullptr, envp.data()) != 0) {
-        return -2;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return runChildUnderShim(FW_FILE_SHIM, root, FW_ATOMIC_WRITE, args, settings);
 }
 
 // A replacement whose sync of the file or of its folder fails: a failed
