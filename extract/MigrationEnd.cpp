@@ -460,8 +460,9 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     // the whole one stays: what is done is skipped. A run without a record
     // still tries to leave one for what is left, unless a step done since
     // the last sync of its folder may be undone by a power cut: such an item
-    // would be back at its name, out of the record, after the next run.
-    if ((recorded || notSynced.empty()) && (writeRecord(left) || recorded)) {
+    // would be back at its name, out of the record, after the next run (a
+    // recorded end came this far only with every folder synced).
+    if (notSynced.empty() && (writeRecord(left) || recorded)) {
         printf("FileExtractCentre::finish commit record %s kept \n", m_strRecord.c_str());
         return;
     }

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <map>
+#include <sstream>
 #include <spawn.h>
 #include <string>
 #include <sys/stat.h>
@@ -160,6 +161,48 @@ inline std::string migrationList(const std::vector<ListItem>& items, const std::
                 "\" isDelete=\"true\" />\n";
     }
     return text + "\t</PathList>\n</ConfigFileList>\n";
+}
+
+// One line of the shim's call record (FW_SHIM_LOG_FILE): "<n> <call>
+// <path>[ <second path>]".
+struct ShimCall {
+    long n;
+    std::string call;
+    std::string paths;
+};
+
+inline std::vector<ShimCall> parseCallLog(const std::string& text)
+{
+    std::vector<ShimCall> calls;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        ShimCall call{0, std::string(), std::string()};
+        fields >> call.n >> call.call;
+        std::getline(fields >> std::ws, call.paths);
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+inline std::vector<ShimCall> readCallLog(const std::string& path)
+{
+    return parseCallLog(readWholeFile(path));
+}
+
+// The count of the first call of the record that is `call` on a path that
+// ends with `suffix` (and at or after `from`); 0 when none is.
+inline long findCall(const std::vector<ShimCall>& calls, const std::string& call, const std::string& suffix,
+                     long from = 0)
+{
+    for (const ShimCall& c : calls) {
+        if (c.n >= from && c.call == call && c.paths.size() >= suffix.size() &&
+            c.paths.compare(c.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return c.n;
+        }
+    }
+    return 0;
 }
 
 }  // namespace harness

@@ -600,41 +600,6 @@ TEST(MigrationDurabilityTest, TableReadWhenTheFileItGaveWayToFails)
     EXPECT_TRUE(broken.root().exists(ddns + ".kept"));
 }
 
-// One line of the shim's call record: "<n> <call> <path>[ <second path>]".
-struct ShimCall {
-    long n;
-    std::string call;
-    std::string paths;
-};
-
-std::vector<ShimCall> readCallLog(const std::string& path)
-{
-    std::vector<ShimCall> calls;
-    std::istringstream in(readWholeFile(path));
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        ShimCall call{0, std::string(), std::string()};
-        fields >> call.n >> call.call;
-        std::getline(fields >> std::ws, call.paths);
-        calls.push_back(call);
-    }
-    return calls;
-}
-
-// The count of the first call of the record that is `call` on a path that
-// ends with `suffix` (and at or after `from`); 0 when none is.
-long findCall(const std::vector<ShimCall>& calls, const std::string& call, const std::string& suffix, long from = 0)
-{
-    for (const ShimCall& c : calls) {
-        if (c.n >= from && c.call == call && c.paths.size() >= suffix.size() &&
-            c.paths.compare(c.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            return c.n;
-        }
-    }
-    return 0;
-}
-
 // Killed at each step that keeps a failed source aside (and at the syncs of
 // their folders and the removal of the commit record), then run again: the
 // end is that of one run with the same faults.

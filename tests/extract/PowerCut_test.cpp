@@ -132,7 +132,7 @@ private:
 
 // The count of the call of a shim call log ("<n> <call> <path>...") at which
 // a folder sync of the first boot is to fail; 0 when none is.
-typedef long (*SyncFinder)(const std::string& log);
+typedef long (*SyncFinder)(const std::vector<ShimCall>& log);
 
 // One kind of run whose every file-changing call the power is cut at.
 struct Scenario {
@@ -180,33 +180,17 @@ void withoutRewrittenOldFiles(const std::string& root)
 const std::vector<std::string> kRecordUnwritable = {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=confextract.commit",
                                                     "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"};
 
-// The count of the first call of a shim call log ("<n> <call> <path>...")
-// that is `call` (on a path ending in `suffix`) after the commit record's
-// rename; 0 when none is.
-long firstCallAfterRecord(const std::string& log, const std::string& call, const std::string& suffix = std::string())
+// The count of the first call of a shim call log that is `call` (on a path
+// ending in `suffix`) after the commit record's rename; 0 when none is.
+long firstCallAfterRecord(const std::vector<ShimCall>& log, const std::string& call,
+                          const std::string& suffix = std::string())
 {
-    std::istringstream in(log);
-    std::string line;
-    bool recorded = false;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        long n = 0;
-        std::string name;
-        std::string paths;
-        fields >> n >> name;
-        std::getline(fields >> std::ws, paths);
-        if (recorded && name == call && paths.size() >= suffix.size() &&
-            paths.compare(paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
-            return n;
-        }
-        recorded = recorded || (name == "rename" && paths.find(kRecord) != std::string::npos &&
-                                paths.rfind(kRecord) + std::string(kRecord).size() == paths.size());
-    }
-    return 0;
+    const long recorded = findCall(log, "rename", kRecord);
+    return recorded > 0 ? findCall(log, call, suffix, recorded + 1) : 0;
 }
 
 // The commit record's folder sync.
-long recordFolderSync(const std::string& log)
+long recordFolderSync(const std::vector<ShimCall>& log)
 {
     return firstCallAfterRecord(log, "syncdir");
 }
@@ -214,42 +198,25 @@ long recordFolderSync(const std::string& log)
 // The first sync of the database's folder after the record: with a record,
 // a closing sync of the end; without one, the sync between the database's
 // steps and those of the files.
-long databaseFolderSync(const std::string& log)
+long databaseFolderSync(const std::vector<ShimCall>& log)
 {
     return firstCallAfterRecord(log, "syncdir", "/mnt/mtd/code/data");
 }
 
 // The first closing sync of an end with a record: the first folder sync
 // after the record's own.
-long firstClosingSync(const std::string& log)
+long firstClosingSync(const std::vector<ShimCall>& log)
 {
     const long recordSynced = recordFolderSync(log);
-    std::istringstream in(log);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        long n = 0;
-        std::string name;
-        fields >> n >> name;
-        if (recordSynced > 0 && n > recordSynced && name == "syncdir") {
-            return n;
-        }
-    }
-    return 0;
+    return recordSynced > 0 ? findCall(log, "syncdir", "", recordSynced + 1) : 0;
 }
 
 // The last folder sync of a run: without a record, the end's closing sync.
-long lastFolderSync(const std::string& log)
+long lastFolderSync(const std::vector<ShimCall>& log)
 {
-    std::istringstream in(log);
-    std::string line;
     long last = 0;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        long n = 0;
-        std::string name;
-        fields >> n >> name;
-        last = name == "syncdir" ? n : last;
+    for (const ShimCall& c : log) {
+        last = c.call == "syncdir" ? c.n : last;
     }
     return last;
 }
@@ -304,19 +271,11 @@ std::vector<std::string> syncsFail(const std::vector<long>& counts, bool later)
 }
 
 // The number of folder syncs of a shim call log up to call n.
-long foldersSyncedUpTo(const std::string& log, long n)
+long foldersSyncedUpTo(const std::vector<ShimCall>& log, long n)
 {
-    std::istringstream in(log);
-    std::string line;
     long count = 0;
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        long at = 0;
-        std::string name;
-        fields >> at >> name;
-        if (at <= n && name == "syncdir") {
-            ++count;
-        }
+    for (const ShimCall& c : log) {
+        count += c.n <= n && c.call == "syncdir" ? 1 : 0;
     }
     return count;
 }
@@ -339,7 +298,7 @@ const Start& startOf(const Scenario& s)
         std::vector<std::string> settings = fault;
         settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch("/calls.txt"));
         logged.boot(settings);
-        const long at = firstCallAfterRecord(readWholeFile(logged.scratch("/calls.txt")), s.startCutAfterRecord);
+        const long at = firstCallAfterRecord(readCallLog(logged.scratch("/calls.txt")), s.startCutAfterRecord);
         EXPECT_GT(at, 0L) << readWholeFile(logged.scratch("/calls.txt"));
         Camera cut(start->tree.path());
         settings = fault;
@@ -358,9 +317,9 @@ const Start& startOf(const Scenario& s)
             failing.empty() ? fault : syncsFail(failing, false);
         settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch("/calls.txt"));
         logged.boot(settings);
-        const std::string log = readWholeFile(logged.scratch("/calls.txt"));
+        const std::vector<ShimCall> log = readCallLog(logged.scratch("/calls.txt"));
         const long at = find(log);
-        EXPECT_GT(at, 0L) << log;
+        EXPECT_GT(at, 0L) << readWholeFile(logged.scratch("/calls.txt"));
         if (failing.empty()) {
             start->firstCut = at + 1;
         }

@@ -37,18 +37,6 @@ const std::string kDir = "/mnt/mtd/code/config_file/";
 // do not hang on this time; a step that does not wait ends well within it.
 const std::chrono::milliseconds kBeside(200);
 
-std::map<int, int> pairs(const std::string& p_strText)
-{
-    std::map<int, int> values;
-    SensorParameterParser::parseSensorParameter(p_strText, values);
-    return values;
-}
-
-std::string text(const std::map<int, int>& p_values)
-{
-    return SensorParameterParser::createSensorParameterString(p_values);
-}
-
 // The hook points of a controller under test.
 class Hooks {
 public:
@@ -92,7 +80,7 @@ public:
     {
         std::string values;
         this->m_pSensorLastValueCache->getAllSensorValues(values);
-        return pairs(values);
+        return parameterValues(values);
     }
 
     int setParameterToSensor(int p_nId, int p_nValue) override
@@ -204,7 +192,7 @@ struct Module {
     }
     std::map<int, int> file(int p_nScheme)
     {
-        return pairs(rig.bed.read(kDir + "sensor" + std::to_string(p_nScheme) + ".cfg"));
+        return parameterValues(rig.bed.read(kDir + "sensor" + std::to_string(p_nScheme) + ".cfg"));
     }
 
     // Every value the scheme's file holds is the cache's.
@@ -295,7 +283,7 @@ TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
     const int factoryHeld = module.holds();
     ASSERT_NE(factory, kind.other) << name;
     const std::function<int(int)> set = [&controller, asText](int p_nValue) {
-        return asText ? (controller.setParameters(text({{2, p_nValue}})) == 0 ? 1 : 0)
+        return asText ? (controller.setParameters(parameterText({{2, p_nValue}})) == 0 ? 1 : 0)
                       : controller.setParameter(2, p_nValue);
     };
     testing::internal::CaptureStdout();
@@ -317,7 +305,7 @@ TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackAHostSetMadeBesideIt)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(read, 1) << name;
     EXPECT_EQ(setInside, 1) << name;
-    EXPECT_EQ(pairs(values).at(1), reported) << name;
+    EXPECT_EQ(parameterValues(values).at(1), reported) << name;
     EXPECT_EQ(afterOne.at(1), reported) << name;
     EXPECT_EQ(afterOne.at(2), kind.other) << name;
     EXPECT_EQ(failedSets, 0) << name;
@@ -340,7 +328,7 @@ struct SchemeOne {
         one = module.file(1);
         one[1] = zero.at(1) == 60 ? 70 : 60;
         one[2] = module.kind.other;
-        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(one));
+        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(one));
         if (byReset) {
             ISensorController& controller = *module.controller;
             prepared = controller.switchScheme(1) == 1 && controller.flush() == 0 &&
@@ -408,7 +396,7 @@ TEST_P(ParameterAccessBesideSwitches, AReadOutNeverPutsBackWhatASwitchOrAResetCh
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(hooked, 1) << name;
     EXPECT_EQ(read, 1) << name;
-    EXPECT_EQ(pairs(readValues).at(2), kind.other) << name;
+    EXPECT_EQ(parameterValues(readValues).at(2), kind.other) << name;
     EXPECT_EQ(afterOne.at(2), kind.other) << name;
     EXPECT_EQ(failedSteps, 0) << name;
     EXPECT_GT(reads, 0) << name;

@@ -22,18 +22,6 @@ namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
 
-std::map<int, int> pairs(const std::string& p_strText)
-{
-    std::map<int, int> values;
-    SensorParameterParser::parseSensorParameter(p_strText, values);
-    return values;
-}
-
-std::string text(const std::map<int, int>& p_values)
-{
-    return SensorParameterParser::createSensorParameterString(p_values);
-}
-
 // One module controller, made by the factory and brought up through the
 // core's init against its emulator, its threads stopped, scheme 0 applied.
 struct RealModule {
@@ -130,18 +118,19 @@ TEST(PartlyAppliedSchemes, TheHostsChangeAfterAPartialSwitchIsSavedOnEveryModule
         ISensorController& controller = *module.controller;
         ASSERT_EQ(module.initResult, 1) << name;
         ASSERT_EQ(module.firstSwitch, 1) << name;
-        const std::map<int, int> schemeZero = pairs(module.rig.bed.read(kDir + "sensor0.cfg"));
-        std::map<int, int> schemeOne = pairs(module.rig.bed.read(kDir + "sensor1.cfg"));
+        const std::map<int, int> schemeZero = parameterValues(module.rig.bed.read(kDir + "sensor0.cfg"));
+        std::map<int, int> schemeOne = parameterValues(module.rig.bed.read(kDir + "sensor1.cfg"));
         ASSERT_EQ(schemeOne.count(1), 1u) << name;
         schemeOne[1] = schemeOne[1] == 60 ? 70 : 60;
-        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+        module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(schemeOne));
         module.emulator.injectFault(ModuleEmulator::Silent, -1);
         testing::internal::CaptureStdout();
         const int partial = controller.switchScheme(1);
         module.emulator.clearFaults();
         const int before = controller.flush();
-        const int set = asText ? controller.setParameters(text({{1, schemeZero.at(1)}, {kind.hostId, kind.hostValue}}))
-                               : controller.setParameter(kind.hostId, kind.hostValue);
+        const int set =
+            asText ? controller.setParameters(parameterText({{1, schemeZero.at(1)}, {kind.hostId, kind.hostValue}}))
+                   : controller.setParameter(kind.hostId, kind.hostValue);
         const int flushed = controller.flush();
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(partial, 0) << name;
@@ -151,7 +140,7 @@ TEST(PartlyAppliedSchemes, TheHostsChangeAfterAPartialSwitchIsSavedOnEveryModule
         EXPECT_EQ(flushed, 0) << name;
         std::map<int, int> saved = schemeOne;
         saved[kind.hostId] = kind.hostValue;
-        EXPECT_EQ(pairs(module.rig.bed.read(kDir + "sensor1.cfg")), saved) << name;
+        EXPECT_EQ(parameterValues(module.rig.bed.read(kDir + "sensor1.cfg")), saved) << name;
     }
 }
 
@@ -212,11 +201,11 @@ TEST(PartlyAppliedSchemes, AHostSetWhileASwitchRunsIsSavedAsTheHosts)
     const int init = controller.init(1, module, VideoResolution());
     controller.stopControllerThreads();
     const int first = controller.switchScheme(0);
-    std::map<int, int> schemeOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    std::map<int, int> schemeOne = parameterValues(rig.bed.read(kDir + "sensor1.cfg"));
     schemeOne[1] = 60;
     schemeOne[2] = 41;
     schemeOne[3] = 23;
-    rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(schemeOne));
     controller.arm(&emulator, 2, 3, 50);
     const int partial = controller.switchScheme(1);
     emulator.clearFaults();
@@ -235,7 +224,7 @@ TEST(PartlyAppliedSchemes, AHostSetWhileASwitchRunsIsSavedAsTheHosts)
     EXPECT_EQ(flushed, 0);
     std::map<int, int> saved = schemeOne;
     saved[3] = 50;
-    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor1.cfg")), saved);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")), saved);
     EXPECT_FALSE(controller.resetting());
 }
 
@@ -256,17 +245,17 @@ TEST(PartlyAppliedSchemes, AHostSetDuringAnEarlierSwitchDoesNotCountForTheNext)
     const int init = controller.init(1, module, VideoResolution());
     controller.stopControllerThreads();
     const int first = controller.switchScheme(0);
-    const std::map<int, int> schemeZero = pairs(rig.bed.read(kDir + "sensor0.cfg"));
-    std::map<int, int> schemeOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    const std::map<int, int> schemeZero = parameterValues(rig.bed.read(kDir + "sensor0.cfg"));
+    std::map<int, int> schemeOne = parameterValues(rig.bed.read(kDir + "sensor1.cfg"));
     schemeOne[1] = 60;
     schemeOne[2] = 41;
     schemeOne[3] = 23;
-    rig.bed.dir().writeFile(kDir + "sensor1.cfg", text(schemeOne));
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(schemeOne));
     controller.arm(&emulator, 2, 3, 50);
     const int partlyOne = controller.switchScheme(1);
     emulator.clearFaults();
     const int flushedOne = controller.flush();
-    const std::map<int, int> savedOne = pairs(rig.bed.read(kDir + "sensor1.cfg"));
+    const std::map<int, int> savedOne = parameterValues(rig.bed.read(kDir + "sensor1.cfg"));
     // Back to scheme 0: its id 1 differs from what the first switch applied.
     emulator.injectFault(ModuleEmulator::Silent, -1);
     const int partlyZero = controller.switchScheme(0);
@@ -284,8 +273,8 @@ TEST(PartlyAppliedSchemes, AHostSetDuringAnEarlierSwitchDoesNotCountForTheNext)
     EXPECT_EQ(savedOne, saved);
     EXPECT_EQ(partlyZero, 0);
     EXPECT_EQ(flushedZero, 508);
-    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor0.cfg")), schemeZero);
-    EXPECT_EQ(pairs(rig.bed.read(kDir + "sensor1.cfg")), saved);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor0.cfg")), schemeZero);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")), saved);
     EXPECT_TRUE(controller.resetting());  // the automatic switch waits
 }
 

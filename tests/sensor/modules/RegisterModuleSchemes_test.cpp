@@ -30,18 +30,11 @@ const std::string kDir = "/mnt/mtd/code/config_file/";
 const std::string kFactory = kDir + "sensor_Factory.cfg";
 const std::string kSchemeZero = kDir + "sensor0.cfg";
 
-std::map<int, int> pairs(const std::string& p_strText)
-{
-    std::map<int, int> values;
-    SensorParameterParser::parseSensorParameter(p_strText, values);
-    return values;
-}
-
 // The parameters of a file's text, without the file versions the core
 // keeps beside them.
 std::map<int, int> parameters(const std::string& p_strText)
 {
-    std::map<int, int> values = pairs(p_strText);
+    std::map<int, int> values = parameterValues(p_strText);
     values.erase(SensorConfigFile::kVersionId);
     values.erase(SensorConfigFile::kVersion2Id);
     return values;
@@ -139,10 +132,10 @@ TEST(RegisterModuleSchemes, ITNsFactoryFileHoldsADayNightModeTheModuleTakes)
         controller.stopSwitchThread();
         testing::internal::GetCapturedStdout();
         ASSERT_EQ(init, 1) << infrared;
-        const std::map<int, int> factory = pairs(rig.bed.read(kFactory));
+        const std::map<int, int> factory = parameterValues(rig.bed.read(kFactory));
         ASSERT_EQ(factory.count(10), 1u) << infrared;
         EXPECT_EQ(factory.at(10), mode) << infrared;
-        EXPECT_EQ(pairs(rig.bed.read(kSchemeZero)).at(10), mode) << infrared;
+        EXPECT_EQ(parameterValues(rig.bed.read(kSchemeZero)).at(10), mode) << infrared;
         EXPECT_EQ(switched, 1) << infrared;
         Frames wanted = before;
         if (mode == 1) {
@@ -314,7 +307,7 @@ TEST_P(EachFamily, RunsItsSchemesFromTheModulesStart)
 
         std::string text;
         EXPECT_EQ(controller->getAllParameters(text), 1);
-        EXPECT_EQ(pairs(text)[family.hostId], family.hostValue);
+        EXPECT_EQ(parameterValues(text)[family.hostId], family.hostValue);
         EXPECT_EQ(module.schemeZero(), saved);
 
         EXPECT_EQ(controller->setParameter(family.hostId, family.otherValue), 1);

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "platform/sensorhost/SerialUARTController.h"
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorLog.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "technic/FirmwarePath.h"
 #include "tests/sensor/support/PtyPeer.h"
 #include "tests/sensor/support/SensorTestBed.h"
@@ -71,6 +73,19 @@ public:
     }
     ~WithLogs() noexcept(false) override {}
 };
+
+// The pairs of a parameter text ("(id,value)..."), and the text of pairs.
+inline std::map<int, int> parameterValues(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return values;
+}
+
+inline std::string parameterText(const std::map<int, int>& p_values)
+{
+    return SensorParameterParser::createSensorParameterString(p_values);
+}
 
 inline std::string frameBytes(std::initializer_list<int> p_values)
 {
