@@ -171,17 +171,7 @@ struct Module {
           hooks(*dynamic_cast<Hooks*>(controller.get()))
     {
         rig.attach(*controller);
-        ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
-        module.setModuleId(kind.moduleId);
-        testing::internal::CaptureStdout();
-        initResult = controller->init(1, module, VideoResolution());
-        controller->stopControllerThreads();
-        if (CMD7200SenseController* ascii = dynamic_cast<CMD7200SenseController*>(controller.get())) {
-            ascii->stopGetDNThread();
-        }
-        controller->setParamMode(0);
-        firstSwitch = controller->switchScheme(0);
-        testing::internal::GetCapturedStdout();
+        std::tie(initResult, firstSwitch) = bringUpOnSchemeZero(rig, *controller, emulator.slaveName(), kind.moduleId);
     }
 
     int holds()

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <tuple>
 
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/modules/CMD7200SenseController.h"
@@ -43,18 +44,7 @@ struct RealModule {
     {
         controller = SenseControllerFactory::create(kind.moduleId);
         rig.attach(*controller);
-        ModuleConfigure module =
-            rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
-        module.setModuleId(kind.moduleId);
-        testing::internal::CaptureStdout();
-        initResult = controller->init(1, module, VideoResolution());
-        controller->stopControllerThreads();
-        if (CMD7200SenseController* ascii = dynamic_cast<CMD7200SenseController*>(controller.operator->())) {
-            ascii->stopGetDNThread();
-        }
-        controller->setParamMode(0);
-        firstSwitch = controller->switchScheme(0);
-        testing::internal::GetCapturedStdout();
+        std::tie(initResult, firstSwitch) = bringUpOnSchemeZero(rig, *controller, emulator.slaveName(), kind.moduleId);
     }
 
     int holds()

@@ -1,11 +1,14 @@
 #ifndef TESTS_SENSOR_MODULES_SERIALMODULERIG_H
 #define TESTS_SENSOR_MODULES_SERIALMODULERIG_H
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "sensor/host/ModuleConfigure.h"
@@ -13,6 +16,7 @@
 #include "sensor/core/ISensorController.h"
 #include "sensor/core/SensorLog.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "sensor/modules/CMD7200SenseController.h"
 #include "technic/FirmwarePath.h"
 #include "tests/sensor/support/PtyPeer.h"
 #include "tests/sensor/support/SensorTestBed.h"
@@ -73,6 +77,27 @@ public:
     }
     ~WithLogs() noexcept(false) override {}
 };
+
+// Brings a controller attached to the rig up through the core's init on the
+// module behind p_strSlave (RS485 at 9600 baud), stops its threads (the test
+// drives it alone), sets the manual scheme mode and switches to scheme 0.
+// The results of init and of the switch.
+inline std::pair<int, int> bringUpOnSchemeZero(SerialModuleRig& p_rig, ISensorController& p_controller,
+                                               const std::string& p_strSlave, int p_nModuleId)
+{
+    ModuleConfigure module = p_rig.module("RS485=" + p_strSlave + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(p_nModuleId);
+    testing::internal::CaptureStdout();
+    const int init = p_controller.init(1, module, VideoResolution());
+    p_controller.stopControllerThreads();
+    if (CMD7200SenseController* ascii = dynamic_cast<CMD7200SenseController*>(&p_controller)) {
+        ascii->stopGetDNThread();
+    }
+    p_controller.setParamMode(0);
+    const int switched = p_controller.switchScheme(0);
+    testing::internal::GetCapturedStdout();
+    return {init, switched};
+}
 
 // The pairs of a parameter text ("(id,value)..."), and the text of pairs.
 inline std::map<int, int> parameterValues(const std::string& p_strText)
