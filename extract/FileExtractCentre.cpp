@@ -15,7 +15,9 @@
 #include "technic/SqliteDBMS.h"
 #include "technic/SystemCommand.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <memory>
 #include <set>
@@ -31,11 +33,6 @@ const int CLEANUP_TIMEOUT_SECONDS = 30;
 const char* const BACKUP_SUFFIX = ".bak";
 const int DATABASE_MODE = 2;
 const char* const COMMIT_RECORD_NAME = "confextract.commit";
-
-bool exists(const std::string& devicePath)
-{
-    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
-}
 
 // Deletes the file at a device path when it is a regular file; false when
 // it is something else or cannot be removed.
@@ -124,7 +121,15 @@ bool FileExtractCentre::createConfigFileDirs()
         }
         const std::string directory = slash == 0 ? std::string("/") : filePath.substr(0, slash);
         const std::string mapped = firmwarePath(directory);
-        if (!DiskManager::isDirExist(mapped.c_str()) && !DiskManager::createDir(mapped.c_str())) {
+        // A lookup that fails for another reason than ENOENT says nothing of
+        // the folder: it is looked at once more, and then counts as a folder
+        // that cannot be made.
+        DiskManager::PathState folder = DiskManager::lookup(mapped.c_str());
+        if (folder == DiskManager::PathState::Unknown) {
+            folder = DiskManager::lookup(mapped.c_str());
+        }
+        if (folder == DiskManager::PathState::Unknown ||
+            (folder == DiskManager::PathState::Absent && !DiskManager::createDir(mapped.c_str()))) {
             printf("create new dir failed :%s \n", filePath.c_str());
             return false;
         }
@@ -256,11 +261,13 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         return;
     }
     // An old file whose item was passed already is gone for this run.
-    const bool present = mode == DATABASE_MODE ? exists(path) : IConfiguerHandler::isOldFilePresent(path);
-    if (!present) {
+    const DiskManager::PathState state = mode == DATABASE_MODE ? DiskManager::lookup(firmwarePath(path).c_str())
+                                                               : IConfiguerHandler::oldFileState(path);
+    if (state == DiskManager::PathState::Absent) {
         printf("handle %s no exist \n", path.c_str());
         return;
     }
+    const int lookupError = errno;
 
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
     if (mode == DATABASE_MODE) {
@@ -268,7 +275,11 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     int nRet = -1;
     std::unique_ptr<IConfiguerHandler> handler;
-    if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
+    if (state == DiskManager::PathState::Unknown) {
+        // It may be there: its data counts as unread, never as absent. The
+        // item fails, as when its handler could not read it.
+        printf("handle %s cannot be looked up (%s) \n", path.c_str(), std::strerror(lookupError));
+    } else if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
         // A named pipe, a socket or a device in place of an old item is never
         // opened: a read could wait for ever (a pipe without a writer). The
         // item fails, and the end leaves the entry where it is.
@@ -333,8 +344,11 @@ bool FileExtractCentre::planEnd(bool allSaved)
     // The database the table items used, when one of them read it; a mode
     // entry that no item read is never touched.
     std::string database;
+    // A database whose lookup fails is planned as one that is there: its
+    // steps fail and stay to be done, rather than leave it to be migrated
+    // again.
     if (!m_bDatabaseRead || !getConfigFilePath(DATABASE_MODE, std::string(), database) ||
-        !MigrationEnd::isPresent(database)) {
+        MigrationEnd::lookup(database) == DiskManager::PathState::Absent) {
         database.clear();
     }
 
@@ -470,7 +484,8 @@ void FileExtractCentre::deleteConfigFile(const std::string& path)
 {
     const std::string backup = path + BACKUP_SUFFIX;
     for (const std::string* target : {&path, &backup}) {
-        if (exists(*target) && !removeRegularFile(*target)) {
+        if (DiskManager::lookup(firmwarePath(*target).c_str()) != DiskManager::PathState::Absent &&
+            !removeRegularFile(*target)) {
             printf("delete file  %s failed\n", target->c_str());
         }
     }
