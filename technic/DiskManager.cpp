@@ -9,6 +9,19 @@
 
 #include "technic/StringParser.h"
 
+DiskManager::PathState DiskManager::lookup(const char* path)
+{
+    if (path == nullptr) {
+        errno = EINVAL;
+        return PathState::Unknown;
+    }
+    struct stat info;
+    if (::lstat(path, &info) == 0) {
+        return PathState::Present;
+    }
+    return errno == ENOENT ? PathState::Absent : PathState::Unknown;
+}
+
 bool DiskManager::isFileExist(const char* path)
 {
     return path != nullptr && ::access(path, F_OK) == 0;

@@ -6,6 +6,15 @@
 // File-system operations without state. Paths are used as given.
 class DiskManager {
 public:
+    // What a lookup of a path finds. Only ENOENT is absence: a lookup that
+    // fails for any other reason (an I/O error, a refused search, a name
+    // that is not a folder, no memory) tells nothing of what is on the
+    // flash, and nothing may be made, copied or removed on it.
+    enum class PathState { Present, Absent, Unknown };
+    // The entry at path, links not followed (a dangling link is there).
+    // Unknown keeps errno as the lookup set it; a null path is Unknown with
+    // errno EINVAL.
+    static PathState lookup(const char* path);
     // True when access(path, F_OK) succeeds (any kind of entry counts).
     static bool isFileExist(const char* path);
     static bool isDirExist(const char* path);
