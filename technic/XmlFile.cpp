@@ -49,22 +49,16 @@ XmlFile::ReadState XmlFile::readWholeFile(const std::string& path, std::string& 
     }
     const unsigned int size = static_cast<unsigned int>(length);
     std::unique_ptr<char[]> buffer(DVNEW char[size]);
-    // A read may return fewer bytes than asked without being at the end:
-    // it is read on until the size is reached, an error or the end.
-    unsigned int done = 0;
-    while (done < size) {
-        const int count = file.read(buffer.get() + done, size - done);
-        if (count < 0) {
-            if (errno == 0) {
-                errno = EIO;
-            }
-            return ReadState::Unreadable;
+    // DVFile::read reads on after a read that brings fewer bytes than asked:
+    // fewer than the size means an error or the end came first.
+    const int count = file.read(buffer.get(), size);
+    if (count < 0) {
+        if (errno == 0) {
+            errno = EIO;
         }
-        if (count == 0) {
-            break;
-        }
-        done += static_cast<unsigned int>(count);
+        return ReadState::Unreadable;
     }
+    const unsigned int done = static_cast<unsigned int>(count);
     if (done != size) {
         // The file ended before the size it had at the open: what it holds
         // now was not read whole.
