@@ -280,6 +280,140 @@ TEST_F(DVDomainXmlFileManagerTest, OnlyWhatTheDiskLacksIsWritten)
     EXPECT_FALSE(m_dir.exists("/cfg/changed.xml"));
 }
 
+// A file that was read but is no document keeps its bytes under a free name
+// beside it before its first save replaces it: "<name>.kept", the next free
+// "<name>.kept.<n>" when another file has that name, and the same name again
+// when an earlier boot, cut off after the keep-aside, gave it already.
+TEST_F(DVDomainXmlFileManagerTest, DamagedFileKeepsItsBytesUnderAFreeName)
+{
+    struct Case {
+        const char* label;
+        const char* damaged;
+        // What is beside the file before the load: "other" another file at
+        // ".kept", "same" a second name of the file there, "" nothing.
+        std::string beside;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"not well-formed, nothing beside", "<Root><A value=\"1\" /></Ro", "", ".kept"},
+        {"no element, nothing beside", "<?xml version=\"1.0\"?>\n<!-- cut -->", "", ".kept"},
+        {"cut short, another file at .kept", "<Root>\n\t<A value=\"", "other", ".kept.1"},
+        {"cut short, kept by an earlier boot", "<Root>\n\t<A", "same", ".kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/d.xml";
+        m_dir.writeFile(path, c.damaged);
+        if (c.beside == "other") {
+            m_dir.writeFile(path + ".kept", "other");
+        } else if (c.beside == "same") {
+            ASSERT_EQ(::link(m_dir.under(path).c_str(), m_dir.under(path + ".kept").c_str()), 0);
+        }
+        SafePointer<DVDomainXmlFileManager> file = loaded(path);
+        EXPECT_TRUE(file->needsSave());
+        ::testing::internal::CaptureStdout();
+        const bool saved = file->saveFile();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(saved) << out;
+        EXPECT_EQ(out, "DVDomainXmlFileManager::saveFile " + path + " is no document, kept as " + path + c.keptAs +
+                           " \n");
+        EXPECT_EQ(m_dir.readFile(path), "<RootNode />\n");
+        EXPECT_EQ(m_dir.readFile(path + c.keptAs), c.damaged);
+        EXPECT_EQ(m_dir.exists(path + ".kept.1"), std::string(c.keptAs) == ".kept.1");
+        if (c.beside == "other") {
+            EXPECT_EQ(m_dir.readFile(path + ".kept"), "other");
+        }
+        // Kept once: later saves only write the document.
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(file->saveFile());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    }
+
+    // An empty file has nothing to keep.
+    m_dir.writeFile("/cfg/empty.xml", "");
+    SafePointer<DVDomainXmlFileManager> empty = loaded("/cfg/empty.xml");
+    EXPECT_TRUE(empty->saveFile());
+    EXPECT_EQ(m_dir.readFile("/cfg/empty.xml"), "<RootNode />\n");
+    EXPECT_FALSE(m_dir.exists("/cfg/empty.xml.kept"));
+}
+
+// The keep-aside of a damaged file meets a fault for a whole boot: links
+// that fail write nothing (the next boot tries again); a link that the file
+// system refuses renames the file to the free name instead; folder syncs
+// that fail after the link write nothing, and the next boot finds the name
+// made.
+TEST_F(DVDomainXmlFileManagerTest, DamagedFileWhoseKeepAsideFails)
+{
+    const std::string damaged = "<Root><A value=\"1\" /></Ro";
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        bool saved;
+        bool keptFirst;  // the bytes are at ".kept" after the first save
+    };
+    const Case cases[] = {
+        {"every link EIO",
+         {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=5"},
+         false,
+         false},
+        {"link refused (EPERM)", {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_ERRNO=1"}, true, true},
+        {"link refused, no room (ENOSPC)",
+         {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_ERRNO=28"},
+         true,
+         true},
+        {"every folder sync EIO",
+         {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=5"},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/d.xml";
+        m_dir.writeFile(path, damaged);
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, c.settings), c.saved ? 0 : 1);
+        EXPECT_EQ(m_dir.readFile(path), c.saved ? "<RootNode />\n" : damaged);
+        EXPECT_EQ(m_dir.exists(path + ".kept"), c.keptFirst);
+        if (c.keptFirst) {
+            EXPECT_EQ(m_dir.readFile(path + ".kept"), damaged);
+        }
+        // The next boot, without the fault.
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, {}), 0);
+        EXPECT_EQ(m_dir.readFile(path + ".kept"), damaged);
+        EXPECT_FALSE(m_dir.exists(path + ".kept.1"));
+        EXPECT_EQ(m_dir.readFile(path), "<RootNode />\n");
+    }
+}
+
+// A file that is there but cannot be read (its open or a read fails) is
+// never written: its bytes stay. Reads that come back short are read on.
+TEST_F(DVDomainXmlFileManagerTest, FileThatCannotBeReadIsNeverWritten)
+{
+    const std::string written = "<Config>\n\t<A value=\"1\" />\n</Config>\n";
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"open EIO", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=5"}, false},
+        {"open EACCES", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=13"}, false},
+        {"open EMFILE", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=24"}, false},
+        {"read EIO", {"FW_SHIM_READ_FAIL_CALLS=read", "FW_SHIM_READ_FAIL_ERRNO=5"}, false},
+        {"short reads", {"FW_SHIM_READ_FAIL_CALLS=read", "FW_SHIM_READ_SHORT=1"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/u.xml";
+        m_dir.writeFile(path, written);
+        std::vector<std::string> settings = c.settings;
+        settings.insert(settings.end(), {"FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_LATER=1",
+                                         "FW_SHIM_READ_FAIL_PATH=/u.xml"});
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, settings), c.saved ? 0 : 1);
+        EXPECT_EQ(m_dir.readFile(path), written);
+        EXPECT_FALSE(m_dir.exists(path + ".kept"));
+    }
+}
+
 TEST_F(DVDomainXmlFileManagerTest, LastHandleSavesTheFile)
 {
     {
