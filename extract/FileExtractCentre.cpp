@@ -267,7 +267,22 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         printf("handle %s no exist \n", path.c_str());
         return;
     }
-    const int lookupError = errno;
+    if (state == DiskManager::PathState::Unknown) {
+        const int error = errno;
+        if (mode != DATABASE_MODE) {
+            // It may be there: it is neither read nor ended by this run, and
+            // the next boot migrates it.
+            printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
+                   std::strerror(error));
+            return;
+        }
+        // The database may be there: the table counts as failed, so the
+        // end keeps the database rather than remove it with the table's rows.
+        printf("handle %s %s cannot be looked up (%s) \n", path.c_str(), name.c_str(), std::strerror(error));
+        m_bDatabaseRead = true;
+        m_failedTables.push_back(name + " cannot be looked up");
+        return;
+    }
 
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
     if (mode == DATABASE_MODE) {
@@ -275,11 +290,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     int nRet = -1;
     std::unique_ptr<IConfiguerHandler> handler;
-    if (state == DiskManager::PathState::Unknown) {
-        // It may be there: its data counts as unread, never as absent. The
-        // item fails, as when its handler could not read it.
-        printf("handle %s cannot be looked up (%s) \n", path.c_str(), std::strerror(lookupError));
-    } else if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
+    if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
         // A named pipe, a socket or a device in place of an old item is never
         // opened: a read could wait for ever (a pipe without a writer). The
         // item fails, and the end leaves the entry where it is.

@@ -19,6 +19,8 @@ namespace {
 const char* const BACKUP_SUFFIX = ".bak";
 const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
 const char* const COMMIT_RECORD_END = "end\n";
+// Names beside an item whose lookups fail before its keep-aside gives up.
+const unsigned int kUnknownNamesBeforeLeaving = 4;
 
 // Whether an entry is one that the removal of old items touches: a regular
 // file, or a symbolic link (as the link).
@@ -231,17 +233,26 @@ void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& 
         printf("FileExtractCentre::finish leave %s, neither a file nor a folder \n", path.c_str());
         return;
     }
-    for (unsigned int n = 0;; ++n) {
+    // A name whose lookup fails is not free; when the lookups keep failing,
+    // no name is taken and the item stays where it is.
+    unsigned int unknown = 0;
+    for (unsigned int n = 0; unknown < kUnknownNamesBeforeLeaving; ++n) {
         const std::string target = KeepAside::keptName(path, n);
         const std::string normalised = IConfiguerHandler::normalisedPath(target);
-        // A name whose lookup fails is not free.
-        if (m_taken.count(normalised) == 0 &&
-            (lookup(target) == DiskManager::PathState::Absent || isSameFile(path, target))) {
+        if (m_taken.count(normalised) != 0) {
+            continue;
+        }
+        const DiskManager::PathState state = lookup(target);
+        if (state == DiskManager::PathState::Absent || isSameFile(path, target)) {
             m_taken.insert(normalised);
             steps.push_back(Removal{'K', path, target, backup});
             return;
         }
+        if (state == DiskManager::PathState::Unknown) {
+            ++unknown;
+        }
     }
+    printf("FileExtractCentre::finish leave %s, no free name beside it can be looked up \n", path.c_str());
 }
 
 void MigrationEnd::carryOut()

@@ -264,4 +264,145 @@ TEST(UnreadableConfigurationTest, ResolutionTableThatCannotBeReadFailsTheCameraI
         << result.out;
 }
 
+// The count of the first call of the read record (FW_SHIM_READ_LOG_FILE:
+// "<n> <kind> <path>") that is of `kind` on a path ending with `suffix`,
+// after the call `after`; 0 when none is.
+long findRead(const std::string& log, const std::string& kind, const std::string& suffix, long after = 0)
+{
+    for (const ShimCall& call : parseCallLog(log)) {
+        if (call.n > after && call.call == kind && call.paths.size() >= suffix.size() &&
+            call.paths.compare(call.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return call.n;
+        }
+    }
+    return 0;
+}
+
+// The read-kind calls of one boot of the sample on paths holding `path`.
+std::string readRecordOfABoot(const std::string& kinds, const std::string& path)
+{
+    Camera camera(pristineSampleTree());
+    TempDir scratch;
+    const std::string log = scratch.under("/reads.txt");
+    camera.boot({"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_PATH=" + path,
+                 "FW_SHIM_READ_LOG_FILE=" + log});
+    return readWholeFile(log);
+}
+
+// A lookup that fails for another reason than ENOENT is never taken for a
+// missing file: a table whose database cannot be looked up keeps the
+// database; an old file that cannot be looked up is left for the next boot;
+// a removal whose lookup fails is done or stays recorded, never dropped as
+// done; an old file that cannot be read and whose lookup fails is never
+// written over by its reader.
+TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
+{
+    const std::string database = "/mnt/mtd/code/data/config.db";
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const std::string webReads = readRecordOfABoot("lookup", "WebConfigure.xml");
+    // The end's first look at the item comes after its plan looked at its backup.
+    const long webEnd = findRead(webReads, "lookup", "/WebConfigure.xml", findRead(webReads, "lookup", ".xml.bak"));
+    ASSERT_GT(webEnd, 0) << webReads;
+    const long timeZoneRead = findRead(readRecordOfABoot("readopen,lookup", "TimeZoneSettingConfig.xml"), "readopen",
+                                       "/TimeZoneSettingConfig.xml");
+    ASSERT_GT(timeZoneRead, 0);
+    const auto at = [](const std::string& kinds, const std::string& path, long n, bool later) {
+        std::vector<std::string> settings = {"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_PATH=" + path,
+                                             "FW_SHIM_READ_FAIL_AT=" + std::to_string(n)};
+        if (later) {
+            settings.push_back("FW_SHIM_READ_FAIL_LATER=1");
+        }
+        return settings;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        std::string line;     // printed by the first boot
+        std::string source;   // whose bytes must still be on the flash after it
+        bool migratedAgain;   // the second boot migrates the source
+    };
+    const Case cases[] = {
+        {"the database's lookup before its first table", at("lookup", "config.db", 1, false),
+         "handle " + database + " alarm_in_device cannot be looked up (Input/output error) \n", database, false},
+        {"an old file's lookup before its item", at("lookup", "WebConfigure.xml", 1, false),
+         "handle " + web + " cannot be looked up (Input/output error), left for the next boot \n", web, true},
+        {"the lookup of a removal at the end", at("lookup", "WebConfigure.xml", webEnd, false),
+         "handle " + web + " WebConfigure.xml nRet:0 \n", "", false},
+        {"every lookup from the removal at the end on", at("lookup", "WebConfigure.xml", webEnd, true),
+         "delete file  " + web + " failed\n", "", false},
+        {"an old file that cannot be read and whose lookups fail",
+         at("readopen,lookup", "TimeZoneSettingConfig.xml", timeZoneRead, true),
+         "FileExtractCentre::finish leave " + timeZone + ", no free name beside it can be looked up \n", timeZone,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(pristineSampleTree());
+        const std::string bytes = c.source.empty() ? std::string() : camera.root().readFile(c.source);
+        const RunResult first = camera.boot(c.settings);
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find(c.line), std::string::npos) << first.out;
+        if (!c.source.empty()) {
+            bool found = false;
+            for (const auto& entry : camera.tree()) {
+                found = found || (entry.first.find("/domain/") == std::string::npos && entry.second == bytes);
+            }
+            EXPECT_TRUE(found) << "the bytes of " << c.source << " are gone\n" << first.out;
+        }
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_EQ(second.out.find(" nRet:") != std::string::npos, c.migratedAgain) << second.out;
+        EXPECT_FALSE(camera.root().exists(web)) << second.out;
+        EXPECT_FALSE(camera.root().exists(std::string(kDomainDir) + "/confextract.commit"));
+        const RunResult third = camera.boot();
+        EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+    }
+}
+
+// A commit record that cannot be read keeps the boot from migrating or
+// removing anything; one whose lookup fails is still read and completed,
+// never taken for no record (which would migrate the old items again over
+// what the camera changed since).
+TEST(UnreadableConfigurationTest, CommitRecordThatCannotBeReadOrLookedUp)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string record = std::string(kDomainDir) + "/confextract.commit";
+    struct Case {
+        const char* label;
+        std::string kinds;
+        bool completed;
+    };
+    const Case cases[] = {
+        {"its open fails (EIO)", "readopen", false},
+        {"its read fails (EIO)", "read", false},
+        {"its lookups fail (EIO)", "lookup", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(migratedTree());
+        EXPECT_GE(changeEveryNode(camera.root()), 50);
+        camera.root().writeFile(web, readWholeFile(pristineSampleTree() + web));
+        camera.root().writeFile(record, "confextract commit\nF " + std::to_string(web.size()) + " " + web + "\nend\n");
+        const std::map<std::string, std::string> before = camera.tree();
+        const RunResult first = camera.boot({"FW_SHIM_READ_FAIL_CALLS=" + c.kinds, "FW_SHIM_READ_FAIL_AT=1",
+                                             "FW_SHIM_READ_FAIL_LATER=1", "FW_SHIM_READ_FAIL_PATH=confextract.commit"});
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_EQ(first.out.find(" nRet:"), std::string::npos) << first.out;
+        std::map<std::string, std::string> expected = before;
+        if (c.completed) {
+            expected.erase(web);
+            expected.erase(record);
+        } else {
+            EXPECT_NE(first.out.find("commit record " + record + " unreadable"), std::string::npos) << first.out;
+        }
+        EXPECT_EQ(camera.tree(), expected) << first.out;
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+        expected.erase(web);
+        expected.erase(record);
+        EXPECT_EQ(camera.tree(), expected) << second.out;
+    }
+}
+
 }  // namespace
