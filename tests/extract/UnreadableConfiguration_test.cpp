@@ -363,7 +363,8 @@ TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
 // A commit record that cannot be read keeps the boot from migrating or
 // removing anything; one whose lookup fails is still read and completed,
 // never taken for no record (which would migrate the old items again over
-// what the camera changed since).
+// what the camera changed since). A boot that completes a record writes
+// nothing over a new file it cannot read.
 TEST(UnreadableConfigurationTest, CommitRecordThatCannotBeReadOrLookedUp)
 {
     const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
@@ -371,12 +372,15 @@ TEST(UnreadableConfigurationTest, CommitRecordThatCannotBeReadOrLookedUp)
     struct Case {
         const char* label;
         std::string kinds;
+        std::string path;  // of the failing calls
         bool completed;
     };
     const Case cases[] = {
-        {"its open fails (EIO)", "readopen", false},
-        {"its read fails (EIO)", "read", false},
-        {"its lookups fail (EIO)", "lookup", true},
+        {"its open fails (EIO)", "readopen", "confextract.commit", false},
+        {"its read fails (EIO)", "read", "confextract.commit", false},
+        {"its lookups fail (EIO)", "lookup", "confextract.commit", true},
+        // The record is completed; the new file is not written over.
+        {"a new file's open fails (EIO)", "readopen", "domain/NetworkConfig.xml", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -386,7 +390,7 @@ TEST(UnreadableConfigurationTest, CommitRecordThatCannotBeReadOrLookedUp)
         camera.root().writeFile(record, "confextract commit\nF " + std::to_string(web.size()) + " " + web + "\nend\n");
         const std::map<std::string, std::string> before = camera.tree();
         const RunResult first = camera.boot({"FW_SHIM_READ_FAIL_CALLS=" + c.kinds, "FW_SHIM_READ_FAIL_AT=1",
-                                             "FW_SHIM_READ_FAIL_LATER=1", "FW_SHIM_READ_FAIL_PATH=confextract.commit"});
+                                             "FW_SHIM_READ_FAIL_LATER=1", "FW_SHIM_READ_FAIL_PATH=" + c.path});
         EXPECT_EQ(first.exitStatus, 0);
         EXPECT_EQ(first.out.find(" nRet:"), std::string::npos) << first.out;
         std::map<std::string, std::string> expected = before;
