@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "sensor/modules/CMD7300SenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+// A host's change to scheme 0 of a CMD7300 block on its emulator, then a
+// host switch to scheme 1 or a flush whose save of the factory file or of
+// the scheme's file fails at one call (a write, a file sync, the folder
+// sync, the rename), made by the file-call shim in a run of this program
+// as a child: what is reported switched or saved is in its file, what is
+// not stays in the cache, and a later flush without the fault saves it.
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+const char* const kChildSetting = "FW_SCHEME_SAVE_RESULTS";
+const char* const kStepSetting = "FW_SCHEME_SAVE_STEP";
+const char* const kMark = "/scheme-save-mark";
+// The value of id 2 the host sets, and what the module's register 0x42
+// holds then.
+const int kHostValue = 100;
+const int kHostHeld = 14;
+
+// The calls that the shim's kind fails, by their names in its log.
+std::vector<std::string> callsOfKind(const std::string& p_strKind)
+{
+    if (p_strKind == "fsync") {
+        return {"fsync", "syncdir"};
+    }
+    if (p_strKind == "rename") {
+        return {"rename", "link"};
+    }
+    return {p_strKind};
+}
+
+struct LogCall {
+    std::string call;
+    std::string path;
+    std::string second;
+};
+
+std::vector<LogCall> readLog(const std::string& p_strFile)
+{
+    std::vector<LogCall> calls;
+    std::istringstream lines(readWholeFile(p_strFile));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        long n = 0;
+        LogCall call;
+        words >> n >> call.call >> call.path >> call.second;
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// The count, among the calls of p_strKind on the parameter folder, of the
+// first one after the mark that saves p_strFile (for a folder sync: the
+// first after that file's rename); 0 when there is none.
+long failingCall(const std::vector<LogCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
+{
+    const std::vector<std::string> kinds = callsOfKind(p_strKind);
+    long counted = 0;
+    bool marked = false;
+    bool renamed = false;
+    for (const LogCall& call : p_calls) {
+        marked = marked || call.path.find(kMark) != std::string::npos;
+        const bool ofKind = std::find(kinds.begin(), kinds.end(), call.call) != kinds.end();
+        const bool onFolder = (call.path + " " + call.second).find("config_file") != std::string::npos;
+        if (ofKind && onFolder) {
+            ++counted;
+        }
+        if (!marked) {
+            continue;
+        }
+        const bool ofFile = (call.path + " " + call.second).find(p_strFile) != std::string::npos;
+        if (call.call == "rename" && ofFile) {
+            renamed = true;
+        }
+        if (ofKind && onFolder && (p_strKind == "syncdir" ? renamed && call.call == "syncdir" : ofFile)) {
+            return counted;
+        }
+    }
+    return 0;
+}
+
+// The results of a child's run, "name value" a line.
+std::map<std::string, int> readResults(const std::string& p_strFile)
+{
+    std::map<std::string, int> results;
+    std::istringstream lines(readWholeFile(p_strFile));
+    std::string name;
+    int value = 0;
+    while (lines >> name >> value) {
+        results[name] = value;
+    }
+    return results;
+}
+
+// The run of the child, in the temporary folder that its setting names
+// (the shim's root); its results go to the file of that setting.
+int childRun(const std::string& p_strStep)
+{
+    // The copies of the scheme files run in programs of their own: only this
+    // program's file calls count.
+    unsetenv("LD_PRELOAD");
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    testing::internal::CaptureStdout();
+    std::map<std::string, int> results;
+    results["init"] = up.first;
+    results["first"] = up.second;
+    results["factory"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    results["set"] = controller.setParameter(2, kHostValue);
+    // A counted call that marks the start of the step in the shim's log.
+    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (mark >= 0) {
+        ::close(mark);
+    }
+    results["step"] = p_strStep == "switch" ? controller.setParamScheme(1) : controller.flush();
+    int scheme = -5;
+    controller.getParamScheme(scheme);
+    results["scheme"] = scheme;
+    int cached = -1;
+    controller.getParameter(2, cached);
+    results["cached"] = cached;
+    results["file0"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    results["later"] = controller.flush();
+    results["file0Later"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    // Once saved, the switch goes on.
+    results["switchLater"] = controller.setParamScheme(1);
+    results["file0End"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    int held = -1;
+    emulator.withLink([&held](EmulatedLink& p_link) { held = static_cast<ViscaEmulatedLink&>(p_link).value(0x42); });
+    results["held"] = held;
+    testing::internal::GetCapturedStdout();
+    std::ofstream out(std::getenv(kChildSetting));
+    for (const std::pair<const std::string, int>& result : results) {
+        out << result.first << " " << result.second << "\n";
+    }
+    return out.good() ? 0 : 1;
+}
+
+// Run in a child only (the parent names its results file).
+TEST(SchemeSaveFaultsChild, DISABLED_Run)
+{
+    const char* results = std::getenv(kChildSetting);
+    const char* step = std::getenv(kStepSetting);
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(childRun(step), 0);
+}
+
+std::string thisProgram()
+{
+    char path[4096] = {0};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+// Runs the child under the shim in a fresh folder with these settings.
+std::map<std::string, int> runChild(const std::string& p_strStep, const std::vector<std::string>& p_settings,
+                                    const std::string& p_strLog = std::string())
+{
+    TempDir root;
+    TempDir scratch;
+    const std::string results = scratch.under("/results");
+    std::vector<std::string> settings = p_settings;
+    settings.push_back(std::string(kChildSetting) + "=" + results);
+    settings.push_back(std::string(kStepSetting) + "=" + p_strStep);
+    settings.push_back("TMPDIR=" + root.path());
+    if (!p_strLog.empty()) {
+        settings.push_back("FW_SHIM_LOG_FILE=" + p_strLog);
+    }
+    const int status =
+        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+                          {"--gtest_filter=SchemeSaveFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
+                          settings);
+    EXPECT_EQ(status, 0);
+    return readResults(results);
+}
+
+struct Fault {
+    const char* step;
+    const char* file;
+    const char* kind;
+};
+
+void PrintTo(const Fault& p_fault, std::ostream* p_out)
+{
+    *p_out << p_fault.step << " " << p_fault.file << " " << p_fault.kind;
+}
+
+class SchemeSaveFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
+{
+    const Fault& fault = GetParam();
+    const std::string name = std::string(fault.step) + " " + fault.file + " " + fault.kind;
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::map<std::string, int> clean = runChild(fault.step, {}, log);
+    ASSERT_EQ(clean.count("held"), 1u) << name;
+    const long at = failingCall(readLog(log), fault.kind, fault.file);
+    ASSERT_GT(at, 0) << name;
+    std::map<std::string, int> run =
+        runChild(fault.step, {"FW_SHIM_FAIL_CALLS=" + std::string(fault.kind), "FW_SHIM_FAIL_PATH=config_file",
+                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
+    ASSERT_EQ(run.count("held"), 1u) << name;
+    EXPECT_EQ(run["init"], 1) << name;
+    EXPECT_EQ(run["first"], 1) << name;
+    EXPECT_EQ(run["set"], 1) << name;
+    ASSERT_NE(run["factory"], kHostValue) << name;
+    const bool schemeFile = std::string(fault.file) == "sensor0.cfg";
+    const bool switching = std::string(fault.step) == "switch";
+    if (switching) {
+        // Switched only when scheme 0's file holds the change.
+        EXPECT_EQ(run["step"], schemeFile ? 0 : 1) << name;
+        EXPECT_EQ(run["scheme"], schemeFile ? 0 : 1) << name;
+        EXPECT_EQ(run["cached"], schemeFile ? kHostValue : run["factory"]) << name;
+    } else {
+        EXPECT_EQ(run["step"], 508) << name;
+        EXPECT_EQ(run["scheme"], 0) << name;
+        EXPECT_EQ(run["cached"], kHostValue) << name;
+    }
+    // The scheme's file is saved whenever the factory file's fault is met
+    // first. A failed folder sync comes after the rename: the file holds the
+    // change, but not for sure across a power loss, and counts as unsaved.
+    const bool renamed = std::string(fault.kind) == "syncdir";
+    EXPECT_EQ(run["file0"], schemeFile && !renamed ? run["factory"] : kHostValue) << name;
+    EXPECT_EQ(run["later"], 0) << name;
+    EXPECT_EQ(run["file0Later"], kHostValue) << name;
+    EXPECT_EQ(run["switchLater"], 1) << name;
+    EXPECT_EQ(run["file0End"], kHostValue) << name;
+    // Without a fault the same run switches at once.
+    EXPECT_EQ(clean.at("step"), switching ? 1 : 0) << name;
+    EXPECT_EQ(clean.at("file0"), kHostValue) << name;
+    EXPECT_NE(run["held"], kHostHeld) << name;
+}
+
+std::vector<Fault> faults()
+{
+    std::vector<Fault> list;
+    for (const char* step : {"switch", "flush"}) {
+        for (const char* file : {"sensor_Factory.cfg", "sensor0.cfg"}) {
+            for (const char* kind : {"write", "fsync", "syncdir", "rename"}) {
+                list.push_back({step, file, kind});
+            }
+        }
+    }
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaults, testing::ValuesIn(faults()),
+                         [](const testing::TestParamInfo<Fault>& p_info) {
+                             std::string text = std::string(p_info.param.step) + "_" + p_info.param.file + "_" +
+                                                p_info.param.kind;
+                             for (char& c : text) {
+                                 c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+                             }
+                             return text;
+                         });
+
+}  // namespace
