@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -21,7 +22,8 @@
 #include "tests/support/TempDir.h"
 
 // A host's change to scheme 0 of a CMD7300 block on its emulator, then a
-// host switch to scheme 1 or a flush whose save of the factory file or of
+// host switch to scheme 1, a flush, a reset or a reset to the stored values
+// whose save of the factory file or of
 // the scheme's file fails at one call (a write, a file sync, the folder
 // sync, the rename), made by the file-call shim in a run of this program
 // as a child: what is reported switched or saved is in its file, what is
@@ -137,7 +139,13 @@ int childRun(const std::string& p_strStep)
     if (mark >= 0) {
         ::close(mark);
     }
-    results["step"] = p_strStep == "switch" ? controller.setParamScheme(1) : controller.flush();
+    const std::map<std::string, std::function<int()> > steps = {
+        {"switch", [&controller] { return controller.setParamScheme(1); }},
+        {"flush", [&controller] { return controller.flush(); }},
+        {"reset", [&controller] { return controller.resetParameters(); }},
+        {"last", [&controller] { return controller.resetToLastParameters(); }},
+    };
+    results["step"] = steps.at(p_strStep)();
     int scheme = -5;
     controller.getParamScheme(scheme);
     results["scheme"] = scheme;
@@ -200,72 +208,96 @@ std::map<std::string, int> runChild(const std::string& p_strStep, const std::vec
     return readResults(results);
 }
 
-struct Fault {
+// A step of the host with the fault on one file, and what it leaves: its
+// result, the scheme in force, whether the cache and scheme 0's file hold the
+// host's value of id 2 (else the factory's) right after it and after a later
+// flush without the fault, and the step's result without a fault.
+struct Outcome {
     const char* step;
     const char* file;
+    int result;
+    int scheme;
+    bool cachedHost;
+    bool file0Host;
+    // A failed folder sync comes after the rename: the file holds what was
+    // written, but not for sure across a power loss, and counts as unsaved.
+    bool file0HostAtFolderSync;
+    bool laterHost;
+    int cleanResult;
+};
+
+const char* const kFactory = "sensor_Factory.cfg";
+const char* const kScheme0 = "sensor0.cfg";
+
+const Outcome kOutcomes[] = {
+    // The switch goes on only when scheme 0's file holds the change.
+    {"switch", kFactory, 1, 1, false, true, true, true, 1},
+    {"switch", kScheme0, 0, 0, true, false, true, true, 1},
+    // Each file is saved though one before it failed.
+    {"flush", kFactory, 508, 0, true, true, true, true, 0},
+    {"flush", kScheme0, 508, 0, true, false, true, true, 0},
+    // A reset waits for the factory file, which every scheme file becomes;
+    // the scheme file's change is given up by the reset itself.
+    {"reset", kFactory, 0, 0, true, true, true, true, 1},
+    {"reset", kScheme0, 1, 0, false, false, false, false, 1},
+    // Back to what scheme 0's file holds; its flush reports the fault.
+    {"last", kFactory, 0, 0, false, false, false, false, 1},
+    {"last", kScheme0, 0, 0, false, false, false, false, 1},
+};
+
+struct Fault {
+    Outcome outcome;
     const char* kind;
 };
 
 void PrintTo(const Fault& p_fault, std::ostream* p_out)
 {
-    *p_out << p_fault.step << " " << p_fault.file << " " << p_fault.kind;
+    *p_out << p_fault.outcome.step << " " << p_fault.outcome.file << " " << p_fault.kind;
 }
 
 class SchemeSaveFaults : public testing::TestWithParam<Fault> {};
 
 TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
 {
-    const Fault& fault = GetParam();
-    const std::string name = std::string(fault.step) + " " + fault.file + " " + fault.kind;
+    const Outcome& outcome = GetParam().outcome;
+    const std::string kind = GetParam().kind;
+    const std::string name = std::string(outcome.step) + " " + outcome.file + " " + kind;
     TempDir scratch;
     const std::string log = scratch.under("/calls");
-    const std::map<std::string, int> clean = runChild(fault.step, {}, log);
+    const std::map<std::string, int> clean = runChild(outcome.step, {}, log);
     ASSERT_EQ(clean.count("held"), 1u) << name;
-    const long at = failingCall(readLog(log), fault.kind, fault.file);
+    const long at = failingCall(readLog(log), kind, outcome.file);
     ASSERT_GT(at, 0) << name;
     std::map<std::string, int> run =
-        runChild(fault.step, {"FW_SHIM_FAIL_CALLS=" + std::string(fault.kind), "FW_SHIM_FAIL_PATH=config_file",
-                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
+        runChild(outcome.step, {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
+                                "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
     ASSERT_EQ(run.count("held"), 1u) << name;
     EXPECT_EQ(run["init"], 1) << name;
     EXPECT_EQ(run["first"], 1) << name;
     EXPECT_EQ(run["set"], 1) << name;
-    ASSERT_NE(run["factory"], kHostValue) << name;
-    const bool schemeFile = std::string(fault.file) == "sensor0.cfg";
-    const bool switching = std::string(fault.step) == "switch";
-    if (switching) {
-        // Switched only when scheme 0's file holds the change.
-        EXPECT_EQ(run["step"], schemeFile ? 0 : 1) << name;
-        EXPECT_EQ(run["scheme"], schemeFile ? 0 : 1) << name;
-        EXPECT_EQ(run["cached"], schemeFile ? kHostValue : run["factory"]) << name;
-    } else {
-        EXPECT_EQ(run["step"], 508) << name;
-        EXPECT_EQ(run["scheme"], 0) << name;
-        EXPECT_EQ(run["cached"], kHostValue) << name;
-    }
-    // The scheme's file is saved whenever the factory file's fault is met
-    // first. A failed folder sync comes after the rename: the file holds the
-    // change, but not for sure across a power loss, and counts as unsaved.
-    const bool renamed = std::string(fault.kind) == "syncdir";
-    EXPECT_EQ(run["file0"], schemeFile && !renamed ? run["factory"] : kHostValue) << name;
+    const int factory = run["factory"];
+    ASSERT_NE(factory, kHostValue) << name;
+    const auto value = [factory](bool p_bHost) { return p_bHost ? kHostValue : factory; };
+    EXPECT_EQ(run["step"], outcome.result) << name;
+    EXPECT_EQ(run["scheme"], outcome.scheme) << name;
+    EXPECT_EQ(run["cached"], value(outcome.cachedHost)) << name;
+    EXPECT_EQ(run["file0"], value(kind == "syncdir" ? outcome.file0HostAtFolderSync : outcome.file0Host)) << name;
     EXPECT_EQ(run["later"], 0) << name;
-    EXPECT_EQ(run["file0Later"], kHostValue) << name;
+    EXPECT_EQ(run["file0Later"], value(outcome.laterHost)) << name;
+    // Once saved, the switch goes on.
     EXPECT_EQ(run["switchLater"], 1) << name;
-    EXPECT_EQ(run["file0End"], kHostValue) << name;
-    // Without a fault the same run switches at once.
-    EXPECT_EQ(clean.at("step"), switching ? 1 : 0) << name;
-    EXPECT_EQ(clean.at("file0"), kHostValue) << name;
+    EXPECT_EQ(run["file0End"], value(outcome.laterHost)) << name;
+    EXPECT_EQ(run["held"], clean.at("held")) << name;
     EXPECT_NE(run["held"], kHostHeld) << name;
+    EXPECT_EQ(clean.at("step"), outcome.cleanResult) << name;
 }
 
 std::vector<Fault> faults()
 {
     std::vector<Fault> list;
-    for (const char* step : {"switch", "flush"}) {
-        for (const char* file : {"sensor_Factory.cfg", "sensor0.cfg"}) {
-            for (const char* kind : {"write", "fsync", "syncdir", "rename"}) {
-                list.push_back({step, file, kind});
-            }
+    for (const Outcome& outcome : kOutcomes) {
+        for (const char* kind : {"write", "fsync", "syncdir", "rename"}) {
+            list.push_back({outcome, kind});
         }
     }
     return list;
@@ -273,8 +305,8 @@ std::vector<Fault> faults()
 
 INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaults, testing::ValuesIn(faults()),
                          [](const testing::TestParamInfo<Fault>& p_info) {
-                             std::string text = std::string(p_info.param.step) + "_" + p_info.param.file + "_" +
-                                                p_info.param.kind;
+                             std::string text = std::string(p_info.param.outcome.step) + "_" +
+                                                p_info.param.outcome.file + "_" + p_info.param.kind;
                              for (char& c : text) {
                                  c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
                              }
