@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <fcntl.h>
 #include <unistd.h>
@@ -127,11 +129,22 @@ int childRun(const std::string& p_strStep)
     emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
     WithLogs<CMD7300SenseController> controller;
     rig.attach(controller);
-    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
     testing::internal::CaptureStdout();
     std::map<std::string, int> results;
-    results["init"] = up.first;
-    results["first"] = up.second;
+    results["init"] = controller.init(1, module, VideoResolution());
+    // The first automatic switch (to scheme 0, whose window is the whole
+    // day) has noted its scheme in sensor.xml before the threads stop: the
+    // run's file calls up to the step are the same in every run.
+    int noted = -2;
+    for (int i = 0; i < 1000 && (controller.getParamSchemeFromFile(noted) == 0 || noted != 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    controller.stopControllerThreads();
+    results["noted"] = noted;
+    controller.setParamMode(0);
+    results["first"] = controller.switchScheme(0);
     results["factory"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
     results["set"] = controller.setParameter(2, kHostValue);
     // A counted call that marks the start of the step in the shim's log.
@@ -273,6 +286,7 @@ TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
                                 "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
     ASSERT_EQ(run.count("held"), 1u) << name;
     EXPECT_EQ(run["init"], 1) << name;
+    EXPECT_EQ(run["noted"], 0) << name;
     EXPECT_EQ(run["first"], 1) << name;
     EXPECT_EQ(run["set"], 1) << name;
     const int factory = run["factory"];
