@@ -135,13 +135,16 @@ int childRun(const std::string& p_strStep)
     std::map<std::string, int> results;
     results["init"] = controller.init(1, module, VideoResolution());
     // The first automatic switch (to scheme 0, whose window is the whole
-    // day) has noted its scheme in sensor.xml before the threads stop: the
-    // run's file calls up to the step are the same in every run.
-    int noted = -2;
-    for (int i = 0; i < 1000 && (controller.getParamSchemeFromFile(noted) == 0 || noted != 0); ++i) {
+    // day) is under way or made before the threads stop, and the stop waits
+    // for its pass, which notes it in sensor.xml: the run's file calls up to
+    // the step are the same in every run. No file is touched here meanwhile.
+    int current = -2;
+    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     controller.stopControllerThreads();
+    int noted = -2;
+    controller.getParamSchemeFromFile(noted);
     results["noted"] = noted;
     controller.setParamMode(0);
     results["first"] = controller.switchScheme(0);
