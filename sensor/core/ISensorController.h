@@ -332,8 +332,8 @@ private:
     // Under m_objParamMutex: true while the file of the scheme in force (the
     // factory file for scheme -1) lacks what the last flush that wrote it
     // could not save. setParamScheme does not switch away from it then, so
-    // the cache keeps the change for the next flush; a switch or a reset of
-    // the scheme's values, which leave nothing unsaved, clear it.
+    // the cache keeps the change for the next flush; a switch, whose scheme's
+    // file holds what it applies, clears it.
     bool m_bSchemeFileUnsaved;
     // Under m_objParamMutex: the same for the factory file, from which a
     // parameter reset makes every scheme file.

@@ -299,9 +299,6 @@ int ISensorController::resetToLastParameters()
         }
         m_pSensorUserValueCache->clear();
         m_pSensorUserValueCache->setSensorValues(text);
-        // The stored values replace the unsaved ones: nothing is owed now.
-        m_bSchemeFileUnsaved = false;
-        m_bFactoryFileUnsaved = false;
         int failedId = 0;
         int applied = 0;
         std::set<int> appliedIds;

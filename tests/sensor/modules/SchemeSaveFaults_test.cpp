@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <chrono>
 #include <cctype>
 #include <cstdlib>
@@ -329,5 +330,106 @@ INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaults, testing::ValuesIn(fault
                              }
                              return text;
                          });
+
+// Scheme 0's file replaced by a folder holding a file: no flush can save
+// the host's change there, and the host's switch keeps scheme 0 for it. A
+// switch made all the same (the automatic one gives the change up) and one
+// that applies only part of its file leave nothing of scheme 0 owed: the
+// host switches on, and once the folder is a file again a flush saves it.
+TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFileWasHoldsTheSwitchUntilAnotherSchemeIsApplied)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    ASSERT_EQ(up.first, 1);
+    ASSERT_EQ(up.second, 1);
+    testing::internal::CaptureStdout();
+    const std::string zeroPath = rig.bed.dir().under(kDir + "sensor0.cfg");
+    const std::string zeroText = rig.bed.read(kDir + "sensor0.cfg");
+    std::map<int, int> two = parameterValues(rig.bed.read(kDir + "sensor2.cfg"));
+    two[1] = two.at(1) == 60 ? 70 : 60;
+    rig.bed.dir().writeFile(kDir + "sensor2.cfg", parameterText(two));
+    const int set = controller.setParameter(2, kHostValue);
+    std::remove(zeroPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor0.cfg/kept", "");
+    const int flushed = controller.flush();
+    const int kept = controller.setParamScheme(1);
+    int afterKept = -5;
+    controller.getParamScheme(afterKept);
+    int cached = -1;
+    controller.getParameter(2, cached);
+    // The automatic switch, then one whose first pair the module does not answer.
+    const int toOne = controller.switchScheme(1);
+    emulator.injectFault(ModuleEmulator::Silent, -1);
+    const int partial = controller.switchScheme(2);
+    emulator.clearFaults();
+    const int onward = controller.setParamScheme(1);
+    int afterOnward = -5;
+    controller.getParamScheme(afterOnward);
+    std::remove((zeroPath + "/kept").c_str());
+    ::rmdir(zeroPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor0.cfg", zeroText);
+    const int back = controller.setParamScheme(0);
+    const int changed = controller.setParameter(2, kHostValue);
+    const int saved = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(flushed, 508);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(afterKept, 0);
+    EXPECT_EQ(cached, kHostValue);
+    EXPECT_EQ(toOne, 1);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(onward, 1);
+    EXPECT_EQ(afterOnward, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2), kHostValue);
+}
+
+// The factory file replaced by a folder: a reset, which makes every scheme
+// file from it, resets nothing while the flush cannot save it. Once it is a
+// file again, a switch that applies only part of its file leaves the cache
+// with nothing the factory file is owed: the reset goes on.
+TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFactoryFileWasHoldsTheResetUntilAnotherSchemeIsApplied)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    ASSERT_EQ(up.first, 1);
+    ASSERT_EQ(up.second, 1);
+    testing::internal::CaptureStdout();
+    const std::string factoryPath = rig.bed.dir().under(kDir + "sensor_Factory.cfg");
+    const std::string factoryText = rig.bed.read(kDir + "sensor_Factory.cfg");
+    std::map<int, int> one = parameterValues(rig.bed.read(kDir + "sensor1.cfg"));
+    one[1] = one.at(1) == 60 ? 70 : 60;
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(one));
+    std::remove(factoryPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor_Factory.cfg/kept", "");
+    const int held = controller.resetParameters();
+    std::remove((factoryPath + "/kept").c_str());
+    ::rmdir(factoryPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor_Factory.cfg", factoryText);
+    emulator.injectFault(ModuleEmulator::Silent, -1);
+    const int partial = controller.switchScheme(1);
+    emulator.clearFaults();
+    const int reset = controller.resetParameters();
+    int scheme = -5;
+    controller.getParamScheme(scheme);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(held, 0);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(reset, 1);
+    EXPECT_EQ(scheme, 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(500), 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(1), parameterValues(factoryText).at(1));
+}
 
 }  // namespace
