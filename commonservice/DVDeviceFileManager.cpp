@@ -132,6 +132,19 @@ void DVDeviceFileManager::stop()
     m_fileList.clear();
 }
 
+void DVDeviceFileManager::discard()
+{
+    stopThread();
+    {
+        DVMutexGuard guard(m_listMutex, __FILE_NAME__, __LINE__);
+        m_modifiedFileList.clear();
+    }
+    for (SafePointer<DVDomainXmlFileManager>& file : m_fileList) {
+        file->discard();
+    }
+    m_fileList.clear();
+}
+
 int DVDeviceFileManager::createDomainXmlFileManagers()
 {
     std::vector<std::string> paths;

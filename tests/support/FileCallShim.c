@@ -7,9 +7,10 @@
  *   FW_SHIM_FAIL_AT=N    the N-th counted call of the kinds in FW_SHIM_FAIL_CALLS fails
  *                        ("N,M,...": each of those, in rising order)
  *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,syncdir,
- *                        unlink (rename: renames and links; link: links only; fsync: syncs of
- *                        files and folders; syncdir: syncs of folders only; unlink: unlink and
- *                        remove)
+ *                        unlink,close (rename: renames and links; link: links only; fsync: syncs
+ *                        of files and folders; syncdir: syncs of folders only; unlink: unlink and
+ *                        remove; close: closes of files opened for writing, which count only
+ *                        with this kind: the descriptor is closed all the same)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
  *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full;
  *                        after the last N of a list)
@@ -19,7 +20,7 @@
  *   FW_SHIM_LOG_FILE     every counted call that is made is added there as a line
  *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
  *                        fsync, syncdir, rename, link, unlink, remove, rmdir, mkdir, fchmod,
- *                        fchown), with " failed" behind a call made to fail
+ *                        fchown, close), with " failed" behind a call made to fail
  *   FW_SHIM_JOURNAL      folder (outside FW_SHIM_ROOT) where the shim journals what
  *                        the flash holds for sure (tests/support/PowerCutFlash.h reads
  *                        it back): "create <ino>" for a file the run made, "mkdir
@@ -59,7 +60,8 @@ enum {
     KIND_OTHER = 16,
     KIND_UNLINK = 32,
     KIND_LINK = 64,
-    KIND_SYNCDIR = 128
+    KIND_SYNCDIR = 128,
+    KIND_CLOSE = 256
 };
 /* What an open file descriptor under the folder is. */
 enum { FD_NONE = 0, FD_WRITING = 1, FD_READING = 2 };
@@ -126,7 +128,7 @@ __attribute__((constructor)) static void shimStart(void)
             int kinds;
         } names[] = {{"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
                      {"open", KIND_OPEN},     {"fsync", KIND_FSYNC | KIND_SYNCDIR}, {"syncdir", KIND_SYNCDIR},
-                     {"unlink", KIND_UNLINK}};
+                     {"unlink", KIND_UNLINK}, {"close", KIND_CLOSE}};
         for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
             if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
                 s_failKinds |= names[i].kinds;
@@ -482,8 +484,14 @@ int openat64(int dirFd, const char* path, int flags, ...)
 int close(int fd)
 {
     REAL(close);
+    const int fails = (s_failKinds & KIND_CLOSE) != 0 && writingFd(fd) && countedOnFd(KIND_CLOSE, "close", fd);
     track(fd, FD_NONE, NULL);
-    return real_close(fd);
+    const int closed = real_close(fd);
+    if (fails) {
+        errno = s_failErrno;
+        return -1;
+    }
+    return closed;
 }
 
 ssize_t write(int fd, const void* buffer, size_t count)
