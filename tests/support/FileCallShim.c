@@ -16,6 +16,9 @@
  *                        after the last N of a list)
  *   FW_SHIM_FAIL_PATH    only calls on a path holding this text are of the failing kinds
  *                        (for a write or a sync: the path the file or folder was opened by)
+ *   FW_SHIM_PAUSE_AT=N   before the N-th counted call, the file "<FW_SHIM_PAUSE_FILE>.paused" is
+ *                        made and the call waits until FW_SHIM_PAUSE_FILE is there (a test
+ *                        orders two programs by it)
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
  *   FW_SHIM_LOG_FILE     every counted call that is made is added there as a line
  *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
@@ -70,6 +73,8 @@ enum { MAX_FDS = 4096, MAX_FAIL_AT = 16 };
 static const char* s_root;
 static size_t s_rootLength;
 static long s_killAt;
+static long s_pauseAt;
+static const char* s_pauseFile;
 /* The counts of FW_SHIM_FAIL_AT, rising. */
 static long s_failAt[MAX_FAIL_AT];
 static int s_failAtCount;
@@ -104,6 +109,8 @@ __attribute__((constructor)) static void shimStart(void)
     s_root = getenv("FW_SHIM_ROOT");
     s_rootLength = s_root != NULL ? strlen(s_root) : 0;
     s_killAt = envNumber("FW_SHIM_KILL_AT");
+    s_pauseAt = envNumber("FW_SHIM_PAUSE_AT");
+    s_pauseFile = getenv("FW_SHIM_PAUSE_FILE");
     const char* failAt = getenv("FW_SHIM_FAIL_AT");
     while (failAt != NULL && *failAt != '\0' && s_failAtCount < MAX_FAIL_AT) {
         char* end = NULL;
@@ -220,12 +227,38 @@ static void logCall(long n, const char* call, const char* path, const char* seco
     }
 }
 
+/* Tells that the program waits (FW_SHIM_PAUSE_FILE with ".paused"), then
+ * waits until the test makes FW_SHIM_PAUSE_FILE. */
+static void pauseHere(void)
+{
+    static int (*realOpen)(const char*, int, ...);
+    if (realOpen == NULL) {
+        realOpen = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+    }
+    char marker[4096];
+    snprintf(marker, sizeof(marker), "%s.paused", s_pauseFile);
+    const int fd = realOpen(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        static int (*realClose)(int);
+        if (realClose == NULL) {
+            realClose = (int (*)(int))dlsym(RTLD_NEXT, "close");
+        }
+        realClose(fd);
+    }
+    while (access(s_pauseFile, F_OK) != 0) {
+        usleep(5000);
+    }
+}
+
 /* One counted call (call: its name in the log; second: the second path of a
  * rename or link, or NULL): kills the process at the chosen call; returns
  * non-zero (errno set) when the call is to fail. */
 static int countedCall(int kind, const char* call, const char* path, const char* second)
 {
     const long n = __atomic_add_fetch(&s_counted, 1, __ATOMIC_SEQ_CST);
+    if (s_pauseAt > 0 && n == s_pauseAt && s_pauseFile != NULL) {
+        pauseHere();
+    }
     if (s_killAt > 0 && n == s_killAt) {
         /* No event of another thread reaches the journal after this one. */
         pthread_mutex_lock(&s_journalLock);
