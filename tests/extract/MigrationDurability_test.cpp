@@ -1758,4 +1758,79 @@ TEST(MigrationDurabilityTest, TwoRunsStartedTogetherEndAsOneRun)
     }
 }
 
+// Without a record (its folder's sync fails), the end stops where the sync
+// of the old files' folder fails before the step of cameraConfigure.xml,
+// which could not be migrated (not well-formed) and has no backup: the tail
+// starts with its keep-aside. A line names it and each item after it that
+// is still there, and no backup: a backup goes with its item. The next boot
+// migrates them again and keeps the camera file aside.
+TEST(MigrationDurabilityTest, LineNamesAKeptAsideItemThatStartsTheTailAndNoBackup)
+{
+    const std::string camera = "/hd1/program/config/cameraConfigure.xml";
+    const auto fault = [camera](Sample& s) { s.root().writeFile(camera, "<?xml version=\"1.0\"?>\n<Con"); };
+    const auto failing = [](const std::vector<long>& counts, const std::string& log) {
+        std::string list;
+        for (long count : counts) {
+            list += (list.empty() ? "" : ",") + std::to_string(count);
+        }
+        std::vector<std::string> settings = {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
+                                             "FW_SHIM_FAIL_AT=" + list};
+        if (!log.empty()) {
+            settings.push_back("FW_SHIM_LOG_FILE=" + log);
+        }
+        return settings;
+    };
+    const auto syncsUpTo = [](const std::vector<ShimCall>& log, long n) {
+        long count = 0;
+        for (const ShimCall& c : log) {
+            count += c.n <= n && c.call == "syncdir" ? 1 : 0;
+        }
+        return count;
+    };
+    Sample first;
+    fault(first);
+    first.run(first.shim(failing({}, first.callLog())));
+    std::vector<ShimCall> log = readCallLog(first.callLog());
+    const long recordRenamed = findCall(log, "rename", "/confextract.commit");
+    ASSERT_GT(recordRenamed, 0L) << readWholeFile(first.callLog());
+    const long recordSynced = syncsUpTo(log, findCall(log, "syncdir", kDomainDir, recordRenamed));
+    Sample second;
+    fault(second);
+    second.run(second.shim(failing({recordSynced}, second.callLog())));
+    log = readCallLog(second.callLog());
+    const long cameraKept = findCall(log, "link", camera + ".kept");
+    long before = 0;
+    for (const ShimCall& c : log) {
+        if (c.n < cameraKept && c.call == "syncdir" && c.paths == second.root().under("/mnt/mtd/code/config_file")) {
+            before = c.n;
+        }
+    }
+    ASSERT_GT(cameraKept, 0L) << readWholeFile(second.callLog());
+    ASSERT_GT(before, recordRenamed) << readWholeFile(second.callLog());
+
+    Sample sample;
+    fault(sample);
+    const RunResult stopped = sample.run(sample.shim(failing({recordSynced, syncsUpTo(log, before)}, "")));
+    EXPECT_EQ(stopped.exitStatus, 0);
+    EXPECT_NE(stopped.out.find("folder /mnt/mtd/code/config_file not synced, the end stops before " + camera + " \n"),
+              std::string::npos)
+        << stopped.out;
+    const std::string again = " left in place, the next boot migrates it again \n";
+    for (const std::string& item : {camera, std::string("/hd1/program/config/DeviceType.xml"),
+                                    std::string("/mnt/mtd/code/config_file/WebConfigure.xml")}) {
+        EXPECT_NE(stopped.out.find("FileExtractCentre::finish " + item + again), std::string::npos) << item << "\n"
+                                                                                                  << stopped.out;
+    }
+    EXPECT_EQ(stopped.out.find(".bak" + again), std::string::npos) << stopped.out;
+    EXPECT_EQ(stopped.out.find("/mnt/mtd/code/config_file/BlindAreaParamConfig.xml" + again), std::string::npos)
+        << stopped.out;
+    EXPECT_TRUE(sample.root().exists(camera));
+    EXPECT_TRUE(sample.root().exists("/mnt/mtd/code/config_file/DDNSParamConfig.xml.bak"));
+    const RunResult next = sample.run();
+    EXPECT_NE(next.out.find("handle " + camera + " cameraConfigure.xml nRet:"), std::string::npos) << next.out;
+    EXPECT_FALSE(sample.root().exists(camera));
+    EXPECT_TRUE(sample.root().exists(camera + ".kept"));
+    EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/DDNSParamConfig.xml.bak"));
+}
+
 }  // namespace
