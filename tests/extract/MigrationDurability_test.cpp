@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sqlite3.h>
@@ -1831,6 +1832,32 @@ TEST(MigrationDurabilityTest, LineNamesAKeptAsideItemThatStartsTheTailAndNoBacku
     EXPECT_FALSE(sample.root().exists(camera));
     EXPECT_TRUE(sample.root().exists(camera + ".kept"));
     EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/DDNSParamConfig.xml.bak"));
+}
+
+// A lock file that cannot be made (a read-only flash, a full one) stops no
+// boot: a line names it, and the run goes on without the lock and ends as
+// one clean run. The next boot makes it and migrates nothing.
+TEST(MigrationDurabilityTest, LockFileThatCannotBeMadeStopsNoBoot)
+{
+    const std::string lock = std::string(kDomainDir) + "/confextract.lock";
+    for (int error : {EROFS, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        Sample sample;
+        const RunResult first = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.lock",
+                                                        "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("FileExtractCentre::init lock " + lock + " not made (" + std::strerror(error) +
+                                 "), going on without it \n"),
+                  std::string::npos)
+            << first.out;
+        std::map<std::string, std::string> expected = cleanTree();
+        expected.erase(lock);
+        EXPECT_EQ(sample.tree(), expected) << first.out;
+        const RunResult next = sample.run();
+        EXPECT_EQ(next.out.find(" nRet:"), std::string::npos) << next.out;
+        EXPECT_EQ(sample.tree(), cleanTree()) << next.out;
+    }
 }
 
 }  // namespace
