@@ -5,10 +5,16 @@
 #include "technic/KeepAside.h"
 #include "technic/XmlFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+
+namespace {
+// How often a save is made before it counts as failed.
+const int kSaveAttempts = 3;
+}  // namespace
 
 DVDomainXmlFileManager::DVDomainXmlFileManager()
     : m_nChangeCount(0), m_nSavedChangeCount(0), m_bOnDisk(false), m_bUnreadable(false), m_bDamaged(false)
@@ -81,26 +87,68 @@ bool DVDomainXmlFileManager::saveLocked()
     if (m_bUnreadable) {
         return false;
     }
+    // A save that fails is made again whole: a new file written and synced,
+    // renamed and its folder synced. A failed sync is never asked again of
+    // the same file, which may then report success for data that is gone;
+    // and a rename done before its folder's sync failed is done again with
+    // a new file that is synced.
+    const unsigned long changes = m_nChangeCount.load();
+    for (int attempt = 0; attempt < kSaveAttempts; ++attempt) {
+        if (saveOnce()) {
+            m_nSavedChangeCount.store(changes);
+            m_bOnDisk.store(true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DVDomainXmlFileManager::saveOnce()
+{
+    // Bytes that are no document are kept aside before the first save
+    // replaces them (again at each attempt until it is done).
     if (m_bDamaged && !keepDamagedAside()) {
         return false;
     }
     // The folder may have been removed since the start (or never existed):
     // it is made again, so what was migrated is not lost with it.
     const std::string::size_type slash = m_strFilePath.rfind('/');
-    if (slash != std::string::npos && slash > 0) {
-        const std::string directory = firmwarePath(m_strFilePath.substr(0, slash));
-        // A folder whose entry may not be on the disk holds no saved file.
-        if (!DiskManager::isDirExist(directory.c_str()) && !DiskManager::createDir(directory.c_str())) {
+    if (slash != std::string::npos && slash > 0 && !makeFolder(firmwarePath(m_strFilePath.substr(0, slash)))) {
+        return false;
+    }
+    SafePointer<DomainXmlNode> handle(m_rootNode);
+    return writeDomainXmlFile(m_strFilePath, handle);
+}
+
+bool DVDomainXmlFileManager::makeFolder(const std::string& directory)
+{
+    if (!DiskManager::isDirExist(directory.c_str())) {
+        // The levels that are not there: each is made and its parent synced.
+        std::vector<std::string> missing;
+        for (std::string level = directory; !level.empty() && level != "/" && level != "." &&
+                                            !DiskManager::isDirExist(level.c_str());
+             level = DiskManager::directoryOf(level)) {
+            missing.push_back(level);
+        }
+        if (!DiskManager::createDir(directory.c_str())) {
+            // A level made whose parent's sync failed is there, but its entry
+            // may be gone after a power cut, with every file saved in it:
+            // its parent is synced again before a save in it counts.
+            for (const std::string& level : missing) {
+                if (DiskManager::isDirExist(level.c_str()) &&
+                    std::find(m_unsyncedFolders.begin(), m_unsyncedFolders.end(), level) == m_unsyncedFolders.end()) {
+                    m_unsyncedFolders.push_back(level);
+                }
+            }
             return false;
         }
     }
-    const unsigned long changes = m_nChangeCount.load();
-    SafePointer<DomainXmlNode> handle(m_rootNode);
-    if (!writeDomainXmlFile(m_strFilePath, handle)) {
-        return false;
+    while (!m_unsyncedFolders.empty()) {
+        if (!DiskManager::syncDir(DiskManager::directoryOf(m_unsyncedFolders.back()))) {
+            return false;
+        }
+        m_unsyncedFolders.pop_back();
     }
-    m_nSavedChangeCount.store(changes);
-    m_bOnDisk.store(true);
     return true;
 }
 
@@ -151,6 +199,12 @@ bool DVDomainXmlFileManager::close()
     }
     m_strFilePath.clear();
     return true;
+}
+
+void DVDomainXmlFileManager::discard()
+{
+    DVMutexGuard guard(m_mutex, __FILE_NAME__, __LINE__);
+    m_strFilePath.clear();
 }
 
 bool DVDomainXmlFileManager::needsSave() const

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <string>
+#include <vector>
 
 // One new configuration file of a run: its device path and its document (the
 // root element with all children) in memory. Loaded once, changed by whole
@@ -36,8 +37,10 @@ public:
     // The device path; empty after a successful close().
     std::string getFilePath() const;
     // Writes the document to the file under the file's lock; true when the
-    // whole text was written. A missing directory of the file is created
-    // first. False when the path is empty (closed).
+    // whole text was written and synced, with its folder. A missing
+    // directory of the file is created first. A save that fails is made
+    // again, whole, up to three times in all. False when the path is empty
+    // (closed).
     bool saveFile();
     // saveFile() when the file needs it (needsSave()); true when it did not
     // or the save succeeded.
@@ -45,6 +48,10 @@ public:
     // saveChanges(); on success the path is forgotten. False (path kept)
     // when the save failed.
     bool close();
+
+    // Forgets the path without saving: nothing is written for this object
+    // any more (its release included).
+    void discard();
 
     // Whether the disk may not hold the document: it was changed since it
     // was loaded or last saved, or the file was missing, empty or no
@@ -81,10 +88,20 @@ private:
     bool m_bUnreadable;
     bool m_bDamaged;
 
+    // One save, whole; saveLocked makes it again when it fails.
     bool saveLocked();
+    bool saveOnce();
     // Gives the damaged file a free second name beside it (see load); true
     // when its bytes are kept (or it is gone).
     bool keepDamagedAside();
+    // Makes the folder of the file where it is missing; false while a level
+    // of it that a save made may not be on the disk (its parent's sync
+    // failed).
+    bool makeFolder(const std::string& directory);
+
+    // Folders a save made whose parent's sync failed (a folder before its
+    // parent); their parents are synced from the outermost on.
+    std::vector<std::string> m_unsyncedFolders;
 };
 
 template <class ParamT>

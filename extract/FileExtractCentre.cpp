@@ -6,6 +6,7 @@
 #include "extract/MigrationEnd.h"
 #include "handlers/IConfiguerHandler.h"
 #include "extract/MigrationListReader.h"
+#include "extract/RunLock.h"
 #include "oldconfig/OldDBReaderFrame.h"
 #include "technic/AtomicFileWriter.h"
 #include "technic/DiskManager.h"
@@ -33,6 +34,8 @@ const int CLEANUP_TIMEOUT_SECONDS = 30;
 const char* const BACKUP_SUFFIX = ".bak";
 const int DATABASE_MODE = 2;
 const char* const COMMIT_RECORD_NAME = "confextract.commit";
+// Beside the commit record: the lock that a second run waits on.
+const char* const LOCK_FILE_NAME = "confextract.lock";
 
 // Deletes the file at a device path when it is a regular file; false when
 // it is something else or cannot be removed.
@@ -74,15 +77,35 @@ bool FileExtractCentre::init(const std::string& listPath, const std::string& nod
         puts("please enter the correct parameters ");
         return false;
     }
+    if (initSteps(listPath, nodeTablePath)) {
+        return true;
+    }
+    // A run that cannot start writes no configuration file, not even one
+    // that was not there: what it loaded is let go unsaved.
+    DVDeviceFileManager::getInstance()->discard();
+    return false;
+}
+
+bool FileExtractCentre::initSteps(const std::string& listPath, const std::string& nodeTablePath)
+{
     // A command daemon that never answers costs this run one time-out, not
     // one per command.
     setSystemCommandFailFast(true);
     IConfiguerHandler::clearPassedOldFiles();
+    // The folders of the configuration files are made and the tree is
+    // locked before any file of it is loaded: a second run waits here until
+    // the first has saved and ended, and then loads what it left.
+    DomainNodeFileManager table;
+    if (table.load(nodeTablePath) == 0) {
+        if (!createConfigFileDirs(table)) {
+            return false;
+        }
+        if (!m_end.getRecordPath().empty()) {
+            RunLock::take(DiskManager::directoryOf(m_end.getRecordPath()) + "/" + LOCK_FILE_NAME);
+        }
+    }
     if (DVDeviceFileManager::getInstance()->init(nodeTablePath) != 0) {
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
-        return false;
-    }
-    if (!createConfigFileDirs()) {
         return false;
     }
     removeStaleTemporaries();
@@ -108,10 +131,8 @@ bool FileExtractCentre::init(const std::string& listPath, const std::string& nod
     return readCommitRecord();
 }
 
-bool FileExtractCentre::createConfigFileDirs()
+bool FileExtractCentre::createConfigFileDirs(const DomainNodeFileManager& table)
 {
-    DomainNodeFileManager table;
-    DVDeviceFileManager::getInstance()->getDomainNodeFileManager(table);
     std::vector<std::string> filePaths;
     table.getAllFilePaths(filePaths);
     for (const std::string& filePath : filePaths) {
