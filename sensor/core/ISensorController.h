@@ -269,7 +269,8 @@ protected:
     int m_nInfrared;
     SafePointer<SensorLog> m_pErrorLog;
     SafePointer<SensorLog> m_pInitLog;
-    int m_nHDRMode;
+    // Set by a host set (setHDRMode), read by the day/night thread.
+    std::atomic<int> m_nHDRMode;
     int m_nDebugMode;
     std::vector<SensorConfigFile*> m_pUsrFileOperatorList;
     std::vector<ParamScheme*> m_pParamSchemeList;

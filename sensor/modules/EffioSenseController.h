@@ -1,6 +1,8 @@
 #ifndef SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 #define SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 
+#include <atomic>
+
 #include "sensor/modules/SummedFrameController.h"
 
 namespace EFFIO_TOOL {
@@ -109,9 +111,10 @@ public:
     int setNightToDayTransition(int p_nValue);
 
 protected:
-    int m_nMirror;
-    int m_nDayToNightTransition;
-    int m_nNightToDayTransition;
+    std::atomic<int> m_nMirror;
+    // Set by the host, read by the day/night thread.
+    std::atomic<int> m_nDayToNightTransition;
+    std::atomic<int> m_nNightToDayTransition;
 
 private:
     int checkStatus(const unsigned char* p_pReply);
