@@ -31,7 +31,7 @@
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 
 // Every module id the factory knows, brought up through the core's init on
-// its emulator at 9600 baud, its own threads running and the automatic
+// its emulator at 115200 baud, its own threads running and the automatic
 // scheme switch on, while three host threads call the public API in a
 // seeded random mix. At the end (threads stopped, a last flush) the cache
 // and the current scheme's file agree, every id the module reads back
@@ -42,6 +42,8 @@ namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
 const std::chrono::milliseconds kRun(2500);
+// The module's line: fast enough for many calls to meet in a run.
+const int kBaud = 115200;
 
 struct Family {
     int moduleId;
@@ -233,7 +235,7 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     if (controller.getParamSchemeNum(schemes) == 0 || schemes < 1) {
         schemes = 1;
     }
-    emulator.setBaudRate(9600);
+    emulator.setBaudRate(kBaud);
     controller.setParamMode(0);
     controller.switchScheme(0);
 
@@ -300,7 +302,9 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
                 int id = 0;
                 int value = 0;
                 std::string text;
-                switch (ids.empty() ? 2 + pick(6) : pick(8)) {
+                // Half of the calls are sets: two host sets meet often.
+                const int call = ids.empty() ? 2 + pick(6) : pick(12);
+                switch (call < 8 ? call : call % 2) {
                 case 0:
                     pair(id, value);
                     timed(beside, "setParameter", [&] { return controller.setParameter(id, value); });
