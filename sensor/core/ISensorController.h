@@ -2,6 +2,7 @@
 #define SENSOR_CORE_ISENSORCONTROLLER_H
 
 #include <atomic>
+#include <mutex>
 #include <map>
 #include <set>
 #include <string>
@@ -285,6 +286,14 @@ protected:
     // is taken, and it is not taken again inside (flush runs after the
     // read-out and the reset let it go).
     DVMutex m_objParamMutex;
+    // Held by a host setParameter for its one pair, from the look at the
+    // cache to the cache's new value, so that two host sets of one id reach
+    // the module and the cache in the same order. A switch's, a reset's or a
+    // whole set's pairs do not take it: a host set made during one of them
+    // still goes between its pairs. Taken before every lock of the module
+    // controllers (the day/night and trigger-pass locks, the copies' locks,
+    // the UART mutexes) and the caches; m_objParamMutex is not taken under it.
+    std::mutex m_objHostSetMutex;
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;

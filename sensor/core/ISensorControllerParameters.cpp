@@ -67,6 +67,7 @@ int storedWindowTime(long long p_nTime)
 
 int ISensorController::setParameter(int p_nId, int p_nValue)
 {
+    std::lock_guard<std::mutex> pair(m_objHostSetMutex);
     // A set to the value already held changes nothing that flush writes.
     const bool held = m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0;
     if (applyParameter(p_nId, p_nValue) == 0) {
