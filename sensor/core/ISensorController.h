@@ -2,7 +2,9 @@
 #define SENSOR_CORE_ISENSORCONTROLLER_H
 
 #include <atomic>
+#include <mutex>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -269,7 +271,8 @@ protected:
     int m_nInfrared;
     SafePointer<SensorLog> m_pErrorLog;
     SafePointer<SensorLog> m_pInitLog;
-    int m_nHDRMode;
+    // Set by a host set (setHDRMode), read by the day/night thread.
+    std::atomic<int> m_nHDRMode;
     int m_nDebugMode;
     std::vector<SensorConfigFile*> m_pUsrFileOperatorList;
     std::vector<ParamScheme*> m_pParamSchemeList;
@@ -284,6 +287,17 @@ protected:
     // is taken, and it is not taken again inside (flush runs after the
     // read-out and the reset let it go).
     DVMutex m_objParamMutex;
+    // One lock per id (pairLock), held by applyParameter for its pair, from
+    // the look at the cache to the cache's new value, so that two sets of
+    // one id (two host sets, or a host set and a pair of a switch, a reset
+    // or a whole set) reach the module and the cache in the same order. A
+    // set of one id waits for one pair of that id at most; a host set of
+    // another id still goes between (and during) a switch's pairs. Taken
+    // after m_objParamMutex and before every lock of the module controllers
+    // (the day/night and trigger-pass locks, the copies' locks, the UART
+    // mutexes) and the caches; one is never taken while another is held.
+    std::mutex m_objPairLocksMutex;
+    std::map<int, std::unique_ptr<std::mutex> > m_pairLocks;
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;
@@ -351,6 +365,8 @@ private:
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
     int applyParameter(int p_nId, int p_nValue);
+    // The lock of one id's pairs (made on its first use, kept till the end).
+    std::mutex& pairLock(int p_nId);
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.

@@ -89,11 +89,22 @@ void ISensorController::keepHostValues()
     }
 }
 
+std::mutex& ISensorController::pairLock(int p_nId)
+{
+    std::lock_guard<std::mutex> guard(m_objPairLocksMutex);
+    std::unique_ptr<std::mutex>& lock = m_pairLocks[p_nId];
+    if (!lock) {
+        lock = std::make_unique<std::mutex>();
+    }
+    return *lock;
+}
+
 int ISensorController::applyParameter(int p_nId, int p_nValue)
 {
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
     }
+    std::lock_guard<std::mutex> pair(pairLock(p_nId));
     // The cache keeps the first value of a keep-default-value id, not the
     // module's: such an id is sent every time.
     if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {

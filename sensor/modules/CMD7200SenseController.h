@@ -1,6 +1,8 @@
 #ifndef SENSOR_MODULES_CMD7200SENSECONTROLLER_H
 #define SENSOR_MODULES_CMD7200SENSECONTROLLER_H
 
+#include <atomic>
+
 #include "sensor/modules/AsciiRegisterModule.h"
 
 // Controller of the CMD7200 module (module 22): ASCII commands that write
@@ -26,8 +28,9 @@ protected:
     int applyParameter(int p_nId, int p_nValue) override;
 
 private:
-    int m_nNightFlag;
-    int m_nShutterMode;
+    // Both are set by host sets that may run at once and read by the other's.
+    std::atomic<int> m_nNightFlag;
+    std::atomic<int> m_nShutterMode;
 };
 
 #endif

@@ -264,12 +264,17 @@ int EffioSenseController::readField(const Field& p_field, int& p_nValue)
     return 1;
 }
 
+void EffioSenseController::fieldRead(const Field&)
+{
+}
+
 int EffioSenseController::writeField(const Field& p_field, int p_nValue)
 {
     if (!inField(p_nValue, p_field)) {
         ErrorPrintf("value(%d) does not fit its field", p_nValue);
         return 0;
     }
+    std::lock_guard<std::mutex> step(m_fieldMutex);
     char request[6] = {0x06, static_cast<char>(kRead), static_cast<char>(p_field.category),
                        static_cast<char>(p_field.byteNumber),
                        static_cast<char>(p_field.byteNumber + p_field.byteCount - 1), 0};
@@ -277,6 +282,7 @@ int EffioSenseController::writeField(const Field& p_field, int p_nValue)
     if (getParameters(request, 6, data, p_field.byteCount) == 0) {
         return 0;
     }
+    fieldRead(p_field);
     if (p_field.byteCount == 1) {
         int value = modifyAppointedBits(static_cast<unsigned char>(data[0]), p_field.width, p_nValue,
                                         p_field.position, p_field.count) & 0xFF;

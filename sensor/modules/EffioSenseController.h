@@ -1,6 +1,9 @@
 #ifndef SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 #define SENSOR_MODULES_EFFIOSENSECONTROLLER_H
 
+#include <atomic>
+#include <mutex>
+
 #include "sensor/modules/SummedFrameController.h"
 
 namespace EFFIO_TOOL {
@@ -109,9 +112,19 @@ public:
     int setNightToDayTransition(int p_nValue);
 
 protected:
-    int m_nMirror;
-    int m_nDayToNightTransition;
-    int m_nNightToDayTransition;
+    // Runs in a field's write with the register read and its new bits not
+    // yet sent (nothing here).
+    virtual void fieldRead(const Field& p_field);
+
+    // A field's write reads its register, changes the field's bits and
+    // sends it back in one step under m_fieldMutex, so that a write of
+    // another field of the same bytes never falls between. It is taken just
+    // outside the link's lock and nothing but that lock is taken under it.
+    std::mutex m_fieldMutex;
+    std::atomic<int> m_nMirror;
+    // Set by the host, read by the day/night thread.
+    std::atomic<int> m_nDayToNightTransition;
+    std::atomic<int> m_nNightToDayTransition;
 
 private:
     int checkStatus(const unsigned char* p_pReply);

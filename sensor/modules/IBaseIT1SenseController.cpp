@@ -264,6 +264,38 @@ int IBaseIT1SenseController::writeRegister16(int p_nRegister, int p_nValue)
     return setParameterValue(frame, 9);
 }
 
+int IBaseIT1SenseController::changeCopiedRegister(int p_nRegister, int& p_nCopy, int p_nPosition, int p_nValue,
+                                                  int p_nWidth, const std::function<void()>& p_whenSent)
+{
+    std::lock_guard<std::mutex> step(m_copyMutex);
+    p_nCopy = modifyAppointedBit(static_cast<unsigned char>(p_nCopy), p_nPosition, p_nValue, p_nWidth);
+    const int byte = p_nCopy;
+    copyChanged(p_nRegister);
+    if (writeRegister(p_nRegister, byte) == 0) {
+        return 0;
+    }
+    if (p_whenSent) {
+        p_whenSent();
+    }
+    return 1;
+}
+
+int IBaseIT1SenseController::readCopiedRegister(int p_nRegister, int& p_nCopy, int& p_nByte)
+{
+    std::lock_guard<std::mutex> step(m_copyMutex);
+    int byte = 0;
+    if (readRegister(p_nRegister, 1, byte) == 0) {
+        return 0;
+    }
+    p_nCopy = byte;
+    p_nByte = byte;
+    return 1;
+}
+
+void IBaseIT1SenseController::copyChanged(int)
+{
+}
+
 // ---------------------------------------------------------------- id switches
 
 int IBaseIT1SenseController::getMirrorValue(int& p_nValue)
@@ -369,18 +401,13 @@ int IBaseIT1SenseController::setBrightness(int p_nValue)
 int IBaseIT1SenseController::getSharpness(int& p_nValue)
 {
     int byte = 0;
-    if (readRegister(0x1402, 1, byte) == 0) {
+    if (readCopiedRegister(0x1402, m_n1402Value, byte) == 0) {
         return 0;
     }
     p_nValue = 50;
     console("sharpness = 0x%02x    value=%d(0x%02x)\n", byte, 50, byte & 0x0F);
-    m_n1402Value = byte;
     int second = 0;
-    if (readRegister(0x1403, 1, second) == 0) {
-        return 0;
-    }
-    m_n1403Value = second;
-    return 1;
+    return readCopiedRegister(0x1403, m_n1403Value, second);
 }
 
 int IBaseIT1SenseController::setSharpness(int p_nValue)
@@ -391,14 +418,11 @@ int IBaseIT1SenseController::setSharpness(int p_nValue)
     }
     const unsigned char real = static_cast<unsigned char>(p_nValue * 15 / 100);
     console("real sharpness = %d ", real);
-    m_n1402Value = modifyLowFourBits(static_cast<unsigned char>(m_n1402Value), real);
-    console("sharpness byte = 0x%02x \n", m_n1402Value);
-    if (writeRegister(0x1402, m_n1402Value) == 0) {
+    if (changeCopiedRegister(0x1402, m_n1402Value, 0, real, 4) == 0) {
         ErrorPrintf("set p_nSharpness(%d) failed", p_nValue);
         return 0;
     }
-    m_n1403Value = modifyLowFourBits(static_cast<unsigned char>(m_n1403Value), real);
-    if (writeRegister(0x1403, m_n1403Value) == 0) {
+    if (changeCopiedRegister(0x1403, m_n1403Value, 0, real, 4) == 0) {
         ErrorPrintf("set p_nSharpness(%d) failed", p_nValue);
         return 0;
     }
@@ -408,11 +432,10 @@ int IBaseIT1SenseController::setSharpness(int p_nValue)
 int IBaseIT1SenseController::getMirror(int& p_nValue)
 {
     int byte = 0;
-    if (readRegister(0x1500, 1, byte) == 0) {
+    // Only bits 0-1 carry the mirror; the others belong to other settings.
+    if (readCopiedRegister(0x1500, m_n1500Value, byte) == 0) {
         return 0;
     }
-    // Only bits 0-1 carry the mirror; the others belong to other settings.
-    m_n1500Value = byte;
     p_nValue = getAppointedBit(static_cast<unsigned char>(byte), 0, 2);
     return 1;
 }
@@ -422,9 +445,9 @@ int IBaseIT1SenseController::setMirror(int p_nValue)
     if (p_nValue < 0 || p_nValue > 3) {
         return 0;
     }
-    m_n1500Value = modifyAppointedBit(static_cast<unsigned char>(m_n1500Value), 0, p_nValue, 2);
-    console("mirror : m_n1500Value = %x nMirror = %x\n", m_n1500Value, p_nValue);
-    return writeRegister(0x1500, m_n1500Value);
+    return changeCopiedRegister(0x1500, m_n1500Value, 0, p_nValue, 2, [this, p_nValue] {
+        console("mirror : m_n1500Value = %x nMirror = %x\n", m_n1500Value, p_nValue);
+    });
 }
 
 int IBaseIT1SenseController::getDayNightSetup(int& p_nValue)
@@ -584,18 +607,16 @@ int IBaseIT1SenseController::setLowShutterSetup(int p_nValue)
     if (p_nValue != 0 && p_nValue != 1) {
         return 0;
     }
-    m_n0A01Value = modifyAppointedBit(static_cast<unsigned char>(m_n0A01Value), 0, p_nValue, 1);
-    return writeRegister(0x0A01, m_n0A01Value);
+    return changeCopiedRegister(0x0A01, m_n0A01Value, 0, p_nValue, 1);
 }
 
 int IBaseIT1SenseController::getLowShutterSetup(int& p_nValue)
 {
     int byte = 0;
-    if (readRegister(0x0A01, 1, byte) == 0) {
+    if (readCopiedRegister(0x0A01, m_n0A01Value, byte) == 0) {
         return 0;
     }
     p_nValue = byte & 0x01;
-    m_n0A01Value = byte;
     return 1;
 }
 
@@ -713,10 +734,9 @@ int IBaseIT1SenseController::setMaxAGCValue(int p_nValue)
 int IBaseIT1SenseController::getIrisDriveMode(int& p_nValue)
 {
     int byte = 0;
-    if (readRegister(0x0A01, 1, byte) == 0) {
+    if (readCopiedRegister(0x0A01, m_n0A01Value, byte) == 0) {
         return 0;
     }
-    m_n0A01Value = byte;
     p_nValue = getAppointedBit(static_cast<unsigned char>(byte), 1, 1) == 0 ? 1 : 0;
     return 1;
 }
@@ -726,8 +746,7 @@ int IBaseIT1SenseController::setIrisDriveMode(int p_nValue)
     if (p_nValue != 0 && p_nValue != 1) {
         return 0;
     }
-    m_n0A01Value = modifyAppointedBit(static_cast<unsigned char>(m_n0A01Value), 1, p_nValue == 0 ? 1 : 0, 1);
-    return writeRegister(0x0A01, m_n0A01Value);
+    return changeCopiedRegister(0x0A01, m_n0A01Value, 1, p_nValue == 0 ? 1 : 0, 1);
 }
 
 int IBaseIT1SenseController::getGama(int& p_nValue)
@@ -771,6 +790,9 @@ const Coefficient kCoefficients[] = {
 
 int IBaseIT1SenseController::getChroma(int& p_nValue)
 {
+    // The coefficients are copies that setChroma scales: they are read and
+    // kept in one step.
+    std::lock_guard<std::mutex> step(m_copyMutex);
     int* members[] = {&m_nRY1, &m_nBY1, &m_nRY2, &m_nBY2, &m_nRY3, &m_nBY3, &m_nRY4, &m_nBY4};
     for (int i = 0; i < 8; ++i) {
         int value = 0;
@@ -795,6 +817,7 @@ int IBaseIT1SenseController::setChroma(int p_nValue)
     if (factor < 0.0f) {
         factor = 0.0f;
     }
+    std::lock_guard<std::mutex> step(m_copyMutex);
     const int members[] = {m_nRY1, m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4};
     for (int i = 0; i < 8; ++i) {
         const Coefficient& coefficient = kCoefficients[i];
@@ -978,23 +1001,19 @@ int IBaseIT1SenseController::getDayNightValue(int& p_nState)
 
 int IBaseIT1SenseController::openDayNightMode()
 {
-    m_n0101Value = modifyAppointedBit(static_cast<unsigned char>(m_n0101Value), 6, 1, 1);
-    if (writeRegister(0x0101, m_n0101Value) == 0) {
+    if (changeCopiedRegister(0x0101, m_n0101Value, 6, 1, 1, [this] { m_nDNState = 0; }) == 0) {
         ErrorPrintf("openDayNight failed");
         return 0;
     }
-    m_nDNState = 0;
     return 1;
 }
 
 int IBaseIT1SenseController::closeDayNightMode()
 {
-    m_n0101Value = modifyAppointedBit(static_cast<unsigned char>(m_n0101Value), 6, 0, 1);
-    if (writeRegister(0x0101, m_n0101Value) == 0) {
+    if (changeCopiedRegister(0x0101, m_n0101Value, 6, 0, 1, [this] { m_nDNState = 1; }) == 0) {
         ErrorPrintf("closeDayNight failed");
         return 0;
     }
-    m_nDNState = 1;
     return 1;
 }
 
@@ -1278,7 +1297,7 @@ int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objMod
     int value = 0;
     if (checked(getLowShutterSetup(value), "Init Low Shutter Value failed") == 0 ||
         checked(getSharpness(value), "Init Low Sharpness Value failed") == 0 ||
-        checked(readRegister(0x0101, 1, m_n0101Value), "Init Day Night Failed") == 0 ||
+        checked(readCopiedRegister(0x0101, m_n0101Value, value), "Init Day Night Failed") == 0 ||
         checked(getMirror(value), "Init getMirror Value failed") == 0 ||
         checked(getChroma(value), "Init getChroma Value failed") == 0 ||
         checked(base_setDayToNightTransition(0), "init base_setDayToNightTransition(0) failed") == 0 ||

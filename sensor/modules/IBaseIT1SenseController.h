@@ -2,6 +2,8 @@
 #define SENSOR_MODULES_IBASEIT1SENSECONTROLLER_H
 
 #include <atomic>
+#include <functional>
+#include <mutex>
 
 #include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
@@ -137,6 +139,18 @@ protected:
     int setLine(const int* p_pLine, int p_nLevel);
     int getLine(const int* p_pLine, int& p_nLevel);
     int pauseAfter(int p_nResult);
+    // The registers kept as a copy (0x0A01, 0x0101, 0x1402, 0x1403, 0x1500)
+    // are changed and sent in one step under m_copyMutex: the copy takes
+    // the new bits, the byte goes out and, once the module took it,
+    // p_whenSent runs, before any other step on a copy (a change or a
+    // reading back) may begin. m_copyMutex is taken just outside the link's
+    // lock and nothing but that lock (and the port's) is taken under it.
+    int changeCopiedRegister(int p_nRegister, int& p_nCopy, int p_nPosition, int p_nValue, int p_nWidth,
+                             const std::function<void()>& p_whenSent = std::function<void()>());
+    // Reads a register kept as a copy into p_nByte and the copy, in one step.
+    int readCopiedRegister(int p_nRegister, int& p_nCopy, int& p_nByte);
+    // Runs with a copy's new byte made, before it is sent (nothing here).
+    virtual void copyChanged(int p_nRegister);
     // Before a limit of automatic shutter is written: 1 in fixed-shutter mode
     // (nothing to send), 0 when a limit cannot be read, else -1 with the
     // other limit in p_nOther.
@@ -150,6 +164,7 @@ protected:
     DVMutex m_commMutex;
     int m_nDNSignalGPIO[3];
     std::atomic<int> m_nDayNightSetup;
+    std::mutex m_copyMutex;
     int m_n0A01Value;
     int m_n1402Value;
     int m_n1403Value;

@@ -1,6 +1,8 @@
 #ifndef SENSOR_MODULES_IKMZ368ZOOMSENSORCONTROLLER_H
 #define SENSOR_MODULES_IKMZ368ZOOMSENSORCONTROLLER_H
 
+#include <atomic>
+
 #include "sensor/core/ISensorController.h"
 
 // Base of the zoom camera blocks that share one privacy-mask command set:
@@ -37,7 +39,9 @@ public:
     int decreaseHight();
 
 protected:
-    int m_nRegion;
+    // The mask region the mask ids act on; set by host sets and by the
+    // pairs of a switch or a whole set, which may run at once.
+    std::atomic<int> m_nRegion;
 
 private:
     // A1 <code> <byte 2> FF sent for a selected region (or always, when

@@ -866,21 +866,19 @@ int ITNSenseController::setDNMode(int p_nMode)
         }
         JudgeDNChange(1);
     } else if (p_nMode == 1) {
-        if (startSwitchThread() == 0) {
-            console("start SwitchThread 1error!\n");
+        // A trigger pass under way ends before the mode is left, and no pass
+        // after it acts (the pass reads the mode under the same lock); the
+        // colour register and DTN/NTD are then the host's.
+        DVMutexGuard guard(m_passMutex, __FILE_NAME__, __LINE__);
+        const int before = m_nDayNightSetup.exchange(1);
+        if (automaticMode() == 0) {
+            // The mode left stays in force; a trigger mode starts afresh.
+            m_nDayNightSetup = before;
+            m_nPassState = -1;
+            m_nLastDNLevel = -1;
             return 0;
         }
-        if (writeByte(kColour, 0x02) == 0) {
-            return 0;
-        }
-        int dtn = 0;
-        int ntd = 0;
-        if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
-            checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
-            checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
-            checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
-            return 0;
-        }
+        return 1;
     } else if (p_nMode == 2) {
         // The trigger passes follow the sensor from a fresh start: a thread
         // that already runs (automatic mode left the colour register at 02)
@@ -899,6 +897,26 @@ int ITNSenseController::setDNMode(int p_nMode)
         return 0;
     }
     m_nDayNightSetup = p_nMode;
+    return 1;
+}
+
+int ITNSenseController::automaticMode()
+{
+    if (startSwitchThread() == 0) {
+        console("start SwitchThread 1error!\n");
+        return 0;
+    }
+    if (writeByte(kColour, 0x02) == 0) {
+        return 0;
+    }
+    int dtn = 0;
+    int ntd = 0;
+    if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
+        checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
+        checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
+        checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
+        return 0;
+    }
     return 1;
 }
 
@@ -930,7 +948,7 @@ int ITNSenseController::switchThreadBody()
         return autoThreadFunc();
     }
     if (setup == 2) {
-        return externalTriggerThreadFunc();
+        return triggerThreadPass(true);
     }
     console("ThreadBody failed , m_nDayNightSetup (%d) is wrong \n", setup);
     m_objWait.wait(DrovelTime(1, 0));
@@ -965,13 +983,21 @@ int ITNSenseController::autoThreadFunc()
 
 int ITNSenseController::externalTriggerThreadFunc()
 {
+    return triggerThreadPass(false);
+}
+
+int ITNSenseController::triggerThreadPass(bool p_bInTriggerModeOnly)
+{
     // The pass decides and makes its entry under the pass lock, so a fresh
     // start that setDNMode(2) asks for meanwhile is never overwritten by a
-    // pass that began before it; the pause comes after the lock.
+    // pass that began before it, and a pass of the thread never acts once
+    // the host left the trigger mode; the pause comes after the lock.
     long pause = 0;
     {
         DVMutexGuard guard(m_passMutex, __FILE_NAME__, __LINE__);
-        pause = triggerPass();
+        if (!p_bInTriggerModeOnly || m_nDayNightSetup == 2) {
+            pause = triggerPass();
+        }
     }
     m_objWait.wait(pause > 0 ? DrovelTime(pause, 0) : DrovelTime(0, kPassPauseMicroseconds));
     return 0;

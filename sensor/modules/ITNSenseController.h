@@ -47,6 +47,9 @@ public:
     int switchThreadBody();
     int autoThreadFunc();
     int externalTriggerThreadFunc();
+    // One pass of the trigger thread; with p_bInTriggerModeOnly it does
+    // nothing unless the mode (read under the pass lock) is still 2.
+    int triggerThreadPass(bool p_bInTriggerModeOnly);
     // One pass of the external trigger, under the pass lock: the seconds to
     // pause after it (0 for the short pause between passes).
     long triggerPass();
@@ -56,6 +59,9 @@ public:
     // The day/night mode of the factory setting: 2 (external trigger) with
     // infrared, else 1 (automatic).
     int factoryDNMode() const;
+    // What automatic mode (1) sends: the thread started, the colour register
+    // handed to the module, DTN and NTD of the scheme.
+    int automaticMode();
 
     int setSharpness(int p_nValue);
     int setNoiseReduction(int p_nValue);
@@ -102,7 +108,8 @@ protected:
     int m_nDNLevelGPIO[3];
     // Picture the full external-trigger pass applied last (-1 none).
     std::atomic<int> m_nPassState;
-    // Held by a trigger pass and by the fresh start of setDNMode(2).
+    // Held by a trigger pass, by the fresh start of setDNMode(2) and by the
+    // whole of setDNMode(1). Taken before the link's lock.
     DVMutex m_passMutex;
     StoppableWait m_objWait;
 };

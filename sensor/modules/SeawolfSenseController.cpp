@@ -286,6 +286,13 @@ int SeawolfSenseController::writeGainControl()
     return writeRegister(0x0020, value);
 }
 
+int SeawolfSenseController::changeGainControl(const std::function<void(unsigned char*)>& p_change)
+{
+    std::lock_guard<std::mutex> step(m_gainMutex);
+    p_change(m_pGainControl);
+    return writeGainControl();
+}
+
 int SeawolfSenseController::readRegister(int p_nAddress, int& p_nValue)
 {
     char bytes[4] = {0, 0, 0, 0};
@@ -448,8 +455,9 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         if (!inRange(p_nValue, 0, 60)) {
             return 0;
         }
-        m_pGainControl[3] = static_cast<unsigned char>(p_nValue);
-        if (writeGainControl() == 0) {
+        if (changeGainControl([p_nValue](unsigned char* p_pGain) {
+                p_pGain[3] = static_cast<unsigned char>(p_nValue);
+            }) == 0) {
             return 0;
         }
         waitForEffective();
@@ -459,14 +467,13 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             ErrorPrintf("p_GainBoost[%d] out of range!!", p_nValue);
             return 0;
         }
-        if (m_bNewVersion) {
-            m_pGainControl[0] = static_cast<unsigned char>(p_nValue == 1 ? (m_pGainControl[0] | 0x04)
-                                                                         : (m_pGainControl[0] & ~0x04));
-        } else {
-            m_pGainControl[0] = static_cast<unsigned char>(p_nValue == 1 ? (m_pGainControl[0] | 0x10)
-                                                                         : (m_pGainControl[0] & 0x0F));
-        }
-        return writeGainControl();
+        return changeGainControl([this, p_nValue](unsigned char* p_pGain) {
+            if (m_bNewVersion) {
+                p_pGain[0] = static_cast<unsigned char>(p_nValue == 1 ? (p_pGain[0] | 0x04) : (p_pGain[0] & ~0x04));
+            } else {
+                p_pGain[0] = static_cast<unsigned char>(p_nValue == 1 ? (p_pGain[0] | 0x10) : (p_pGain[0] & 0x0F));
+            }
+        });
     case 20: {
         if (!inRange(p_nValue, 1, 4)) {
             ErrorPrintf("p_WDR(%d) is out of range", p_nValue);
@@ -609,6 +616,7 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
         return 1;
     case 18:
     case 19: {
+        std::lock_guard<std::mutex> step(m_gainMutex);
         char bytes[4] = {0, 0, 0, 0};
         if (getParameterValue(static_cast<char>(0x00), static_cast<char>(0x20), bytes, 4) == 0) {
             return 0;
@@ -737,8 +745,8 @@ int SeawolfSenseController::getDNStatusFromSensor(int& p_nStatus)
 int SeawolfSenseController::turnPictureToDay()
 {
     if (m_bNewVersion) {
-        m_pGainControl[0] = static_cast<unsigned char>((m_pGainControl[0] & 0x0F) | 0x80);
-        return writeGainControl();
+        return changeGainControl(
+            [](unsigned char* p_pGain) { p_pGain[0] = static_cast<unsigned char>((p_pGain[0] & 0x0F) | 0x80); });
     }
     return writeRegister(0x0021, 4);
 }
@@ -746,8 +754,8 @@ int SeawolfSenseController::turnPictureToDay()
 int SeawolfSenseController::turnPictureToNight()
 {
     if (m_bNewVersion) {
-        m_pGainControl[0] = static_cast<unsigned char>((m_pGainControl[0] & 0x0F) | 0x60);
-        return writeGainControl();
+        return changeGainControl(
+            [](unsigned char* p_pGain) { p_pGain[0] = static_cast<unsigned char>((p_pGain[0] & 0x0F) | 0x60); });
     }
     return writeRegister(0x0021, 3);
 }

@@ -1,7 +1,10 @@
 #ifndef SENSOR_MODULES_SEAWOLFSENSECONTROLLER_H
 #define SENSOR_MODULES_SEAWOLFSENSECONTROLLER_H
 
+#include <atomic>
+#include <functional>
 #include <initializer_list>
+#include <mutex>
 
 #include "sensor/modules/SummedFrameController.h"
 
@@ -53,6 +56,12 @@ public:
 protected:
     int writeRegister(int p_nAddress, int p_nValue);
     int writeGainControl();
+    // Register 0x0020 is kept as a copy (m_pGainControl): p_change changes
+    // the copy and the whole register is sent in the same step under
+    // m_gainMutex, which is taken just outside the link's lock (nothing but
+    // that lock is taken under it); a reading of the register back into
+    // the copy is one such step too.
+    int changeGainControl(const std::function<void(unsigned char*)>& p_change);
     int readRegister(int p_nAddress, int& p_nValue);
     int sendFrame(std::initializer_list<int> p_bytes);
     int getParameterBase(int p_nId, int& p_nValue);
@@ -61,10 +70,12 @@ protected:
     static const int kNoRow = -2;
     static const SummedFrameRow<SeawolfSenseController> kCoreRows[];
 
-    int m_nDayToNightTransition;
-    int m_nNightToDayTransition;
+    // Set by the host, read by the day/night thread.
+    std::atomic<int> m_nDayToNightTransition;
+    std::atomic<int> m_nNightToDayTransition;
+    std::mutex m_gainMutex;
     unsigned char* m_pGainControl;
-    bool m_bShowFrame;
+    std::atomic<bool> m_bShowFrame;
     bool m_bNewVersion;
 };
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <mutex>
+
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/EffioSenseController.h"
@@ -349,6 +354,88 @@ TEST(EffioBank, FieldsSharingAByteStayApart)
     EXPECT_EQ(controller.setParameterToSensor(19, 0x40), 0);
     EXPECT_EQ(controller.setParameterToSensor(19, 0x40), 1);
     EXPECT_EQ(reg(3, 0x0D), 0x40);
+}
+
+// A controller whose next write of one field runs a hook once, with its
+// register read and the new bits not yet sent.
+class FieldHooked : public WithLogs<EffioSenseController> {
+public:
+    using EffioSenseController::m_SensorStatus;
+    void onFieldRead(const Field& p_field, const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_field = p_field;
+        m_hook = p_hook;
+    }
+
+protected:
+    void fieldRead(const Field& p_field) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_hook && p_field.category == m_field.category && p_field.byteNumber == m_field.byteNumber &&
+                p_field.position == m_field.position) {
+                hook.swap(m_hook);
+            }
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    Field m_field{};
+    std::function<void()> m_hook;
+};
+
+// Exposal (id 4, bits 0-2) and AGC mode (id 18, bits 3-5) of 03 02 set by two
+// host threads, the second started inside the first's write between its
+// read and its send (and given 200 ms there): the byte ends with both.
+TEST(EffioBank, TwoHostSetsOfFieldsSharingAByteKeepBoth)
+{
+    const struct {
+        int firstId;
+        int firstValue;
+        EffioSenseController::Field firstField;
+        int secondId;
+        int secondValue;
+    } cases[] = {
+        {4, 2, {0x03, 0x02, 1, 8, 0, 3}, 18, 1},
+        {18, 1, {0x03, 0x02, 1, 8, 3, 3}, 4, 2},
+    };
+    for (const auto& entry : cases) {
+        SerialModuleRig rig;
+        ModuleEmulator emulator(
+            std::unique_ptr<EmulatedLink>(new EffioEmulatedLink(std::set<int>{2, 3, 4, 5, 0x0C})));
+        FieldHooked controller;
+        rig.attach(controller);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.initController(0, rig.module("RS232=" + emulator.slaveName() +
+                                                              ";isInfrared=0;GPIO=1,2,1",
+                                                          "RS232=9600,8,1,0")),
+                  1);
+        controller.m_SensorStatus = ISensorController::InitSuccess;
+        std::future<int> second;
+        std::future_status inside = std::future_status::deferred;
+        controller.onFieldRead(entry.firstField, [&] {
+            second = std::async(std::launch::async,
+                                [&] { return controller.setParameter(entry.secondId, entry.secondValue); });
+            inside = second.wait_for(std::chrono::milliseconds(200));
+        });
+        const int first = controller.setParameter(entry.firstId, entry.firstValue);
+        const int after = second.valid() ? second.get() : -1;
+        testing::internal::GetCapturedStdout();
+        int byte = -1;
+        emulator.withLink([&](EmulatedLink& p_link) {
+            byte = static_cast<EffioEmulatedLink&>(p_link).registerValue(3, 2);
+        });
+        EXPECT_EQ(first, 1) << entry.firstId;
+        EXPECT_EQ(after, 1) << entry.firstId;
+        EXPECT_EQ(inside, std::future_status::timeout) << entry.firstId;
+        EXPECT_EQ(byte, 0x0A) << entry.firstId;
+    }
 }
 
 TEST_F(EffioTest, IdsOutsideTheMapAndTheFactoryRows)

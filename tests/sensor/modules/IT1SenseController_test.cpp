@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/SenseControllerFactory.h"
@@ -21,7 +25,9 @@ public:
     using C::m_bInitFinished;
     using C::m_bIsNewInfrared;
     using C::m_n0101Value;
+    using C::m_n0A01Value;
     using C::m_n1402Value;
+    using C::m_n1403Value;
     using C::m_n1500Value;
     using C::m_nDNState;
     using C::m_nDayNightSetup;
@@ -482,6 +488,164 @@ TEST(IT1Zoom, LensCommandsGoToTheSecondPort)
     EXPECT_EQ(controller.getParameterFromSensor(22, value), 1);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(controller.setParameterToSensor(500, 1), 1);
+}
+
+// A controller whose next change of one register kept as a copy runs a
+// hook once, with the copy's new byte made and not yet sent.
+template <class C>
+class CopyHooked : public IT1UnderTest<C> {
+public:
+    void onCopyChange(int p_nRegister, const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nRegister = p_nRegister;
+        m_hook = p_hook;
+    }
+
+protected:
+    void copyChanged(int p_nRegister) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_hook && p_nRegister == m_nRegister) {
+                hook.swap(m_hook);
+            }
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_nRegister = 0;
+    std::function<void()> m_hook;
+};
+
+// One register kept as a copy, two steps on it from two threads: the
+// second starts inside the first's change (put there by the hook) and is
+// given 200 ms to run, which it only has where it may fall between the
+// first's change and its send.
+struct CopyCase {
+    const char* name;
+    int reg;
+    int start;
+    std::function<int(IBaseIT1SenseController&)> first;
+    std::function<int(ISensorController&)> second;
+    // What the module and the copy hold at the end (-1: only that they agree).
+    int expected;
+    // Bit 6 of 0x0101 and the day/night state agree (night is bit 6 set).
+    bool dayNight;
+};
+
+template <class C>
+class CopyAccess : public CopyHooked<C> {
+public:
+    int copy(int p_nRegister)
+    {
+        switch (p_nRegister) {
+        case 0x0A01:
+            return this->m_n0A01Value;
+        case 0x0101:
+            return this->m_n0101Value;
+        case 0x1402:
+            return this->m_n1402Value;
+        case 0x1403:
+            return this->m_n1403Value;
+        default:
+            return this->m_n1500Value;
+        }
+    }
+};
+
+template <class C>
+void runCopyCase(const CopyCase& p_case, const std::string& p_strController)
+{
+    const std::string name = p_strController + " " + p_case.name;
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new IT1EmulatedLink()));
+    const auto link = [&emulator](const std::function<void(IT1EmulatedLink&)>& p_function) {
+        emulator.withLink([&](EmulatedLink& p_link) { p_function(static_cast<IT1EmulatedLink&>(p_link)); });
+    };
+    link([&](IT1EmulatedLink& p_link) {
+        p_link.setRegister(p_case.reg, p_case.start);
+        p_link.setRegister(0x1403, p_case.reg == 0x1402 ? p_case.start : 0x00);
+    });
+    CopyAccess<C> controller;
+    rig.attach(controller);
+    testing::internal::CaptureStdout();
+    const int init = controller.initController(
+        0, rig.module("RS232=" + emulator.slaveName() + ";isInfrared=0;GPIO=3,4,1;RS485=" + rig.peer.slaveName(),
+                      "RS232=9600,8,1,0;RS485=9600,8,1,0"));
+    controller.m_SensorStatus = ISensorController::InitSuccess;
+    controller.m_pSensorUserValueCache->setSensorValue(8, 1);   // min shutter
+    controller.m_pSensorUserValueCache->setSensorValue(19, 0);  // automatic shutter
+    std::future<int> second;
+    std::future_status inside = std::future_status::deferred;
+    controller.onCopyChange(p_case.reg, [&] {
+        second = std::async(std::launch::async, [&] { return p_case.second(controller); });
+        inside = second.wait_for(std::chrono::milliseconds(200));
+    });
+    const int first = p_case.first(controller);
+    const int after = second.valid() ? second.get() : -1;
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(init, 1) << name;
+    EXPECT_EQ(first, 1) << name;
+    EXPECT_EQ(after, 1) << name;
+    // The second step waited for the first's send.
+    EXPECT_EQ(inside, std::future_status::timeout) << name;
+    for (int reg : {p_case.reg, 0x1403}) {
+        if (reg == 0x1403 && p_case.reg != 0x1402) {
+            continue;
+        }
+        int held = -1;
+        link([&](IT1EmulatedLink& p_link) { held = p_link.registerValue(reg); });
+        EXPECT_EQ(controller.copy(reg), held) << name << " register " << std::hex << reg;
+        if (p_case.expected >= 0 && reg == p_case.reg) {
+            EXPECT_EQ(held, p_case.expected) << name;
+        }
+        if (p_case.dayNight) {
+            EXPECT_EQ(controller.m_nDNState.load(), (held & 0x40) != 0 ? 0 : 1) << name;
+        }
+    }
+}
+
+// Every register the family keeps as a copy, on the IT1 and the IT1 zoom
+// controllers: two host sets of bits of the same register, a reading back
+// of the copy, the day/night thread's change beside a host's, and two sets
+// of the same bits; the module ends with what the copy says, the change
+// that came last included.
+TEST(IT1RegisterCopies, ASecondStepOnACopyWaitsForTheFirstsSend)
+{
+    const CopyCase cases[] = {
+        {"iris drive (id 10) then low shutter (id 11) on 0x0A01", 0x0A01, 0x00,
+         [](IBaseIT1SenseController& p_c) { return p_c.setParameter(10, 0); },
+         [](ISensorController& p_c) { return p_c.setParameter(11, 2); }, 0x03, false},
+        {"low shutter (id 11) then iris drive (id 10) on 0x0A01", 0x0A01, 0x00,
+         [](IBaseIT1SenseController& p_c) { return p_c.setParameter(11, 2); },
+         [](ISensorController& p_c) { return p_c.setParameter(10, 0); }, 0x03, false},
+        {"iris drive set, then read back, on 0x0A01", 0x0A01, 0x00,
+         [](IBaseIT1SenseController& p_c) { return p_c.setParameter(10, 0); },
+         [](ISensorController& p_c) {
+             int value = -1;
+             return p_c.getParameterFromSensor(10, value) == 1 && value == 0 ? 1 : 0;
+         },
+         0x02, false},
+        {"day/night thread opens, host closes (id 4 = 1) on 0x0101", 0x0101, 0x15,
+         [](IBaseIT1SenseController& p_c) { return p_c.openDayNightMode(); },
+         [](ISensorController& p_c) { return p_c.setParameter(4, 1); }, 0x15, true},
+        {"two sharpness sets on 0x1402 and 0x1403", 0x1402, 0xA3,
+         [](IBaseIT1SenseController& p_c) { return p_c.setParameter(2, 100); },
+         [](ISensorController& p_c) { return p_c.setParameter(2, 0); }, 0xA0, false},
+        {"two mirror sets on 0x1500", 0x1500, 0x0C,
+         [](IBaseIT1SenseController& p_c) { return p_c.setParameter(3, 1); },
+         [](ISensorController& p_c) { return p_c.setParameter(3, 2); }, 0x0E, false},
+    };
+    for (const CopyCase& entry : cases) {
+        runCopyCase<IT1SenseController>(entry, "IT1");
+        runCopyCase<IT1ZoomModuleSenseController>(entry, "IT1 zoom");
+    }
 }
 
 TEST(IT1Factory, ModuleIds2And9)

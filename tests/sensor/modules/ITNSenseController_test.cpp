@@ -4,7 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include "platform/sensorhost/HostClock.h"
@@ -471,6 +473,115 @@ TEST_F(ITNTest, AFreshStartAskedWhileAPassMakesItsEntryIsKept)
     EXPECT_EQ(m_controller.setDNMode(0), 1);
     const std::vector<FakeGPIO::LevelSet> twice{{3, 31, 1}, {3, 20, 0}, {3, 31, 1}, {3, 20, 0}};
     EXPECT_EQ(gpio->levelsSet(), twice);
+}
+
+// A fake GPIO that runs a hook once, at the next reading of one line.
+class ReadHookedGPIO : public FakeGPIO {
+public:
+    int getGPIOLevel(int p_nGroup, int p_nPin, int& p_nLevel) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_hook && p_nGroup == m_nGroup && p_nPin == m_nPin) {
+                hook.swap(m_hook);
+            }
+        }
+        const int result = FakeGPIO::getGPIOLevel(p_nGroup, p_nPin, p_nLevel);
+        if (hook) {
+            hook();
+        }
+        return result;
+    }
+    void onRead(int p_nGroup, int p_nPin, const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nGroup = p_nGroup;
+        m_nPin = p_nPin;
+        m_hook = p_hook;
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_nGroup = -1;
+    int m_nPin = -1;
+    std::function<void()> m_hook;
+};
+
+// The host leaves the trigger mode for the automatic one while a pass of
+// the switch thread (a fresh start, dark) has read its light sensor: the
+// mode change waits for that pass, and neither it nor a later pass writes
+// over the colour register (02, the module's own switching) and the
+// thresholds that the automatic mode sent.
+TEST_F(ITNTest, TheAutomaticModeAskedDuringATriggerPassIsWhatTheModuleKeeps)
+{
+    useLightSensorAndLamp();
+    ReadHookedGPIO* gpio = new ReadHookedGPIO();
+    m_controller.setOperator(m_rig.uart, SafePointer<IGPIO>(gpio));
+    gpio->scriptLevels(3, 30, {0});  // dark
+    cache(12, 3);
+    cache(13, 1);
+    const int dtn = 3 * 9472 / 100;
+    const int ntd = 1 * 9472 / 100;
+    std::future<int> host;
+    std::future_status inside = std::future_status::deferred;
+    std::atomic<bool> reached(false);
+    gpio->onRead(3, 30, [&] {
+        host = std::async(std::launch::async, [&] { return m_controller.setDNMode(1); });
+        inside = host.wait_for(std::chrono::milliseconds(200));
+        reached = true;
+    });
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(m_controller.setDNMode(2), 1);
+    ASSERT_TRUE(waitUntil([&] { return reached.load(); }, 3000));
+    const int changed = host.get();
+    // Passes would have come every 100 ms meanwhile.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const Frames frames = m_emulator.frames();
+    int colour = -1;
+    int dtnHeld = -1;
+    int ntdHeld = -1;
+    withLink([&](ITNEmulatedLink& p_link) {
+        colour = p_link.registerValue(0x1A0007);
+        dtnHeld = p_link.registerValue(0x1B0558) | p_link.registerValue(0x1B0559) << 8;
+        ntdHeld = p_link.registerValue(0x1B055A) | p_link.registerValue(0x1B055B) << 8;
+    });
+    EXPECT_EQ(m_controller.setDNMode(0), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(inside, std::future_status::timeout);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 0);
+    EXPECT_EQ(colour, 0x02);
+    EXPECT_EQ(dtnHeld, dtn);
+    EXPECT_EQ(ntdHeld, ntd);
+    // The pass under way made its whole night entry before the change.
+    const auto night = std::find(frames.begin(), frames.end(), write(0x1A0007, {0x00}));
+    const auto automatic = std::find(frames.begin(), frames.end(), write(0x1A0007, {0x02}));
+    EXPECT_NE(night, frames.end());
+    EXPECT_LT(night, automatic);
+    EXPECT_EQ(std::count(frames.begin(), frames.end(), write(0x1A0007, {0x00})), 1);
+
+    // A pass of the thread that comes after the mode was left does nothing,
+    // where a pass of the trigger mode would turn to day.
+    gpio->scriptLevels(3, 30, {1});
+    gpio->clearLevelsSet();
+    m_emulator.clearTranscript();
+    testing::internal::CaptureStdout();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_controller.triggerThreadPass(true);
+        HostClock::advanceSeconds(6);  // longer than the delay of a switch
+    }
+    const Frames left = m_emulator.frames();
+    const std::vector<FakeGPIO::LevelSet> leftLines = gpio->levelsSet();
+    for (int pass = 0; pass < 2; ++pass) {
+        m_controller.triggerThreadPass(false);
+        HostClock::advanceSeconds(6);
+    }
+    testing::internal::GetCapturedStdout();
+    const Frames trigger = m_emulator.frames();
+    EXPECT_TRUE(left.empty());
+    EXPECT_TRUE(leftLines.empty());
+    EXPECT_NE(std::find(trigger.begin(), trigger.end(), write(0x1A0007, {0x01})), trigger.end());
 }
 
 TEST(ITNFactory, Module15)

@@ -43,6 +43,8 @@ public:
     virtual ~Hooks() noexcept(false) {}
     // p_hook runs once, on the thread about to send the pair of p_nId.
     virtual void beforePair(int p_nId, const std::function<void()>& p_hook) = 0;
+    // p_hook runs once, on the thread that has just sent the pair of p_nId.
+    virtual void afterPair(int p_nId, const std::function<void()>& p_hook) = 0;
     // p_hook runs once, inside the next read-out's UpdateParameters.
     virtual void duringUpdate(const std::function<void()>& p_hook) = 0;
     // The next read-out's UpdateParameters reports p_nValue for p_nId, as a
@@ -64,6 +66,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_nPairId = p_nId;
         m_pairHook = p_hook;
+    }
+    void afterPair(int p_nId, const std::function<void()>& p_hook) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nAfterId = p_nId;
+        m_afterHook = p_hook;
     }
     void duringUpdate(const std::function<void()>& p_hook) override
     {
@@ -95,7 +103,18 @@ public:
         if (hook) {
             hook();
         }
-        return C::setParameterToSensor(p_nId, p_nValue);
+        const int result = C::setParameterToSensor(p_nId, p_nValue);
+        std::function<void()> after;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_afterHook && p_nId == m_nAfterId) {
+                after.swap(m_afterHook);
+            }
+        }
+        if (after) {
+            after();
+        }
+        return result;
     }
     int UpdateParameters(std::string& p_strText) override
     {
@@ -119,6 +138,8 @@ private:
     std::mutex m_mutex;
     int m_nPairId = 0;
     std::function<void()> m_pairHook;
+    int m_nAfterId = 0;
+    std::function<void()> m_afterHook;
     std::function<void()> m_updateHook;
     int m_nReportId = 0;
     int m_nReportValue = 0;
@@ -665,7 +686,50 @@ INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessOnOneFamily, testing::R
                              return std::string(kinds().at(static_cast<std::size_t>(p_info.param)).name);
                          });
 
-// The variant is setParameters for the first test, a reset for the others.
+// Two host sets of id 2 at once, the second started (by a hook) once the
+// first has sent its pair and before the cache took it; the second waits
+// for the first's whole pair, so that the module, the cache and the
+// scheme's file all end with the value of the set that came second. The
+// variant sets the two values the other way round.
+TEST_P(ParameterAccessBesideSwitches, TwoHostSetsOfOneIdReachTheModuleAndTheCacheInOneOrder)
+{
+    const Kind& kind = this->kind();
+    const std::string name = std::string(kind.name) + (variant() ? " other first" : " factory first");
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << name;
+    ASSERT_EQ(module.firstSwitch, 1) << name;
+    const int factory = module.file(0).at(2);
+    const int factoryHeld = module.holds();
+    ASSERT_NE(factory, kind.other) << name;
+    testing::internal::CaptureStdout();
+    if (!variant()) {
+        controller.setParameter(2, kind.other);
+    }
+    const int firstValue = variant() ? kind.other : factory;
+    const int secondValue = variant() ? factory : kind.other;
+    std::future<int> second;
+    std::future_status inside = std::future_status::deferred;
+    module.hooks.afterPair(2, [&] {
+        second = std::async(std::launch::async, [&] { return controller.setParameter(2, secondValue); });
+        inside = second.wait_for(kBeside);
+    });
+    const int first = controller.setParameter(2, firstValue);
+    const int after = second.valid() ? second.get() : -1;
+    const int flushed = controller.flush();
+    const int held = module.holds();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(first, 1) << name;
+    EXPECT_EQ(after, 1) << name;
+    EXPECT_EQ(inside, std::future_status::timeout) << name;
+    EXPECT_EQ(flushed, 0) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), secondValue) << name;
+    EXPECT_EQ(held, variant() ? factoryHeld : kind.otherHeld) << name;
+    EXPECT_EQ(module.file(0).at(2), secondValue) << name;
+}
+
+// The variant is setParameters for the first test, the order of the two
+// values for the two host sets of one id, a reset for the others.
 INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessBesideSwitches,
                          testing::Combine(testing::Range(0, 3), testing::Bool()),
                          [](const testing::TestParamInfo<std::tuple<int, bool> >& p_info) {
