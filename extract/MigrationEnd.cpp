@@ -76,28 +76,6 @@ bool isLinkRefused(int error)
     return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK || error == ENOSPC;
 }
 
-// Renames source to a target that was found free just before, never over an
-// entry that is there: the kernel refuses to replace one (RENAME_NOREPLACE);
-// where the kernel or the file system has no such rename (ENOSYS, EINVAL),
-// the target is looked at once more right before a plain rename.
-bool renameToFree(const std::string& source, const std::string& target)
-{
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != ENOSYS && errno != EINVAL) {
-        return false;
-    }
-#endif
-    struct stat targetInfo;
-    if (::lstat(target.c_str(), &targetInfo) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return errno == ENOENT && ::rename(source.c_str(), target.c_str()) == 0;
-}
-
 // Moves the entry at one device path to another that nothing takes: a
 // second name is made for it first (an existing entry at the target is
 // never replaced), then the first name goes. Done again after a kill at any
@@ -121,10 +99,10 @@ bool moveAside(const std::string& from, const std::string& to)
         return same && !S_ISDIR(sourceInfo.st_mode) && ::unlink(source.c_str()) == 0;
     }
     if (S_ISDIR(sourceInfo.st_mode)) {
-        return renameToFree(source, target);
+        return DiskManager::renameToFree(source, target);
     }
     if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
-        return isLinkRefused(errno) && renameToFree(source, target);
+        return isLinkRefused(errno) && DiskManager::renameToFree(source, target);
     }
     return ::unlink(source.c_str()) == 0;
 }

@@ -9,6 +9,19 @@
 
 #include "technic/StringParser.h"
 
+DiskManager::PathState DiskManager::lookup(const char* path)
+{
+    if (path == nullptr) {
+        errno = EINVAL;
+        return PathState::Unknown;
+    }
+    struct stat info;
+    if (::lstat(path, &info) == 0) {
+        return PathState::Present;
+    }
+    return errno == ENOENT ? PathState::Absent : PathState::Unknown;
+}
+
 bool DiskManager::isFileExist(const char* path)
 {
     return path != nullptr && ::access(path, F_OK) == 0;
@@ -80,4 +93,22 @@ bool DiskManager::syncDir(const std::string& path)
     ::close(fd);
     errno = error;
     return synced;
+}
+
+bool DiskManager::renameToFree(const std::string& source, const std::string& target)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != ENOSYS && errno != EINVAL) {
+        return false;
+    }
+#endif
+    struct stat targetInfo;
+    if (::lstat(target.c_str(), &targetInfo) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return errno == ENOENT && ::rename(source.c_str(), target.c_str()) == 0;
 }

@@ -6,6 +6,15 @@
 // File-system operations without state. Paths are used as given.
 class DiskManager {
 public:
+    // What a lookup of a path finds. Only ENOENT is absence: a lookup that
+    // fails for any other reason (an I/O error, a refused search, a name
+    // that is not a folder, no memory) tells nothing of what is on the
+    // flash, and nothing may be made, copied or removed on it.
+    enum class PathState { Present, Absent, Unknown };
+    // The entry at path, links not followed (a dangling link is there).
+    // Unknown keeps errno as the lookup set it; a null path is Unknown with
+    // errno EINVAL.
+    static PathState lookup(const char* path);
     // True when access(path, F_OK) succeeds (any kind of entry counts).
     static bool isFileExist(const char* path);
     static bool isDirExist(const char* path);
@@ -28,6 +37,13 @@ public:
     // file system that cannot sync a folder at all (EINVAL) counts as
     // synced.
     static bool syncDir(const std::string& path);
+    // Renames source to a target that was found free just before, never
+    // over an entry that is there: the kernel refuses to replace one
+    // (RENAME_NOREPLACE); where the kernel or the file system has no such
+    // rename (ENOSYS, EINVAL), the target is looked at once more right
+    // before a plain rename. False (errno EEXIST when the target is taken)
+    // otherwise.
+    static bool renameToFree(const std::string& source, const std::string& target);
 };
 
 #endif

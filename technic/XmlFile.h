@@ -12,7 +12,8 @@ public:
     // included. False when the file cannot be opened, is not a regular file
     // (links followed: a named pipe, a device or a folder is never read and
     // never waited for), is empty, its size cannot be taken or fewer bytes
-    // than its size could be read; text is then unchanged.
+    // than its size could be read; text is then unchanged. A read that
+    // returns fewer bytes than asked is read on.
     static bool readFile(const std::string& path, std::string& text);
 
     // Makes text the whole content of the file at path (UTF-8). The text goes
