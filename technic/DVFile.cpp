@@ -178,9 +178,14 @@ int DVFile::read(char* buffer, unsigned int count)
     if (std::feof(m_file)) {
         return 0;
     }
-    const std::size_t done = std::fread(buffer, 1, count, m_file);
-    if (std::ferror(m_file)) {
-        return -1;
+    // A read that brings fewer bytes than asked is not the end: only the end
+    // of the file or an error stops it.
+    std::size_t done = 0;
+    while (done < count && !std::feof(m_file)) {
+        done += std::fread(buffer + done, 1, count - done, m_file);
+        if (std::ferror(m_file)) {
+            return -1;
+        }
     }
     return static_cast<int>(done);
 }

@@ -40,7 +40,8 @@ public:
     // own, which the caller closes (fclose), or null.
     static std::FILE* openRegularStream(const char* path);
 
-    // Bytes read, 0 at end of file, -1 on error (null buffer, no file, read error).
+    // Bytes read, 0 at end of file, -1 on error (null buffer, no file, read
+    // error). Reads on until count bytes, the end of the file or an error.
     int read(char* buffer, unsigned int count);
     // Bytes written, -1 on error.
     int write(char* buffer, unsigned int count);

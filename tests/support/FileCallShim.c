@@ -29,6 +29,26 @@
  *                        may journal into the same folder. A kill at FW_SHIM_KILL_AT
  *                        is then a power cut: nothing is journaled after it.
  *
+ * Reads fail on a count of their own, which never changes the counts, the log, the
+ * kill positions or the journal of the calls above:
+ *
+ *   FW_SHIM_READ_FAIL_CALLS  kinds that may fail, comma-separated: readopen (opens for
+ *                        reading only: open and openat without write access, O_CREAT or
+ *                        O_TRUNC, and fopen in mode "r"; never of a folder; a file opened
+ *                        only to sync it counts), read (read,
+ *                        pread, readv, fread, fgets, getline and getdelim on a descriptor
+ *                        or stream opened under the folder), lookup (access, faccessat,
+ *                        stat, lstat, fstatat and statx on a path under the folder)
+ *   FW_SHIM_READ_FAIL_AT=N   the N-th counted call of those kinds fails ("N,M,..." as above)
+ *   FW_SHIM_READ_FAIL_LATER=1  every later call of those kinds fails as well
+ *   FW_SHIM_READ_FAIL_ERRNO  errno of the failure (default EIO)
+ *   FW_SHIM_READ_FAIL_PATH   only calls on a path holding this text are counted
+ *   FW_SHIM_READ_SHORT=1     a chosen read (read, pread, readv, fread) does not fail: it
+ *                        returns half of what was asked, at least one byte, as a read may
+ *   FW_SHIM_READ_LOG_FILE    every counted read-kind call is added there as a line
+ *                        "<n> <call> <path>" (call: readopen, read, lookup), with
+ *                        " failed" or " short" behind a chosen one
+ *
  * Counted: opens (open, and openat on a plain path) that create or truncate,
  * writes of files opened for writing, syncs of those files and of any file or
  * folder opened under the folder (a folder's sync is "syncdir"), renames,
@@ -91,10 +111,72 @@ static int s_journalFd = -1;
 static long s_journalCopies;
 static pthread_mutex_t s_journalLock = PTHREAD_MUTEX_INITIALIZER;
 
+/* The read failures (FW_SHIM_READ_*). */
+enum { READ_OPEN = 1, READ_READ = 2, READ_LOOKUP = 4 };
+/* What a counted read-kind call is to do. */
+enum { READ_AS_IS = 0, READ_FAILS = 1, READ_SHORT = 2 };
+static int s_readKinds;
+static long s_readFailAt[MAX_FAIL_AT];
+static int s_readFailAtCount;
+static int s_readFailLater;
+static int s_readFailErrno = EIO;
+static int s_readShort;
+static const char* s_readFailPath;
+static long s_readCounted;
+static int s_readLogFd = -1;
+
 static long envNumber(const char* name)
 {
     const char* text = getenv(name);
     return text != NULL ? strtol(text, NULL, 10) : 0;
+}
+
+/* "N,M,..." into counts (positive ones, at most MAX_FAIL_AT); how many. */
+static int countList(const char* text, long* counts)
+{
+    int count = 0;
+    while (text != NULL && *text != '\0' && count < MAX_FAIL_AT) {
+        char* end = NULL;
+        const long n = strtol(text, &end, 10);
+        if (end == text) {
+            break;
+        }
+        if (n > 0) {
+            counts[count++] = n;
+        }
+        text = *end == ',' ? end + 1 : end;
+    }
+    return count;
+}
+
+/* The read failures' settings. */
+static void readSettings(int (*realOpen)(const char*, int, ...))
+{
+    s_readFailAtCount = countList(getenv("FW_SHIM_READ_FAIL_AT"), s_readFailAt);
+    s_readFailLater = envNumber("FW_SHIM_READ_FAIL_LATER") != 0;
+    s_readShort = envNumber("FW_SHIM_READ_SHORT") != 0;
+    if (getenv("FW_SHIM_READ_FAIL_ERRNO") != NULL) {
+        s_readFailErrno = (int)envNumber("FW_SHIM_READ_FAIL_ERRNO");
+    }
+    const char* kinds = getenv("FW_SHIM_READ_FAIL_CALLS");
+    while (kinds != NULL && *kinds != '\0') {
+        const size_t length = strcspn(kinds, ",");
+        static const struct {
+            const char* name;
+            int kinds;
+        } names[] = {{"readopen", READ_OPEN}, {"read", READ_READ}, {"lookup", READ_LOOKUP}};
+        for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
+            if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
+                s_readKinds |= names[i].kinds;
+            }
+        }
+        kinds += length + (kinds[length] == ',' ? 1 : 0);
+    }
+    s_readFailPath = getenv("FW_SHIM_READ_FAIL_PATH");
+    const char* logFile = getenv("FW_SHIM_READ_LOG_FILE");
+    if (logFile != NULL) {
+        s_readLogFd = realOpen(logFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
+    }
 }
 
 __attribute__((constructor)) static void shimStart(void)
@@ -102,18 +184,7 @@ __attribute__((constructor)) static void shimStart(void)
     s_root = getenv("FW_SHIM_ROOT");
     s_rootLength = s_root != NULL ? strlen(s_root) : 0;
     s_killAt = envNumber("FW_SHIM_KILL_AT");
-    const char* failAt = getenv("FW_SHIM_FAIL_AT");
-    while (failAt != NULL && *failAt != '\0' && s_failAtCount < MAX_FAIL_AT) {
-        char* end = NULL;
-        const long n = strtol(failAt, &end, 10);
-        if (end == failAt) {
-            break;
-        }
-        if (n > 0) {
-            s_failAt[s_failAtCount++] = n;
-        }
-        failAt = *end == ',' ? end + 1 : end;
-    }
+    s_failAtCount = countList(getenv("FW_SHIM_FAIL_AT"), s_failAt);
     s_failLater = envNumber("FW_SHIM_FAIL_LATER") != 0;
     if (getenv("FW_SHIM_FAIL_ERRNO") != NULL) {
         s_failErrno = (int)envNumber("FW_SHIM_FAIL_ERRNO");
@@ -141,6 +212,7 @@ __attribute__((constructor)) static void shimStart(void)
     if (logFile != NULL) {
         s_logFd = realOpen(logFile, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644);
     }
+    readSettings(realOpen);
     s_journalDir = getenv("FW_SHIM_JOURNAL");
     if (s_journalDir != NULL) {
         char path[4096];
@@ -190,7 +262,10 @@ static void track(int fd, int what, const char* path)
 {
     if (fd >= 0 && fd < MAX_FDS) {
         __atomic_store_n(&s_tracked[fd], (unsigned char)what, __ATOMIC_SEQ_CST);
-        char* kept = what != FD_NONE && (s_logFd >= 0 || s_failPath != NULL) ? strdup(path) : NULL;
+        char* kept = what != FD_NONE && (s_logFd >= 0 || s_failPath != NULL || s_readLogFd >= 0 ||
+                                         s_readFailPath != NULL)
+                         ? strdup(path)
+                         : NULL;
         free(__atomic_exchange_n(&s_paths[fd], kept, __ATOMIC_SEQ_CST));
     }
 }
@@ -244,6 +319,59 @@ static int countedCall(int kind, const char* call, const char* path, const char*
         errno = s_failErrno;
     }
     return fails;
+}
+
+/* One read-kind call under the folder (call: readopen, read or lookup):
+ * what it is to do; errno set for READ_FAILS. */
+static int readCall(int kind, const char* call, const char* path)
+{
+    if ((kind & s_readKinds) == 0 || (s_readFailPath != NULL && strstr(path, s_readFailPath) == NULL)) {
+        return READ_AS_IS;
+    }
+    const long n = __atomic_add_fetch(&s_readCounted, 1, __ATOMIC_SEQ_CST);
+    int chosen = 0;
+    for (int i = 0; i < s_readFailAtCount; ++i) {
+        chosen = chosen || n == s_readFailAt[i];
+    }
+    chosen = chosen || (s_readFailAtCount > 0 && s_readFailLater && n > s_readFailAt[s_readFailAtCount - 1]);
+    const int what = !chosen ? READ_AS_IS : kind == READ_READ && s_readShort ? READ_SHORT : READ_FAILS;
+    if (s_readLogFd >= 0) {
+        static ssize_t (*realWrite)(int, const void*, size_t);
+        if (realWrite == NULL) {
+            realWrite = (ssize_t(*)(int, const void*, size_t))dlsym(RTLD_NEXT, "write");
+        }
+        char line[4200];
+        const int length = snprintf(line, sizeof(line), "%ld %s %s%s\n", n, call, path,
+                                    what == READ_FAILS ? " failed" : what == READ_SHORT ? " short" : "");
+        if (length > 0 &&
+            realWrite(s_readLogFd, line, (size_t)length < sizeof(line) ? (size_t)length : sizeof(line) - 1) < 0) {
+            /* nothing to do */
+        }
+    }
+    if (what == READ_FAILS) {
+        errno = s_readFailErrno;
+    }
+    return what;
+}
+
+/* The part of a read that a short one asks for. */
+static size_t shortened(size_t count)
+{
+    return count > 1 ? count / 2 : count;
+}
+
+/* A read-kind call on a descriptor opened under the folder. */
+static int readOnFd(int fd)
+{
+    return trackedFd(fd) ? readCall(READ_READ, "read", pathOf(fd)) : READ_AS_IS;
+}
+
+/* A lookup of a path (from the working folder or absolute, dirFd AT_FDCWD
+ * for a plain call). */
+static int lookupFails(int dirFd, const char* path)
+{
+    const int plain = path != NULL && (path[0] == '/' || dirFd == AT_FDCWD);
+    return plain && underRoot(path) && readCall(READ_LOOKUP, "lookup", path) == READ_FAILS;
 }
 
 /* The power-cut journal. Every event is written whole under s_journalLock,
@@ -325,6 +453,16 @@ static void journalFileSync(int fd, const struct stat* info)
     pthread_mutex_unlock(&s_journalLock);
 }
 
+/* fstatat as the C library makes it. */
+static int realFstatat(int dirFd, const char* path, struct stat* info, int flags)
+{
+    static int (*real)(int, const char*, struct stat*, int);
+    if (real == NULL) {
+        real = (int (*)(int, const char*, struct stat*, int))dlsym(RTLD_NEXT, "fstatat");
+    }
+    return real(dirFd, path, info, flags);
+}
+
 /* The sync of an open folder: its entries now are what the flash holds, one
  * line each: "<mode> <ino> <name length> <name>[ <target length> <target>]"
  * (mode in octal; a target for a symbolic link). */
@@ -344,7 +482,7 @@ static void journalFolderSync(int fd, const struct stat* info)
                 continue;
             }
             struct stat child;
-            if (fstatat(dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (realFstatat(dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) != 0) {
                 continue;
             }
             char line[8400];
@@ -370,11 +508,21 @@ static void journalFolderSync(int fd, const struct stat* info)
     pthread_mutex_unlock(&s_journalLock);
 }
 
+/* lstat as the C library makes it (the shim's own lookups are never counted). */
+static int realLstat(const char* path, struct stat* info)
+{
+    static int (*real)(const char*, struct stat*);
+    if (real == NULL) {
+        real = (int (*)(const char*, struct stat*))dlsym(RTLD_NEXT, "lstat");
+    }
+    return real(path, info);
+}
+
 /* A file or folder that a call just made (what a creating open finds new). */
 static void journalMade(const char* event, const char* path)
 {
     struct stat info;
-    if (lstat(path, &info) != 0) {
+    if (realLstat(path, &info) != 0) {
         return;
     }
     pthread_mutex_lock(&s_journalLock);
@@ -416,8 +564,19 @@ static int openTracked(int dirFd, const char* path, int flags, mode_t mode, int 
         return -1;
     }
     struct stat before;
-    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && lstat(path, &before) != 0;
+    const int creates = under && journalOn() && (flags & O_CREAT) != 0 && realLstat(path, &before) != 0;
     const int fd = realAt != NULL ? realAt(dirFd, path, flags, mode) : real(path, flags, mode);
+    if (fd >= 0 && under && !changesOnOpen(flags) && !writesOnOpen(flags) && (flags & O_DIRECTORY) == 0) {
+        /* A read-only open fails as the open itself would: no descriptor is left. */
+        struct stat info;
+        if ((fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) && readCall(READ_OPEN, "readopen", path) == READ_FAILS) {
+            const int error = errno;
+            REAL(close);
+            real_close(fd);
+            errno = error;
+            return -1;
+        }
+    }
     if (fd >= 0) {
         track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
         if (creates) {
@@ -638,3 +797,222 @@ int mkdir(const char* path, mode_t mode)
     }
     return made;
 }
+
+/* Reads. */
+
+static FILE* fopenTracked(const char* path, const char* mode, FILE* (*real)(const char*, const char*))
+{
+    const int reading = mode != NULL && mode[0] == 'r' && strchr(mode, '+') == NULL;
+    FILE* stream = real(path, mode);
+    if (stream == NULL || !reading || !underRoot(path)) {
+        return stream;
+    }
+    const int fd = fileno(stream);
+    struct stat info;
+    if ((fstat(fd, &info) != 0 || !S_ISDIR(info.st_mode)) && readCall(READ_OPEN, "readopen", path) == READ_FAILS) {
+        const int error = errno;
+        REAL(fclose);
+        real_fclose(stream);
+        errno = error;
+        return NULL;
+    }
+    track(fd, FD_READING, path);
+    return stream;
+}
+
+FILE* fopen(const char* path, const char* mode)
+{
+    REAL(fopen);
+    return fopenTracked(path, mode, real_fopen);
+}
+
+FILE* fopen64(const char* path, const char* mode)
+{
+    REAL(fopen64);
+    return fopenTracked(path, mode, real_fopen64);
+}
+
+/* The C library closes a stream's descriptor without close: a stream opened
+ * for reading is forgotten here. */
+int fclose(FILE* stream)
+{
+    REAL(fclose);
+    const int fd = stream != NULL ? fileno(stream) : -1;
+    if (fd >= 0 && fd < MAX_FDS && __atomic_load_n(&s_tracked[fd], __ATOMIC_SEQ_CST) == FD_READING) {
+        track(fd, FD_NONE, NULL);
+    }
+    return real_fclose(stream);
+}
+
+ssize_t read(int fd, void* buffer, size_t count)
+{
+    REAL(read);
+    const int what = readOnFd(fd);
+    if (what == READ_FAILS) {
+        return -1;
+    }
+    return real_read(fd, buffer, what == READ_SHORT ? shortened(count) : count);
+}
+
+ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    REAL(pread);
+    const int what = readOnFd(fd);
+    if (what == READ_FAILS) {
+        return -1;
+    }
+    return real_pread(fd, buffer, what == READ_SHORT ? shortened(count) : count, offset);
+}
+
+ssize_t pread64(int fd, void* buffer, size_t count, off64_t offset)
+{
+    REAL(pread64);
+    const int what = readOnFd(fd);
+    if (what == READ_FAILS) {
+        return -1;
+    }
+    return real_pread64(fd, buffer, what == READ_SHORT ? shortened(count) : count, offset);
+}
+
+ssize_t readv(int fd, const struct iovec* vector, int count)
+{
+    REAL(readv);
+    const int what = readOnFd(fd);
+    if (what == READ_FAILS) {
+        return -1;
+    }
+    if (what == READ_SHORT && count > 0) {
+        /* Half of the first buffer that asks for anything. */
+        for (int i = 0; i < count; ++i) {
+            if (vector[i].iov_len > 0) {
+                REAL(read);
+                return real_read(fd, vector[i].iov_base, shortened(vector[i].iov_len));
+            }
+        }
+    }
+    return real_readv(fd, vector, count);
+}
+
+/* A stream's read-kind call: what it is to do; a failure leaves the
+ * stream's error indicator set, as a failed read of its descriptor would. */
+static int readOnStream(FILE* stream)
+{
+    const int fd = stream != NULL ? fileno(stream) : -1;
+    const int what = readOnFd(fd);
+    if (what == READ_FAILS) {
+        stream->_flags |= _IO_ERR_SEEN;
+    }
+    return what;
+}
+
+size_t fread(void* buffer, size_t size, size_t count, FILE* stream)
+{
+    REAL(fread);
+    const int what = readOnStream(stream);
+    if (what == READ_FAILS) {
+        return 0;
+    }
+    /* Short: fewer items (of single bytes: fewer bytes). */
+    return real_fread(buffer, size, what == READ_SHORT ? shortened(count) : count, stream);
+}
+
+char* fgets(char* buffer, int size, FILE* stream)
+{
+    REAL(fgets);
+    return readOnStream(stream) == READ_FAILS ? NULL : real_fgets(buffer, size, stream);
+}
+
+ssize_t getdelim(char** line, size_t* size, int delimiter, FILE* stream)
+{
+    REAL(getdelim);
+    return readOnStream(stream) == READ_FAILS ? -1 : real_getdelim(line, size, delimiter, stream);
+}
+
+ssize_t getline(char** line, size_t* size, FILE* stream)
+{
+    REAL(getline);
+    return readOnStream(stream) == READ_FAILS ? -1 : real_getline(line, size, stream);
+}
+
+/* Lookups. */
+
+int access(const char* path, int mode)
+{
+    REAL(access);
+    return lookupFails(AT_FDCWD, path) ? -1 : real_access(path, mode);
+}
+
+int faccessat(int dirFd, const char* path, int mode, int flags)
+{
+    REAL(faccessat);
+    return lookupFails(dirFd, path) ? -1 : real_faccessat(dirFd, path, mode, flags);
+}
+
+int stat(const char* path, struct stat* info)
+{
+    REAL(stat);
+    return lookupFails(AT_FDCWD, path) ? -1 : real_stat(path, info);
+}
+
+int stat64(const char* path, struct stat64* info)
+{
+    REAL(stat64);
+    return lookupFails(AT_FDCWD, path) ? -1 : real_stat64(path, info);
+}
+
+int lstat(const char* path, struct stat* info)
+{
+    REAL(lstat);
+    return lookupFails(AT_FDCWD, path) ? -1 : real_lstat(path, info);
+}
+
+int lstat64(const char* path, struct stat64* info)
+{
+    REAL(lstat64);
+    return lookupFails(AT_FDCWD, path) ? -1 : real_lstat64(path, info);
+}
+
+int fstatat(int dirFd, const char* path, struct stat* info, int flags)
+{
+    REAL(fstatat);
+    return lookupFails(dirFd, path) ? -1 : real_fstatat(dirFd, path, info, flags);
+}
+
+int fstatat64(int dirFd, const char* path, struct stat64* info, int flags)
+{
+    REAL(fstatat64);
+    return lookupFails(dirFd, path) ? -1 : real_fstatat64(dirFd, path, info, flags);
+}
+
+int statx(int dirFd, const char* path, int flags, unsigned int mask, struct statx* info)
+{
+    REAL(statx);
+    return lookupFails(dirFd, path) ? -1 : real_statx(dirFd, path, flags, mask, info);
+}
+
+#if defined(__arm__)
+/* The names a program built with 64-bit time calls on 32-bit ARM (the shim
+ * itself is built without it: its buffers only pass through). */
+static int statTime64(const char* name, const char* path, void* info)
+{
+    int (*real)(const char*, void*) = (int (*)(const char*, void*))dlsym(RTLD_NEXT, name);
+    return lookupFails(AT_FDCWD, path) ? -1 : real(path, info);
+}
+
+int __stat64_time64(const char* path, void* info)
+{
+    return statTime64("__stat64_time64", path, info);
+}
+
+int __lstat64_time64(const char* path, void* info)
+{
+    return statTime64("__lstat64_time64", path, info);
+}
+
+int __fstatat64_time64(int dirFd, const char* path, void* info, int flags)
+{
+    int (*real)(int, const char*, void*, int) =
+        (int (*)(int, const char*, void*, int))dlsym(RTLD_NEXT, "__fstatat64_time64");
+    return lookupFails(dirFd, path) ? -1 : real(dirFd, path, info, flags);
+}
+#endif

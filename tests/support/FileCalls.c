@@ -5,6 +5,10 @@
  *   fsync PATH          syncs the file or folder PATH
  *   rename FROM TO      link FROM TO      unlink PATH      mkdir PATH
  *   renamenoreplace FROM TO   renameat2 with RENAME_NOREPLACE
+ *   read PATH OUT       opens PATH read-only and reads it to its end (read); writes
+ *                       "<bytes> <reads>" to OUT (reads: the calls that returned bytes)
+ *   fread PATH OUT      the same through a stream (fopen, fread)
+ *   lookup PATH         stat          access PATH   access(F_OK)
  *
  * Exits 1 at the first call that fails; with "--keep-going" first, makes
  * every call and exits 1 when one failed. */
@@ -37,6 +41,56 @@ static int writeText(const char* path, const char* text)
     return close(fd) == 0 ? written : -1;
 }
 
+static int writeCounts(const char* out, long bytes, long reads)
+{
+    char text[64];
+    snprintf(text, sizeof(text), "%ld %ld\n", bytes, reads);
+    return writeText(out, text);
+}
+
+static int readWhole(const char* path, const char* out)
+{
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return -1;
+    }
+    char buffer[256];
+    long bytes = 0;
+    long reads = 0;
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof(buffer))) > 0) {
+        bytes += got;
+        ++reads;
+    }
+    close(fd);
+    if (got < 0) {
+        return -1;
+    }
+    return writeCounts(out, bytes, reads);
+}
+
+static int freadWhole(const char* path, const char* out)
+{
+    FILE* stream = fopen(path, "rb");
+    if (stream == NULL) {
+        return -1;
+    }
+    char buffer[256];
+    long bytes = 0;
+    long reads = 0;
+    size_t got;
+    while ((got = fread(buffer, 1, sizeof(buffer), stream)) > 0) {
+        bytes += (long)got;
+        ++reads;
+    }
+    const int failed = ferror(stream);
+    fclose(stream);
+    if (failed) {
+        return -1;
+    }
+    return writeCounts(out, bytes, reads);
+}
+
 int main(int argc, char** argv)
 {
     const int keepGoing = argc > 1 && strcmp(argv[1], "--keep-going") == 0;
@@ -44,7 +98,8 @@ int main(int argc, char** argv)
     for (int i = 1 + keepGoing; i < argc; ++i) {
         const char* call = argv[i];
         const int two = strcmp(call, "write") == 0 || strcmp(call, "rename") == 0 || strcmp(call, "link") == 0 ||
-                        strcmp(call, "renamenoreplace") == 0;
+                        strcmp(call, "renamenoreplace") == 0 || strcmp(call, "read") == 0 ||
+                        strcmp(call, "fread") == 0;
         if (i + 1 + two >= argc) {
             fprintf(stderr, "fwfilecalls: %s wants %d argument(s)\n", call, 1 + two);
             return 2;
@@ -67,6 +122,15 @@ int main(int argc, char** argv)
             result = unlink(first);
         } else if (strcmp(call, "mkdir") == 0) {
             result = mkdir(first, 0755);
+        } else if (strcmp(call, "read") == 0) {
+            result = readWhole(first, second);
+        } else if (strcmp(call, "fread") == 0) {
+            result = freadWhole(first, second);
+        } else if (strcmp(call, "lookup") == 0) {
+            struct stat info;
+            result = stat(first, &info);
+        } else if (strcmp(call, "access") == 0) {
+            result = access(first, F_OK);
         } else {
             fprintf(stderr, "fwfilecalls: unknown call %s\n", call);
             return 2;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstring>
 #include <string>
@@ -219,6 +220,35 @@ TEST(DiskManager, ExistenceAndRemoval)
     EXPECT_FALSE(DiskManager::isFileExist(file.c_str()));
     EXPECT_FALSE(DiskManager::removeFile(file.c_str()));
     EXPECT_FALSE(DiskManager::removeFile(nullptr));
+}
+
+TEST(DiskManager, LookupTakesOnlyNoSuchEntryForAbsence)
+{
+    TempDir dir;
+    dir.writeFile("/sub/file.txt", "x");
+    ASSERT_EQ(::symlink(dir.under("/nowhere").c_str(), dir.under("/dangling").c_str()), 0);
+    using S = DiskManager::PathState;
+    const struct {
+        std::string path;
+        S state;
+        int error;
+    } cases[] = {{dir.under("/sub/file.txt"), S::Present, 0},
+                 {dir.under("/sub"), S::Present, 0},
+                 {dir.under("/dangling"), S::Present, 0},
+                 {dir.under("/sub/missing.txt"), S::Absent, ENOENT},
+                 {dir.under("/missing/file.txt"), S::Absent, ENOENT},
+                 // A file where a folder was: nothing tells what the flash holds under that name.
+                 {dir.under("/sub/file.txt/inner.xml"), S::Unknown, ENOTDIR}};
+    for (const auto& c : cases) {
+        errno = 0;
+        EXPECT_EQ(DiskManager::lookup(c.path.c_str()), c.state) << c.path;
+        if (c.error != 0) {
+            EXPECT_EQ(errno, c.error) << c.path;
+        }
+    }
+    errno = 0;
+    EXPECT_EQ(DiskManager::lookup(nullptr), S::Unknown);
+    EXPECT_EQ(errno, EINVAL);
 }
 
 TEST(DiskManager, CreateDirBuildsEveryMissingLevel)
