@@ -477,21 +477,14 @@ int ISensorController::checkSensorConfigVersion()
 
 int ISensorController::initConfigFile()
 {
-    switch (lookUp(kSensorXmlPath)) {
-    case DiskManager::PathState::Absent:
-        createSensorXML();
-        break;
-    case DiskManager::PathState::Present: {
+    if (lookUp(kSensorXmlPath) == DiskManager::PathState::Present) {
         XmlConfigureTool tool;
         if (openSensorXml(tool, XmlConfigureTool::MODE_READ_ONLY) < 0) {
             remakeSensorXML();
         }
         tool.close();
-        break;
-    }
-    case DiskManager::PathState::Unknown:
-        std::printf("open %s failed\n", kSensorXmlPath);
-        break;
+    } else {
+        createSensorXML();  // makes it only when it is not there
     }
     if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
         createSensorFile_Factory();

@@ -669,6 +669,11 @@ struct FactoryFileCase {
     bool keptNameTaken;
 };
 
+void PrintTo(const FactoryFileCase& p_case, std::ostream* p_out)
+{
+    *p_out << p_case.name;
+}
+
 class FactoryFileAtStart : public ParameterFilesTest, public ::testing::WithParamInterface<FactoryFileCase> {};
 
 TEST_P(FactoryFileAtStart, NeverCostsTheSchemeFilesUnlessOfAnotherVersion)

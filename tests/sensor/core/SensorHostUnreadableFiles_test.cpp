@@ -169,6 +169,12 @@ const std::map<std::string, std::string>& hostFiles()
         scheme1.replace(scheme1.find("(501,0)"), 7, "(501,18)");
         camera.root().writeFile(kParameterDir + "/sensor0.cfg", scheme0);
         camera.root().writeFile(kParameterDir + "/sensor1.cfg", scheme1);
+        // The factory file differs from what the module reports now (as
+        // after a flush of especial values), so that a rebuild shows.
+        std::string factory = first.at("sensor_Factory.cfg");
+        const std::string::size_type one = factory.find("(1,");
+        factory.replace(one, factory.find(')', one) - one + 1, "(1,66)");
+        camera.root().writeFile(kParameterDir + "/sensor_Factory.cfg", factory);
         std::string xml = readWholeFile(camera.root().under(kParameterDir + "/sensor.xml"));
         xml.replace(xml.find("name=\"SchemeMode\" value=\"1\""), 27, "name=\"SchemeMode\" value=\"0\"");
         camera.root().writeFile(kParameterDir + "/sensor.xml", xml);
@@ -183,6 +189,7 @@ const std::map<std::string, std::string>& hostFiles()
         EXPECT_NE(made["sensor1.cfg"].find("(501,18)"), std::string::npos) << describe(made);
         EXPECT_NE(made["sensor.xml"].find("name=\"SchemeMode\" value=\"0\""), std::string::npos) << describe(made);
         EXPECT_NE(made["sensor_Factory.cfg"].find("(10000,"), std::string::npos) << describe(made);
+        EXPECT_NE(made["sensor_Factory.cfg"].find("(1,66)"), std::string::npos) << describe(made);
     }
     return made;
 }
