@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <fcntl.h>
@@ -28,8 +29,9 @@ extern char** environ;
 namespace {
 
 const std::string kParameterDir = "/mnt/mtd/code/config_file";
-// A start mostly waits for the module: this many share the cores.
-const int kStartsAtOnce = 6;
+// A start mostly waits for the module: this many of one file's trials share
+// the cores.
+const int kStartsAtOnce = 4;
 
 // The files of the parameter folder, name -> bytes. The scheme index that
 // sensor.xml records follows the automatic switch's first pass, which may
@@ -200,7 +202,10 @@ struct Fault {
     enum { Unreadable, Cut, Empty } kind;
 };
 
-TEST(SensorHostUnreadableFiles, AFileThatCannotBeReadCostsNoSetting)
+// Each parameter file in turn, under each way of failing.
+class SensorHostUnreadableFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SensorHostUnreadableFile, CostsNoSetting)
 {
     const std::map<std::string, std::string>& expected = hostFiles();
     ASSERT_FALSE(HasFailure());
@@ -220,17 +225,13 @@ TEST(SensorHostUnreadableFiles, AFileThatCannotBeReadCostsNoSetting)
         {"cut", {}, Fault::Cut},
         {"empty", {}, Fault::Empty},
     };
-    const char* const files[] = {"sensor_Factory.cfg", "sensor0.cfg", "sensor1.cfg", "sensor_Especial.cfg",
-                                 "sensor.xml"};
     struct Trial {
         std::string file;
         const Fault* fault;
     };
     std::vector<Trial> trials;
-    for (const char* file : files) {
-        for (const Fault& fault : faults) {
-            trials.push_back(Trial{file, &fault});
-        }
+    for (const Fault& fault : faults) {
+        trials.push_back(Trial{GetParam(), &fault});
     }
     std::atomic<std::size_t> next(0);
     std::vector<std::thread> workers;
@@ -295,6 +296,15 @@ TEST(SensorHostUnreadableFiles, AFileThatCannotBeReadCostsNoSetting)
         worker.join();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SensorHostUnreadableFiles, SensorHostUnreadableFile,
+                         ::testing::Values("sensor_Factory.cfg", "sensor0.cfg", "sensor1.cfg", "sensor_Especial.cfg",
+                                           "sensor.xml"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+                             return name.substr(0, name.find('.')) + (name.find(".xml") != std::string::npos ? "Xml" : "");
+                         });
 
 // The factory file read twice at the start once took a second read that
 // failed alone for another version: the factory file was made anew without
