@@ -10,10 +10,11 @@
 class FileKeepAside {
 public:
     // path is used as given. True and keptPath the new name when the file
-    // was renamed and the rename is on the disk. False when no free name
-    // could be found or the rename failed (the file is then where it was),
-    // or the folder could not be synced (the file may be found at its old
-    // name again after a power cut).
+    // was renamed and the rename is on the disk. False with keptPath
+    // unchanged when no free name could be found or the rename failed (the
+    // file is then where it was); false with keptPath the new name when the
+    // folder could not be synced (after a power cut the file may be found
+    // at its old name again, unless a later sync of the folder holds it).
     static bool keepAside(const std::string& path, std::string& keptPath);
 };
 

@@ -450,7 +450,9 @@ int ISensorController::checkSensorConfigVersion()
         // Damaged or cut short: only the factory file is made anew from the
         // module, its bytes kept aside.
         std::string kept;
-        if (!FileKeepAside::keepAside(factory, kept)) {
+        // Renamed but not yet synced is aside too: the new file's save
+        // syncs the folder.
+        if (!FileKeepAside::keepAside(factory, kept) && kept.empty()) {
             std::printf("sensor configure file %s cannot be kept aside, kept as it is\n", kFactoryFilePath);
             return 1;
         }

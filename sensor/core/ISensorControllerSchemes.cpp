@@ -94,7 +94,7 @@ int ISensorController::remakeSensorXML()
 {
     const std::string path = firmwarePath(kSensorXmlPath);
     std::string kept;
-    if (!FileKeepAside::keepAside(path, kept)) {
+    if (!FileKeepAside::keepAside(path, kept) && kept.empty()) {
         std::printf("%s does not load and cannot be kept aside\n", kSensorXmlPath);
         return 0;
     }
