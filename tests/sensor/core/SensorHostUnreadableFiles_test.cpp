@@ -13,7 +13,6 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -38,13 +37,20 @@ const int kStartsAtOnce = 4;
 // or may not come before the host ends: it is left out.
 std::map<std::string, std::string> parameterFiles(const TempDir& root)
 {
-    static const std::regex index("name=\"SchemeIndex\" value=\"[^\"]*\"");
+    const std::string index = "name=\"SchemeIndex\"";
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(root.under(kParameterDir))) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name != ".keep") {
-            files[name] = std::regex_replace(readWholeFile(entry.path().string()), index, "name=\"SchemeIndex\"");
+        if (!entry.is_regular_file() || name == ".keep") {
+            continue;
         }
+        std::string text = readWholeFile(entry.path().string());
+        const std::string::size_type at = text.find(index + " value=\"");
+        if (at != std::string::npos) {
+            const std::string::size_type from = at + index.size();
+            text.erase(from, text.find('"', from + 8) + 1 - from);
+        }
+        files[name] = text;
     }
     return files;
 }
