@@ -790,4 +790,42 @@ TEST_F(ParameterFilesTest, ASensorXmlThatDoesNotLoadIsKeptAsideAndMadeAnew)
     EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(path)));
 }
 
+// A factory file of another first version removes the scheme files first
+// and itself last: a start cut off after any of the removals finds the
+// factory file of the other version still there and rebuilds every file.
+TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
+{
+    const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
+    const std::string rebuilt[] = {"(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)",
+                                   "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)",
+                                   "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)"};
+    // 0 to 3 scheme files already removed by a start that was cut off.
+    for (int removed = 0; removed <= 3; ++removed) {
+        SCOPED_TRACE(removed);
+        m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", old);
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = m_bed.dir().under(kDir + "sensor" + std::to_string(i) + ".cfg");
+            std::filesystem::remove(path);
+            if (i >= removed) {
+                m_bed.dir().writeFile(kDir + "sensor" + std::to_string(i) + ".cfg", "(1,77)(500,1)");
+            }
+        }
+        const std::size_t before = m_bed.daemon().commands().size();
+        FileController controller;
+        start(controller);
+        std::vector<std::string> removals;
+        const std::vector<std::string> commands = m_bed.daemon().commands();
+        for (std::size_t i = before; i < commands.size(); ++i) {
+            if (commands[i].compare(0, 3, "rm ") == 0) {
+                removals.push_back(commands[i].substr(commands[i].rfind('/') + 1));
+            }
+        }
+        EXPECT_EQ(removals, (std::vector<std::string>{"sensor0.cfg", "sensor1.cfg", "sensor2.cfg", "sensor_Factory.cfg"}));
+        EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg"), rebuilt[i]) << i;
+        }
+    }
+}
+
 }  // namespace
