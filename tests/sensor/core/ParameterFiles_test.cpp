@@ -828,4 +828,30 @@ TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
     }
 }
 
+// Without the number of schemes nothing of another version is removed: the
+// factory file stays to be found by the next start, which removes and
+// rebuilds every file once the number can be had.
+TEST_F(ParameterFilesTest, AVersionChangeWaitsForTheNumberOfSchemes)
+{
+    const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", old);
+    for (int i = 0; i < 3; ++i) {
+        m_bed.dir().writeFile(kDir + "sensor" + std::to_string(i) + ".cfg", "(1,77)(500,1)");
+    }
+    m_bed.writeSchemeCount(25);
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), old);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,77)(500,1)");
+    m_bed.writeSchemeCount(3);
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+}
+
 }  // namespace
