@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <set>
 
 namespace {
 std::atomic<DVDeviceFileManager*> s_instance(nullptr);
@@ -132,6 +133,19 @@ void DVDeviceFileManager::stop()
     m_fileList.clear();
 }
 
+void DVDeviceFileManager::discard()
+{
+    stopThread();
+    {
+        DVMutexGuard guard(m_listMutex, __FILE_NAME__, __LINE__);
+        m_modifiedFileList.clear();
+    }
+    for (SafePointer<DVDomainXmlFileManager>& file : m_fileList) {
+        file->discard();
+    }
+    m_fileList.clear();
+}
+
 int DVDeviceFileManager::createDomainXmlFileManagers()
 {
     std::vector<std::string> paths;
@@ -185,8 +199,13 @@ bool DVDeviceFileManager::isTimeToSave()
 void DVDeviceFileManager::saveModifiedXmlFile()
 {
     DVMutexGuard guard(m_listMutex, __FILE_NAME__, __LINE__);
+    // A file is in the list once per change; one save covers them all (a
+    // save that fails is not made again for each of them).
+    std::set<const DVDomainXmlFileManager*> saved;
     for (SafePointer<DVDomainXmlFileManager>& file : m_modifiedFileList) {
-        file->saveChanges();
+        if (saved.insert(&*file).second) {
+            file->saveChanges();
+        }
     }
     m_modifiedFileList.clear();
 }

@@ -61,6 +61,9 @@ public:
     // it) and lets go of the file objects. Calling it again does nothing
     // more.
     void stop();
+    // Stops the save thread and lets go of every file object without
+    // writing any (a run that could not start); stop() then writes nothing.
+    void discard();
 
     // Writes param as the element of the area domainName into its file and
     // marks the file as modified. False, nothing marked, when param is null,

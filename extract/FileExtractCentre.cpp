@@ -6,6 +6,7 @@
 #include "extract/MigrationEnd.h"
 #include "handlers/IConfiguerHandler.h"
 #include "extract/MigrationListReader.h"
+#include "extract/RunLock.h"
 #include "oldconfig/OldDBReaderFrame.h"
 #include "technic/AtomicFileWriter.h"
 #include "technic/DiskManager.h"
@@ -15,8 +16,10 @@
 #include "technic/SqliteDBMS.h"
 #include "technic/SystemCommand.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <sys/stat.h>
@@ -31,11 +34,8 @@ const int CLEANUP_TIMEOUT_SECONDS = 30;
 const char* const BACKUP_SUFFIX = ".bak";
 const int DATABASE_MODE = 2;
 const char* const COMMIT_RECORD_NAME = "confextract.commit";
-
-bool exists(const std::string& devicePath)
-{
-    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
-}
+// Beside the commit record: the lock that a second run waits on.
+const char* const LOCK_FILE_NAME = "confextract.lock";
 
 // Deletes the file at a device path when it is a regular file; false when
 // it is something else or cannot be removed.
@@ -77,15 +77,35 @@ bool FileExtractCentre::init(const std::string& listPath, const std::string& nod
         puts("please enter the correct parameters ");
         return false;
     }
+    if (initSteps(listPath, nodeTablePath)) {
+        return true;
+    }
+    // A run that cannot start writes no configuration file, not even one
+    // that was not there: what it loaded is let go unsaved.
+    DVDeviceFileManager::getInstance()->discard();
+    return false;
+}
+
+bool FileExtractCentre::initSteps(const std::string& listPath, const std::string& nodeTablePath)
+{
     // A command daemon that never answers costs this run one time-out, not
     // one per command.
     setSystemCommandFailFast(true);
     IConfiguerHandler::clearPassedOldFiles();
+    // The folders of the configuration files are made and the tree is
+    // locked before any file of it is loaded: a second run waits here until
+    // the first has saved and ended, and then loads what it left.
+    DomainNodeFileManager table;
+    if (table.load(nodeTablePath) == 0) {
+        if (!createConfigFileDirs(table)) {
+            return false;
+        }
+        if (!m_end.getRecordPath().empty()) {
+            RunLock::take(DiskManager::directoryOf(m_end.getRecordPath()) + "/" + LOCK_FILE_NAME);
+        }
+    }
     if (DVDeviceFileManager::getInstance()->init(nodeTablePath) != 0) {
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
-        return false;
-    }
-    if (!createConfigFileDirs()) {
         return false;
     }
     removeStaleTemporaries();
@@ -111,10 +131,8 @@ bool FileExtractCentre::init(const std::string& listPath, const std::string& nod
     return readCommitRecord();
 }
 
-bool FileExtractCentre::createConfigFileDirs()
+bool FileExtractCentre::createConfigFileDirs(const DomainNodeFileManager& table)
 {
-    DomainNodeFileManager table;
-    DVDeviceFileManager::getInstance()->getDomainNodeFileManager(table);
     std::vector<std::string> filePaths;
     table.getAllFilePaths(filePaths);
     for (const std::string& filePath : filePaths) {
@@ -124,7 +142,15 @@ bool FileExtractCentre::createConfigFileDirs()
         }
         const std::string directory = slash == 0 ? std::string("/") : filePath.substr(0, slash);
         const std::string mapped = firmwarePath(directory);
-        if (!DiskManager::isDirExist(mapped.c_str()) && !DiskManager::createDir(mapped.c_str())) {
+        // A lookup that fails for another reason than ENOENT says nothing of
+        // the folder: it is looked at once more, and then counts as a folder
+        // that cannot be made.
+        DiskManager::PathState folder = DiskManager::lookup(mapped.c_str());
+        if (folder == DiskManager::PathState::Unknown) {
+            folder = DiskManager::lookup(mapped.c_str());
+        }
+        if (folder == DiskManager::PathState::Unknown ||
+            (folder == DiskManager::PathState::Absent && !DiskManager::createDir(mapped.c_str()))) {
             printf("create new dir failed :%s \n", filePath.c_str());
             return false;
         }
@@ -256,9 +282,26 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         return;
     }
     // An old file whose item was passed already is gone for this run.
-    const bool present = mode == DATABASE_MODE ? exists(path) : IConfiguerHandler::isOldFilePresent(path);
-    if (!present) {
+    const DiskManager::PathState state = mode == DATABASE_MODE ? DiskManager::lookup(firmwarePath(path).c_str())
+                                                               : IConfiguerHandler::oldFileState(path);
+    if (state == DiskManager::PathState::Absent) {
         printf("handle %s no exist \n", path.c_str());
+        return;
+    }
+    if (state == DiskManager::PathState::Unknown) {
+        const int error = errno;
+        if (mode != DATABASE_MODE) {
+            // It may be there: it is neither read nor ended by this run, and
+            // the next boot migrates it.
+            printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
+                   std::strerror(error));
+            return;
+        }
+        // The database may be there: the table counts as failed, so the
+        // end keeps the database rather than remove it with the table's rows.
+        printf("handle %s %s cannot be looked up (%s) \n", path.c_str(), name.c_str(), std::strerror(error));
+        m_bDatabaseRead = true;
+        m_failedTables.push_back(name + " cannot be looked up");
         return;
     }
 
@@ -333,8 +376,11 @@ bool FileExtractCentre::planEnd(bool allSaved)
     // The database the table items used, when one of them read it; a mode
     // entry that no item read is never touched.
     std::string database;
+    // A database whose lookup fails is planned as one that is there: its
+    // steps fail and stay to be done, rather than leave it to be migrated
+    // again.
     if (!m_bDatabaseRead || !getConfigFilePath(DATABASE_MODE, std::string(), database) ||
-        !MigrationEnd::isPresent(database)) {
+        MigrationEnd::lookup(database) == DiskManager::PathState::Absent) {
         database.clear();
     }
 
@@ -470,7 +516,8 @@ void FileExtractCentre::deleteConfigFile(const std::string& path)
 {
     const std::string backup = path + BACKUP_SUFFIX;
     for (const std::string* target : {&path, &backup}) {
-        if (exists(*target) && !removeRegularFile(*target)) {
+        if (DiskManager::lookup(firmwarePath(*target).c_str()) != DiskManager::PathState::Absent &&
+            !removeRegularFile(*target)) {
             printf("delete file  %s failed\n", target->c_str());
         }
     }

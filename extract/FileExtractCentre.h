@@ -3,6 +3,7 @@
 
 #include "extract/ConfigFileInfoEx.h"
 #include "extract/ConfigFilePathInfo.h"
+#include "commonservice/DomainNodeFileManager.h"
 #include "extract/MigrationEnd.h"
 
 #include <set>
@@ -40,7 +41,9 @@ public:
     FileExtractCentre();
     ~FileExtractCentre();
 
-    // True when every step succeeded; the failing step prints its line.
+    // True when every step succeeded; the failing step prints its line, and
+    // no configuration file is written then. The tree is locked first (a
+    // second run waits for the first one to end: RunLock).
     bool init(const std::string& listPath, const std::string& nodeTablePath);
     // Handles every item, saves all configuration files and finishes;
     // returns 1.
@@ -85,7 +88,8 @@ private:
         std::string path;
     };
 
-    bool createConfigFileDirs();
+    bool initSteps(const std::string& listPath, const std::string& nodeTablePath);
+    bool createConfigFileDirs(const DomainNodeFileManager& table);
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);

@@ -4,6 +4,7 @@
 #include "technic/AtomicFileWriter.h"
 #include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"
+#include "technic/KeepAside.h"
 #include "technic/XmlFile.h"
 
 #include <algorithm>
@@ -18,14 +19,8 @@ namespace {
 const char* const BACKUP_SUFFIX = ".bak";
 const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
 const char* const COMMIT_RECORD_END = "end\n";
-// The name of a kept copy: the old name with this behind it, and ".<n>"
-// after that when an earlier copy has the name.
-const char* const KEPT_SUFFIX = ".kept";
-
-bool exists(const std::string& devicePath)
-{
-    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
-}
+// Names beside an item whose lookups fail before its keep-aside gives up.
+const unsigned int kUnknownNamesBeforeLeaving = 4;
 
 // Whether an entry is one that the removal of old items touches: a regular
 // file, or a symbolic link (as the link).
@@ -46,11 +41,7 @@ bool isLeftInPlace(const std::string& devicePath)
 // cut off between its link and its removal leaves.
 bool isSameFile(const std::string& first, const std::string& second)
 {
-    struct stat firstInfo;
-    struct stat secondInfo;
-    return ::lstat(firmwarePath(first).c_str(), &firstInfo) == 0 &&
-           ::lstat(firmwarePath(second).c_str(), &secondInfo) == 0 && !S_ISDIR(firstInfo.st_mode) &&
-           firstInfo.st_dev == secondInfo.st_dev && firstInfo.st_ino == secondInfo.st_ino;
+    return KeepAside::isSameFile(firmwarePath(first), firmwarePath(second));
 }
 
 // Deletes an old item at a device path: a regular file, or a symbolic link
@@ -66,45 +57,12 @@ bool removeOldItem(const std::string& devicePath)
     return ::unlink(path.c_str()) == 0;
 }
 
-// Whether a hard link failed because the file system never makes one there
-// (FAT refuses them, another file system cannot hold one, the file has as
-// many names as it can have) or has no room for a second name (a full flash
-// refuses new entries and new data alike), not because of a fault of the
-// disk.
-bool isLinkRefused(int error)
-{
-    return error == EPERM || error == EOPNOTSUPP || error == EXDEV || error == EMLINK || error == ENOSPC;
-}
-
-// Moves the entry at one device path to another that nothing takes: a
-// second name is made for it first (an existing entry at the target is
-// never replaced), then the first name goes. Done again after a kill at any
-// point, it ends the same: a target that is already the same entry only
-// lets the first name go. A folder is renamed when the target is free, and
-// so is a file where the file system refuses a second name or has no room
-// for one: the target was found free just before, the rename never replaces
-// an entry, and it leaves the entry under one of the two names whenever it
-// is cut off.
+// Moves the entry at one device path to another that nothing takes
+// (KeepAside::moveAside): a second name first, then the first name goes, so
+// that a kill at any point leaves it under one of the two names.
 bool moveAside(const std::string& from, const std::string& to)
 {
-    const std::string source = firmwarePath(from);
-    const std::string target = firmwarePath(to);
-    struct stat sourceInfo;
-    if (::lstat(source.c_str(), &sourceInfo) != 0) {
-        return true;  // moved already
-    }
-    struct stat targetInfo;
-    if (::lstat(target.c_str(), &targetInfo) == 0) {
-        const bool same = targetInfo.st_dev == sourceInfo.st_dev && targetInfo.st_ino == sourceInfo.st_ino;
-        return same && !S_ISDIR(sourceInfo.st_mode) && ::unlink(source.c_str()) == 0;
-    }
-    if (S_ISDIR(sourceInfo.st_mode)) {
-        return DiskManager::renameToFree(source, target);
-    }
-    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), 0) != 0) {
-        return isLinkRefused(errno) && DiskManager::renameToFree(source, target);
-    }
-    return ::unlink(source.c_str()) == 0;
+    return KeepAside::moveAside(firmwarePath(from), firmwarePath(to));
 }
 
 }  // namespace
@@ -126,20 +84,30 @@ const std::string& MigrationEnd::getRecordPath() const
 
 bool MigrationEnd::isPresent(const std::string& devicePath)
 {
-    struct stat info;
-    return ::lstat(firmwarePath(devicePath).c_str(), &info) == 0;
+    return lookup(devicePath) == DiskManager::PathState::Present;
+}
+
+DiskManager::PathState MigrationEnd::lookup(const std::string& devicePath)
+{
+    return DiskManager::lookup(firmwarePath(devicePath).c_str());
 }
 
 // The record: a header line, one line per removal ("<kind> <length>
 // <path>", the path's length in bytes), an end line.
 bool MigrationEnd::readRecord()
 {
-    if (m_strRecord.empty() || !exists(m_strRecord)) {
+    if (m_strRecord.empty()) {
         return true;
     }
+    // Only a record that is not there (ENOENT) is no record: one that cannot
+    // be read is unreadable.
     std::string text;
+    const XmlFile::ReadState state = XmlFile::readWholeFile(firmwarePath(m_strRecord), text);
+    if (state == XmlFile::ReadState::Absent) {
+        return true;
+    }
     std::vector<Removal> removals;
-    bool whole = XmlFile::readFile(firmwarePath(m_strRecord), text) &&
+    bool whole = state == XmlFile::ReadState::Read &&
                  text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
     // One "<length> <path>" field starting at pos, followed by the character
@@ -253,7 +221,9 @@ void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& st
 
 void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup)
 {
-    if (!isPresent(path)) {
+    // An item whose lookup fails may be there: it is planned, and its step
+    // stays to be done until it can be.
+    if (lookup(path) == DiskManager::PathState::Absent) {
         return;
     }
     if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
@@ -263,15 +233,26 @@ void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& 
         printf("FileExtractCentre::finish leave %s, neither a file nor a folder \n", path.c_str());
         return;
     }
-    for (unsigned int n = 0;; ++n) {
-        const std::string target = path + KEPT_SUFFIX + (n == 0 ? std::string() : "." + std::to_string(n));
+    // A name whose lookup fails is not free; when the lookups keep failing,
+    // no name is taken and the item stays where it is.
+    unsigned int unknown = 0;
+    for (unsigned int n = 0; unknown < kUnknownNamesBeforeLeaving; ++n) {
+        const std::string target = KeepAside::keptName(path, n);
         const std::string normalised = IConfiguerHandler::normalisedPath(target);
-        if (m_taken.count(normalised) == 0 && (!isPresent(target) || isSameFile(path, target))) {
+        if (m_taken.count(normalised) != 0) {
+            continue;
+        }
+        const DiskManager::PathState state = lookup(target);
+        if (state == DiskManager::PathState::Absent || isSameFile(path, target)) {
             m_taken.insert(normalised);
             steps.push_back(Removal{'K', path, target, backup});
             return;
         }
+        if (state == DiskManager::PathState::Unknown) {
+            ++unknown;
+        }
     }
+    printf("FileExtractCentre::finish leave %s, no free name beside it can be looked up \n", path.c_str());
 }
 
 void MigrationEnd::carryOut()
@@ -379,7 +360,8 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
             }
             continue;
         }
-        if (!isPresent(removal.path)) {
+        // Done already; one whose lookup fails is tried, and fails.
+        if (lookup(removal.path) == DiskManager::PathState::Absent) {
             continue;
         }
         if (isLeftInPlace(removal.path)) {
@@ -452,7 +434,7 @@ void MigrationEnd::dropUnsyncedRecord()
 {
     // Its text is whole, but its name may not be on the disk: it is no
     // record, and a later run must not find one that this end outlived.
-    if (!m_strRecord.empty() && isPresent(m_strRecord)) {
+    if (!m_strRecord.empty() && lookup(m_strRecord) != DiskManager::PathState::Absent) {
         ::unlink(firmwarePath(m_strRecord).c_str());
     }
 }
@@ -460,7 +442,7 @@ void MigrationEnd::dropUnsyncedRecord()
 void MigrationEnd::reportMigratedAgain(const std::vector<Removal>& steps)
 {
     for (const Removal& step : steps) {
-        if (!step.backup && isPresent(step.path) && !isLeftInPlace(step.path)) {
+        if (!step.backup && lookup(step.path) != DiskManager::PathState::Absent && !isLeftInPlace(step.path)) {
             printf("FileExtractCentre::finish %s left in place, the next boot migrates it again \n",
                    step.path.c_str());
         }

@@ -1,6 +1,8 @@
 #ifndef EXTRACT_MIGRATIONEND_H
 #define EXTRACT_MIGRATIONEND_H
 
+#include "technic/DiskManager.h"
+
 #include <set>
 #include <string>
 #include <vector>
@@ -81,6 +83,10 @@ public:
     // Whether anything is at a device path, a dangling symbolic link
     // included.
     static bool isPresent(const std::string& devicePath);
+    // What is at a device path, links not followed: Present, Absent (ENOENT
+    // only) or Unknown (errno set): a lookup that fails otherwise decides
+    // nothing, and an end never takes it for a path that is free or done.
+    static DiskManager::PathState lookup(const std::string& devicePath);
 
 private:
     MigrationEnd(const MigrationEnd&) = delete;

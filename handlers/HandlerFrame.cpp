@@ -16,7 +16,9 @@ bool HandlerFrame::isFileExist(const char* p_szDevicePath)
 
 bool HandlerFrame::givesWayTo(const char* p_szDevicePath)
 {
-    if (!isFileExist(p_szDevicePath)) {
+    // A file whose lookup failed may be there: its own item reads it, and
+    // this item is handled again should that one not migrate it.
+    if (IConfiguerHandler::oldFileState(p_szDevicePath) == DiskManager::PathState::Absent) {
         return false;
     }
     IConfiguerHandler::giveWayTo(p_szDevicePath);

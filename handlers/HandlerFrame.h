@@ -48,9 +48,10 @@ public:
     static bool isFileExist(const char* p_szDevicePath);
 
     // Whether an item's data gives way to the old file at the device path:
-    // the file is there for this run (isFileExist). When it is, the run is
-    // told, so that the item is handled again should the file's own item
-    // fail.
+    // the file is there for this run (isFileExist), or its lookup failed for
+    // another reason than ENOENT (it may be there: its own item decides).
+    // When it gives way, the run is told, so that the item is handled again
+    // should the file's own item fail.
     static bool givesWayTo(const char* p_szDevicePath);
 
     // The credentials a reader could not carry whole: one line per value,

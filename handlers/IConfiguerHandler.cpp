@@ -62,10 +62,15 @@ std::string IConfiguerHandler::encode(const char* text)
 
 bool IConfiguerHandler::isOldFilePresent(const std::string& devicePath)
 {
+    return oldFileState(devicePath) == DiskManager::PathState::Present;
+}
+
+DiskManager::PathState IConfiguerHandler::oldFileState(const std::string& devicePath)
+{
     if (passedOldFiles().count(normalisedPath(devicePath)) != 0) {
-        return false;
+        return DiskManager::PathState::Absent;
     }
-    return DiskManager::isFileExist(firmwarePath(devicePath).c_str());
+    return DiskManager::lookup(firmwarePath(devicePath).c_str());
 }
 
 void IConfiguerHandler::passOldFile(const std::string& devicePath)

@@ -1,6 +1,8 @@
 #ifndef HANDLERS_ICONFIGUERHANDLER_H
 #define HANDLERS_ICONFIGUERHANDLER_H
 
+#include "technic/DiskManager.h"
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,11 @@ public:
     // after every new configuration file is saved; until then a file whose
     // item is done counts as gone, as it will be.
     static bool isOldFilePresent(const std::string& devicePath);
+    // The same in three states: Present, Absent (its item was passed, or
+    // nothing is there: ENOENT only), or Unknown (errno set) when the lookup
+    // failed for another reason: such a file may be there, and nothing may
+    // count it as gone.
+    static DiskManager::PathState oldFileState(const std::string& devicePath);
     // The run has passed the item of this old file (device path).
     static void passOldFile(const std::string& devicePath);
     // Forgets every passed old file and every item that gave way (a new run).

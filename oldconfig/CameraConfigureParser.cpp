@@ -8,6 +8,7 @@
 #include "records/ROIInfoParam.h"
 #include "records/VideoDisplayDevice.h"
 #include "technic/CharsetConvert.h"
+#include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"
 #include "technic/XmlConfigureItem.h"
 #include "technic/XmlConfigureTool.h"
@@ -119,6 +120,7 @@ std::string textOf(const XmlConfigureItem& p_oItem, const char* p_szName)
 
 CameraConfigureParser::CameraConfigureParser()
     : m_bResetFlag(false)
+    , m_bResolutionTableUnreadable(false)
 {
 }
 
@@ -132,9 +134,16 @@ bool CameraConfigureParser::getResetFlag() const
 bool CameraConfigureParser::init(const std::string& p_strResolutionFile, const std::string& p_strAbilityFile)
 {
     // Without the resolution table the lookups find nothing; that is not
-    // reported here.
+    // reported here (isResolutionTableUnreadable tells a table that is there
+    // from one that is missing).
+    m_bResolutionTableUnreadable = false;
     loadVideoResolutionList(p_strResolutionFile, p_strAbilityFile);
     return loadSourceResolutionMap(p_strAbilityFile);
+}
+
+bool CameraConfigureParser::isResolutionTableUnreadable() const
+{
+    return m_bResolutionTableUnreadable;
 }
 
 bool CameraConfigureParser::loadVideoResolutionList(const std::string& p_strResolutionFile,
@@ -151,6 +160,11 @@ bool CameraConfigureParser::loadVideoResolutionList(const std::string& p_strReso
     VideoResolutionConfigureParser resolutionParser;
     if (!resolutionParser.open(p_strResolutionFile)
         || !resolutionParser.getVideoResolutionConfigureList(resolutionIds, m_spVideoResolutionList)) {
+        // Only a table that is not there at all (ENOENT) is a camera
+        // without one; one that is there but cannot be read, is empty or
+        // holds no table would give every stream -1 fps and size 0.
+        m_bResolutionTableUnreadable =
+            DiskManager::lookup(firmwarePath(p_strResolutionFile).c_str()) != DiskManager::PathState::Absent;
         return false;
     }
     resolutionParser.close();

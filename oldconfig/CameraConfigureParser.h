@@ -35,6 +35,11 @@ public:
     // True only when the source resolution map was loaded; a resolution
     // table that cannot be built is not reported (it stays empty).
     bool init(const std::string& p_strResolutionFile, const std::string& p_strAbilityFile);
+    // After init: whether the resolution file is there (or its lookup
+    // failed) but its table could not be built: it could not be opened or
+    // read, was empty, was no document or held no "VideoResolution" node.
+    // False when the file is missing (ENOENT) or the table was built.
+    bool isResolutionTableUnreadable() const;
     // Reads the "version" section and the first "Camera" section. False when
     // the file cannot be opened, has no "Camera" section, or lacks
     // "SVCStreamConfig" while the fallback ability file cannot be opened or
@@ -77,6 +82,7 @@ private:
                               std::vector<SVCStreamConfigure>& p_vecList);
 
     bool m_bResetFlag;
+    bool m_bResolutionTableUnreadable;
     SourceResolutionMap m_mapSourceResolution;
     SafePointer<VideoResolutionConfigureList> m_spVideoResolutionList;
 };

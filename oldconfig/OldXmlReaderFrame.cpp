@@ -62,11 +62,13 @@ bool OldXmlReaderFrame::create(const std::string& path, int charset, const std::
 bool OldXmlReaderFrame::openExisting(const std::string& path, int charset, XmlConfigureTool::OPEN_MODE mode,
                                      const std::string& rootName)
 {
-    const bool exists = DiskManager::isFileExist(firmwarePath(path).c_str());
+    // Only a file that is not there (ENOENT) is created; one whose lookup
+    // fails otherwise is opened, and fails when it cannot be read.
+    const bool absent = DiskManager::lookup(firmwarePath(path).c_str()) == DiskManager::PathState::Absent;
     if (mode == XmlConfigureTool::MODE_READ_ONLY) {
-        return exists ? openOnly(path, charset, mode) : failed();
+        return absent ? failed() : openOnly(path, charset, mode);
     }
-    if (!exists) {
+    if (absent) {
         return create(path, charset, rootName, true);
     }
     return openOnly(path, charset, mode);
@@ -79,9 +81,10 @@ bool OldXmlReaderFrame::openOrCreate(const std::string& path, int charset, XmlCo
         return true;
     }
     // A file that is there but does not load keeps its contents: the reader
-    // works on the new document in memory only.
-    const bool exists = DiskManager::isFileExist(firmwarePath(path).c_str());
-    return create(path, charset, rootName, !exists);
+    // works on the new document in memory only. So does one whose lookup
+    // fails for another reason than ENOENT.
+    const bool absent = DiskManager::lookup(firmwarePath(path).c_str()) == DiskManager::PathState::Absent;
+    return create(path, charset, rootName, absent);
 }
 
 bool OldXmlReaderFrame::close()

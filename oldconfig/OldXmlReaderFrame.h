@@ -32,13 +32,14 @@ public:
     // Open with an existence test first: read-only on a missing file fails;
     // any other mode on a missing file creates the document (root rootName);
     // an existing file is opened in the mode asked, and fails if it does not
-    // load.
+    // load. Missing means ENOENT only: a file whose lookup fails otherwise
+    // is opened as an existing one.
     bool openExisting(const std::string& path, int charset, XmlConfigureTool::OPEN_MODE mode,
                       const std::string& rootName);
     // Open with a retry by creating: when the open in the mode asked fails,
     // the document is created (root rootName). Created for a file that does
-    // not exist, close writes it; created for an existing file that did not
-    // load, nothing is written.
+    // not exist (ENOENT), close writes it; created for an existing file that
+    // did not load, or one whose lookup failed otherwise, nothing is written.
     bool openOrCreate(const std::string& path, int charset, XmlConfigureTool::OPEN_MODE mode,
                       const std::string& rootName);
     // Creates the document (root rootName) in create mode; close writes it

@@ -19,9 +19,12 @@ TimeRebootParamConfig::~TimeRebootParamConfig()
 bool TimeRebootParamConfig::open(int mode, const std::string& path, XmlConfigureTool::OPEN_MODE openMode)
 {
     m_nMode = mode;
-    // A document started for a missing file stays in memory: closing it
-    // never writes a new file in place of the old one.
-    if (openMode != XmlConfigureTool::MODE_READ_ONLY && !DiskManager::isFileExist(firmwarePath(path).c_str())) {
+    // A document started for a missing file (ENOENT) stays in memory:
+    // closing it never writes a new file in place of the old one. A file
+    // whose lookup fails otherwise is opened, and fails when it cannot be
+    // read.
+    if (openMode != XmlConfigureTool::MODE_READ_ONLY &&
+        DiskManager::lookup(firmwarePath(path).c_str()) == DiskManager::PathState::Absent) {
         return m_frame.create(path, m_nMode, "TimeRebootParamConfig", false);
     }
     return m_frame.openExisting(path, m_nMode, openMode, "TimeRebootParamConfig");

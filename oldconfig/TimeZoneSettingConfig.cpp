@@ -89,7 +89,8 @@ bool TimeZoneSettingConfig::open(int mode, const std::string& path, XmlConfigure
     const std::string filePath = firmwarePath(m_strPath);
     // A file that is there keeps its contents: the document is created in
     // memory only, and the damaged file stays for the run to keep.
-    const bool writeBack = !DiskManager::isFileExist(filePath.c_str());
+    // So does one whose lookup fails for another reason than ENOENT.
+    const bool writeBack = DiskManager::lookup(filePath.c_str()) == DiskManager::PathState::Absent;
     if (canBeRead(filePath)) {
         // The damaged file at its own path (a device path, as the daemon
         // sees the device).

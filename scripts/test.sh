@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test three times: a normal build, a build
-# with AddressSanitizer and UndefinedBehaviorSanitizer, and a cross build for
-# the camera's processor (ARMv5TE, Debian armel) with every test under
-# qemu-arm emulating an ARM926.
+# Sets up, builds and runs every test: a normal build, a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer, the sensor test programs
+# built with ThreadSanitizer (a race it reports fails its test), and a cross
+# build for the camera's processor (ARMv5TE, Debian armel) with every test
+# under qemu-arm emulating an ARM926.
 #
-#   bash scripts/test.sh          all three
+#   bash scripts/test.sh          all four
 #   bash scripts/test.sh armel    the armel cross build only (set-up included)
-#   bash scripts/test.sh tsan     the sensor test programs built with
-#                                 ThreadSanitizer (build/tsan; not one of the
-#                                 three)
+#   bash scripts/test.sh tsan     the ThreadSanitizer build of the sensor test
+#                                 programs only (build/tsan)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case "${1:-}" in
-  "") builds=(normal sanitize armel) ;;
+  "") builds=(normal sanitize tsan armel) ;;
   armel) builds=(armel) ;;
   tsan) builds=(tsan) ;;
   *) echo "usage: test.sh [armel|tsan]" >&2; exit 2 ;;

@@ -94,21 +94,3 @@ bool DiskManager::syncDir(const std::string& path)
     errno = error;
     return synced;
 }
-
-bool DiskManager::renameToFree(const std::string& source, const std::string& target)
-{
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != ENOSYS && errno != EINVAL) {
-        return false;
-    }
-#endif
-    struct stat targetInfo;
-    if (::lstat(target.c_str(), &targetInfo) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return errno == ENOENT && ::rename(source.c_str(), target.c_str()) == 0;
-}

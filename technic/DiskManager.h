@@ -37,13 +37,6 @@ public:
     // file system that cannot sync a folder at all (EINVAL) counts as
     // synced.
     static bool syncDir(const std::string& path);
-    // Renames source to a target that was found free just before, never
-    // over an entry that is there: the kernel refuses to replace one
-    // (RENAME_NOREPLACE); where the kernel or the file system has no such
-    // rename (ENOSYS, EINVAL), the target is looked at once more right
-    // before a plain rename. False (errno EEXIST when the target is taken)
-    // otherwise.
-    static bool renameToFree(const std::string& source, const std::string& target);
 };
 
 #endif

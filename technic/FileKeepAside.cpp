@@ -3,10 +3,10 @@
 #include <cerrno>
 
 #include "technic/DiskManager.h"
+#include "technic/KeepAside.h"
 
 namespace {
 
-const char* const kKeptSuffix = ".kept";
 // Names tried before giving up; far more kept copies than a flash holds.
 const unsigned int kMaxNames = 1000;
 
@@ -15,7 +15,7 @@ const unsigned int kMaxNames = 1000;
 bool FileKeepAside::keepAside(const std::string& path, std::string& keptPath)
 {
     for (unsigned int n = 0; n < kMaxNames; ++n) {
-        const std::string target = path + kKeptSuffix + (n == 0 ? std::string() : "." + std::to_string(n));
+        const std::string target = KeepAside::keptName(path, n);
         const DiskManager::PathState state = DiskManager::lookup(target.c_str());
         if (state == DiskManager::PathState::Present) {
             continue;
@@ -23,7 +23,7 @@ bool FileKeepAside::keepAside(const std::string& path, std::string& keptPath)
         if (state == DiskManager::PathState::Unknown) {
             return false;
         }
-        if (!DiskManager::renameToFree(path, target)) {
+        if (!KeepAside::renameToFree(path, target)) {
             if (errno == EEXIST) {
                 continue;  // taken meanwhile
             }

@@ -5,8 +5,9 @@
 
 // Moves a file that is there but cannot be used out of the way, so that a
 // new one can be made in its place without its bytes being lost: it is
-// renamed to the first free name of path + ".kept", path + ".kept.1", ...
-// (a taken name is never replaced), and the folder is synced.
+// renamed to the first free name of KeepAside::keptName (path + ".kept",
+// path + ".kept.1", ...; a taken name is never replaced), and the folder is
+// synced.
 class FileKeepAside {
 public:
     // path is used as given. True and keptPath the new name when the file

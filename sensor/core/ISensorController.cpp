@@ -95,7 +95,9 @@ ISensorController::ISensorController(int p_nModuleId)
       m_nParamMode(1),
       m_bSchemeApplied(true),
       m_nUnsetLinesNamed(0),
-      m_bResettingHeld(false)
+      m_bResettingHeld(false),
+      m_bSchemeFileUnsaved(false),
+      m_bFactoryFileUnsaved(false)
 {
     // Unset (-1) until the controller's initController reads them from the
     // module detail; no GPIO call is made for a line that stays unset.

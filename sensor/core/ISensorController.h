@@ -331,6 +331,15 @@ private:
     std::atomic<bool> m_bResettingHeld;
     // The pairs of a partly applied scheme that flush takes from the cache.
     PartlyAppliedScheme m_objPartlyApplied;
+    // Under m_objParamMutex: true while the file of the scheme in force (the
+    // factory file for scheme -1) lacks what the last flush that wrote it
+    // could not save. setParamScheme does not switch away from it then, so
+    // the cache keeps the change for the next flush; a switch, whose scheme's
+    // file holds what it applies, clears it.
+    bool m_bSchemeFileUnsaved;
+    // Under m_objParamMutex: the same for the factory file, from which a
+    // parameter reset makes every scheme file.
+    bool m_bFactoryFileUnsaved;
 
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
@@ -352,6 +361,9 @@ private:
     // ones of the settled ids, the rest as p_mapFile holds it.
     std::map<int, int> partlyAppliedValues(const std::set<int>& p_setIds, const std::set<int>& p_setSettled,
                                            const std::map<int, int>& p_mapFile);
+    // switchScheme; with p_bKeepUnsaved it changes nothing and answers 0
+    // while the scheme in force has a change that its file lacks.
+    int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup

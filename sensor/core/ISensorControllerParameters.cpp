@@ -814,18 +814,21 @@ int ISensorController::flush()
         }
         factoryText = especialText;
     }
-    if (m_pFactoryFileOperator->modifyParameters(factoryText) == 0) {
-        return 508;
+    // Each file is saved even when one before it failed: a later one is
+    // never left behind because of another's fault.
+    const bool factorySaved = m_pFactoryFileOperator->modifyParameters(factoryText) != 0;
+    m_bFactoryFileUnsaved = !factorySaved;
+    bool schemeSaved = true;
+    if (known) {
+        schemeSaved =
+            m_pUsrFileOperatorList[static_cast<std::size_t>(current)]->saveParametersToFile(commonText + especialText) !=
+            0;
+        m_bSchemeFileUnsaved = !schemeSaved;
+    } else if (current == -1) {
+        m_bSchemeFileUnsaved = !factorySaved;
     }
-    if (known &&
-        m_pUsrFileOperatorList[static_cast<std::size_t>(current)]->saveParametersToFile(commonText + especialText) ==
-            0) {
-        return 508;
-    }
-    if (m_pEspecialFileOperator->saveParametersToFile(especialText) == 0) {
-        return 508;
-    }
-    return 0;
+    const bool especialSaved = m_pEspecialFileOperator->saveParametersToFile(especialText) != 0;
+    return factorySaved && schemeSaved && especialSaved ? 0 : 508;
 }
 
 std::map<int, int> ISensorController::partlyAppliedValues(const std::set<int>& p_setIds,

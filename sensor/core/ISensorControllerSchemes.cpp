@@ -226,20 +226,33 @@ int ISensorController::setParamScheme(int p_nIndex)
     if (p_nIndex == m_nCurrentParamScheme && m_bSchemeApplied) {
         return 1;
     }
-    return switchScheme(p_nIndex) != 0 ? 1 : 0;
+    // A change the flush could not save stays in the cache for the next one.
+    return switchSchemeFrom(p_nIndex, true) != 0 ? 1 : 0;
 }
 
 int ISensorController::switchScheme(int p_nIndex)
+{
+    return switchSchemeFrom(p_nIndex, false);
+}
+
+int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
 {
     {
         // From the new index to what its pairs leave noted under one hold:
         // a flush waits for the whole of it.
         DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        if (p_bKeepUnsaved && m_bSchemeFileUnsaved) {
+            ErrorPrintf("scheme %d not saved, no switch to %d", m_nCurrentParamScheme.load(), p_nIndex);
+            return 0;
+        }
         std::string text;
         if (readParamByScheme(p_nIndex, text) == 0) {
             return 0;
         }
         m_nCurrentParamScheme = p_nIndex;
+        // The cache takes the new scheme's values, which its file holds.
+        m_bSchemeFileUnsaved = false;
+        m_bFactoryFileUnsaved = false;
         std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
         const bool before = m_bResetting.exchange(true);
         int failedId = 0;
@@ -328,15 +341,34 @@ int ISensorController::getParamSchemeNum(int& p_nCount)
 
 int ISensorController::resetParameters()
 {
-    m_bResetting = true;
-    m_bResettingHeld = false;  // the reset turns it off at its end
+    const bool before = m_bResetting.exchange(true);
+    const bool held = m_bResettingHeld.exchange(false);  // the reset turns it off at its end
     if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
         createSensorFile_Factory();
+    }
+    // Every scheme file becomes a copy of the factory file, which takes the
+    // current especial values first: when it could not, nothing is reset
+    // and the cache keeps them for the next flush.
+    flush();
+    bool factoryUnsaved = false;
+    {
+        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        factoryUnsaved = m_bFactoryFileUnsaved;
+    }
+    if (factoryUnsaved) {
+        ErrorPrintf("factory file not saved, no reset");
+        m_bResettingHeld = held;
+        m_bResetting = before;
+        return 0;
     }
     // The rest runs whatever this gives; a mode that cannot be recorded
     // fails the reset.
     const int modeRecorded = setParamSchemeModeToFile(0);
-    setParamScheme(0);
+    // The scheme files are replaced below: the reset goes to scheme 0 even
+    // when the flush left the current one's file unsaved.
+    if (m_nCurrentParamScheme != 0 || !m_bSchemeApplied) {
+        switchScheme(0);
+    }
     copySchemeFilesFromFactory();
     initSensorFilesHandler();
     resetSchemeFiles();

@@ -242,6 +242,42 @@ TEST_F(DVDeviceFileManagerTest, SaveCycleWritesEachMarkOnce)
     EXPECT_EQ(saves.count("a.xml"), 1);
 }
 
+// A file marked many times whose save fails (a folder with a file in it has
+// its name) is saved once per save of the manager, not once per mark: every
+// save of it is made three times before it counts as failed, and a save per
+// mark would write the flash over and over on every boot while the fault
+// stays.
+TEST_F(DVDeviceFileManagerTest, FailingFileIsNotSavedOncePerMark)
+{
+    DVDeviceFileManager manager(60.0, kSleep);
+    ASSERT_EQ(manager.init(nodeTable()), 0);
+    m_dir.writeFile("/cfg/a.xml/inside", "x");
+    const int marks = 20;
+    for (int i = 0; i < marks; ++i) {
+        ASSERT_TRUE(write(manager, "AreaA", std::to_string(i).c_str()));
+    }
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    inotify_add_watch(watch, m_dir.under("/cfg").c_str(), IN_CREATE);
+    manager.stop();
+    int made = 0;
+    char buffer[65536];
+    ssize_t length;
+    while ((length = ::read(watch, buffer, sizeof(buffer))) > 0) {
+        for (char* p = buffer; p < buffer + length;) {
+            const inotify_event* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && std::string(event->name).compare(0, 10, "a.xml.tmp.") == 0) {
+                ++made;
+            }
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(watch);
+    EXPECT_GT(made, 0);
+    EXPECT_LT(made, marks);
+    EXPECT_EQ(m_dir.readFile("/cfg/a.xml/inside"), "x");
+}
+
 TEST_F(DVDeviceFileManagerTest, NoCycleWithinTheInterval)
 {
     m_dir.writeFile("/cfg/b.xml", "<Config>\n    <Old/>\n</Config>\n");

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <set>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -221,29 +224,141 @@ TEST_F(DVDomainXmlFileManagerTest, RemovedFolderIsMadeAgain)
               "<Config>\n\t<A value=\"1\" />\n\t<B value=\"2\" />\n</Config>\n");
 }
 
+// The calls of a shim call log ("<n> <call> <path>[ <second path>][ failed]")
+// as (call, rest of the line).
+std::vector<std::pair<std::string, std::string>> shimCalls(const std::string& logPath)
+{
+    std::vector<std::pair<std::string, std::string>> calls;
+    std::istringstream in(readWholeFile(logPath));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long n = 0;
+        std::string call;
+        std::string rest;
+        fields >> n >> call;
+        std::getline(fields >> std::ws, rest);
+        calls.emplace_back(call, rest);
+    }
+    return calls;
+}
+
+bool endsWith(const std::string& text, const std::string& tail)
+{
+    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 // A save that has to make its folder again, where the sync of the folder's
 // parent fails: the folder's entry may be gone after a power cut, with the
-// file in it, so the save counts as not done. Where nothing fails, or the
-// file system cannot sync a folder at all, it is done.
+// file in it, so the save does not count until the parent is synced. Once,
+// the save made again syncs the parent before the file goes in; every time,
+// the save counts as not done. Where nothing fails, or the file system
+// cannot sync a folder at all, it is done.
 TEST_F(DVDomainXmlFileManagerTest, SaveWhoseNewFolderIsNotSyncedFails)
 {
     struct Case {
         const char* label;
         int error;  // of the first folder sync (0: none fails)
+        bool later;  // every folder sync after it fails too
         bool saved;
     };
     const Case cases[] = {
-        {"nothing fails", 0, true},
-        {"the parent's sync fails (EIO)", EIO, false},
-        {"the parent cannot be synced at all (EINVAL)", EINVAL, true},
+        {"nothing fails", 0, false, true},
+        {"the parent's sync fails once (EIO)", EIO, false, true},
+        {"every folder sync fails (EIO)", EIO, true, false},
+        {"the parent cannot be synced at all (EINVAL)", EINVAL, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/a.xml";
+        const std::string folder = "/cfg/" + std::to_string(&c - cases);
+        const std::string log = m_dir.under("/calls" + std::to_string(&c - cases) + ".txt");
         const std::vector<std::string> settings = {c.error == 0 ? "FW_SHIM_FAIL_CALLS=" : "FW_SHIM_FAIL_CALLS=syncdir",
                                                    "FW_SHIM_FAIL_AT=1",
-                                                   "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error)};
-        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, settings), c.saved ? 0 : 1);
+                                                   std::string("FW_SHIM_FAIL_LATER=") + (c.later ? "1" : "0"),
+                                                   "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error),
+                                                   "FW_SHIM_LOG_FILE=" + log};
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {folder + "/a.xml"}, settings),
+                  c.saved ? 0 : 1);
+        if (!c.saved || c.error == EINVAL) {
+            continue;
+        }
+        // The folder's parent was synced without a failure before the file
+        // was put into the folder.
+        bool parentSynced = false;
+        for (const auto& call : shimCalls(log)) {
+            if (call.first == "syncdir" && call.second == m_dir.under("/cfg")) {
+                parentSynced = true;
+            }
+            if (call.first == "rename" && endsWith(call.second, folder + "/a.xml")) {
+                EXPECT_TRUE(parentSynced) << readWholeFile(log);
+                break;
+            }
+        }
+    }
+}
+
+// One failed call of a save (the new file's creation, a write, its sync,
+// its close, the rename, the folder's sync): the save is made again, whole,
+// with a new file, and counts as done; the file holds the document, synced,
+// its folder synced after the last rename, and no file is synced twice. A
+// fault that stays fails each of the three saves, and the save counts as
+// not done: the old bytes are still there (or, after a rename whose folder
+// sync failed, the same document), and no new file is left.
+TEST_F(DVDomainXmlFileManagerTest, FailedSaveIsMadeAgainWhole)
+{
+    struct Case {
+        const char* kind;
+        const char* onPath;  // the failing calls are those on paths holding this
+        int error;
+    };
+    const Case cases[] = {
+        {"open", ".tmp.", ENOSPC}, {"open", ".tmp.", EROFS}, {"write", ".tmp.", ENOSPC},
+        {"fsync", ".tmp.", EIO},   {"close", ".tmp.", EIO},  {"rename", ".tmp.", EIO},
+        {"syncdir", "/cfg/net", EIO},
+    };
+    const std::string text = "<Config>\n\t<A value=\"1\" />\n</Config>\n";
+    for (const Case& c : cases) {
+        for (bool stays : {false, true}) {
+            SCOPED_TRACE(std::string(c.kind) + " fails (" + std::to_string(c.error) + ")" + (stays ? " every time" : " once"));
+            const std::string folder = "/cfg/net" + std::to_string(&c - cases) + (stays ? "s" : "");
+            const std::string path = folder + "/a.xml";
+            m_dir.writeFile(path, text);
+            const std::string log = m_dir.under(folder + ".calls");
+            const std::vector<std::string> settings = {std::string("FW_SHIM_FAIL_CALLS=") + c.kind,
+                                                       std::string("FW_SHIM_FAIL_PATH=") + c.onPath, "FW_SHIM_FAIL_AT=1",
+                                                       std::string("FW_SHIM_FAIL_LATER=") + (stays ? "1" : "0"),
+                                                       "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error),
+                                                       "FW_SHIM_LOG_FILE=" + log};
+            EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, settings), stays ? 1 : 0);
+            EXPECT_EQ(m_dir.readFile(path), text);
+            std::vector<std::string> entries;
+            for (const auto& entry : std::filesystem::directory_iterator(m_dir.under(folder))) {
+                entries.push_back(entry.path().filename().string());
+            }
+            EXPECT_EQ(entries, std::vector<std::string>{"a.xml"});
+            const std::vector<std::pair<std::string, std::string>> calls = shimCalls(log);
+            std::set<std::string> synced;
+            int made = 0;
+            bool renamed = false;
+            bool syncedAfterRename = false;
+            for (const auto& call : calls) {
+                const bool failed = endsWith(call.second, " failed");
+                if (call.first == "open") {
+                    ++made;
+                } else if (call.first == "fsync") {
+                    EXPECT_TRUE(synced.insert(call.second).second) << "synced twice: " << call.second;
+                } else if (call.first == "rename" && !failed) {
+                    renamed = true;
+                    syncedAfterRename = false;
+                } else if (call.first == "syncdir" && !failed) {
+                    syncedAfterRename = renamed;
+                }
+            }
+            EXPECT_EQ(made, stays ? 3 : 2) << readWholeFile(log);
+            if (!stays) {
+                EXPECT_TRUE(syncedAfterRename) << readWholeFile(log);
+            }
+        }
     }
 }
 
@@ -278,6 +393,140 @@ TEST_F(DVDomainXmlFileManagerTest, OnlyWhatTheDiskLacksIsWritten)
     EXPECT_TRUE(changed->saveChanges());
     EXPECT_TRUE(changed->close());
     EXPECT_FALSE(m_dir.exists("/cfg/changed.xml"));
+}
+
+// A file that was read but is no document keeps its bytes under a free name
+// beside it before its first save replaces it: "<name>.kept", the next free
+// "<name>.kept.<n>" when another file has that name, and the same name again
+// when an earlier boot, cut off after the keep-aside, gave it already.
+TEST_F(DVDomainXmlFileManagerTest, DamagedFileKeepsItsBytesUnderAFreeName)
+{
+    struct Case {
+        const char* label;
+        const char* damaged;
+        // What is beside the file before the load: "other" another file at
+        // ".kept", "same" a second name of the file there, "" nothing.
+        std::string beside;
+        const char* keptAs;
+    };
+    const Case cases[] = {
+        {"not well-formed, nothing beside", "<Root><A value=\"1\" /></Ro", "", ".kept"},
+        {"no element, nothing beside", "<?xml version=\"1.0\"?>\n<!-- cut -->", "", ".kept"},
+        {"cut short, another file at .kept", "<Root>\n\t<A value=\"", "other", ".kept.1"},
+        {"cut short, kept by an earlier boot", "<Root>\n\t<A", "same", ".kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/d.xml";
+        m_dir.writeFile(path, c.damaged);
+        if (c.beside == "other") {
+            m_dir.writeFile(path + ".kept", "other");
+        } else if (c.beside == "same") {
+            ASSERT_EQ(::link(m_dir.under(path).c_str(), m_dir.under(path + ".kept").c_str()), 0);
+        }
+        SafePointer<DVDomainXmlFileManager> file = loaded(path);
+        EXPECT_TRUE(file->needsSave());
+        ::testing::internal::CaptureStdout();
+        const bool saved = file->saveFile();
+        const std::string out = ::testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(saved) << out;
+        EXPECT_EQ(out, "DVDomainXmlFileManager::saveFile " + path + " is no document, kept as " + path + c.keptAs +
+                           " \n");
+        EXPECT_EQ(m_dir.readFile(path), "<RootNode />\n");
+        EXPECT_EQ(m_dir.readFile(path + c.keptAs), c.damaged);
+        EXPECT_EQ(m_dir.exists(path + ".kept.1"), std::string(c.keptAs) == ".kept.1");
+        if (c.beside == "other") {
+            EXPECT_EQ(m_dir.readFile(path + ".kept"), "other");
+        }
+        // Kept once: later saves only write the document.
+        ::testing::internal::CaptureStdout();
+        EXPECT_TRUE(file->saveFile());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    }
+
+    // An empty file has nothing to keep.
+    m_dir.writeFile("/cfg/empty.xml", "");
+    SafePointer<DVDomainXmlFileManager> empty = loaded("/cfg/empty.xml");
+    EXPECT_TRUE(empty->saveFile());
+    EXPECT_EQ(m_dir.readFile("/cfg/empty.xml"), "<RootNode />\n");
+    EXPECT_FALSE(m_dir.exists("/cfg/empty.xml.kept"));
+}
+
+// The keep-aside of a damaged file meets a fault for a whole boot: links
+// that fail write nothing (the next boot tries again); a link that the file
+// system refuses renames the file to the free name instead; folder syncs
+// that fail after the link write nothing, and the next boot finds the name
+// made.
+TEST_F(DVDomainXmlFileManagerTest, DamagedFileWhoseKeepAsideFails)
+{
+    const std::string damaged = "<Root><A value=\"1\" /></Ro";
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        bool saved;
+        bool keptFirst;  // the bytes are at ".kept" after the first save
+    };
+    const Case cases[] = {
+        {"every link EIO",
+         {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=5"},
+         false,
+         false},
+        {"link refused (EPERM)", {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_ERRNO=1"}, true, true},
+        {"link refused, no room (ENOSPC)",
+         {"FW_SHIM_FAIL_CALLS=link", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_ERRNO=28"},
+         true,
+         true},
+        {"every folder sync EIO",
+         {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=5"},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/d.xml";
+        m_dir.writeFile(path, damaged);
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, c.settings), c.saved ? 0 : 1);
+        EXPECT_EQ(m_dir.readFile(path), c.saved ? "<RootNode />\n" : damaged);
+        EXPECT_EQ(m_dir.exists(path + ".kept"), c.keptFirst);
+        if (c.keptFirst) {
+            EXPECT_EQ(m_dir.readFile(path + ".kept"), damaged);
+        }
+        // The next boot, without the fault.
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, {}), 0);
+        EXPECT_EQ(m_dir.readFile(path + ".kept"), damaged);
+        EXPECT_FALSE(m_dir.exists(path + ".kept.1"));
+        EXPECT_EQ(m_dir.readFile(path), "<RootNode />\n");
+    }
+}
+
+// A file that is there but cannot be read (its open or a read fails) is
+// never written: its bytes stay. Reads that come back short are read on.
+TEST_F(DVDomainXmlFileManagerTest, FileThatCannotBeReadIsNeverWritten)
+{
+    const std::string written = "<Config>\n\t<A value=\"1\" />\n</Config>\n";
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"open EIO", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=5"}, false},
+        {"open EACCES", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=13"}, false},
+        {"open EMFILE", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_ERRNO=24"}, false},
+        {"read EIO", {"FW_SHIM_READ_FAIL_CALLS=read", "FW_SHIM_READ_FAIL_ERRNO=5"}, false},
+        {"short reads", {"FW_SHIM_READ_FAIL_CALLS=read", "FW_SHIM_READ_SHORT=1"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = "/cfg/" + std::to_string(&c - cases) + "/u.xml";
+        m_dir.writeFile(path, written);
+        std::vector<std::string> settings = c.settings;
+        settings.insert(settings.end(), {"FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_LATER=1",
+                                         "FW_SHIM_READ_FAIL_PATH=/u.xml"});
+        EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {path}, settings), c.saved ? 0 : 1);
+        EXPECT_EQ(m_dir.readFile(path), written);
+        EXPECT_FALSE(m_dir.exists(path + ".kept"));
+    }
 }
 
 TEST_F(DVDomainXmlFileManagerTest, LastHandleSavesTheFile)

@@ -88,7 +88,7 @@ TEST(ConfExtractRunTest, StartUpFailures)
         std::function<void(Device&)> prepare;
         std::function<std::vector<std::string>(Device&)> args;
         const char* out;
-        bool filesWritten;  // the configuration files were loaded and are written at exit
+        bool foldersMade;  // the folders of the configuration files were made before the failing step
     };
     const auto normalArgs = [](Device& d) { return std::vector<std::string>{d.listPath(), d.tablePath()}; };
     const auto nothing = [](Device&) {};
@@ -151,18 +151,15 @@ TEST(ConfExtractRunTest, StartUpFailures)
         device.root().writeFile("/mnt/mtd/code/config_file/PanelSetting.xml.bak", "<Old/>");
         c.prepare(device);
         std::map<std::string, std::string> expected = device.tree();
-        if (c.filesWritten) {
-            // Files not on the disk yet are written at exit, their folders
-            // made where that is possible.
+        if (c.foldersMade) {
+            // A run that cannot start writes no configuration file: only
+            // the folders made up to the one that failed are there, and,
+            // once all are made, the lock beside the first file.
             expected["/mnt/mtd/config/"] = std::to_string(0755);
-            expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
             if (expected.count("/mnt/mtd/blocker") == 0) {
                 expected["/hd1/"] = std::to_string(0755);
                 expected["/hd1/config/"] = std::to_string(0755);
-                expected["/hd1/config/Network.xml"] = "<RootNode />\n";
-            } else {
-                expected["/mnt/mtd/later/"] = std::to_string(0755);
-                expected["/mnt/mtd/later/Later.xml"] = "<RootNode />\n";
+                expected["/mnt/mtd/config/confextract.lock"] = "";
             }
         }
         const RunResult result = device.run(c.args(device));
@@ -227,6 +224,8 @@ TEST(ConfExtractRunTest, MigrationRun)
     expected["/mnt/mtd/config/"] = std::to_string(0755);
     expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
     expected["/mnt/mtd/config/Event.xml"] = "<RootNode />\n";
+    // The run's lock, beside the first configuration file.
+    expected["/mnt/mtd/config/confextract.lock"] = "";
     // The folder in place of an old file is never removed: it is left where
     // it is, and nothing stays recorded for it.
     // Network.xml was read and no handler changed it: it is not written.
@@ -306,6 +305,7 @@ TEST(ConfExtractRunTest, OldDatabaseDeletion)
         }
         expected["/mnt/mtd/config/"] = std::to_string(0755);
         expected["/mnt/mtd/config/Alarm.xml"] = "<RootNode />\n";
+        expected["/mnt/mtd/config/confextract.lock"] = "";
         expected["/hd1/"] = std::to_string(0755);
         expected["/hd1/config/"] = std::to_string(0755);
         expected["/hd1/config/Network.xml"] = "<RootNode />\n";

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sqlite3.h>
@@ -228,9 +229,11 @@ TEST(MigrationDurabilityTest, FullDiskKeepsEveryOldItemUntilARunSucceeds)
                 } else {
                     EXPECT_EQ(sample.tree(), clean) << full.out;
                 }
-                // Every new file on the disk is whole.
+                // Every new file on the disk is whole (beside them, the
+                // run's lock).
                 for (const auto& entry : sample.tree()) {
-                    if (entry.first.find("/domain/") != std::string::npos && entry.first.back() != '/') {
+                    if (entry.first.find("/domain/") != std::string::npos && entry.first.back() != '/' &&
+                        entry.first.find("/confextract.lock") == std::string::npos) {
                         SafePointer<DomainXmlNode> parsed;
                         EXPECT_TRUE(DomainXmlNode::parseXmlString(entry.second, parsed)) << entry.first;
                     }
@@ -1539,6 +1542,321 @@ TEST(MigrationDurabilityTest, OldItemThroughALinkEndsWithTheLinkGone)
         EXPECT_NE(::lstat(sample.root().under(item).c_str(), &info), 0) << result.out;
         EXPECT_EQ(sample.root().readFile(target), bytes);
         EXPECT_FALSE(sample.root().exists(kRecord)) << result.out;
+    }
+}
+
+// The count, among the calls of the kinds that fail (FW_SHIM_FAIL_CALLS=kind)
+// on paths holding onPath, of every such call of a shim call log that is on
+// a new configuration file, before the commit record's first call.
+std::vector<long> saveCallsOf(const std::vector<ShimCall>& log, const std::string& kind, const std::string& onPath)
+{
+    const std::map<std::string, std::set<std::string>> names = {
+        {"open", {"open"}},   {"write", {"write"}},           {"fsync", {"fsync", "syncdir"}},
+        {"close", {"close"}}, {"rename", {"rename", "link"}}, {"syncdir", {"syncdir"}}};
+    std::vector<long> counts;
+    long count = 0;
+    for (const ShimCall& c : log) {
+        if (c.paths.find("confextract.commit") != std::string::npos) {
+            break;
+        }
+        if (names.at(kind).count(c.call) == 0 || c.paths.find(onPath) == std::string::npos) {
+            continue;
+        }
+        ++count;
+        if (c.paths.find("/confextract.lock") == std::string::npos) {
+            counts.push_back(count);
+        }
+    }
+    return counts;
+}
+
+// One failed call in a save of a new configuration file (the new file's
+// creation on a full or read-only flash, a write, its sync, its close, the
+// rename, the folder's sync), in the first save of one and in the last save
+// of the run: the save is made again, and the run ends as the run without
+// the fault, every old item ended. The application then changes every node,
+// and the next boot puts nothing back.
+TEST(MigrationDurabilityTest, OneFailedCallInASaveEndsAsTheRunWithoutIt)
+{
+    const std::string files = std::string(kDomainDir) + "/";
+    struct Step {
+        const char* kind;
+        std::string onPath;
+        int error;
+    };
+    const Step steps[] = {
+        {"open", files, ENOSPC}, {"open", files, EROFS}, {"write", files, ENOSPC}, {"fsync", files, EIO},
+        {"close", files, EIO},   {"rename", files, EIO}, {"syncdir", kDomainDir, EIO},
+    };
+    for (const Step& step : steps) {
+        const std::vector<std::string> kinds = {std::string("FW_SHIM_FAIL_CALLS=") + step.kind,
+                                                "FW_SHIM_FAIL_PATH=" + step.onPath};
+        Sample logged;
+        std::vector<std::string> settings = kinds;
+        settings.push_back("FW_SHIM_LOG_FILE=" + logged.callLog());
+        logged.run(logged.shim(settings));
+        const std::vector<long> counts = saveCallsOf(readCallLog(logged.callLog()), step.kind, step.onPath);
+        ASSERT_GE(counts.size(), 7u) << step.kind << "\n" << readWholeFile(logged.callLog());
+        for (long at : {counts.front(), counts.back()}) {
+            SCOPED_TRACE(std::string(step.kind) + " " + std::to_string(at) + " fails (" + std::to_string(step.error) +
+                         ")");
+            Sample sample;
+            settings = kinds;
+            settings.push_back("FW_SHIM_FAIL_AT=" + std::to_string(at));
+            settings.push_back("FW_SHIM_FAIL_ERRNO=" + std::to_string(step.error));
+            const RunResult first = sample.run(sample.shim(settings));
+            EXPECT_EQ(first.exitStatus, 0);
+            EXPECT_EQ(sample.tree(), cleanTree()) << first.out;
+            EXPECT_GT(changeEveryNode(sample.root()), 50);
+            const std::map<std::string, std::string> changed = sample.tree();
+            const RunResult next = sample.run();
+            EXPECT_EQ(next.out.find(" nRet:"), std::string::npos) << next.out;
+            EXPECT_EQ(sample.tree(), changed) << "a setting was put back\n" << next.out;
+        }
+    }
+}
+
+// A run that cannot start (no device id, no protocol version, the new
+// configuration folder whose parent's sync fails) writes no configuration
+// file, not even one that is not there: only the run's lock is in the new
+// folder, and every old item is as it was. The next boot without the fault
+// migrates as one clean run.
+TEST(MigrationDurabilityTest, RunWhoseInitFailsWritesNoConfigurationFile)
+{
+    struct Case {
+        const char* label;
+        const char* missing;  // a factory file taken away for the first boot
+        std::vector<std::string> shim;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"no device id", kMachineInfo, {}, "FileExtractCentre::init getDeviceID  failed \n"},
+        {"no protocol version", kIpSetting, {}, "FileExtractCentre::init getIPProtoVer  failed \n"},
+        {"the new folder's parent is not synced", nullptr,
+         {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO)},
+         "create new dir failed :/mnt/mtd/code/config_file/domain/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Sample sample;
+        std::string factory;
+        if (c.missing != nullptr) {
+            factory = sample.root().readFile(c.missing);
+            ASSERT_EQ(::remove(sample.root().under(c.missing).c_str()), 0);
+        }
+        const RunResult failed = c.shim.empty() ? sample.run() : sample.run(sample.shim(c.shim));
+        EXPECT_EQ(failed.exitStatus, 0);
+        EXPECT_NE(failed.out.find(c.line), std::string::npos) << failed.out;
+        EXPECT_NE(failed.out.find("init failed \n"), std::string::npos) << failed.out;
+        for (const auto& entry : sample.tree()) {
+            if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) == 0 && entry.first.back() != '/') {
+                EXPECT_EQ(entry.first, std::string(kDomainDir) + "/confextract.lock");
+            }
+        }
+        if (c.missing != nullptr) {
+            sample.root().writeFile(c.missing, factory);
+        }
+        expectOldItemsKept(sample.tree());
+        const RunResult again = sample.run();
+        EXPECT_EQ(again.exitStatus, 0);
+        EXPECT_EQ(sample.tree(), cleanTree()) << again.out;
+    }
+}
+
+// The file that a program under the shim waits for at FW_SHIM_PAUSE_AT
+// ("<file>.paused" is made once it waits): with it, the tests order two
+// runs that would otherwise race.
+struct Pause {
+    std::string file;
+    std::vector<std::string> settings(long at) const
+    {
+        return {"FW_SHIM_PAUSE_AT=" + std::to_string(at), "FW_SHIM_PAUSE_FILE=" + file};
+    }
+    // Whether the program waits there, looked at for up to `seconds`.
+    bool reached(double seconds) const
+    {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!std::filesystem::exists(file + ".paused")) {
+            if (std::chrono::steady_clock::now() > until) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    void release() const { FILE* f = fopen(file.c_str(), "w"); if (f != nullptr) { fclose(f); } }
+};
+
+// A second run started while the first one runs on the same tree waits for
+// it, and then runs as the next boot would: it migrates nothing, and the
+// new files end as the first run's, nothing lost. The first run is held
+// right before its first save, with the second started and left a second
+// to load the new files and go on to its items (it is held at its first
+// file call); then the first goes on to its end, then the second.
+TEST(MigrationDurabilityTest, SecondRunWaitsForTheFirst)
+{
+    Sample logged;
+    logged.run(logged.shim({"FW_SHIM_LOG_FILE=" + logged.callLog()}));
+    long firstSave = 0;
+    for (const ShimCall& c : readCallLog(logged.callLog())) {
+        if (firstSave == 0 && c.call == "open" && c.paths.find(std::string(kDomainDir) + "/") != std::string::npos &&
+            c.paths.find(".xml.tmp.") != std::string::npos) {
+            firstSave = c.n;
+        }
+    }
+    ASSERT_GT(firstSave, 0L) << readWholeFile(logged.callLog());
+    Sample sample;
+    TempDir scratch;
+    const Pause holdFirst{scratch.under("/first")};
+    const Pause holdSecond{scratch.under("/second")};
+    const std::vector<std::string> args = {sample.root().under(kList), sample.root().under(kNodes)};
+    RunResult first;
+    RunResult second;
+    std::thread firstRun([&]() {
+        first = runConfextract(args, scratch.under("/first.txt"), sample.shim(holdFirst.settings(firstSave)), 60);
+    });
+    ASSERT_TRUE(holdFirst.reached(30));
+    std::thread secondRun([&]() {
+        second = runConfextract(args, scratch.under("/second.txt"), sample.shim(holdSecond.settings(1)), 60);
+    });
+    // Waiting for the lock, the second run reaches no file call (one that
+    // loaded the new files and went on to its items would).
+    EXPECT_FALSE(holdSecond.reached(1.0));
+    holdFirst.release();
+    firstRun.join();
+    holdSecond.release();
+    secondRun.join();
+    EXPECT_EQ(first.exitStatus, 0);
+    EXPECT_EQ(second.exitStatus, 0);
+    EXPECT_NE(first.out.find(" nRet:0 "), std::string::npos) << first.out;
+    EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+    EXPECT_EQ(sample.tree(), cleanTree()) << first.out << second.out;
+}
+
+// Two runs started together on one tree, a few milliseconds to a third of
+// a second apart: one of them migrates, the other then runs as the next
+// boot, and the tree ends as one clean run.
+TEST(MigrationDurabilityTest, TwoRunsStartedTogetherEndAsOneRun)
+{
+    for (int delayMs : {0, 0, 5, 20, 50, 100, 200, 350}) {
+        SCOPED_TRACE("second run " + std::to_string(delayMs) + " ms after the first");
+        Sample sample;
+        TempDir scratch;
+        const std::vector<std::string> args = {sample.root().under(kList), sample.root().under(kNodes)};
+        RunResult runs[2];
+        std::thread firstRun([&]() { runs[0] = runConfextract(args, scratch.under("/0.txt"), {}, 60); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        std::thread secondRun([&]() { runs[1] = runConfextract(args, scratch.under("/1.txt"), {}, 60); });
+        firstRun.join();
+        secondRun.join();
+        int migrating = 0;
+        for (const RunResult& run : runs) {
+            EXPECT_EQ(run.exitStatus, 0);
+            migrating += run.out.find(" nRet:") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(migrating, 1) << runs[0].out << runs[1].out;
+        EXPECT_EQ(sample.tree(), cleanTree()) << runs[0].out << runs[1].out;
+    }
+}
+
+// Without a record (its folder's sync fails), the end stops where the sync
+// of the old files' folder fails before the step of cameraConfigure.xml,
+// which could not be migrated (not well-formed) and has no backup: the tail
+// starts with its keep-aside. A line names it and each item after it that
+// is still there, and no backup: a backup goes with its item. The next boot
+// migrates them again and keeps the camera file aside.
+TEST(MigrationDurabilityTest, LineNamesAKeptAsideItemThatStartsTheTailAndNoBackup)
+{
+    const std::string camera = "/hd1/program/config/cameraConfigure.xml";
+    const auto fault = [camera](Sample& s) { s.root().writeFile(camera, "<?xml version=\"1.0\"?>\n<Con"); };
+    const auto failing = [](const std::vector<long>& counts, const std::string& log) {
+        std::string list;
+        for (long count : counts) {
+            list += (list.empty() ? "" : ",") + std::to_string(count);
+        }
+        std::vector<std::string> settings = {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
+                                             "FW_SHIM_FAIL_AT=" + list};
+        if (!log.empty()) {
+            settings.push_back("FW_SHIM_LOG_FILE=" + log);
+        }
+        return settings;
+    };
+    const auto syncsUpTo = [](const std::vector<ShimCall>& log, long n) {
+        long count = 0;
+        for (const ShimCall& c : log) {
+            count += c.n <= n && c.call == "syncdir" ? 1 : 0;
+        }
+        return count;
+    };
+    Sample first;
+    fault(first);
+    first.run(first.shim(failing({}, first.callLog())));
+    std::vector<ShimCall> log = readCallLog(first.callLog());
+    const long recordRenamed = findCall(log, "rename", "/confextract.commit");
+    ASSERT_GT(recordRenamed, 0L) << readWholeFile(first.callLog());
+    const long recordSynced = syncsUpTo(log, findCall(log, "syncdir", kDomainDir, recordRenamed));
+    Sample second;
+    fault(second);
+    second.run(second.shim(failing({recordSynced}, second.callLog())));
+    log = readCallLog(second.callLog());
+    const long cameraKept = findCall(log, "link", camera + ".kept");
+    long before = 0;
+    for (const ShimCall& c : log) {
+        if (c.n < cameraKept && c.call == "syncdir" && c.paths == second.root().under("/mnt/mtd/code/config_file")) {
+            before = c.n;
+        }
+    }
+    ASSERT_GT(cameraKept, 0L) << readWholeFile(second.callLog());
+    ASSERT_GT(before, recordRenamed) << readWholeFile(second.callLog());
+
+    Sample sample;
+    fault(sample);
+    const RunResult stopped = sample.run(sample.shim(failing({recordSynced, syncsUpTo(log, before)}, "")));
+    EXPECT_EQ(stopped.exitStatus, 0);
+    EXPECT_NE(stopped.out.find("folder /mnt/mtd/code/config_file not synced, the end stops before " + camera + " \n"),
+              std::string::npos)
+        << stopped.out;
+    const std::string again = " left in place, the next boot migrates it again \n";
+    for (const std::string& item : {camera, std::string("/hd1/program/config/DeviceType.xml"),
+                                    std::string("/mnt/mtd/code/config_file/WebConfigure.xml")}) {
+        EXPECT_NE(stopped.out.find("FileExtractCentre::finish " + item + again), std::string::npos) << item << "\n"
+                                                                                                  << stopped.out;
+    }
+    EXPECT_EQ(stopped.out.find(".bak" + again), std::string::npos) << stopped.out;
+    EXPECT_EQ(stopped.out.find("/mnt/mtd/code/config_file/BlindAreaParamConfig.xml" + again), std::string::npos)
+        << stopped.out;
+    EXPECT_TRUE(sample.root().exists(camera));
+    EXPECT_TRUE(sample.root().exists("/mnt/mtd/code/config_file/DDNSParamConfig.xml.bak"));
+    const RunResult next = sample.run();
+    EXPECT_NE(next.out.find("handle " + camera + " cameraConfigure.xml nRet:"), std::string::npos) << next.out;
+    EXPECT_FALSE(sample.root().exists(camera));
+    EXPECT_TRUE(sample.root().exists(camera + ".kept"));
+    EXPECT_FALSE(sample.root().exists("/mnt/mtd/code/config_file/DDNSParamConfig.xml.bak"));
+}
+
+// A lock file that cannot be made (a read-only flash, a full one) stops no
+// boot: a line names it, and the run goes on without the lock and ends as
+// one clean run. The next boot makes it and migrates nothing.
+TEST(MigrationDurabilityTest, LockFileThatCannotBeMadeStopsNoBoot)
+{
+    const std::string lock = std::string(kDomainDir) + "/confextract.lock";
+    for (int error : {EROFS, ENOSPC}) {
+        SCOPED_TRACE(std::strerror(error));
+        Sample sample;
+        const RunResult first = sample.run(sample.shim({"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.lock",
+                                                        "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                                                        "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("FileExtractCentre::init lock " + lock + " not made (" + std::strerror(error) +
+                                 "), going on without it \n"),
+                  std::string::npos)
+            << first.out;
+        std::map<std::string, std::string> expected = cleanTree();
+        expected.erase(lock);
+        EXPECT_EQ(sample.tree(), expected) << first.out;
+        const RunResult next = sample.run();
+        EXPECT_EQ(next.out.find(" nRet:"), std::string::npos) << next.out;
+        EXPECT_EQ(sample.tree(), cleanTree()) << next.out;
     }
 }
 

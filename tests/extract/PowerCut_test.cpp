@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sqlite3.h>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -131,7 +133,8 @@ private:
 };
 
 // The count of the call of a shim call log ("<n> <call> <path>...") at which
-// a folder sync of the first boot is to fail; 0 when none is.
+// a call of the first boot (a folder sync, or of the scenario's failing
+// kind) is to fail; 0 when none is.
 typedef long (*SyncFinder)(const std::vector<ShimCall>& log);
 
 // One kind of run whose every file-changing call the power is cut at.
@@ -147,13 +150,18 @@ struct Scenario {
     // The run starts from the record of an earlier run cut off after it:
     // the cut comes at this call of that run, found in its call log.
     const char* startCutAfterRecord;
-    // The folder syncs that fail (EIO) in the run that the power is cut in,
-    // and not in the boots after it, one after the other: each found in the
-    // call log of a run in which those before it fail. The power is cut at
-    // each call after the first of them.
+    // The calls that fail (EIO) in the run that the power is cut in, and not
+    // in the boots after it, one after the other (folder syncs, or the kind
+    // failingKind): each found in the call log of a run in which those before
+    // it fail. The power is cut at each call after the first of them.
     std::vector<SyncFinder> failingSyncs;
     // Every folder sync after the last of them fails as well.
     bool laterSyncsFail;
+    // The kind of the failing calls (FW_SHIM_FAIL_CALLS): folder syncs, or
+    // another step of a save.
+    const char* failingKind;
+    // The run with those failures ends as the sample run without them.
+    bool endsAsTheRunWithoutThem;
 };
 
 void damageTimeZone(const std::string& root)
@@ -221,25 +229,60 @@ long lastFolderSync(const std::vector<ShimCall>& log)
     return last;
 }
 
+// The last call of a kind (a call of the shim's log) in the saves of the new
+// configuration files: before the commit record's first call.
+long lastSaveCall(const std::vector<ShimCall>& log, const std::string& call)
+{
+    long last = 0;
+    for (const ShimCall& c : log) {
+        if (c.paths.find("confextract.commit") != std::string::npos) {
+            break;
+        }
+        const bool onFile = c.paths.find(std::string(kDomainDir) + "/") != std::string::npos &&
+                            c.paths.find(".xml.tmp.") != std::string::npos;
+        const bool onFolder = c.paths.size() >= std::strlen(kDomainDir) &&
+                              c.paths.compare(c.paths.size() - std::strlen(kDomainDir), std::string::npos, kDomainDir) == 0;
+        if (c.call == call && (call == "syncdir" ? onFolder : onFile)) {
+            last = c.n;
+        }
+    }
+    return last;
+}
+
 const Scenario kScenarios[] = {
-    {"SampleRun", [](const std::string&) {}, {}, {}, nullptr, {}, false},
-    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {}, false},
+    {"SampleRun", [](const std::string&) {}, {}, {}, nullptr, {}, false, "syncdir", false},
+    {"KeepAsideRun", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {}, false,
+     "syncdir", false},
     {"RunWithoutCommitRecord", keepAsideFaults, kRecordUnwritable, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
-     nullptr, {}, false},
+     nullptr, {}, false, "syncdir", false},
     {"RunCompletingARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, "unlink", {},
-     false},
-    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, nullptr, {}, false},
+     false, "syncdir", false},
+    {"RunWithoutRewrittenOldFiles", withoutRewrittenOldFiles, {}, {}, nullptr, {}, false, "syncdir", false},
     {"RecordFolderSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr,
-     {recordFolderSync}, false},
+     {recordFolderSync}, false, "syncdir", false},
     {"DatabaseFolderClosingSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
-     nullptr, {databaseFolderSync}, false},
+     nullptr, {databaseFolderSync}, false, "syncdir", false},
     {"EveryClosingSyncFails", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr,
-     {firstClosingSync}, true},
+     {firstClosingSync}, true, "syncdir", false},
     {"SyncBetweenFoldersFailsWithoutARecord", keepAsideFaults, {},
-     {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {recordFolderSync, databaseFolderSync}, false},
+     {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"}, nullptr, {recordFolderSync, databaseFolderSync}, false,
+     "syncdir", false},
     {"ClosingSyncFailsWithoutARecord", keepAsideFaults, {}, {kTimeZone, kDatabase, std::string(kDatabase) + ".bak"},
-     nullptr, {recordFolderSync, lastFolderSync}, false},
+     nullptr, {recordFolderSync, lastFolderSync}, false, "syncdir", false},
+    // One failed call in the last save of a new configuration file: the save
+    // is made again, and the run ends as the sample run.
+    {"LastSaveOpenFails", [](const std::string&) {}, {}, {}, nullptr,
+     {[](const std::vector<ShimCall>& log) { return lastSaveCall(log, "open"); }}, false, "open", true},
+    {"LastSaveWriteFails", [](const std::string&) {}, {}, {}, nullptr,
+     {[](const std::vector<ShimCall>& log) { return lastSaveCall(log, "write"); }}, false, "write", true},
+    {"LastSaveFileSyncFails", [](const std::string&) {}, {}, {}, nullptr,
+     {[](const std::vector<ShimCall>& log) { return lastSaveCall(log, "fsync"); }}, false, "fsync", true},
+    {"LastSaveRenameFails", [](const std::string&) {}, {}, {}, nullptr,
+     {[](const std::vector<ShimCall>& log) { return lastSaveCall(log, "rename"); }}, false, "rename", true},
+    {"LastSaveFolderSyncFails", [](const std::string&) {}, {}, {}, nullptr,
+     {[](const std::vector<ShimCall>& log) { return lastSaveCall(log, "syncdir"); }}, false, "syncdir", true},
 };
+
 
 // The start of a scenario's runs, made once: the faulty sample, or the
 // flash that a cut right after the commit record's sync leaves.
@@ -248,34 +291,40 @@ struct Start {
     std::map<std::string, std::string> uncut;    // the tree after one run with power on
     std::map<std::string, std::string> changed;  // that tree with every node changed
     long calls = 0;                              // the file-changing calls of that run
-    // The shim's settings of the folder syncs that fail in the run that is
-    // cut (none: none fail), and the first call the power is cut at.
+    // The shim's settings of the calls that fail in the run that is cut
+    // (none: none fail), and the first call the power is cut at.
     std::vector<std::string> failingSyncs;
     long firstCut = 1;
 };
 
-// The shim's settings that fail the folder syncs of these counts (among the
-// folder syncs) with EIO.
-std::vector<std::string> syncsFail(const std::vector<long>& counts, bool later)
+// The shim's settings that fail the calls of a kind (FW_SHIM_FAIL_CALLS) of
+// these counts (among the calls of that kind) with EIO.
+std::vector<std::string> callsFail(const char* kind, const std::vector<long>& counts, bool later)
 {
     std::string list;
     for (long count : counts) {
         list += (list.empty() ? "" : ",") + std::to_string(count);
     }
-    std::vector<std::string> settings = {"FW_SHIM_FAIL_CALLS=syncdir", "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO),
-                                         "FW_SHIM_FAIL_AT=" + list};
+    std::vector<std::string> settings = {std::string("FW_SHIM_FAIL_CALLS=") + kind,
+                                         "FW_SHIM_FAIL_ERRNO=" + std::to_string(EIO), "FW_SHIM_FAIL_AT=" + list};
     if (later) {
         settings.push_back("FW_SHIM_FAIL_LATER=1");
     }
     return settings;
 }
 
-// The number of folder syncs of a shim call log up to call n.
-long foldersSyncedUpTo(const std::vector<ShimCall>& log, long n)
+// The number of the calls of a kind (FW_SHIM_FAIL_CALLS) of a shim call log
+// up to call n.
+long callsOfKindUpTo(const std::vector<ShimCall>& log, const std::string& kind, long n)
 {
+    const std::map<std::string, std::set<std::string>> names = {{"open", {"open"}},
+                                                                {"write", {"write"}},
+                                                                {"fsync", {"fsync", "syncdir"}},
+                                                                {"rename", {"rename", "link"}},
+                                                                {"syncdir", {"syncdir"}}};
     long count = 0;
     for (const ShimCall& c : log) {
-        count += c.n <= n && c.call == "syncdir" ? 1 : 0;
+        count += c.n <= n && names.at(kind).count(c.call) != 0 ? 1 : 0;
     }
     return count;
 }
@@ -314,7 +363,7 @@ const Start& startOf(const Scenario& s)
         EXPECT_TRUE(s.flashFault.empty()) << s.name;
         Camera logged(start->tree.path());
         std::vector<std::string> settings =
-            failing.empty() ? fault : syncsFail(failing, false);
+            failing.empty() ? fault : callsFail(s.failingKind, failing, false);
         settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch("/calls.txt"));
         logged.boot(settings);
         const std::vector<ShimCall> log = readCallLog(logged.scratch("/calls.txt"));
@@ -323,10 +372,10 @@ const Start& startOf(const Scenario& s)
         if (failing.empty()) {
             start->firstCut = at + 1;
         }
-        failing.push_back(foldersSyncedUpTo(log, at));
+        failing.push_back(callsOfKindUpTo(log, s.failingKind, at));
     }
     if (!failing.empty()) {
-        start->failingSyncs = syncsFail(failing, s.laterSyncsFail);
+        start->failingSyncs = callsFail(s.failingKind, failing, s.laterSyncsFail);
     }
     Camera reference(start->tree.path());
     std::vector<std::string> settings = failing.empty() ? fault : start->failingSyncs;
@@ -334,6 +383,9 @@ const Start& startOf(const Scenario& s)
     const RunResult result = reference.boot(settings);
     EXPECT_EQ(result.exitStatus, 0);
     std::istringstream(readWholeFile(reference.scratch("/count.txt"))) >> start->calls;
+    if (s.endsAsTheRunWithoutThem) {
+        EXPECT_EQ(treeDifference(reference.tree(), startOf(kScenarios[0]).uncut), "") << result.out;
+    }
     if (!failing.empty()) {
         // The boot after the one whose syncs failed, with power on.
         EXPECT_EQ(reference.boot(fault).exitStatus, 0);

@@ -59,7 +59,8 @@ TEST(SampleDeviceTest, MigratesCleanly)
     EXPECT_EQ(daemon.commands().size(), 2u * migrated);
 
     // The old files of the list and the old database are gone; every new
-    // configuration file is a document of its own.
+    // configuration file is a document of its own (beside them, the run's
+    // lock, empty).
     for (const char* gone : {"/mnt/mtd/code/config_file/AlarmSettingConfig.xml",
                              "/mnt/mtd/code/config_file/AlarmSettingConfig.xml.bak",
                              "/mnt/mtd/code/config_file/WebConfigure.xml", "/hd1/program/config/DeviceType.xml",
@@ -68,7 +69,11 @@ TEST(SampleDeviceTest, MigratesCleanly)
         EXPECT_FALSE(root.exists(gone)) << gone;
     }
     int files = 0;
+    EXPECT_EQ(root.readFile("/mnt/mtd/code/config_file/domain/confextract.lock"), "");
     for (const auto& entry : std::filesystem::directory_iterator(root.under("/mnt/mtd/code/config_file/domain"))) {
+        if (entry.path().filename() == "confextract.lock") {
+            continue;
+        }
         SafePointer<DomainXmlNode> parsed;
         EXPECT_TRUE(DomainXmlNode::parseXmlString(readWholeFile(entry.path().string()), parsed)) << entry.path();
         ++files;

@@ -190,7 +190,13 @@ TEST_F(GoldenSampleMigrationTest, TheNewFilesAreTheExpectedOnes)
     ASSERT_EQ(s_setupError, "");
     const std::vector<std::string> expected = filesIn(kGoldenDir);
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(filesIn(s_root->under(kDomainDir)), expected);
+    // Beside the new files: the lock that a second run waits on, empty.
+    std::vector<std::string> made = filesIn(s_root->under(kDomainDir));
+    const auto lock = std::find(made.begin(), made.end(), "confextract.lock");
+    ASSERT_NE(lock, made.end());
+    EXPECT_EQ(readWholeFile(s_root->under(std::string(kDomainDir) + "/confextract.lock")), "");
+    made.erase(lock);
+    EXPECT_EQ(made, expected);
 }
 
 TEST_F(GoldenSampleMigrationTest, EveryNewFileMatchesItsExpectedFile)

@@ -3,6 +3,7 @@
 // one-record lists and the database road.
 
 #include "handlers/HandlerFrame.h"
+#include "handlers/IConfiguerHandler.h"
 
 #include "oldconfig/MediaDeviceDBConfig.h"
 #include "records/MTUParam.h"
@@ -14,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <mutex>
 #include <sqlite3.h>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -165,6 +168,46 @@ TEST(HandlerFrameFileTest, FixedPathsUnderTheFirmwareRoot)
     EXPECT_FALSE(HandlerFrame::isFileExist("/mnt/mtd/code/config_file/NTPConfigV2.xml"));
     root.writeFile("/mnt/mtd/code/config_file/NTPConfigV2.xml", "x");
     EXPECT_TRUE(HandlerFrame::isFileExist("/mnt/mtd/code/config_file/NTPConfigV2.xml"));
+}
+
+// An item gives way to an old file that is there, or whose lookup fails for
+// another reason than ENOENT (the file's own item then decides); only a file
+// that is not there, or whose item was passed, takes nothing from it.
+TEST(HandlerFrameFileTest, GivesWayUnlessTheFileIsAbsent)
+{
+    const std::string file = "/mnt/mtd/code/config_file/NTPConfigV2.xml";
+    struct Case {
+        const char* label;
+        std::function<void(TempDir&)> lay;
+        bool givesWay;
+    };
+    const Case cases[] = {
+        {"not there", [](TempDir&) {}, false},
+        {"there", [&file](TempDir& root) { root.writeFile(file, "x"); }, true},
+        {"its folder a link to itself (ELOOP)",
+         [](TempDir& root) {
+             root.writeFile("/mnt/mtd/code/placeholder", "");
+             ASSERT_EQ(::symlink("config_file", root.under("/mnt/mtd/code/config_file").c_str()), 0);
+         },
+         true},
+        {"there, its item passed",
+         [&file](TempDir& root) {
+             root.writeFile(file, "x");
+             IConfiguerHandler::passOldFile(file);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir root;
+        root.setAsFirmwareRoot();
+        IConfiguerHandler::clearPassedOldFiles();
+        c.lay(root);
+        EXPECT_EQ(HandlerFrame::givesWayTo(file.c_str()), c.givesWay);
+        EXPECT_EQ(IConfiguerHandler::takeGivenWay(), c.givesWay ? std::vector<std::string>{file}
+                                                                 : std::vector<std::string>());
+    }
+    IConfiguerHandler::clearPassedOldFiles();
 }
 
 }  // namespace

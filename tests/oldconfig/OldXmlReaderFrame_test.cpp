@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unistd.h>
 
 #include "oldconfig/AlarmSettingConfig.h"
 #include "oldconfig/MTUParamConfig.h"
@@ -315,6 +316,43 @@ TEST(OldXmlReaderFrame, ReopenAfterAFailedLoadStartsEmpty)
     EXPECT_EQ(XmlConfigureTool::MODE_CREATE, frame.getOpenMode());
     EXPECT_FALSE(frame.getWriteBack());
     EXPECT_FALSE(frame.getNode("MTUParam", node));
+}
+
+// A file whose lookup fails for another reason than ENOENT (here ELOOP: its
+// folder is a link to itself) is no missing file: opening it for writing
+// never starts a document that close would write over it, and a document
+// made after its failed open stays in memory.
+TEST(OldXmlReaderFrame, FileWhoseLookupFailsIsNeverCreated)
+{
+    OldXmlDir dir;
+    ASSERT_EQ(::symlink("loop", dir.dir().under("/loop").c_str()), 0);
+    const std::string path = "/loop/f.xml";
+    for (XmlConfigureTool::OPEN_MODE mode : {XmlConfigureTool::MODE_READ_ONLY, XmlConfigureTool::MODE_READ_WRITE}) {
+        SCOPED_TRACE(mode);
+        XmlConfigureTool tool;
+        OldXmlReaderFrame frame(tool);
+        EXPECT_FALSE(frame.openExisting(path, 1, mode, "Fresh"));
+        EXPECT_FALSE(frame.getWriteBack());
+        ASSERT_TRUE(frame.openOrCreate(path, 1, mode, "Fresh"));
+        EXPECT_FALSE(frame.isLoaded());
+        EXPECT_FALSE(frame.getWriteBack());
+        EXPECT_TRUE(frame.close());
+    }
+    // A missing file is still created by both.
+    const struct {
+        const char* path;
+        bool existing;  // openExisting, else openOrCreate
+    } missing[] = {{"/mnt/mtd/code/config_file/a.xml", true}, {"/mnt/mtd/code/config_file/b.xml", false}};
+    for (const auto& m : missing) {
+        SCOPED_TRACE(m.path);
+        XmlConfigureTool tool;
+        OldXmlReaderFrame frame(tool);
+        ASSERT_TRUE(m.existing ? frame.openExisting(m.path, 1, XmlConfigureTool::MODE_READ_WRITE, "Fresh")
+                               : frame.openOrCreate(m.path, 1, XmlConfigureTool::MODE_READ_WRITE, "Fresh"));
+        EXPECT_TRUE(frame.getWriteBack());
+        EXPECT_TRUE(frame.close());
+        EXPECT_TRUE(dir.exists(m.path));
+    }
 }
 
 }  // namespace

@@ -7,19 +7,23 @@
  *   FW_SHIM_FAIL_AT=N    the N-th counted call of the kinds in FW_SHIM_FAIL_CALLS fails
  *                        ("N,M,...": each of those, in rising order)
  *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,syncdir,
- *                        unlink (rename: renames and links; link: links only; fsync: syncs of
- *                        files and folders; syncdir: syncs of folders only; unlink: unlink and
- *                        remove)
+ *                        unlink,close (rename: renames and links; link: links only; fsync: syncs
+ *                        of files and folders; syncdir: syncs of folders only; unlink: unlink and
+ *                        remove; close: closes of files opened for writing, which count only
+ *                        with this kind: the descriptor is closed all the same)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
  *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full;
  *                        after the last N of a list)
  *   FW_SHIM_FAIL_PATH    only calls on a path holding this text are of the failing kinds
  *                        (for a write or a sync: the path the file or folder was opened by)
+ *   FW_SHIM_PAUSE_AT=N   before the N-th counted call, the file "<FW_SHIM_PAUSE_FILE>.paused" is
+ *                        made and the call waits until FW_SHIM_PAUSE_FILE is there (a test
+ *                        orders two programs by it)
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
  *   FW_SHIM_LOG_FILE     every counted call that is made is added there as a line
  *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
  *                        fsync, syncdir, rename, link, unlink, remove, rmdir, mkdir, fchmod,
- *                        fchown), with " failed" behind a call made to fail
+ *                        fchown, close), with " failed" behind a call made to fail
  *   FW_SHIM_JOURNAL      folder (outside FW_SHIM_ROOT) where the shim journals what
  *                        the flash holds for sure (tests/support/PowerCutFlash.h reads
  *                        it back): "create <ino>" for a file the run made, "mkdir
@@ -79,7 +83,8 @@ enum {
     KIND_OTHER = 16,
     KIND_UNLINK = 32,
     KIND_LINK = 64,
-    KIND_SYNCDIR = 128
+    KIND_SYNCDIR = 128,
+    KIND_CLOSE = 256
 };
 /* What an open file descriptor under the folder is. */
 enum { FD_NONE = 0, FD_WRITING = 1, FD_READING = 2 };
@@ -88,6 +93,8 @@ enum { MAX_FDS = 4096, MAX_FAIL_AT = 16 };
 static const char* s_root;
 static size_t s_rootLength;
 static long s_killAt;
+static long s_pauseAt;
+static const char* s_pauseFile;
 /* The counts of FW_SHIM_FAIL_AT, rising. */
 static long s_failAt[MAX_FAIL_AT];
 static int s_failAtCount;
@@ -184,6 +191,8 @@ __attribute__((constructor)) static void shimStart(void)
     s_root = getenv("FW_SHIM_ROOT");
     s_rootLength = s_root != NULL ? strlen(s_root) : 0;
     s_killAt = envNumber("FW_SHIM_KILL_AT");
+    s_pauseAt = envNumber("FW_SHIM_PAUSE_AT");
+    s_pauseFile = getenv("FW_SHIM_PAUSE_FILE");
     s_failAtCount = countList(getenv("FW_SHIM_FAIL_AT"), s_failAt);
     s_failLater = envNumber("FW_SHIM_FAIL_LATER") != 0;
     if (getenv("FW_SHIM_FAIL_ERRNO") != NULL) {
@@ -197,7 +206,7 @@ __attribute__((constructor)) static void shimStart(void)
             int kinds;
         } names[] = {{"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
                      {"open", KIND_OPEN},     {"fsync", KIND_FSYNC | KIND_SYNCDIR}, {"syncdir", KIND_SYNCDIR},
-                     {"unlink", KIND_UNLINK}};
+                     {"unlink", KIND_UNLINK}, {"close", KIND_CLOSE}};
         for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
             if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
                 s_failKinds |= names[i].kinds;
@@ -293,12 +302,42 @@ static void logCall(long n, const char* call, const char* path, const char* seco
     }
 }
 
+/* Tells that the program waits (FW_SHIM_PAUSE_FILE with ".paused"), then
+ * waits until the test makes FW_SHIM_PAUSE_FILE. */
+static void pauseHere(void)
+{
+    static int (*realOpen)(const char*, int, ...);
+    if (realOpen == NULL) {
+        realOpen = (int (*)(const char*, int, ...))dlsym(RTLD_NEXT, "open");
+    }
+    char marker[4096];
+    snprintf(marker, sizeof(marker), "%s.paused", s_pauseFile);
+    const int fd = realOpen(marker, O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        static int (*realClose)(int);
+        if (realClose == NULL) {
+            realClose = (int (*)(int))dlsym(RTLD_NEXT, "close");
+        }
+        realClose(fd);
+    }
+    static int (*realAccess)(const char*, int);
+    if (realAccess == NULL) {
+        realAccess = (int (*)(const char*, int))dlsym(RTLD_NEXT, "access");
+    }
+    while (realAccess(s_pauseFile, F_OK) != 0) {
+        usleep(5000);
+    }
+}
+
 /* One counted call (call: its name in the log; second: the second path of a
  * rename or link, or NULL): kills the process at the chosen call; returns
  * non-zero (errno set) when the call is to fail. */
 static int countedCall(int kind, const char* call, const char* path, const char* second)
 {
     const long n = __atomic_add_fetch(&s_counted, 1, __ATOMIC_SEQ_CST);
+    if (s_pauseAt > 0 && n == s_pauseAt && s_pauseFile != NULL) {
+        pauseHere();
+    }
     if (s_killAt > 0 && n == s_killAt) {
         /* No event of another thread reaches the journal after this one. */
         pthread_mutex_lock(&s_journalLock);
@@ -641,8 +680,14 @@ int openat64(int dirFd, const char* path, int flags, ...)
 int close(int fd)
 {
     REAL(close);
+    const int fails = (s_failKinds & KIND_CLOSE) != 0 && writingFd(fd) && countedOnFd(KIND_CLOSE, "close", fd);
     track(fd, FD_NONE, NULL);
-    return real_close(fd);
+    const int closed = real_close(fd);
+    if (fails) {
+        errno = s_failErrno;
+        return -1;
+    }
+    return closed;
 }
 
 ssize_t write(int fd, const void* buffer, size_t count)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <set>
 #include <string>
@@ -40,6 +41,44 @@ TEST(XmlFile, ReadFileReturnsEveryByteOrFailsWithoutTouchingTheText)
         std::string kept = "unchanged";
         EXPECT_FALSE(XmlFile::readFile(c.path, kept)) << c.name;
         EXPECT_EQ("unchanged", kept) << c.name;
+    }
+}
+
+// What a whole-file read finds: only ENOENT (or a file where a folder of the
+// path should be) is absence; a lookup that fails otherwise is a file that
+// cannot be read; a folder or a named pipe is no file; the text is set only
+// when the file was read.
+TEST(XmlFile, ReadWholeFileSaysWhatItFound)
+{
+    TempDir dir;
+    dir.writeFile("/a.xml", "<a/>");
+    dir.writeFile("/empty.xml", "");
+    ASSERT_EQ(::mkfifo(dir.under("/pipe.xml").c_str(), 0644), 0);
+    ASSERT_EQ(::symlink("loop", dir.under("/loop").c_str()), 0);
+    using S = XmlFile::ReadState;
+    const struct {
+        const char* name;
+        std::string path;
+        S state;
+        int error;  // errno after anything but Read (0: not looked at)
+    } cases[] = {
+        {"a file", dir.under("/a.xml"), S::Read, 0},
+        {"nothing there", dir.under("/missing.xml"), S::Absent, ENOENT},
+        {"a file where a folder should be", dir.under("/a.xml/b.xml"), S::Absent, ENOTDIR},
+        {"empty", dir.under("/empty.xml"), S::Empty, 0},
+        {"a folder", dir.path(), S::NotAFile, EINVAL},
+        {"a named pipe", dir.under("/pipe.xml"), S::NotAFile, EINVAL},
+        {"a folder that links to itself", dir.under("/loop/a.xml"), S::Unreadable, ELOOP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "unchanged";
+        errno = 0;
+        EXPECT_EQ(XmlFile::readWholeFile(c.path, text), c.state);
+        if (c.error != 0) {
+            EXPECT_EQ(errno, c.error);
+        }
+        EXPECT_EQ(text, c.state == S::Read ? "<a/>" : "unchanged");
     }
 }
 

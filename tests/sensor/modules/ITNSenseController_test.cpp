@@ -374,6 +374,24 @@ TEST_F(ITNTest, DayNightModesAndTheTriggerPasses)
     EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
 }
 
+// Each day/night mode the host sets (id 10) is what the module's reading of
+// id 10 answers afterwards, the factory setting's (1) included, whatever
+// mode came before; a refused mode leaves the one set before.
+TEST_F(ITNTest, AHostSetDayNightModeReadsBack)
+{
+    // The automatic mode takes its transitions from the cache.
+    cache(12, 50);
+    cache(13, 20);
+    const std::pair<int, int> sets[] = {{2, 2}, {0, 0}, {1, 1}, {2, 2}, {7, 2}, {1, 1}, {0, 0}};
+    for (const std::pair<int, int>& set : sets) {
+        EXPECT_EQ(m_controller.setParameterToSensor(10, set.first), set.first == set.second ? 1 : 0) << set.first;
+        int mode = -1;
+        EXPECT_EQ(m_controller.getParameterFromSensor(10, mode), 1) << set.first;
+        EXPECT_EQ(mode, set.second) << set.first;
+    }
+    EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+}
+
 TEST_F(ITNTest, AModeChangeWhileTheSwitchThreadRunsRepeatsTheTriggerEntry)
 {
     useLightSensorAndLamp();

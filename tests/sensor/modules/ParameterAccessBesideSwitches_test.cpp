@@ -446,6 +446,225 @@ TEST_P(ParameterAccessBesideSwitches, AFlushWaitsForTheSwitchsOrTheResetsPairs)
     EXPECT_EQ(module.holds(), kind.otherHeld) << name;
 }
 
+// Tests on each of the three families, without a variant.
+class ParameterAccessOnOneFamily : public testing::TestWithParam<int> {
+protected:
+    const Kind& kind() const
+    {
+        return kinds().at(static_cast<std::size_t>(GetParam()));
+    }
+};
+
+// A host flush started between the pairs of a whole set (put there by a
+// hook) waits for both: the file it saves holds the two values.
+TEST_P(ParameterAccessOnOneFamily, AFlushBetweenTheWholeSetsPairsWaitsForBoth)
+{
+    const Kind& kind = this->kind();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    const std::map<int, int> zero = module.file(0);
+    const int first = zero.at(1) == 60 ? 70 : 60;
+    ASSERT_NE(zero.at(2), kind.other) << kind.name;
+    std::future<int> flush;
+    std::map<int, int> saved;
+    module.hooks.beforePair(2, [&] {
+        flush = beside([&] {
+            const int result = controller.flush();
+            saved = module.file(0);
+            return result;
+        });
+    });
+    const int set = controller.setParameters(parameterText({{1, first}, {2, kind.other}}));
+    const int flushed = flush.get();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(set, 0) << kind.name;
+    EXPECT_EQ(flushed, 0) << kind.name;
+    EXPECT_EQ(saved.at(1), first) << kind.name;
+    EXPECT_EQ(saved.at(2), kind.other) << kind.name;
+    EXPECT_EQ(module.holds(), kind.otherHeld) << kind.name;
+}
+
+// A read-out whose UpdateParameters changed a value saves it itself: the
+// scheme's file holds it when the read-out returns.
+TEST_P(ParameterAccessOnOneFamily, AReadOutSavesWhatItsUpdateChanged)
+{
+    const Kind& kind = this->kind();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    const int reported = module.file(0).at(1) == 60 ? 70 : 60;
+    module.hooks.reportOnUpdate(1, reported);
+    std::string values;
+    const int read = controller.getAllParameters(values);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, 1) << kind.name;
+    EXPECT_EQ(parameterValues(values).at(1), reported) << kind.name;
+    EXPECT_EQ(module.hooks.cached().at(1), reported) << kind.name;
+    EXPECT_EQ(module.file(0).at(1), reported) << kind.name;
+}
+
+// A host set of the value that a read-out's UpdateParameters changes, made
+// on a thread started inside it that nothing waits for before the read-out
+// puts its change into the cache: the two meet only in the cache's own lock
+// (ThreadSanitizer reports the race where it is missing). The host's value
+// stays, in the cache and, after a flush, in the file.
+TEST_P(ParameterAccessOnOneFamily, AReadOutsUpdateAndAHostSetMeetInTheCachesLock)
+{
+    const Kind& kind = this->kind();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    const int stored = module.file(0).at(1);
+    const int host = stored == 60 ? 70 : 60;
+    const int reported = host + 5;
+    std::thread hostSet;
+    std::atomic<int> setResult{-1};
+    module.hooks.reportOnUpdate(1, reported);
+    module.hooks.duringUpdate(
+        [&] { hostSet = std::thread([&controller, &setResult, host] { setResult = controller.setParameter(1, host); }); });
+    std::string values;
+    const int read = controller.getAllParameters(values);
+    hostSet.join();
+    const int flushed = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(read, 1) << kind.name;
+    EXPECT_EQ(setResult, 1) << kind.name;
+    EXPECT_EQ(module.hooks.cached().at(1), host) << kind.name;
+    EXPECT_EQ(flushed, 0) << kind.name;
+    EXPECT_EQ(module.file(0).at(1), host) << kind.name;
+}
+
+// A flush and a switch on two threads at once, and one after the other:
+// both take the parameter lock before the scheme lists (ThreadSanitizer
+// reports a lock-order inversion where one does not). Each switch applies
+// its scheme, each flush saves the scheme in force.
+TEST_P(ParameterAccessOnOneFamily, AFlushAndASwitchTakeTheirLocksInOneOrder)
+{
+    const Kind& kind = this->kind();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    SchemeOne scheme(module, false);
+    int failed = 0;
+    for (int i = 0; i < 4; ++i) {
+        failed += controller.switchScheme(i % 2) == 1 ? 0 : 1;
+        failed += controller.flush() == 0 ? 0 : 1;
+    }
+    std::future<int> flushes = std::async(std::launch::async, [&controller] {
+        int bad = 0;
+        for (int i = 0; i < 4; ++i) {
+            bad += controller.flush() == 0 ? 0 : 1;
+        }
+        return bad;
+    });
+    for (int i = 0; i < 4; ++i) {
+        failed += controller.switchScheme(i % 2) == 1 ? 0 : 1;
+    }
+    failed += flushes.get();
+    failed += controller.flush() == 0 ? 0 : 1;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failed, 0) << kind.name;
+    for (int id : {1, 2}) {
+        EXPECT_EQ(module.file(0).at(id), scheme.zero.at(id)) << kind.name << " id " << id;
+        EXPECT_EQ(module.file(1).at(id), scheme.one.at(id)) << kind.name << " id " << id;
+        EXPECT_EQ(module.hooks.cached().at(id), scheme.one.at(id)) << kind.name << " id " << id;
+    }
+}
+
+// Two steps queued behind a read-out held inside its UpdateParameters, the
+// second started while the first waits; the parameter lock hands them on in
+// that order (both wait in it by the time the read-out lets go). What each
+// reads of the scheme in force, and a switch's text and scheme, are taken
+// under the lock: the second step acts on what the first left.
+struct Queued {
+    const char* name;
+    // Before the read-out: the host's unsaved change of id 2 to the kind's
+    // other value on scheme 0.
+    bool hostChange;
+    std::function<int(ISensorController&)> first;
+    std::function<int(ISensorController&)> second;
+    // Results of the two steps.
+    int firstResult;
+    int secondResult;
+    // Afterwards (the cache's id 2 and the module hold the other value, which
+    // is scheme 1's too): the scheme whose id 1 the cache holds, whether
+    // scheme 0's file has the other value; scheme 1's file is its own.
+    int cachedScheme;
+    bool file0Other;
+};
+
+TEST_P(ParameterAccessOnOneFamily, StepsQueuedBehindAReadOutActOnWhatTheOneBeforeLeft)
+{
+    const Kind& kind = this->kind();
+    const std::function<int(ISensorController&)> toOne = [](ISensorController& p_c) { return p_c.switchScheme(1); };
+    const std::function<int(ISensorController&)> toZero = [](ISensorController& p_c) { return p_c.switchScheme(0); };
+    const std::function<int(ISensorController&)> flush = [](ISensorController& p_c) { return p_c.flush(); };
+    const std::function<int(ISensorController&)> reset = [](ISensorController& p_c) {
+        return p_c.resetToLastParameters();
+    };
+    const Queued cases[] = {
+        // The flush saves scheme 1, into scheme 1's file.
+        {"switch then flush", false, toOne, flush, 1, 0, 1, false},
+        // The flush saves scheme 0 with the change, into scheme 0's file.
+        {"flush then switch", true, flush, toOne, 0, 1, 1, true},
+        // The switch reads scheme 0's file as the flush left it.
+        {"flush then switch again", true, flush, toZero, 0, 1, 0, true},
+        // The reset reads scheme 1's file.
+        {"switch then reset", false, toOne, reset, 1, 1, 1, false},
+    };
+    for (const Queued& entry : cases) {
+        const std::string name = kind.name + std::string(" ") + entry.name;
+        Module module(kind);
+        ISensorController& controller = *module.controller;
+        ASSERT_EQ(module.initResult, 1) << name;
+        ASSERT_EQ(module.firstSwitch, 1) << name;
+        testing::internal::CaptureStdout();
+        SchemeOne scheme(module, false);
+        ASSERT_NE(scheme.zero.at(2), kind.other) << name;
+        if (entry.hostChange) {
+            ASSERT_EQ(controller.setParameter(2, kind.other), 1) << name;
+        }
+        std::future<int> first;
+        std::future<int> second;
+        module.hooks.duringUpdate([&] {
+            first = beside([&] { return entry.first(controller); });
+            second = beside([&] { return entry.second(controller); });
+        });
+        std::string values;
+        const int read = controller.getAllParameters(values);
+        const int firstResult = first.get();
+        const int secondResult = second.get();
+        const int flushed = controller.flush();
+        testing::internal::GetCapturedStdout();
+        const std::map<int, int>& cachedScheme = entry.cachedScheme == 0 ? scheme.zero : scheme.one;
+        EXPECT_EQ(read, 1) << name;
+        EXPECT_EQ(firstResult, entry.firstResult) << name;
+        EXPECT_EQ(secondResult, entry.secondResult) << name;
+        EXPECT_EQ(flushed, 0) << name;
+        EXPECT_EQ(module.hooks.cached().at(1), cachedScheme.at(1)) << name;
+        EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+        EXPECT_EQ(module.holds(), kind.otherHeld) << name;
+        EXPECT_EQ(module.file(0).at(1), scheme.zero.at(1)) << name;
+        EXPECT_EQ(module.file(0).at(2), entry.file0Other ? kind.other : scheme.zero.at(2)) << name;
+        EXPECT_EQ(module.file(1).at(1), scheme.one.at(1)) << name;
+        EXPECT_EQ(module.file(1).at(2), scheme.one.at(2)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessOnOneFamily, testing::Range(0, 3),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kinds().at(static_cast<std::size_t>(p_info.param)).name);
+                         });
+
 // The variant is setParameters for the first test, a reset for the others.
 INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessBesideSwitches,
                          testing::Combine(testing::Range(0, 3), testing::Bool()),

@@ -1,0 +1,52 @@
+#ifndef TECHNIC_KEEPASIDE_H
+#define TECHNIC_KEEPASIDE_H
+
+#include <string>
+
+// Keeping a file aside under a free name beside it: "<name>.kept", or
+// "<name>.kept.<n>" when that one is taken. The file is never put over an
+// entry that is there, and each step ends the same when it is done again
+// after a kill. Paths are used as given.
+class KeepAside {
+public:
+    // The n-th name a kept copy of path may take: "<path>.kept" for 0,
+    // "<path>.kept.<n>" after it.
+    static std::string keptName(const std::string& path, unsigned int n);
+
+    // Whether two paths name the same file (not a folder), links not
+    // followed.
+    static bool isSameFile(const std::string& first, const std::string& second);
+
+    // Whether a hard link failed because the file system never makes one
+    // there (FAT refuses them, another file system cannot hold one, the file
+    // has as many names as it can have) or has no room for a second name (a
+    // full flash refuses new entries and new data alike), not because of a
+    // fault of the disk.
+    static bool isLinkRefused(int error);
+
+    // Renames source to a target that was found free just before, never over
+    // an entry that is there: the kernel refuses to replace one
+    // (RENAME_NOREPLACE); where the kernel or the file system has no such
+    // rename (ENOSYS, EINVAL), the target is looked at once more right
+    // before a plain rename.
+    static bool renameToFree(const std::string& source, const std::string& target);
+
+    // Moves the entry at source to target, which nothing takes: a second
+    // name is made for it first (an existing entry at the target is never
+    // replaced), then the first name goes. Done again after a kill at any
+    // point, it ends the same: a target that is already the same entry only
+    // lets the first name go; nothing at source (ENOENT) counts as moved
+    // already, a lookup of source that fails otherwise as not moved. A
+    // folder is renamed when the target is free, and so is a file where the
+    // file system refuses a second name or has no room for one.
+    static bool moveAside(const std::string& source, const std::string& target);
+
+    // Gives the file at source a second name at target, which nothing takes;
+    // source keeps its own. Where the file system refuses a second name or
+    // has no room for one, the file is renamed to target instead (never over
+    // an entry): source is then gone. True when target names the file
+    // afterwards; a target that is already the same file is kept as it is.
+    static bool secondName(const std::string& source, const std::string& target);
+};
+
+#endif

@@ -1,0 +1,412 @@
+// Boots whose configuration files, or the camera's resolution table, cannot
+// be read: the open or a read fails (EIO, EACCES, EMFILE), reads come back
+// short, the file is cut or empty. A file that cannot be read is never
+// written, a damaged one keeps its bytes aside before it is replaced, and a
+// table that cannot be read fails the camera item instead of storing -1 fps
+// and size 0. The read failures come from the file-call shim
+// (tests/support/FileCallShim.c) preloaded into confextract.
+
+#include "tests/extract/ExtractHarness.h"
+#include "tests/extract/SampleCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+using namespace harness;
+
+namespace {
+
+const char* const kList = "/mnt/mtd/code/extract/ConfigFileXmlList.xml";
+const char* const kNodes = "/mnt/mtd/code/extract/DeviceNodeInfo.xml";
+const char* const kDomainDir = "/mnt/mtd/code/config_file/domain";
+const char* const kResolution = "/mnt/mtd/hd1/program/config/resolution.xml";
+const char* const kCameraItem = "/hd1/program/config/cameraConfigure.xml";
+const char* const kNewFiles[] = {"AlarmConfig.xml",  "NetworkConfig.xml", "CameraConfig.xml", "PTZConfig.xml",
+                                 "UserConfig.xml",   "SystemConfig.xml",  "StorageConfig.xml"};
+
+// A camera tree in a temporary FIRMWARE_ROOT, copied from another.
+class Camera {
+public:
+    explicit Camera(const std::string& from)
+    {
+        m_root.setAsFirmwareRoot();
+        std::filesystem::copy(from, m_root.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+
+    // One boot; under the shim with these read-failure settings unless they
+    // are empty.
+    RunResult boot(const std::vector<std::string>& settings = std::vector<std::string>())
+    {
+        std::vector<std::string> env;
+        if (!settings.empty()) {
+            env = childPreloadEnvironment(FW_FILE_SHIM);
+            env.push_back("FW_SHIM_ROOT=" + m_root.path());
+            env.insert(env.end(), settings.begin(), settings.end());
+        }
+        return runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), env);
+    }
+
+    std::map<std::string, std::string> tree() const { return snapshot(m_root.path()); }
+    TempDir& root() { return m_root; }
+
+private:
+    TempDir m_root;
+    TempDir m_scratch;
+};
+
+// The sample after one clean boot: every old item migrated, nothing left.
+const std::string& migratedTree()
+{
+    static TempDir tree;
+    static bool built = false;
+    if (!built) {
+        built = true;
+        Camera camera(pristineSampleTree());
+        const RunResult result = camera.boot();
+        EXPECT_EQ(result.out.find("nRet:-"), std::string::npos) << result.out;
+        std::filesystem::copy(camera.root().path(), tree.path(), std::filesystem::copy_options::recursive);
+    }
+    return tree.path();
+}
+
+// The shim's settings that make every read-kind call of `kinds` on a path
+// holding `path` fail with errno (or come back short).
+std::vector<std::string> failing(const std::string& kinds, const std::string& path, int error, bool shortReads = false)
+{
+    std::vector<std::string> settings = {"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_AT=1",
+                                         "FW_SHIM_READ_FAIL_LATER=1", "FW_SHIM_READ_FAIL_PATH=" + path,
+                                         "FW_SHIM_READ_FAIL_ERRNO=" + std::to_string(error)};
+    if (shortReads) {
+        settings.push_back("FW_SHIM_READ_SHORT=1");
+    }
+    return settings;
+}
+
+// What a boot meets at one file and how the file must end.
+enum class Outcome {
+    Unchanged,   // could not be read: its bytes stay, nothing is written over it
+    Read,        // read whole (short reads read on): the boot is as without the fault
+    KeptAside,   // no document: its bytes are kept aside, the file starts anew
+    Replaced     // empty: it starts anew, nothing to keep
+};
+
+struct ReadFault {
+    const char* label;
+    // The shim's settings for a file (empty: no shim).
+    std::function<std::vector<std::string>(const std::string&)> shim;
+    // What is done to the file's bytes before the boot (null: nothing).
+    std::function<std::string(const std::string&)> damage;
+    Outcome outcome;
+};
+
+const std::vector<ReadFault>& readFaults()
+{
+    static const std::vector<ReadFault> faults = {
+        {"open EIO", [](const std::string& p) { return failing("readopen", p, EIO); }, nullptr, Outcome::Unchanged},
+        {"open EACCES", [](const std::string& p) { return failing("readopen", p, EACCES); }, nullptr,
+         Outcome::Unchanged},
+        {"open EMFILE", [](const std::string& p) { return failing("readopen", p, EMFILE); }, nullptr,
+         Outcome::Unchanged},
+        {"read EIO", [](const std::string& p) { return failing("read", p, EIO); }, nullptr, Outcome::Unchanged},
+        {"short reads", [](const std::string& p) { return failing("read", p, EIO, true); }, nullptr, Outcome::Read},
+        {"cut in half", nullptr, [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+         Outcome::KeptAside},
+        {"empty", nullptr, [](const std::string&) { return std::string(); }, Outcome::Replaced},
+    };
+    return faults;
+}
+
+// Lays the fault on the file of camera; the shim's settings of the boot.
+std::vector<std::string> layFault(const ReadFault& fault, Camera& camera, const std::string& devicePath)
+{
+    if (fault.damage) {
+        camera.root().writeFile(devicePath, fault.damage(camera.root().readFile(devicePath)));
+    }
+    return fault.shim ? fault.shim(devicePath) : std::vector<std::string>();
+}
+
+class EachNewFile : public ::testing::TestWithParam<const char*> {
+protected:
+    std::string devicePath() const { return std::string(kDomainDir) + "/" + GetParam(); }
+};
+
+// A camera that has migrated boots with one new file that cannot be read,
+// is cut or is empty: the file that cannot be read keeps its bytes, a cut
+// one is kept aside whole, and every other file is byte for byte as before.
+TEST_P(EachNewFile, OnAMigratedCameraOnlyADamagedFileIsReplaced)
+{
+    const std::string path = devicePath();
+    for (const ReadFault& fault : readFaults()) {
+        SCOPED_TRACE(fault.label);
+        Camera camera(migratedTree());
+        const std::vector<std::string> settings = layFault(fault, camera, path);
+        std::map<std::string, std::string> expected = camera.tree();
+        const std::string bytes = expected.at(path);
+        const RunResult result = camera.boot(settings);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_NE(result.out.find("---------- Finish ----------"), std::string::npos) << result.out;
+        const bool unreadable = fault.outcome == Outcome::Unchanged;
+        EXPECT_EQ(result.out.find("DVDomainXmlFileManager::load " + path + " cannot be read (") != std::string::npos,
+                  unreadable)
+            << result.out;
+        if (fault.outcome == Outcome::KeptAside || fault.outcome == Outcome::Replaced) {
+            expected[path] = "<RootNode />\n";
+        }
+        if (fault.outcome == Outcome::KeptAside) {
+            expected[path + ".kept"] = bytes;
+            EXPECT_NE(result.out.find("DVDomainXmlFileManager::saveFile " + path + " is no document, kept as " +
+                                      path + ".kept \n"),
+                      std::string::npos)
+                << result.out;
+        }
+        EXPECT_EQ(camera.tree(), expected) << result.out;
+    }
+}
+
+// The same with every old item still to migrate, the new file already there
+// from an earlier boot: a file that cannot be read is not written, so the
+// run's saves are not all done and every old item stays; the next boot, the
+// file readable, migrates as one clean boot does. Short reads are read on:
+// the first boot is that clean boot.
+TEST_P(EachNewFile, OldItemsStayUntilTheFileCanBeRead)
+{
+    const std::string path = devicePath();
+    const std::string earlier = readWholeFile(migratedTree() + path);
+    Camera reference(pristineSampleTree());
+    reference.root().writeFile(path, earlier);
+    ASSERT_EQ(reference.boot().exitStatus, 0);
+    const std::map<std::string, std::string> clean = reference.tree();
+    const std::map<std::string, std::string> pristine = snapshot(pristineSampleTree());
+    for (const ReadFault& fault : readFaults()) {
+        if (fault.damage) {
+            continue;
+        }
+        SCOPED_TRACE(fault.label);
+        Camera camera(pristineSampleTree());
+        camera.root().writeFile(path, earlier);
+        const RunResult first = camera.boot(fault.shim(path));
+        EXPECT_EQ(first.exitStatus, 0);
+        if (fault.outcome == Outcome::Read) {
+            EXPECT_EQ(first.out.find("nRet:-"), std::string::npos) << first.out;
+            EXPECT_EQ(camera.tree(), clean) << first.out;
+            continue;
+        }
+        EXPECT_NE(first.out.find("DVDeviceFileManager::saveAllXmlFile saveFile failed \n"), std::string::npos)
+            << first.out;
+        const std::map<std::string, std::string> after = camera.tree();
+        EXPECT_EQ(after.at(path), earlier);
+        for (const auto& entry : pristine) {
+            if (entry.first.back() != '/') {
+                ASSERT_EQ(after.count(entry.first), 1u) << "removed: " << entry.first << "\n" << first.out;
+                EXPECT_EQ(after.at(entry.first), entry.second) << "changed: " << entry.first;
+            }
+        }
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_EQ(second.out.find("nRet:-"), std::string::npos) << second.out;
+        EXPECT_EQ(camera.tree(), clean) << second.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnreadableConfigurationTest, EachNewFile, ::testing::ValuesIn(kNewFiles),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             return name.substr(0, name.find('.'));
+                         });
+
+// The camera's resolution table cannot be opened or read, is cut or empty:
+// the camera item fails, its old file is kept aside, the table stays as it
+// is, and nothing of -1 fps or size 0 reaches the new files. A camera
+// without a table (nothing at its path) migrates the item as before.
+TEST(UnreadableConfigurationTest, ResolutionTableThatCannotBeReadFailsTheCameraItem)
+{
+    const ReadFault faults[] = {
+        {"open EIO", [](const std::string& p) { return failing("readopen", p, EIO); }, nullptr, Outcome::Unchanged},
+        {"read EIO", [](const std::string& p) { return failing("read", p, EIO); }, nullptr, Outcome::Unchanged},
+        {"cut in half", nullptr, [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
+         Outcome::Unchanged},
+        {"empty", nullptr, [](const std::string&) { return std::string(); }, Outcome::Unchanged},
+    };
+    const std::string camera = std::string(kDomainDir) + "/CameraConfig.xml";
+    for (const ReadFault& fault : faults) {
+        SCOPED_TRACE(fault.label);
+        Camera sample(pristineSampleTree());
+        const std::vector<std::string> settings = layFault(fault, sample, kResolution);
+        const std::string table = sample.root().readFile(kResolution);
+        const std::string item = sample.root().readFile(kCameraItem);
+        const RunResult result = sample.boot(settings);
+        EXPECT_EQ(result.exitStatus, 0);
+        EXPECT_NE(result.out.find("handle " + std::string(kCameraItem) + " cameraConfigure.xml nRet:-1 \n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find(std::string(kCameraItem) + " kept as " + kCameraItem + ".kept \n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_EQ(sample.root().readFile(kResolution), table);
+        EXPECT_EQ(sample.root().readFile(std::string(kCameraItem) + ".kept"), item);
+        const std::string written = sample.root().readFile(camera);
+        EXPECT_NE(written.find("<CameraDeviceList"), std::string::npos) << written;
+        EXPECT_EQ(written.find("CameraConfigureEx"), std::string::npos) << written;
+        EXPECT_EQ(written.find("=\"-1"), std::string::npos) << written;
+        for (const char* size : {"Width=\"0\"", "Height=\"0\"", "videoWidth=\"0\"", "videoHeight=\"0\""}) {
+            EXPECT_EQ(written.find(size), std::string::npos) << size << "\n" << written;
+        }
+    }
+
+    Camera without(pristineSampleTree());
+    ASSERT_EQ(::unlink(without.root().under(kResolution).c_str()), 0);
+    const RunResult result = without.boot();
+    EXPECT_NE(result.out.find("handle " + std::string(kCameraItem) + " cameraConfigure.xml nRet:0 \n"),
+              std::string::npos)
+        << result.out;
+}
+
+// The count of the first call of the read record (FW_SHIM_READ_LOG_FILE:
+// "<n> <kind> <path>") that is of `kind` on a path ending with `suffix`,
+// after the call `after`; 0 when none is.
+long findRead(const std::string& log, const std::string& kind, const std::string& suffix, long after = 0)
+{
+    for (const ShimCall& call : parseCallLog(log)) {
+        if (call.n > after && call.call == kind && call.paths.size() >= suffix.size() &&
+            call.paths.compare(call.paths.size() - suffix.size(), suffix.size(), suffix) == 0) {
+            return call.n;
+        }
+    }
+    return 0;
+}
+
+// The read-kind calls of one boot of the sample on paths holding `path`.
+std::string readRecordOfABoot(const std::string& kinds, const std::string& path)
+{
+    Camera camera(pristineSampleTree());
+    TempDir scratch;
+    const std::string log = scratch.under("/reads.txt");
+    camera.boot({"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_PATH=" + path,
+                 "FW_SHIM_READ_LOG_FILE=" + log});
+    return readWholeFile(log);
+}
+
+// A lookup that fails for another reason than ENOENT is never taken for a
+// missing file: a table whose database cannot be looked up keeps the
+// database; an old file that cannot be looked up is left for the next boot;
+// a removal whose lookup fails is done or stays recorded, never dropped as
+// done; an old file that cannot be read and whose lookup fails is never
+// written over by its reader.
+TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
+{
+    const std::string database = "/mnt/mtd/code/data/config.db";
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string timeZone = "/mnt/mtd/code/config_file/TimeZoneSettingConfig.xml";
+    const std::string webReads = readRecordOfABoot("lookup", "WebConfigure.xml");
+    // The end's first look at the item comes after its plan looked at its backup.
+    const long webEnd = findRead(webReads, "lookup", "/WebConfigure.xml", findRead(webReads, "lookup", ".xml.bak"));
+    ASSERT_GT(webEnd, 0) << webReads;
+    const long timeZoneRead = findRead(readRecordOfABoot("readopen,lookup", "TimeZoneSettingConfig.xml"), "readopen",
+                                       "/TimeZoneSettingConfig.xml");
+    ASSERT_GT(timeZoneRead, 0);
+    const auto at = [](const std::string& kinds, const std::string& path, long n, bool later) {
+        std::vector<std::string> settings = {"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_PATH=" + path,
+                                             "FW_SHIM_READ_FAIL_AT=" + std::to_string(n)};
+        if (later) {
+            settings.push_back("FW_SHIM_READ_FAIL_LATER=1");
+        }
+        return settings;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        std::string line;     // printed by the first boot
+        std::string source;   // whose bytes must still be on the flash after it
+        bool migratedAgain;   // the second boot migrates the source
+    };
+    const Case cases[] = {
+        {"the database's lookup before its first table", at("lookup", "config.db", 1, false),
+         "handle " + database + " alarm_in_device cannot be looked up (Input/output error) \n", database, false},
+        {"an old file's lookup before its item", at("lookup", "WebConfigure.xml", 1, false),
+         "handle " + web + " cannot be looked up (Input/output error), left for the next boot \n", web, true},
+        {"the lookup of a removal at the end", at("lookup", "WebConfigure.xml", webEnd, false),
+         "handle " + web + " WebConfigure.xml nRet:0 \n", "", false},
+        {"every lookup from the removal at the end on", at("lookup", "WebConfigure.xml", webEnd, true),
+         "delete file  " + web + " failed\n", "", false},
+        {"an old file that cannot be read and whose lookups fail",
+         at("readopen,lookup", "TimeZoneSettingConfig.xml", timeZoneRead, true),
+         "FileExtractCentre::finish leave " + timeZone + ", no free name beside it can be looked up \n", timeZone,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(pristineSampleTree());
+        const std::string bytes = c.source.empty() ? std::string() : camera.root().readFile(c.source);
+        const RunResult first = camera.boot(c.settings);
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find(c.line), std::string::npos) << first.out;
+        if (!c.source.empty()) {
+            bool found = false;
+            for (const auto& entry : camera.tree()) {
+                found = found || (entry.first.find("/domain/") == std::string::npos && entry.second == bytes);
+            }
+            EXPECT_TRUE(found) << "the bytes of " << c.source << " are gone\n" << first.out;
+        }
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_EQ(second.out.find(" nRet:") != std::string::npos, c.migratedAgain) << second.out;
+        EXPECT_FALSE(camera.root().exists(web)) << second.out;
+        EXPECT_FALSE(camera.root().exists(std::string(kDomainDir) + "/confextract.commit"));
+        const RunResult third = camera.boot();
+        EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+    }
+}
+
+// A commit record that cannot be read keeps the boot from migrating or
+// removing anything; one whose lookup fails is still read and completed,
+// never taken for no record (which would migrate the old items again over
+// what the camera changed since). A boot that completes a record writes
+// nothing over a new file it cannot read.
+TEST(UnreadableConfigurationTest, CommitRecordThatCannotBeReadOrLookedUp)
+{
+    const std::string web = "/mnt/mtd/code/config_file/WebConfigure.xml";
+    const std::string record = std::string(kDomainDir) + "/confextract.commit";
+    struct Case {
+        const char* label;
+        std::string kinds;
+        std::string path;  // of the failing calls
+        bool completed;
+    };
+    const Case cases[] = {
+        {"its open fails (EIO)", "readopen", "confextract.commit", false},
+        {"its read fails (EIO)", "read", "confextract.commit", false},
+        {"its lookups fail (EIO)", "lookup", "confextract.commit", true},
+        // The record is completed; the new file is not written over.
+        {"a new file's open fails (EIO)", "readopen", "domain/NetworkConfig.xml", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(migratedTree());
+        EXPECT_GE(changeEveryNode(camera.root()), 50);
+        camera.root().writeFile(web, readWholeFile(pristineSampleTree() + web));
+        camera.root().writeFile(record, "confextract commit\nF " + std::to_string(web.size()) + " " + web + "\nend\n");
+        const std::map<std::string, std::string> before = camera.tree();
+        const RunResult first = camera.boot({"FW_SHIM_READ_FAIL_CALLS=" + c.kinds, "FW_SHIM_READ_FAIL_AT=1",
+                                             "FW_SHIM_READ_FAIL_LATER=1", "FW_SHIM_READ_FAIL_PATH=" + c.path});
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_EQ(first.out.find(" nRet:"), std::string::npos) << first.out;
+        std::map<std::string, std::string> expected = before;
+        if (c.completed) {
+            expected.erase(web);
+            expected.erase(record);
+        } else {
+            EXPECT_NE(first.out.find("commit record " + record + " unreadable"), std::string::npos) << first.out;
+        }
+        EXPECT_EQ(camera.tree(), expected) << first.out;
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+        expected.erase(web);
+        expected.erase(record);
+        EXPECT_EQ(camera.tree(), expected) << second.out;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,435 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <chrono>
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#include "sensor/modules/CMD7300SenseController.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/TempDir.h"
+
+// A host's change to scheme 0 of a CMD7300 block on its emulator, then a
+// host switch to scheme 1, a flush, a reset or a reset to the stored values
+// whose save of the factory file or of
+// the scheme's file fails at one call (a write, a file sync, the folder
+// sync, the rename), made by the file-call shim in a run of this program
+// as a child: what is reported switched or saved is in its file, what is
+// not stays in the cache, and a later flush without the fault saves it.
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+const char* const kChildSetting = "FW_SCHEME_SAVE_RESULTS";
+const char* const kStepSetting = "FW_SCHEME_SAVE_STEP";
+const char* const kMark = "/scheme-save-mark";
+// The value of id 2 the host sets, and what the module's register 0x42
+// holds then.
+const int kHostValue = 100;
+const int kHostHeld = 14;
+
+// The calls that the shim's kind fails, by their names in its log.
+std::vector<std::string> callsOfKind(const std::string& p_strKind)
+{
+    if (p_strKind == "fsync") {
+        return {"fsync", "syncdir"};
+    }
+    if (p_strKind == "rename") {
+        return {"rename", "link"};
+    }
+    return {p_strKind};
+}
+
+struct LogCall {
+    std::string call;
+    std::string path;
+    std::string second;
+};
+
+std::vector<LogCall> readLog(const std::string& p_strFile)
+{
+    std::vector<LogCall> calls;
+    std::istringstream lines(readWholeFile(p_strFile));
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        long n = 0;
+        LogCall call;
+        words >> n >> call.call >> call.path >> call.second;
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+// The count, among the calls of p_strKind on the parameter folder, of the
+// first one after the mark that saves p_strFile (for a folder sync: the
+// first after that file's rename); 0 when there is none.
+long failingCall(const std::vector<LogCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
+{
+    const std::vector<std::string> kinds = callsOfKind(p_strKind);
+    long counted = 0;
+    bool marked = false;
+    bool renamed = false;
+    for (const LogCall& call : p_calls) {
+        marked = marked || call.path.find(kMark) != std::string::npos;
+        const bool ofKind = std::find(kinds.begin(), kinds.end(), call.call) != kinds.end();
+        const bool onFolder = (call.path + " " + call.second).find("config_file") != std::string::npos;
+        if (ofKind && onFolder) {
+            ++counted;
+        }
+        if (!marked) {
+            continue;
+        }
+        const bool ofFile = (call.path + " " + call.second).find(p_strFile) != std::string::npos;
+        if (call.call == "rename" && ofFile) {
+            renamed = true;
+        }
+        if (ofKind && onFolder && (p_strKind == "syncdir" ? renamed && call.call == "syncdir" : ofFile)) {
+            return counted;
+        }
+    }
+    return 0;
+}
+
+// The results of a child's run, "name value" a line.
+std::map<std::string, int> readResults(const std::string& p_strFile)
+{
+    std::map<std::string, int> results;
+    std::istringstream lines(readWholeFile(p_strFile));
+    std::string name;
+    int value = 0;
+    while (lines >> name >> value) {
+        results[name] = value;
+    }
+    return results;
+}
+
+// The run of the child, in the temporary folder that its setting names
+// (the shim's root); its results go to the file of that setting.
+int childRun(const std::string& p_strStep)
+{
+    // The copies of the scheme files run in programs of their own: only this
+    // program's file calls count.
+    unsetenv("LD_PRELOAD");
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
+    testing::internal::CaptureStdout();
+    std::map<std::string, int> results;
+    results["init"] = controller.init(1, module, VideoResolution());
+    // The first automatic switch (to scheme 0, whose window is the whole
+    // day) is under way or made before the threads stop, and the stop waits
+    // for its pass, which notes it in sensor.xml: the run's file calls up to
+    // the step are the same in every run. No file is touched here meanwhile.
+    int current = -2;
+    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    controller.stopControllerThreads();
+    int noted = -2;
+    controller.getParamSchemeFromFile(noted);
+    results["noted"] = noted;
+    controller.setParamMode(0);
+    results["first"] = controller.switchScheme(0);
+    results["factory"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    results["set"] = controller.setParameter(2, kHostValue);
+    // A counted call that marks the start of the step in the shim's log.
+    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (mark >= 0) {
+        ::close(mark);
+    }
+    const std::map<std::string, std::function<int()> > steps = {
+        {"switch", [&controller] { return controller.setParamScheme(1); }},
+        {"flush", [&controller] { return controller.flush(); }},
+        {"reset", [&controller] { return controller.resetParameters(); }},
+        {"last", [&controller] { return controller.resetToLastParameters(); }},
+    };
+    results["step"] = steps.at(p_strStep)();
+    int scheme = -5;
+    controller.getParamScheme(scheme);
+    results["scheme"] = scheme;
+    int cached = -1;
+    controller.getParameter(2, cached);
+    results["cached"] = cached;
+    results["file0"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    results["later"] = controller.flush();
+    results["file0Later"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    // Once saved, the switch goes on.
+    results["switchLater"] = controller.setParamScheme(1);
+    results["file0End"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
+    int held = -1;
+    emulator.withLink([&held](EmulatedLink& p_link) { held = static_cast<ViscaEmulatedLink&>(p_link).value(0x42); });
+    results["held"] = held;
+    testing::internal::GetCapturedStdout();
+    std::ofstream out(std::getenv(kChildSetting));
+    for (const std::pair<const std::string, int>& result : results) {
+        out << result.first << " " << result.second << "\n";
+    }
+    return out.good() ? 0 : 1;
+}
+
+// Run in a child only (the parent names its results file).
+TEST(SchemeSaveFaultsChild, DISABLED_Run)
+{
+    const char* results = std::getenv(kChildSetting);
+    const char* step = std::getenv(kStepSetting);
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(childRun(step), 0);
+}
+
+std::string thisProgram()
+{
+    char path[4096] = {0};
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
+// Runs the child under the shim in a fresh folder with these settings.
+std::map<std::string, int> runChild(const std::string& p_strStep, const std::vector<std::string>& p_settings,
+                                    const std::string& p_strLog = std::string())
+{
+    TempDir root;
+    TempDir scratch;
+    const std::string results = scratch.under("/results");
+    std::vector<std::string> settings = p_settings;
+    settings.push_back(std::string(kChildSetting) + "=" + results);
+    settings.push_back(std::string(kStepSetting) + "=" + p_strStep);
+    settings.push_back("TMPDIR=" + root.path());
+    if (!p_strLog.empty()) {
+        settings.push_back("FW_SHIM_LOG_FILE=" + p_strLog);
+    }
+    const int status =
+        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+                          {"--gtest_filter=SchemeSaveFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
+                          settings);
+    EXPECT_EQ(status, 0);
+    return readResults(results);
+}
+
+// A step of the host with the fault on one file, and what it leaves: its
+// result, the scheme in force, whether the cache and scheme 0's file hold the
+// host's value of id 2 (else the factory's) right after it and after a later
+// flush without the fault, and the step's result without a fault.
+struct Outcome {
+    const char* step;
+    const char* file;
+    int result;
+    int scheme;
+    bool cachedHost;
+    bool file0Host;
+    // A failed folder sync comes after the rename: the file holds what was
+    // written, but not for sure across a power loss, and counts as unsaved.
+    bool file0HostAtFolderSync;
+    bool laterHost;
+    int cleanResult;
+};
+
+const char* const kFactory = "sensor_Factory.cfg";
+const char* const kScheme0 = "sensor0.cfg";
+
+const Outcome kOutcomes[] = {
+    // The switch goes on only when scheme 0's file holds the change.
+    {"switch", kFactory, 1, 1, false, true, true, true, 1},
+    {"switch", kScheme0, 0, 0, true, false, true, true, 1},
+    // Each file is saved though one before it failed.
+    {"flush", kFactory, 508, 0, true, true, true, true, 0},
+    {"flush", kScheme0, 508, 0, true, false, true, true, 0},
+    // A reset waits for the factory file, which every scheme file becomes;
+    // the scheme file's change is given up by the reset itself.
+    {"reset", kFactory, 0, 0, true, true, true, true, 1},
+    {"reset", kScheme0, 1, 0, false, false, false, false, 1},
+    // Back to what scheme 0's file holds; its flush reports the fault.
+    {"last", kFactory, 0, 0, false, false, false, false, 1},
+    {"last", kScheme0, 0, 0, false, false, false, false, 1},
+};
+
+struct Fault {
+    Outcome outcome;
+    const char* kind;
+};
+
+void PrintTo(const Fault& p_fault, std::ostream* p_out)
+{
+    *p_out << p_fault.outcome.step << " " << p_fault.outcome.file << " " << p_fault.kind;
+}
+
+class SchemeSaveFaults : public testing::TestWithParam<Fault> {};
+
+TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
+{
+    const Outcome& outcome = GetParam().outcome;
+    const std::string kind = GetParam().kind;
+    const std::string name = std::string(outcome.step) + " " + outcome.file + " " + kind;
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::map<std::string, int> clean = runChild(outcome.step, {}, log);
+    ASSERT_EQ(clean.count("held"), 1u) << name;
+    const long at = failingCall(readLog(log), kind, outcome.file);
+    ASSERT_GT(at, 0) << name;
+    std::map<std::string, int> run =
+        runChild(outcome.step, {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
+                                "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
+    ASSERT_EQ(run.count("held"), 1u) << name;
+    EXPECT_EQ(run["init"], 1) << name;
+    EXPECT_EQ(run["noted"], 0) << name;
+    EXPECT_EQ(run["first"], 1) << name;
+    EXPECT_EQ(run["set"], 1) << name;
+    const int factory = run["factory"];
+    ASSERT_NE(factory, kHostValue) << name;
+    const auto value = [factory](bool p_bHost) { return p_bHost ? kHostValue : factory; };
+    EXPECT_EQ(run["step"], outcome.result) << name;
+    EXPECT_EQ(run["scheme"], outcome.scheme) << name;
+    EXPECT_EQ(run["cached"], value(outcome.cachedHost)) << name;
+    EXPECT_EQ(run["file0"], value(kind == "syncdir" ? outcome.file0HostAtFolderSync : outcome.file0Host)) << name;
+    EXPECT_EQ(run["later"], 0) << name;
+    EXPECT_EQ(run["file0Later"], value(outcome.laterHost)) << name;
+    // Once saved, the switch goes on.
+    EXPECT_EQ(run["switchLater"], 1) << name;
+    EXPECT_EQ(run["file0End"], value(outcome.laterHost)) << name;
+    EXPECT_EQ(run["held"], clean.at("held")) << name;
+    EXPECT_NE(run["held"], kHostHeld) << name;
+    EXPECT_EQ(clean.at("step"), outcome.cleanResult) << name;
+}
+
+std::vector<Fault> faults()
+{
+    std::vector<Fault> list;
+    for (const Outcome& outcome : kOutcomes) {
+        for (const char* kind : {"write", "fsync", "syncdir", "rename"}) {
+            list.push_back({outcome, kind});
+        }
+    }
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaults, testing::ValuesIn(faults()),
+                         [](const testing::TestParamInfo<Fault>& p_info) {
+                             std::string text = std::string(p_info.param.outcome.step) + "_" +
+                                                p_info.param.outcome.file + "_" + p_info.param.kind;
+                             for (char& c : text) {
+                                 c = (std::isalnum(static_cast<unsigned char>(c)) != 0) ? c : '_';
+                             }
+                             return text;
+                         });
+
+// Scheme 0's file replaced by a folder holding a file: no flush can save
+// the host's change there, and the host's switch keeps scheme 0 for it. A
+// switch made all the same (the automatic one gives the change up) and one
+// that applies only part of its file leave nothing of scheme 0 owed: the
+// host switches on, and once the folder is a file again a flush saves it.
+TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFileWasHoldsTheSwitchUntilAnotherSchemeIsApplied)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    ASSERT_EQ(up.first, 1);
+    ASSERT_EQ(up.second, 1);
+    testing::internal::CaptureStdout();
+    const std::string zeroPath = rig.bed.dir().under(kDir + "sensor0.cfg");
+    const std::string zeroText = rig.bed.read(kDir + "sensor0.cfg");
+    std::map<int, int> two = parameterValues(rig.bed.read(kDir + "sensor2.cfg"));
+    two[1] = two.at(1) == 60 ? 70 : 60;
+    rig.bed.dir().writeFile(kDir + "sensor2.cfg", parameterText(two));
+    const int set = controller.setParameter(2, kHostValue);
+    std::remove(zeroPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor0.cfg/kept", "");
+    const int flushed = controller.flush();
+    const int kept = controller.setParamScheme(1);
+    int afterKept = -5;
+    controller.getParamScheme(afterKept);
+    int cached = -1;
+    controller.getParameter(2, cached);
+    // The automatic switch, then one whose first pair the module does not answer.
+    const int toOne = controller.switchScheme(1);
+    emulator.injectFault(ModuleEmulator::Silent, -1);
+    const int partial = controller.switchScheme(2);
+    emulator.clearFaults();
+    const int onward = controller.setParamScheme(1);
+    int afterOnward = -5;
+    controller.getParamScheme(afterOnward);
+    std::remove((zeroPath + "/kept").c_str());
+    ::rmdir(zeroPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor0.cfg", zeroText);
+    const int back = controller.setParamScheme(0);
+    const int changed = controller.setParameter(2, kHostValue);
+    const int saved = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(flushed, 508);
+    EXPECT_EQ(kept, 0);
+    EXPECT_EQ(afterKept, 0);
+    EXPECT_EQ(cached, kHostValue);
+    EXPECT_EQ(toOne, 1);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(onward, 1);
+    EXPECT_EQ(afterOnward, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2), kHostValue);
+}
+
+// The factory file replaced by a folder: a reset, which makes every scheme
+// file from it, resets nothing while the flush cannot save it. Once it is a
+// file again, a switch that applies only part of its file leaves the cache
+// with nothing the factory file is owed: the reset goes on.
+TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFactoryFileWasHoldsTheResetUntilAnotherSchemeIsApplied)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    ASSERT_EQ(up.first, 1);
+    ASSERT_EQ(up.second, 1);
+    testing::internal::CaptureStdout();
+    const std::string factoryPath = rig.bed.dir().under(kDir + "sensor_Factory.cfg");
+    const std::string factoryText = rig.bed.read(kDir + "sensor_Factory.cfg");
+    std::map<int, int> one = parameterValues(rig.bed.read(kDir + "sensor1.cfg"));
+    one[1] = one.at(1) == 60 ? 70 : 60;
+    rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(one));
+    std::remove(factoryPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor_Factory.cfg/kept", "");
+    const int held = controller.resetParameters();
+    std::remove((factoryPath + "/kept").c_str());
+    ::rmdir(factoryPath.c_str());
+    rig.bed.dir().writeFile(kDir + "sensor_Factory.cfg", factoryText);
+    emulator.injectFault(ModuleEmulator::Silent, -1);
+    const int partial = controller.switchScheme(1);
+    emulator.clearFaults();
+    const int reset = controller.resetParameters();
+    int scheme = -5;
+    controller.getParamScheme(scheme);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(held, 0);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(reset, 1);
+    EXPECT_EQ(scheme, 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(500), 0);
+    EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(1), parameterValues(factoryText).at(1));
+}
+
+}  // namespace
