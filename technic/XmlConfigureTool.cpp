@@ -1,5 +1,7 @@
 #include "technic/XmlConfigureTool.h"
 
+#include <utility>
+
 #include "technic/CharsetConvert.h"
 #include "technic/DVNew.h"
 #include "technic/MemXmlConfigureTool.h"
@@ -40,7 +42,11 @@ bool XmlConfigureTool::open(const std::string& path, int charset, OPEN_MODE mode
     } else if (!XmlFile::readFile(path, text)) {
         return failOpen();
     }
+    return openText(path, std::move(text), charset, mode);
+}
 
+bool XmlConfigureTool::openText(const std::string& path, std::string text, int charset, OPEN_MODE mode)
+{
     // First pass: learn the encoding the text declares. A text that is not
     // UTF-8 is probed with its non-ASCII bytes masked: read as UTF-8, a
     // GB2312 byte before a closing quote would swallow the quote and the

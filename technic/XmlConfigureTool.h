@@ -33,6 +33,11 @@ public:
     // it declares UTF-8, or cannot be converted whole; the tool is then
     // closed and has no root. Every open reads the declaration anew.
     bool open(const std::string& path, int charset, OPEN_MODE mode);
+    // The same for a text already read from path: what open does once it
+    // has the file's text (a caller that read the file itself can tell a
+    // file that could not be read from one that does not load). In MODE_CREATE
+    // use open.
+    bool openText(const std::string& path, std::string text, int charset, OPEN_MODE mode);
     // Writing modes: prints the document, converts it from the caller's
     // charset to UTF-8 and writes it. False when any of that fails (nothing
     // is written and the tool stays open). Otherwise closed; true.

@@ -30,7 +30,13 @@ IRPowerDefaultConfig::~IRPowerDefaultConfig()
 
 int IRPowerDefaultConfig::open(int p_nCharset, const std::string& p_strPath, int p_nMode)
 {
-    const bool exists = DiskManager::isFileExist(p_strPath.c_str());
+    // Only a file that is not there is made; one whose lookup failed may
+    // hold the rows and is never made anew over them.
+    const DiskManager::PathState state = DiskManager::lookup(p_strPath.c_str());
+    if (state == DiskManager::PathState::Unknown) {
+        return 0;
+    }
+    const bool exists = state == DiskManager::PathState::Present;
     if (p_nMode == kReadOnly) {
         if (!exists) {
             return 0;

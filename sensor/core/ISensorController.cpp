@@ -16,6 +16,7 @@
 #include "sensor/core/SensorConfigFile.h"
 #include "sensor/core/SensorLog.h"
 #include "technic/DVFile.h"
+#include "technic/DiskManager.h"
 #include "technic/FirmwarePath.h"
 
 const char* const ISensorController::kSensorXmlPath = "/mnt/mtd/code/config_file/sensor.xml";
@@ -459,7 +460,7 @@ void ISensorController::recodeArray(const char* p_pData, int p_nLength)
 void ISensorController::printDebugMessage()
 {
     static std::atomic<unsigned int> s_nDumpCounter(0);
-    if (!DVFile::isExist(firmwarePath(kDumpSwitchPath).c_str())) {
+    if (DiskManager::lookup(firmwarePath(kDumpSwitchPath).c_str()) != DiskManager::PathState::Present) {
         return;
     }
     if (s_nDumpCounter.fetch_add(1) % 3 != 0) {

@@ -19,6 +19,8 @@
 #include "technic/GThread.h"
 #include "technic/SafePointer.h"
 
+class XmlConfigureTool;
+
 class EE;
 class IdManager;
 class ISPParam;
@@ -380,6 +382,18 @@ private:
     int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
+    // The start's scheme files: each one that is not there (a failed lookup
+    // is no absence) is copied from the factory file, the others are left
+    // as they are; then the file objects are built.
+    int makeMissingSchemeFiles();
+    void copySchemeFileFromFactory(int p_nIndex);
+    // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not there or not read (a
+    // read error); -1 read whole but it does not load.
+    int openSensorXml(XmlConfigureTool& p_objTool, int p_nMode);
+    // A sensor.xml that does not load is kept aside and made anew from the
+    // scheme index and mode in memory; 1 when the new file was written.
+    int remakeSensorXML();
+    int writeSensorXML();
     int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);
     int timeOfDay();
     void driveTNFOff();

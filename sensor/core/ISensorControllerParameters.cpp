@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <vector>
 
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ParamScheme.h"
@@ -11,9 +13,11 @@
 #include "sensor/core/SensorConfigFile.h"
 #include "sensor/host/SensorParameterParser.h"
 #include "technic/DVDeviceTime.h"
-#include "technic/DVFile.h"
+#include "technic/DiskManager.h"
+#include "technic/FileKeepAside.h"
 #include "technic/FirmwarePath.h"
 #include "technic/SystemCommand.h"
+#include "technic/XmlConfigureTool.h"
 
 static_assert(ISensorController::kRefusedIdZero == -SensorConfigFile::kVersionId,
               "negated, the result of a refused id 0 names an id whose pairs are never refused");
@@ -36,9 +40,9 @@ bool isShellSafe(const std::string& p_strPath)
     return !p_strPath.empty();
 }
 
-bool fileExists(const char* p_szDevicePath)
+DiskManager::PathState lookUp(const std::string& p_strDevicePath)
 {
-    return DVFile::isExist(firmwarePath(p_szDevicePath).c_str());
+    return DiskManager::lookup(firmwarePath(p_strDevicePath).c_str());
 }
 
 // A scheme window time from its hour and tens-of-minutes values, worked out
@@ -434,43 +438,76 @@ void runCommand(const std::string& p_strCommand, const std::string& p_strPathA, 
 
 int ISensorController::checkSensorConfigVersion()
 {
+    // Both numbers come from one read: a second read that failed alone
+    // would be taken for another version.
     const std::string factory = firmwarePath(kFactoryFilePath);
-    if (m_pFactoryFileOperator->isVersionEqual(m_nConfigVersion) != 0) {
-        if (m_pFactoryFileOperator->isVersion2Equal(m_nConfigVersion2) != 0) {
-            return 1;
-        }
+    switch (m_pFactoryFileOperator->checkVersions(m_nConfigVersion, m_nConfigVersion2)) {
+    case SensorConfigFile::VersionCheck::Equal:
+        return 1;
+    case SensorConfigFile::VersionCheck::OtherVersion2:
         std::printf("sensor configure version 2 changed delete configure files \n");
         runCommand("rm " + factory, factory, std::string());
         return 1;
+    case SensorConfigFile::VersionCheck::Absent:
+        // Nothing tells of the scheme files' version: they are the host's
+        // settings and stay; initConfigFile makes the factory file.
+        return 1;
+    case SensorConfigFile::VersionCheck::Unreadable:
+        // Whatever the files hold is still there: nothing is removed or
+        // made on a read that failed. The next start reads again.
+        std::printf("sensor configure file %s cannot be read, configure files kept\n", kFactoryFilePath);
+        return 1;
+    case SensorConfigFile::VersionCheck::NoVersion: {
+        // Damaged or cut short: only the factory file is made anew from the
+        // module, its bytes kept aside.
+        std::string kept;
+        // Renamed but not yet synced is aside too: the new file's save
+        // syncs the folder.
+        if (!FileKeepAside::keepAside(factory, kept) && kept.empty()) {
+            std::printf("sensor configure file %s cannot be kept aside, kept as it is\n", kFactoryFilePath);
+            return 1;
+        }
+        std::printf("sensor configure file %s without version kept aside as %s%s\n", kFactoryFilePath,
+                    kFactoryFilePath, kept.substr(factory.size()).c_str());
+        return 1;
     }
-    runCommand("rm " + factory, factory, std::string());
+    case SensorConfigFile::VersionCheck::OtherVersion:
+        break;
+    }
     int count = 0;
     if (schemeCount(count) == 0) {
-        return 0;
+        return 0;  // nothing removed: the next start decides again
     }
+    // The scheme files go first: cut off half way, the next start finds the
+    // factory file of the other version still there and goes on.
     for (int i = 0; i < count; ++i) {
         const std::string scheme = firmwarePath(schemeFilePath(i));
         runCommand("rm " + scheme, scheme, std::string());
     }
+    runCommand("rm " + factory, factory, std::string());
     return 1;
 }
 
 int ISensorController::initConfigFile()
 {
-    if (!fileExists(kSensorXmlPath)) {
-        createSensorXML();
+    if (lookUp(kSensorXmlPath) == DiskManager::PathState::Present) {
+        XmlConfigureTool tool;
+        if (openSensorXml(tool, XmlConfigureTool::MODE_READ_ONLY) < 0) {
+            remakeSensorXML();
+        }
+        tool.close();
+    } else {
+        createSensorXML();  // makes it only when it is not there
     }
-    if (m_pFactoryFileOperator->isExist() == 0) {
+    if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
         createSensorFile_Factory();
     }
-    if (isSensorSchemeFilesExist() == 0) {
-        copySchemeFilesFromFactory();
-        initSensorFilesHandler();
-        resetSchemeFiles();
-    } else {
-        initSensorFilesHandler();
-    }
-    if (!fileExists(kOldParamFilePath)) {
+    makeMissingSchemeFiles();
+    const DiskManager::PathState old = lookUp(kOldParamFilePath);
+    if (old != DiskManager::PathState::Present) {
+        if (old == DiskManager::PathState::Unknown) {
+            std::printf("sensor config file %s cannot be looked up, not moved\n", kOldParamFilePath);
+        }
         return 1;
     }
     SensorConfigFile* first = nullptr;
@@ -498,14 +535,67 @@ int ISensorController::initConfigFile()
     return 1;
 }
 
+int ISensorController::makeMissingSchemeFiles()
+{
+    int count = 0;
+    if (schemeCount(count) == 0) {
+        initSensorFilesHandler();
+        return 0;
+    }
+    std::vector<int> made;
+    for (int i = 0; i < count; ++i) {
+        const std::string path = schemeFilePath(i);
+        switch (lookUp(path)) {
+        case DiskManager::PathState::Present:
+            break;
+        case DiskManager::PathState::Absent:
+            std::printf("sensor config file %s not exist\n", path.c_str());
+            copySchemeFileFromFactory(i);
+            made.push_back(i);
+            break;
+        case DiskManager::PathState::Unknown:
+            // Perhaps there with the host's settings: never copied over.
+            std::printf("sensor config file %s cannot be looked up, kept\n", path.c_str());
+            break;
+        }
+    }
+    initSensorFilesHandler();
+    // When no scheme file was left, scheme 0 alone takes part in the
+    // automatic switch, as after a reset; a file made beside the host's
+    // files takes no part, so that their windows decide as before. A
+    // scheme file holds no version pairs: the copy's are dropped.
+    const bool allMade = static_cast<int>(made.size()) == count;
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (int i : made) {
+        if (i >= static_cast<int>(m_pUsrFileOperatorList.size())) {
+            continue;
+        }
+        SensorConfigFile* file = m_pUsrFileOperatorList[static_cast<std::size_t>(i)];
+        std::map<int, int> values;
+        if (file->readParametersFromFile(values) == 0) {
+            continue;
+        }
+        values.erase(SensorConfigFile::kVersionId);
+        values.erase(SensorConfigFile::kVersion2Id);
+        const std::map<int, int>::iterator enable = values.find(500);
+        if (enable != values.end()) {
+            enable->second = allMade && i == 0 ? 1 : 0;
+        }
+        file->saveParametersToFile(values);
+    }
+    return 1;
+}
+
 int ISensorController::createSensorFile_Factory()
 {
     std::string text;
     if (getAllParametersFromSensor(text) == 0) {
         return 0;
     }
-    SensorConfigFile factory(kFactoryFilePath);
-    return factory.saveParametersToFile(text) != 0 ? 1 : 0;
+    // Written with the controller's version pairs at once, as flush writes
+    // them: a start before the first flush takes it for a file of this
+    // version, not for one without a version.
+    return m_pFactoryFileOperator->saveParametersToFile(text) != 0 ? 1 : 0;
 }
 
 int ISensorController::isSensorSchemeFilesExist()
@@ -516,7 +606,7 @@ int ISensorController::isSensorSchemeFilesExist()
     }
     for (int i = 0; i < count; ++i) {
         const std::string path = schemeFilePath(i);
-        if (!fileExists(path.c_str())) {
+        if (lookUp(path) == DiskManager::PathState::Absent) {
             std::printf("sensor config file %s not exist\n", path.c_str());
             return 0;
         }
@@ -530,14 +620,19 @@ int ISensorController::copySchemeFilesFromFactory()
     if (schemeCount(count) == 0) {
         return 0;
     }
-    const std::string factory = firmwarePath(kFactoryFilePath);
-    const std::string prefix = firmwarePath(kSchemeFilePrefix);
     for (int i = 0; i < count; ++i) {
-        char command[512];
-        std::snprintf(command, sizeof(command), "cp %s %s%d.cfg", factory.c_str(), prefix.c_str(), i);
-        runCommand(command, factory, prefix);
+        copySchemeFileFromFactory(i);
     }
     return 1;
+}
+
+void ISensorController::copySchemeFileFromFactory(int p_nIndex)
+{
+    const std::string factory = firmwarePath(kFactoryFilePath);
+    const std::string prefix = firmwarePath(kSchemeFilePrefix);
+    char command[512];
+    std::snprintf(command, sizeof(command), "cp %s %s%d.cfg", factory.c_str(), prefix.c_str(), p_nIndex);
+    runCommand(command, factory, prefix);
 }
 
 int ISensorController::initSensorFilesHandler()

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "sensor/core/SensorConfigFile.h"
-#include "technic/DVFile.h"
+#include "technic/DiskManager.h"
+#include "technic/FileKeepAside.h"
+#include "technic/WholeFileRead.h"
 #include "technic/FirmwarePath.h"
 #include "technic/XmlConfigureTool.h"
 
@@ -17,6 +19,8 @@ const int kUtf8 = 1;
 const char* const kSchemeNode = "paramScheme";
 const char* const kSchemeIndex = "SchemeIndex";
 const char* const kSchemeMode = "SchemeMode";
+// sensor.xml holds two items; anything this long is not one.
+const unsigned long long kMaxSensorXmlLength = 1024 * 1024;
 
 int decimal(const std::string& p_strText)
 {
@@ -27,13 +31,25 @@ int decimal(const std::string& p_strText)
 
 int ISensorController::createSensorXML()
 {
-    const std::string path = firmwarePath(kSensorXmlPath);
-    if (DVFile::isExist(path.c_str())) {
+    switch (DiskManager::lookup(firmwarePath(kSensorXmlPath).c_str())) {
+    case DiskManager::PathState::Present:
         return 1;
+    case DiskManager::PathState::Unknown:
+        // Perhaps there: never made anew over what may hold the host's mode.
+        std::printf("open %s failed\n", kSensorXmlPath);
+        return 0;
+    case DiskManager::PathState::Absent:
+        break;
     }
+    writeSensorXML();
+    return 1;
+}
+
+int ISensorController::writeSensorXML()
+{
     XmlConfigureTool tool;
     tool.setRootNodeName("sensor");
-    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_CREATE)) {
+    if (!tool.open(firmwarePath(kSensorXmlPath), kUtf8, XmlConfigureTool::MODE_CREATE)) {
         std::printf("open %s failed\n", kSensorXmlPath);
         return 0;
     }
@@ -47,20 +63,50 @@ int ISensorController::createSensorXML()
     mode->setProperty("value", m_nParamMode.load());
     node->addConfigItem(mode);
     tool.addConfigNode(node);
-    tool.close();
+    if (!tool.close()) {
+        return 0;
+    }
     std::printf("ISensorController::createSensorXML success\n");
     return 1;
 }
 
-int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName, std::string& p_strValue)
+int ISensorController::openSensorXml(XmlConfigureTool& p_objTool, int p_nMode)
 {
     const std::string path = firmwarePath(kSensorXmlPath);
-    if (!DVFile::isExist(path.c_str())) {
+    std::string text;
+    switch (WholeFileRead::read(path, text, kMaxSensorXmlLength)) {
+    case WholeFileRead::Result::Read:
+        break;
+    case WholeFileRead::Result::Absent:
+        return 0;
+    default:
+        std::printf("open %s failed\n", kSensorXmlPath);
         return 0;
     }
-    XmlConfigureTool tool;
-    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_READ_ONLY)) {
+    if (!p_objTool.openText(path, text, kUtf8, static_cast<XmlConfigureTool::OPEN_MODE>(p_nMode))) {
         std::printf("open %s failed\n", kSensorXmlPath);
+        return -1;
+    }
+    return 1;
+}
+
+int ISensorController::remakeSensorXML()
+{
+    const std::string path = firmwarePath(kSensorXmlPath);
+    std::string kept;
+    if (!FileKeepAside::keepAside(path, kept) && kept.empty()) {
+        std::printf("%s does not load and cannot be kept aside\n", kSensorXmlPath);
+        return 0;
+    }
+    std::printf("%s does not load, kept aside as %s%s\n", kSensorXmlPath, kSensorXmlPath,
+                kept.substr(path.size()).c_str());
+    return writeSensorXML();
+}
+
+int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName, std::string& p_strValue)
+{
+    XmlConfigureTool tool;
+    if (openSensorXml(tool, XmlConfigureTool::MODE_READ_ONLY) <= 0) {
         return 0;
     }
     SafePointer<XmlConfigureNode> node;
@@ -83,13 +129,13 @@ int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName,
 
 int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, const std::string& p_strValue)
 {
-    const std::string path = firmwarePath(kSensorXmlPath);
-    if (!DVFile::isExist(path.c_str())) {
-        return 0;
-    }
     XmlConfigureTool tool;
-    if (!tool.open(path, kUtf8, XmlConfigureTool::MODE_READ_WRITE)) {
-        std::printf("open %s failed\n", kSensorXmlPath);
+    int opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
+    if (opened < 0 && remakeSensorXML() != 0) {
+        // Made anew from the values in memory; the value goes into it.
+        opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
+    }
+    if (opened <= 0) {
         return 0;
     }
     SafePointer<XmlConfigureNode> node;
@@ -107,7 +153,9 @@ int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, c
             break;
         }
     }
-    tool.close();
+    if (!tool.close()) {
+        return 0;  // not written
+    }
     return found;
 }
 
@@ -233,7 +281,12 @@ int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
         // After a partial switch that held it, m_bResetting goes off now.
         m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
     }
-    setParamSchemeToFile(p_nIndex);
+    // The scheme is applied; a sensor.xml that does not take its index
+    // makes the change fail, so the caller knows the record is behind.
+    if (setParamSchemeToFile(p_nIndex) == 0) {
+        ErrorPrintf("setParamSchemeToFile @switchScheme failed");
+        return 0;
+    }
     return 1;
 }
 
@@ -290,7 +343,7 @@ int ISensorController::resetParameters()
 {
     const bool before = m_bResetting.exchange(true);
     const bool held = m_bResettingHeld.exchange(false);  // the reset turns it off at its end
-    if (m_pFactoryFileOperator->isExist() == 0) {
+    if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
         createSensorFile_Factory();
     }
     // Every scheme file becomes a copy of the factory file, which takes the
@@ -308,7 +361,9 @@ int ISensorController::resetParameters()
         m_bResetting = before;
         return 0;
     }
-    setParamSchemeModeToFile(0);
+    // The rest runs whatever this gives; a mode that cannot be recorded
+    // fails the reset.
+    const int modeRecorded = setParamSchemeModeToFile(0);
     // The scheme files are replaced below: the reset goes to scheme 0 even
     // when the flush left the current one's file unsaved.
     if (m_nCurrentParamScheme != 0 || !m_bSchemeApplied) {
@@ -320,6 +375,10 @@ int ISensorController::resetParameters()
     loadSchemeParamToMemory();
     switchScheme(0);
     m_bResetting = false;
+    if (modeRecorded == 0) {
+        ErrorPrintf("setParamSchemeModeToFile @resetParameters failed");
+        return 0;
+    }
     std::printf("resetParameters success\n");
     return 1;
 }

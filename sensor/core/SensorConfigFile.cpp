@@ -55,27 +55,28 @@ int SensorConfigFile::isExist() const
     return DVFile::isExist(firmwarePath(m_strFilePath).c_str()) ? 1 : 0;
 }
 
-int SensorConfigFile::readParametersFromFile(std::string& p_strText)
+DiskManager::PathState SensorConfigFile::lookup() const
+{
+    return DiskManager::lookup(firmwarePath(m_strFilePath).c_str());
+}
+
+WholeFileRead::Result SensorConfigFile::readText(std::string& p_strText)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
-    DVFile file;
-    if (!file.open(firmwarePath(m_strFilePath).c_str(), DVFile::OPEN_READ)) {
-        return 0;
-    }
-    const long long length = file.getLength();
-    if (length < 0 || length > kMaxFileLength) {
+    std::string text;
+    const WholeFileRead::Result result = WholeFileRead::read(firmwarePath(m_strFilePath), text, kMaxFileLength);
+    if (result == WholeFileRead::Result::Read) {
+        // A text file: what comes before a zero byte.
+        p_strText.assign(text.c_str());
+    } else if (result == WholeFileRead::Result::Failed) {
         std::printf("________read file(%s) failed\n", m_strFilePath.c_str());
-        return 0;
     }
-    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-    const int count = length > 0 ? file.read(buffer.data(), static_cast<unsigned int>(length)) : 0;
-    file.close();
-    if (count != length) {
-        std::printf("________read file(%s) failed\n", m_strFilePath.c_str());
-        return 0;
-    }
-    p_strText.assign(buffer.data());
-    return 1;
+    return result;
+}
+
+int SensorConfigFile::readParametersFromFile(std::string& p_strText)
+{
+    return readText(p_strText) == WholeFileRead::Result::Read ? 1 : 0;
 }
 
 int SensorConfigFile::readParametersFromFile(std::map<int, int>& p_mapValues)
@@ -232,4 +233,30 @@ int SensorConfigFile::isVersionEqual(int p_nVersion)
 int SensorConfigFile::isVersion2Equal(int p_nVersion)
 {
     return isStoredVersionEqual(kVersion2Id, p_nVersion);
+}
+
+SensorConfigFile::VersionCheck SensorConfigFile::checkVersions(int p_nVersion, int p_nVersion2)
+{
+    std::string text;
+    switch (readText(text)) {
+    case WholeFileRead::Result::Read:
+        break;
+    case WholeFileRead::Result::Absent:
+        return VersionCheck::Absent;
+    default:
+        return VersionCheck::Unreadable;
+    }
+    std::map<int, int> values;
+    if (SensorParameterParser::parseSensorParameter(text, values) == 0 || values.count(kVersionId) == 0) {
+        return VersionCheck::NoVersion;
+    }
+    const int version = values[kVersionId];
+    if (version != kAnyVersion && version != p_nVersion) {
+        return VersionCheck::OtherVersion;
+    }
+    const std::map<int, int>::const_iterator second = values.find(kVersion2Id);
+    if (second == values.end() || (second->second != kAnyVersion && second->second != p_nVersion2)) {
+        return VersionCheck::OtherVersion2;
+    }
+    return VersionCheck::Equal;
 }

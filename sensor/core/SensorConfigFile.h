@@ -5,6 +5,8 @@
 #include <string>
 
 #include "technic/DVMutex.h"
+#include "technic/DiskManager.h"
+#include "technic/WholeFileRead.h"
 
 // One sensor parameter file: a parameter text with the two version pairs of
 // ids 10000 and 10001. The file is read and written whole; a write replaces
@@ -18,6 +20,11 @@ public:
     void setVersion2(int p_nVersion);
     const std::string& getFilePath() const;
     int isExist() const;
+    // What a lookup of the file finds: absent only when it is not there.
+    DiskManager::PathState lookup() const;
+    // The whole text of the file, telling a file that is not there from
+    // one that could not be read; text is changed only on Read.
+    WholeFileRead::Result readText(std::string& p_strText);
 
     int readParametersFromFile(std::string& p_strText);
     int readParametersFromFile(std::map<int, int>& p_mapValues);
@@ -31,6 +38,17 @@ public:
     int modifyIdUnEqualParameters(const std::string& p_strText);
     int isVersionEqual(int p_nVersion);
     int isVersion2Equal(int p_nVersion);
+
+    // What one read of the file tells of its two version numbers.
+    enum class VersionCheck {
+        Equal,          // both match (999 matches every number)
+        OtherVersion2,  // the first matches, the second differs or is not there
+        OtherVersion,   // the first differs
+        NoVersion,      // read whole, but no pair of id 10000 or not parsed
+        Absent,         // not there
+        Unreadable      // there, or not known to be absent, but not read
+    };
+    VersionCheck checkVersions(int p_nVersion, int p_nVersion2);
 
     static const int kVersionId = 10000;
     static const int kVersion2Id = 10001;

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
+#include <map>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
@@ -17,6 +19,9 @@ namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
 const char* const kModuleValues = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)";
+// A factory file made at a start: the module's values and the controller's
+// version pairs.
+const std::string kFactoryFile = std::string(kModuleValues) + "(10000,3)(10001,4)";
 
 // A controller as a module controller's constructor would set it up, with
 // the automatic scheme switch off until the test turns it on.
@@ -35,6 +40,26 @@ public:
     }
     ~FileController() noexcept(false) override { stopControllerThreads(); }
 };
+
+// The files of the parameter folder, name -> bytes (folders as "<folder>").
+std::map<std::string, std::string> parameterFolder(const SensorTestBed& p_bed)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(const_cast<SensorTestBed&>(p_bed).dir().under(kDir))) {
+        const std::string name = entry.path().filename().string();
+        files[name] = entry.is_directory() ? "<folder>" : readWholeFile(entry.path().string());
+    }
+    return files;
+}
+
+std::string describe(const std::map<std::string, std::string>& p_files)
+{
+    std::string text;
+    for (const auto& file : p_files) {
+        text += file.first + ": " + file.second + "\n";
+    }
+    return text;
+}
 
 class ParameterFilesTest : public ::testing::Test {
 protected:
@@ -60,6 +85,24 @@ protected:
         p_controller.setSendResult(2, 0);
     }
 
+    // Parameter files holding the host's changes, as a camera that has run
+    // leaves them: scheme 0's brightness 77, scheme 1 from 18:00, the mode
+    // and index the host chose. What the folder then holds.
+    std::map<std::string, std::string> hostFiles()
+    {
+        {
+            FileController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(controller.setParamMode(7), 1);
+            EXPECT_EQ(controller.setParamSchemeToFile(1), 1);
+            testing::internal::GetCapturedStdout();
+        }
+        m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,77)(2,12)(500,1)(501,0)(502,0)(503,18)(504,0)(20,3)");
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,40)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)");
+        return parameterFolder(m_bed);
+    }
+
     SensorTestBed m_bed;
     SafePointer<IGPIO> m_gpio;
     SafePointer<IUARTController> m_uart;
@@ -70,7 +113,7 @@ TEST_F(ParameterFilesTest, FirstStartCreatesEveryFile)
 {
     FileController controller;
     start(controller);
-    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kModuleValues);
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
     EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
     EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
     EXPECT_EQ(m_bed.read(kDir + "sensor2.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
@@ -115,13 +158,26 @@ TEST_F(ParameterFilesTest, VersionPairsDecideWhatARestartKeeps)
         start(controller);
         EXPECT_NE(m_output.find("sensor configure version 2 changed delete configure files"), std::string::npos);
     }
-    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kModuleValues);
+    // Made anew with the version pairs at once: the next start keeps it.
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), std::string(kModuleValues) + "(10000,3)(10001,5)");
     EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,15)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,9)");
     {
-        FileController controller;  // factory file without version pairs: everything is rebuilt
+        FileController controller;
+        controller.setSensorConfigVersion2(5);
+        start(controller);
+        EXPECT_EQ(m_output.find("version 2 changed"), std::string::npos) << m_output;
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,15)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,9)");
+    {
+        FileController controller;  // first version changed: every file is rebuilt
+        controller.setSensorConfigVersion(6);
+        controller.setSensorConfigVersion2(5);
         start(controller);
     }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), std::string(kModuleValues) + "(10000,6)(10001,5)");
     EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor2.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
 }
 
 TEST_F(ParameterFilesTest, FactoryFileWithVersion999PassesEveryTest)
@@ -193,10 +249,10 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     const bool especialBefore = m_bed.exists(kDir + "sensor_Especial.cfg");
     EXPECT_EQ(controller.flush(), 508);
     EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-    // Nothing else is written either: no version pairs in the factory file
-    // (they would change the next start-up's version check), no especial file.
+    // Nothing else is written either: the factory file stays as the start
+    // made it, no especial file.
     EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), factory);
-    EXPECT_EQ(factory.find("(10000,"), std::string::npos);
+    EXPECT_EQ(factory, kFactoryFile);
     EXPECT_FALSE(especialBefore);
     EXPECT_FALSE(m_bed.exists(kDir + "sensor_Especial.cfg"));
     // Once the scheme is applied whole again, flush commits it.
@@ -544,7 +600,7 @@ TEST_F(ParameterFilesTest, ReadingSchemesByIndexAndByClock)
     controller.loadSchemeParamToMemory();
     std::string text;
     EXPECT_EQ(controller.readParamByScheme(-1, text), 1);
-    EXPECT_EQ(text, kModuleValues);
+    EXPECT_EQ(text, kFactoryFile);
     EXPECT_EQ(controller.readParamByScheme(-2, text), 0);
     EXPECT_EQ(controller.readParamByScheme(3, text), 0);
     const struct {
@@ -599,6 +655,203 @@ TEST_F(ParameterFilesTest, SchemeCountsBeyondOneDaysWindowsAreRefused)
         EXPECT_TRUE(controller.m_pUsrFileOperatorList.empty()) << entry.count;
         EXPECT_FALSE(m_bed.exists(kDir + "sensor0.cfg")) << entry.count;
     }
+}
+
+// The factory file decides the start by one read. Only one read whole with
+// another first version rebuilds the scheme files (above); one that is
+// damaged, cut, empty or without version pair is kept aside under a free
+// name and only it is made anew; one that is not there is made; one that
+// cannot be read (a folder in its place) is left, and nothing is made or
+// removed on it.
+struct FactoryFileCase {
+    const char* name;
+    const char* content;  // nullptr: removed; "<folder>": a folder in its place
+    bool keptNameTaken;
+};
+
+void PrintTo(const FactoryFileCase& p_case, std::ostream* p_out)
+{
+    *p_out << p_case.name;
+}
+
+class FactoryFileAtStart : public ParameterFilesTest, public ::testing::WithParamInterface<FactoryFileCase> {};
+
+TEST_P(FactoryFileAtStart, NeverCostsTheSchemeFilesUnlessOfAnotherVersion)
+{
+    const FactoryFileCase& entry = GetParam();
+    std::map<std::string, std::string> expected = hostFiles();
+    const std::string factory = m_bed.dir().under(kDir + "sensor_Factory.cfg");
+    std::filesystem::remove(factory);
+    const bool folder = entry.content != nullptr && std::string(entry.content) == "<folder>";
+    if (folder) {
+        std::filesystem::create_directory(factory);
+        expected["sensor_Factory.cfg"] = "<folder>";
+    } else {
+        if (entry.content != nullptr) {
+            m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", entry.content);
+            expected[entry.keptNameTaken ? "sensor_Factory.cfg.kept.1" : "sensor_Factory.cfg.kept"] = entry.content;
+        }
+        expected["sensor_Factory.cfg"] = kFactoryFile;
+    }
+    if (entry.keptNameTaken) {
+        m_bed.dir().writeFile(kDir + "sensor_Factory.cfg.kept", "an earlier one");
+        expected["sensor_Factory.cfg.kept"] = "an earlier one";
+    }
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << "-- expected:\n"
+                                                << describe(expected) << m_output;
+    {
+        FileController controller;  // the next start keeps every file
+        start(controller);
+    }
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterFiles, FactoryFileAtStart,
+    ::testing::Values(FactoryFileCase{"Cut", "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(5", false},
+                      FactoryFileCase{"CutAfterAPair", "(1,11)(2,12)(20,3)", false},
+                      FactoryFileCase{"Empty", "", false},
+                      FactoryFileCase{"WithoutVersionPairKeptUnderTheNextFreeName", kModuleValues, true},
+                      FactoryFileCase{"NotThere", nullptr, false},
+                      FactoryFileCase{"AFolderInItsPlace", "<folder>", false}),
+    [](const ::testing::TestParamInfo<FactoryFileCase>& info) { return std::string(info.param.name); });
+
+// A scheme file that is not there is made from the factory file alone,
+// taking no part in the automatic switch; the host's others stay byte for
+// byte.
+TEST_F(ParameterFilesTest, OneMissingSchemeFileIsTheOnlyOneMade)
+{
+    std::map<std::string, std::string> expected = hostFiles();
+    std::filesystem::remove(m_bed.dir().under(kDir + "sensor1.cfg"));
+    expected["sensor1.cfg"] = "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)";
+    FileController controller;
+    start(controller);
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+    ASSERT_EQ(controller.m_pParamSchemeList.size(), 3u);
+    int enable = -1;
+    controller.m_pParamSchemeList[0]->getEnableFlag(enable);
+    EXPECT_EQ(enable, 1);
+    controller.m_pParamSchemeList[1]->getEnableFlag(enable);
+    EXPECT_EQ(enable, 0);
+}
+
+// A sensor.xml that is there but does not load is kept aside and made anew
+// from the index and mode in memory, at the start and at a write; one that
+// cannot be written makes the write, the reset and the scheme change fail.
+TEST_F(ParameterFilesTest, ASensorXmlThatDoesNotLoadIsKeptAsideAndMadeAnew)
+{
+    const std::string path = kDir + "sensor.xml";
+    const std::string whole = hostFiles()["sensor.xml"];
+    ASSERT_GT(whole.size(), 100u);
+    const struct {
+        const char* name;
+        std::string content;
+    } damaged[] = {{"cut", whole.substr(0, 100)}, {"empty", ""}, {"no document", "sensor"}};
+    for (const auto& entry : damaged) {
+        SCOPED_TRACE(entry.name);
+        std::filesystem::remove(m_bed.dir().under(path + ".kept"));
+        m_bed.dir().writeFile(path, entry.content);
+        FileController controller;  // its mode in memory is 0
+        start(controller);
+        EXPECT_EQ(m_bed.read(path + ".kept"), entry.content);
+        int mode = -1;
+        int index = -1;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+        EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+        EXPECT_EQ(mode, 0);
+        EXPECT_EQ(index, -2);
+        // Damaged while the camera runs: the next write makes it anew.
+        std::filesystem::remove(m_bed.dir().under(path + ".kept"));
+        m_bed.dir().writeFile(path, entry.content);
+        EXPECT_EQ(controller.setParamMode(5), 1);
+        EXPECT_EQ(m_bed.read(path + ".kept"), entry.content);
+        EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+        EXPECT_EQ(mode, 5);
+        EXPECT_EQ(controller.resetParameters(), 1);
+        testing::internal::GetCapturedStdout();
+    }
+    // Nothing can be written where a folder stands.
+    std::filesystem::remove(m_bed.dir().under(path));
+    std::filesystem::create_directory(m_bed.dir().under(path));
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.setParamMode(1), 0);
+    EXPECT_EQ(controller.m_nParamMode, 0);
+    EXPECT_EQ(controller.switchScheme(1), 0);
+    EXPECT_EQ(controller.setParamScheme(0), 0);
+    EXPECT_EQ(controller.resetParameters(), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(path)));
+}
+
+// A factory file of another first version removes the scheme files first
+// and itself last: a start cut off after any of the removals finds the
+// factory file of the other version still there and rebuilds every file.
+TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
+{
+    const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
+    const std::string rebuilt[] = {"(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)",
+                                   "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)",
+                                   "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)"};
+    // 0 to 3 scheme files already removed by a start that was cut off.
+    for (int removed = 0; removed <= 3; ++removed) {
+        SCOPED_TRACE(removed);
+        m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", old);
+        for (int i = 0; i < 3; ++i) {
+            const std::string path = m_bed.dir().under(kDir + "sensor" + std::to_string(i) + ".cfg");
+            std::filesystem::remove(path);
+            if (i >= removed) {
+                m_bed.dir().writeFile(kDir + "sensor" + std::to_string(i) + ".cfg", "(1,77)(500,1)");
+            }
+        }
+        const std::size_t before = m_bed.daemon().commands().size();
+        FileController controller;
+        start(controller);
+        std::vector<std::string> removals;
+        const std::vector<std::string> commands = m_bed.daemon().commands();
+        for (std::size_t i = before; i < commands.size(); ++i) {
+            if (commands[i].compare(0, 3, "rm ") == 0) {
+                removals.push_back(commands[i].substr(commands[i].rfind('/') + 1));
+            }
+        }
+        EXPECT_EQ(removals, (std::vector<std::string>{"sensor0.cfg", "sensor1.cfg", "sensor2.cfg", "sensor_Factory.cfg"}));
+        EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg"), rebuilt[i]) << i;
+        }
+    }
+}
+
+// Without the number of schemes nothing of another version is removed: the
+// factory file stays to be found by the next start, which removes and
+// rebuilds every file once the number can be had.
+TEST_F(ParameterFilesTest, AVersionChangeWaitsForTheNumberOfSchemes)
+{
+    const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", old);
+    for (int i = 0; i < 3; ++i) {
+        m_bed.dir().writeFile(kDir + "sensor" + std::to_string(i) + ".cfg", "(1,77)(500,1)");
+    }
+    m_bed.writeSchemeCount(25);
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), old);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,77)(500,1)");
+    m_bed.writeSchemeCount(3);
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
 }
 
 }  // namespace

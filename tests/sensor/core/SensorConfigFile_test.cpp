@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 
 #include "sensor/core/SensorConfigFile.h"
@@ -95,6 +96,41 @@ TEST_F(SensorConfigFileTest, AWriteThatCannotReplaceTheFileFails)
     EXPECT_EQ(file.saveParametersToFile(std::string("(1,1)")), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "________write file (/mnt/mtd/missing/sensor.cfg) failed\n");
+}
+
+// Both numbers from one read, and what kept the read from telling them.
+TEST_F(SensorConfigFileTest, OneReadTellsBothVersions)
+{
+    using V = SensorConfigFile::VersionCheck;
+    const struct {
+        const char* text;  // nullptr: no file; "<folder>": a folder in its place
+        V check;
+    } cases[] = {
+        {"(1,1)(10000,7)(10001,2)", V::Equal},
+        {"(10000,999)(10001,999)", V::Equal},
+        {"(10000,7)(10001,999)", V::Equal},
+        {"(10000,7)(10001,3)", V::OtherVersion2},
+        {"(10000,7)", V::OtherVersion2},
+        {"(10000,8)(10001,2)", V::OtherVersion},
+        {"(1,1)(10001,2)", V::NoVersion},
+        {"(1,1)(10000,7", V::NoVersion},
+        {"", V::NoVersion},
+        {nullptr, V::Absent},
+        {"<folder>", V::Unreadable},
+    };
+    for (const auto& entry : cases) {
+        const std::string label = entry.text == nullptr ? "no file" : entry.text;
+        std::filesystem::remove_all(m_dir.under(kPath));
+        if (entry.text != nullptr && label == "<folder>") {
+            std::filesystem::create_directories(m_dir.under(kPath));
+        } else if (entry.text != nullptr) {
+            m_dir.writeFile(kPath, entry.text);
+        }
+        SensorConfigFile file(kPath);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(file.checkVersions(7, 2), entry.check) << label;
+        testing::internal::GetCapturedStdout();
+    }
 }
 
 }  // namespace

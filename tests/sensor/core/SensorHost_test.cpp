@@ -59,9 +59,11 @@ TEST(SensorHost, LoadsTheLibraryAndDrivesTheNullControllerThroughEveryOperation)
     EXPECT_TRUE(contains(run.output, "sensorhost: controller type 0 status 1")) << run.output;
     EXPECT_TRUE(contains(run.output, "set 500=1 -> 0")) << run.output;
     EXPECT_TRUE(contains(run.output, "get 500 -> 0 value -1")) << run.output;
+    // The controller never started: without sensor.xml the reset cannot
+    // record its mode and says so.
     const char* const expected[] = {"op getMirrorValue = 0", "op setSensorVideoSystem = 0", "op initController = 0",
                                     "op setParameterToSensor = 0", "op getParameterFromSensor = 0",
-                                    "op NotifySensorInitComplate = 1", "op flush = 508", "op resetParameters = 1",
+                                    "op NotifySensorInitComplate = 1", "op flush = 508", "op resetParameters = 0",
                                     "op getZoomValue = 0", "op doDependOnThread done"};
     for (const char* line : expected) {
         EXPECT_TRUE(contains(run.output, line)) << line << "\n" << run.output;

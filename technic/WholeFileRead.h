@@ -1,0 +1,24 @@
+#ifndef TECHNIC_WHOLEFILEREAD_H
+#define TECHNIC_WHOLEFILEREAD_H
+
+#include <string>
+
+// Reads a regular file whole and tells a file that is not there from one
+// that could not be read. A read that returns fewer bytes than asked is
+// read on; only the end of the file or an error ends it.
+class WholeFileRead {
+public:
+    enum class Result {
+        Read,    // every byte of the file is in the text
+        Absent,    // no entry at the path (its open failed with ENOENT)
+        Unopened,  // not known to be absent, but its open failed
+        Failed     // opened, but not read whole
+    };
+    // path is used as given. Unopened also for what is not a regular file
+    // (links followed; never waited for); Failed also for a file longer
+    // than maxLength and one that ends before its size. text is changed
+    // only on Read.
+    static Result read(const std::string& path, std::string& text, unsigned long long maxLength);
+};
+
+#endif
