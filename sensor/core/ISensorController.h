@@ -243,6 +243,11 @@ protected:
     // True for a family that keeps its serial lines in handles of its own
     // and never opens m_nUartFd: the PTZ stop does not apply to it.
     bool m_bOwnSerialHandles;
+    // The id whose pair lock a set of p_nId takes: its own, or, for ids
+    // whose set reads another's value and sends one register for both, one
+    // id of the two, so that the two sets go to the module and the caches
+    // one after the other.
+    virtual int pairGroup(int p_nId) const;
     int m_SensorStatus;
     int m_nConfigVersion;
     int m_nConfigVersion2;
@@ -367,7 +372,8 @@ private:
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
     int applyParameter(int p_nId, int p_nValue);
-    // The lock of one id's pairs (made on its first use, kept till the end).
+    // The lock of one id's pairs, of its pairGroup (made on its first use,
+    // kept till the end).
     std::mutex& pairLock(int p_nId);
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's

@@ -93,10 +93,16 @@ void ISensorController::keepHostValues()
     }
 }
 
+int ISensorController::pairGroup(int p_nId) const
+{
+    return p_nId;
+}
+
 std::mutex& ISensorController::pairLock(int p_nId)
 {
+    const int group = pairGroup(p_nId);
     std::lock_guard<std::mutex> guard(m_objPairLocksMutex);
-    std::unique_ptr<std::mutex>& lock = m_pairLocks[p_nId];
+    std::unique_ptr<std::mutex>& lock = m_pairLocks[group];
     if (!lock) {
         lock = std::make_unique<std::mutex>();
     }

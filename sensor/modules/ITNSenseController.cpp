@@ -668,6 +668,15 @@ int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)
     return 1;
 }
 
+int ITNSenseController::pairGroup(int p_nId) const
+{
+    return p_nId == 24 ? 23 : p_nId;
+}
+
+void ITNSenseController::spotPartnerRead(int)
+{
+}
+
 int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
 {
     const bool x = p_nId == 23;
@@ -697,6 +706,7 @@ int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
         }
         return 0;
     }
+    spotPartnerRead(p_nId);
     // A partner value outside its grid is kept inside it.
     const int column = x ? p_nValue : (other < 0 ? 0 : (other > 8 ? 8 : other));
     const int row = x ? (other < 0 ? 0 : (other > 6 ? 6 : other)) : p_nValue;

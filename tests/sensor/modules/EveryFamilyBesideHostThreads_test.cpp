@@ -55,8 +55,11 @@ struct Family {
     std::string parameters;
     // What init gives.
     int init;
-    // Ids whose register another id writes too (the module reads back the
-    // later of the two sets, whichever id it was).
+    // Ids whose module value the end leaves unchecked: a register another
+    // id writes too (the module reads back the later of the two sets,
+    // whichever id it was), or a set that the controller takes into the
+    // cache without sending while another id's value holds it back (it then
+    // differs from the module until it is set again).
     std::set<int> shared;
 };
 
@@ -95,7 +98,8 @@ const std::vector<Family>& families()
         {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, {}},
         {14, "HitachCompat", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=1",
          "RS485=9600,8,1,0", 1, {}},
-        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, {}},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
+         {17, 18}},  // voltage and iris speed: kept unsent while the automatic iris (16) is off
         {16, "CMD8100", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1, {}},
         {17, "NoSensorUI", [] { return new ViscaEmulatedLink(); }, "RS485=%s", "RS485=9600,8,1,0", 1, {}},
         {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, {}},

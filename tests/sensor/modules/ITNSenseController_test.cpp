@@ -39,6 +39,35 @@ public:
     using ITNSenseController::m_pSensorUserValueCache;
     using ITNSenseController::m_pSwitchThread;
     using ITNSenseController::m_SensorStatus;
+
+    // Runs p_hook once, at the next spot set of p_nId between its read of
+    // the partner and its send.
+    void onSpotPartnerRead(int p_nId, const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_nHookId = p_nId;
+        m_spotHook = p_hook;
+    }
+
+protected:
+    void spotPartnerRead(int p_nId) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            if (m_spotHook && p_nId == m_nHookId) {
+                hook.swap(m_spotHook);
+            }
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_hookMutex;
+    int m_nHookId = -1;
+    std::function<void()> m_spotHook;
 };
 
 std::string write(int p_nRegister, std::initializer_list<int> p_values)
@@ -582,6 +611,51 @@ TEST_F(ITNTest, TheAutomaticModeAskedDuringATriggerPassIsWhatTheModuleKeeps)
     EXPECT_TRUE(left.empty());
     EXPECT_TRUE(leftLines.empty());
     EXPECT_NE(std::find(trigger.begin(), trigger.end(), write(0x1A0007, {0x01})), trigger.end());
+}
+
+// The spot's column (23) and row (24), one register, set by two host
+// threads: the second started inside the first between its read of the
+// partner and its send, and given 200 ms there. The register ends with both
+// values, and so do the caches.
+TEST_F(ITNTest, TwoHostSetsOfTheSpotsColumnAndRowKeepBoth)
+{
+    const int kSpot = 0x150024;
+    cache(19, 0);
+    cache(23, 1);
+    cache(24, 1);
+    const struct {
+        int firstId;
+        int column;
+        int row;
+    } cases[] = {{23, 5, 3}, {24, 2, 4}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.firstId);
+        const int secondId = entry.firstId == 23 ? 24 : 23;
+        const int firstValue = entry.firstId == 23 ? entry.column : entry.row;
+        const int secondValue = entry.firstId == 23 ? entry.row : entry.column;
+        std::future<int> second;
+        std::future_status inside = std::future_status::deferred;
+        m_controller.onSpotPartnerRead(entry.firstId, [&] {
+            second = std::async(std::launch::async, [&] { return m_controller.setParameter(secondId, secondValue); });
+            inside = second.wait_for(std::chrono::milliseconds(200));
+        });
+        testing::internal::CaptureStdout();
+        const int first = m_controller.setParameter(entry.firstId, firstValue);
+        const int after = second.valid() ? second.get() : -1;
+        const std::string out = testing::internal::GetCapturedStdout();
+        int held = -1;
+        withLink([&](ITNEmulatedLink& p_link) { held = p_link.registerValue(kSpot); });
+        int column = -1;
+        int row = -1;
+        EXPECT_EQ(m_controller.getParameter(23, column), 1);
+        EXPECT_EQ(m_controller.getParameter(24, row), 1);
+        EXPECT_EQ(first, 1) << out;
+        EXPECT_EQ(after, 1) << out;
+        EXPECT_EQ(inside, std::future_status::timeout);
+        EXPECT_EQ(held, entry.column * 7 + entry.row);
+        EXPECT_EQ(column, entry.column);
+        EXPECT_EQ(row, entry.row);
+    }
 }
 
 TEST(ITNFactory, Module15)
