@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,32 @@ TEST(WholeFileRead, TellsAbsenceFromAFileThatCannotBeRead)
         std::string text = "before";
         EXPECT_EQ(WholeFileRead::read(dir.under(c.path), text, 99), c.result) << c.path;
         EXPECT_EQ(text, c.text) << c.path;
+    }
+}
+
+// A read that fails says why in errno: what the open met, or a file longer
+// than the read takes.
+TEST(WholeFileRead, SaysWhyAReadFailed)
+{
+    TempDir dir;
+    dir.writeFile("/f", "12");
+    dir.writeFile("/long", std::string(100, 'x'));
+    std::filesystem::create_directory(dir.under("/folder"));
+    const struct {
+        const char* path;
+        WholeFileRead::Result result;
+        int error;
+    } cases[] = {
+        {"/missing", WholeFileRead::Result::Absent, ENOENT},
+        {"/f/below", WholeFileRead::Result::Unopened, ENOTDIR},
+        {"/folder", WholeFileRead::Result::Unopened, EINVAL},
+        {"/long", WholeFileRead::Result::Failed, EFBIG},
+    };
+    for (const auto& c : cases) {
+        std::string text;
+        errno = 0;
+        EXPECT_EQ(WholeFileRead::read(dir.under(c.path), text, 99), c.result) << c.path;
+        EXPECT_EQ(errno, c.error) << c.path;
     }
 }
 
