@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
@@ -166,30 +167,30 @@ bool DVDomainXmlFileManager::keepDamagedAside()
     }
     // The first free name beside it, or one that a boot cut off after the
     // keep-aside made already (the same file).
-    for (unsigned int n = 0;; ++n) {
-        const std::string kept = KeepAside::keptName(m_strFilePath, n);
+    const auto secondNameAt = [&file](const std::string& kept) {
         const std::string target = firmwarePath(kept);
         struct stat keptInfo;
         if (::lstat(target.c_str(), &keptInfo) == 0 && !KeepAside::isSameFile(file, target)) {
-            continue;
+            return KeepAside::Try::Taken;
         }
-        if (!KeepAside::secondName(file, target)) {
-            if (errno == EEXIST) {
-                continue;  // taken meanwhile
-            }
-            printf("DVDomainXmlFileManager::saveFile %s is no document and could not be kept as %s \n",
-                   m_strFilePath.c_str(), kept.c_str());
-            return false;
-        }
-        // The kept name reaches the disk before the save replaces the file.
-        if (!DiskManager::syncDir(DiskManager::directoryOf(target))) {
-            return false;
-        }
-        printf("DVDomainXmlFileManager::saveFile %s is no document, kept as %s \n", m_strFilePath.c_str(),
-               kept.c_str());
-        m_bDamaged = false;
-        return true;
+        return KeepAside::secondName(file, target) ? KeepAside::Try::Put : KeepAside::Try::Failed;
+    };
+    unsigned int n = 0;
+    const bool kept = KeepAside::toFirstFree(m_strFilePath, UINT_MAX, secondNameAt, n);
+    const std::string keptAs = KeepAside::keptName(m_strFilePath, n);
+    if (!kept) {
+        printf("DVDomainXmlFileManager::saveFile %s is no document and could not be kept as %s \n",
+               m_strFilePath.c_str(), keptAs.c_str());
+        return false;
     }
+    // The kept name reaches the disk before the save replaces the file.
+    if (!DiskManager::syncDir(DiskManager::directoryOf(firmwarePath(keptAs)))) {
+        return false;
+    }
+    printf("DVDomainXmlFileManager::saveFile %s is no document, kept as %s \n", m_strFilePath.c_str(),
+           keptAs.c_str());
+    m_bDamaged = false;
+    return true;
 }
 
 bool DVDomainXmlFileManager::close()

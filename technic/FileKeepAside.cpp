@@ -1,7 +1,5 @@
 #include "technic/FileKeepAside.h"
 
-#include <cerrno>
-
 #include "technic/DiskManager.h"
 #include "technic/KeepAside.h"
 
@@ -14,23 +12,22 @@ const unsigned int kMaxNames = 1000;
 
 bool FileKeepAside::keepAside(const std::string& path, std::string& keptPath)
 {
-    for (unsigned int n = 0; n < kMaxNames; ++n) {
-        const std::string target = KeepAside::keptName(path, n);
+    // A failed look leaves errno as lstat set it, never EEXIST: it ends the
+    // search.
+    const auto renameTo = [&path](const std::string& target) {
         const DiskManager::PathState state = DiskManager::lookup(target.c_str());
         if (state == DiskManager::PathState::Present) {
-            continue;
+            return KeepAside::Try::Taken;
         }
         if (state == DiskManager::PathState::Unknown) {
-            return false;
+            return KeepAside::Try::Failed;
         }
-        if (!KeepAside::renameToFree(path, target)) {
-            if (errno == EEXIST) {
-                continue;  // taken meanwhile
-            }
-            return false;
-        }
-        keptPath = target;
-        return DiskManager::syncDir(DiskManager::directoryOf(path));
+        return KeepAside::renameToFree(path, target) ? KeepAside::Try::Put : KeepAside::Try::Failed;
+    };
+    unsigned int n = 0;
+    if (!KeepAside::toFirstFree(path, kMaxNames, renameTo, n)) {
+        return false;
     }
-    return false;
+    keptPath = KeepAside::keptName(path, n);
+    return DiskManager::syncDir(DiskManager::directoryOf(path));
 }

@@ -17,6 +17,21 @@ std::string KeepAside::keptName(const std::string& path, unsigned int n)
     return path + kKeptSuffix + (n == 0 ? std::string() : "." + std::to_string(n));
 }
 
+bool KeepAside::toFirstFree(const std::string& path, unsigned int maxNames,
+                            const std::function<Try(const std::string& name)>& tryName, unsigned int& n)
+{
+    for (n = 0; n < maxNames; ++n) {
+        const Try result = tryName(keptName(path, n));
+        if (result == Try::Put) {
+            return true;
+        }
+        if (result == Try::Failed && errno != EEXIST) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool KeepAside::isSameFile(const std::string& first, const std::string& second)
 {
     struct stat firstInfo;

@@ -1,6 +1,7 @@
 #ifndef TECHNIC_KEEPASIDE_H
 #define TECHNIC_KEEPASIDE_H
 
+#include <functional>
 #include <string>
 
 // Keeping a file aside under a free name beside it: "<name>.kept", or
@@ -12,6 +13,23 @@ public:
     // The n-th name a kept copy of path may take: "<path>.kept" for 0,
     // "<path>.kept.<n>" after it.
     static std::string keptName(const std::string& path, unsigned int n);
+
+    // What a try to put a file under one kept name came to.
+    enum class Try {
+        Put,    // the file is under the name
+        Taken,  // the name is taken: the next one is tried
+        Failed  // not put (errno tells why; EEXIST: taken meanwhile, the next one is tried)
+    };
+
+    // Tries the kept names of path in turn, from keptName(path, 0) on, at
+    // most maxNames of them, until tryName puts the file under one; a name
+    // that it finds taken, or that was taken between its look and its step
+    // (Failed with errno EEXIST), is passed over. True with n the number of
+    // the name the file is under. False with n the number of the name whose
+    // try failed otherwise (errno as tryName left it), or maxNames when every
+    // name tried was taken.
+    static bool toFirstFree(const std::string& path, unsigned int maxNames,
+                            const std::function<Try(const std::string& name)>& tryName, unsigned int& n);
 
     // Whether two paths name the same file (not a folder), links not
     // followed.

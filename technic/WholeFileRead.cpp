@@ -13,7 +13,11 @@ WholeFileRead::Result WholeFileRead::read(const std::string& path, std::string& 
         return errno == ENOENT ? Result::Absent : Result::Unopened;
     }
     const long long length = file.getLength();
-    if (length < 0 || static_cast<unsigned long long>(length) > maxLength) {
+    if (length < 0) {
+        return Result::Failed;  // errno as the size query left it
+    }
+    if (static_cast<unsigned long long>(length) > maxLength) {
+        errno = EFBIG;
         return Result::Failed;
     }
     std::vector<char> buffer(static_cast<std::size_t>(length));
@@ -21,7 +25,12 @@ WholeFileRead::Result WholeFileRead::read(const std::string& path, std::string& 
     while (done < buffer.size()) {
         const int count = file.read(buffer.data() + done, static_cast<unsigned int>(buffer.size() - done));
         if (count <= 0) {
-            return Result::Failed;  // an error, or an end before the size
+            // An error, or an end before the size: what the file holds now
+            // was not read whole.
+            if (count == 0 || errno == 0) {
+                errno = EIO;
+            }
+            return Result::Failed;
         }
         done += static_cast<std::size_t>(count);
     }

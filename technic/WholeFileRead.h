@@ -17,7 +17,11 @@ public:
     // path is used as given. Unopened also for what is not a regular file
     // (links followed; never waited for); Failed also for a file longer
     // than maxLength and one that ends before its size. text is changed
-    // only on Read.
+    // only on Read. errno tells why on Unopened (as the open left it: EINVAL
+    // for what is not a regular file, 0 for a path that cannot be converted)
+    // and on Failed (as the size query or the read left it; EFBIG for a
+    // file longer than maxLength, EIO for an end before the size or a read
+    // error that left none).
     static Result read(const std::string& path, std::string& text, unsigned long long maxLength);
 };
 

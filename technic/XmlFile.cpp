@@ -1,72 +1,52 @@
 #include "technic/XmlFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <memory>
 #include <sys/stat.h>
 
 #include "technic/AtomicFileWriter.h"
-#include "technic/DVFile.h"
-#include "technic/DVNew.h"
+#include "technic/WholeFileRead.h"
 
 XmlFile::ReadState XmlFile::readWholeFile(const std::string& path, std::string& text)
 {
-    DVFile file;
     // Only a regular file can be read whole; a named pipe or a device in its
-    // place is refused before any read, so it can never hold the run.
-    errno = 0;
-    if (!file.openRegularFile(path)) {
-        // Only ENOENT says that nothing is there (or ENOTDIR: a part of the
-        // path is a file, so no file can be at it); any other failure (EIO,
-        // EACCES, EMFILE, a folder or a pipe in its place) leaves it unknown
-        // what the flash holds.
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return ReadState::Absent;
+    // place is refused before any read, so it can never hold the run. The
+    // text is read aside: an empty file leaves it as it was.
+    std::string content;
+    const unsigned long long maxLength = std::min<unsigned long long>(UINT_MAX, content.max_size() - 1);
+    switch (WholeFileRead::read(path, content, maxLength)) {
+    case WholeFileRead::Result::Read:
+        if (content.empty()) {
+            return ReadState::Empty;
         }
-        if (errno == 0) {
-            errno = EINVAL;
-        }
-        const int error = errno;
-        struct stat info;
-        if (error == EINVAL && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-            errno = EINVAL;
-            return ReadState::NotAFile;
-        }
-        errno = error;
+        text.swap(content);
+        return ReadState::Read;
+    case WholeFileRead::Result::Absent:
+        return ReadState::Absent;
+    case WholeFileRead::Result::Failed:
         return ReadState::Unreadable;
+    case WholeFileRead::Result::Unopened:
+        break;
     }
-    const long long length = file.getLength();
-    if (length == 0) {
-        return ReadState::Empty;
+    // Only ENOENT says that nothing is there (or ENOTDIR: a part of the path
+    // is a file, so no file can be at it); any other failure (EIO, EACCES,
+    // EMFILE, a folder or a pipe in its place) leaves it unknown what the
+    // flash holds.
+    if (errno == ENOTDIR) {
+        return ReadState::Absent;
     }
-    if (length < 0) {
-        return ReadState::Unreadable;
+    if (errno == 0) {
+        errno = EINVAL;
     }
-    if (static_cast<unsigned long long>(length) > UINT_MAX ||
-        static_cast<unsigned long long>(length) >= text.max_size()) {
-        errno = EFBIG;
-        return ReadState::Unreadable;
+    const int error = errno;
+    struct stat info;
+    if (error == EINVAL && ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        errno = EINVAL;
+        return ReadState::NotAFile;
     }
-    const unsigned int size = static_cast<unsigned int>(length);
-    std::unique_ptr<char[]> buffer(DVNEW char[size]);
-    // DVFile::read reads on after a read that brings fewer bytes than asked:
-    // fewer than the size means an error or the end came first.
-    const int count = file.read(buffer.get(), size);
-    if (count < 0) {
-        if (errno == 0) {
-            errno = EIO;
-        }
-        return ReadState::Unreadable;
-    }
-    const unsigned int done = static_cast<unsigned int>(count);
-    if (done != size) {
-        // The file ended before the size it had at the open: what it holds
-        // now was not read whole.
-        errno = EIO;
-        return ReadState::Unreadable;
-    }
-    text.assign(buffer.get(), size);
-    return ReadState::Read;
+    errno = error;
+    return ReadState::Unreadable;
 }
 
 bool XmlFile::readFile(const std::string& path, std::string& text)
