@@ -3,6 +3,7 @@
 #include "tests/ChildEmulator.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <iterator>
 #include <sys/wait.h>
 
@@ -84,5 +85,45 @@ int runChildUnderShim(const std::string& p_strShim, const std::string& p_strRoot
     }
     int status = 0;
     waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t startChildWithOutput(const std::string& p_strProgram, const std::vector<std::string>& p_args,
+                           const std::vector<std::string>& p_env, const std::string& p_strOutFile)
+{
+    std::vector<std::string> envText = p_env;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const std::string& extra : p_env) {
+            replaced = replaced || text.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0;
+        }
+        if (!replaced) {
+            envText.push_back(text);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& entry : envText) {
+        envp.push_back(const_cast<char*>(entry.c_str()));
+    }
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, p_strOutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (spawnChild(&pid, childCommand(p_strProgram, p_args), &actions, envp.data()) != 0) {
+        pid = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int waitForChild(pid_t p_pid)
+{
+    int status = 0;
+    if (p_pid < 0 || waitpid(p_pid, &status, 0) != p_pid) {
+        return -2;
+    }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -46,4 +46,15 @@ std::vector<std::string> childPreloadEnvironment(const std::string& p_strLibrary
 int runChildUnderShim(const std::string& p_strShim, const std::string& p_strRoot, const std::string& p_strProgram,
                       const std::vector<std::string>& p_args, const std::vector<std::string>& p_settings);
 
+// Starts p_strProgram with p_args and these environment entries ("NAME=value")
+// in place of this process's entries of the same names, the rest of this
+// process's environment after them; its output and errors go to
+// p_strOutFile. The child's id, or -1 when it could not be started.
+pid_t startChildWithOutput(const std::string& p_strProgram, const std::vector<std::string>& p_args,
+                           const std::vector<std::string>& p_env, const std::string& p_strOutFile);
+
+// Waits for a child: its exit status, -1 when it did not exit, -2 when
+// there is no such child.
+int waitForChild(pid_t p_pid);
+
 #endif

@@ -56,48 +56,6 @@ std::string describe(const std::map<std::string, std::string>& files)
     return text;
 }
 
-// Starts program with args and the environment entries added; its output
-// goes to outFile. The child's id, or -1.
-pid_t start(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& outFile)
-{
-    std::vector<std::string> envText = env;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        const std::string text = *entry;
-        bool replaced = false;
-        for (const std::string& extra : env) {
-            replaced = replaced || text.compare(0, extra.find('=') + 1, extra, 0, extra.find('=') + 1) == 0;
-        }
-        if (!replaced) {
-            envText.push_back(text);
-        }
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : envText) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (spawnChild(&pid, childCommand(program, args), &actions, envp.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int waitFor(pid_t pid)
-{
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
-        return -2;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A camera with a CMD7300 block: its flash, a fresh module and command
 // daemon at every boot, the power-cut model's journal.
 class SensorCamera {
@@ -136,7 +94,7 @@ public:
         }
         m_flash.recordStart();
         // The shell commands of the library run on the flash too (cp).
-        const pid_t daemon = start(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
+        const pid_t daemon = startChildWithOutput(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
                                    env, m_scratch.under("/daemon.txt"));
         for (int i = 0; i < 500 && readWholeFile(m_scratch.under("/daemon.txt")).find("ready") == std::string::npos; ++i) {
             usleep(10 * 1000);
@@ -148,13 +106,13 @@ public:
         if (!count.empty()) {
             hostEnv.push_back("FW_SHIM_COUNT_FILE=" + count);
         }
-        const int status = waitFor(start(SENSORHOST_PROGRAM,
+        const int status = waitForChild(startChildWithOutput(SENSORHOST_PROGRAM,
                                          {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system", "0",
                                           "--wait-unit-ms", "20", "--set", "3=80", "--all"},
                                          hostEnv, m_scratch.under("/host.txt")));
         if (daemon > 0) {
             kill(daemon, SIGTERM);
-            waitFor(daemon);
+            waitForChild(daemon);
         }
         if (killAt > 0) {
             EXPECT_EQ(m_flash.cut(), "");

@@ -64,41 +64,6 @@ std::string describe(const std::map<std::string, std::string>& files)
     return text;
 }
 
-// Starts program with args and the environment entries added in front of
-// this process's; its output goes to outFile. The child's id, or -1.
-pid_t start(const std::string& program, const std::vector<std::string>& args, const std::vector<std::string>& env,
-            const std::string& outFile)
-{
-    std::vector<std::string> envText = env;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        envText.push_back(*entry);
-    }
-    std::vector<char*> envp;
-    for (std::string& entry : envText) {
-        envp.push_back(const_cast<char*>(entry.c_str()));
-    }
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (spawnChild(&pid, childCommand(program, args), &actions, envp.data()) != 0) {
-        pid = -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int waitFor(pid_t pid)
-{
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
-        return -2;
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // A camera with a CMD7300 block and two parameter schemes.
 class Camera {
 public:
@@ -126,7 +91,7 @@ public:
                              ";isInfrared=0;generation=3\" parameters=\"RS485=9600,8,1,0\"/>\n</ModuleConfig>\n");
         const std::vector<std::string> env = {"FIRMWARE_ROOT=" + m_root.path()};
         std::remove(m_scratch.under("/daemon.txt").c_str());
-        const pid_t daemon = start(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
+        const pid_t daemon = startChildWithOutput(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
                                    env, m_scratch.under("/daemon.txt"));
         for (int i = 0; i < 500 && readWholeFile(m_scratch.under("/daemon.txt")).find("ready") == std::string::npos; ++i) {
             usleep(10 * 1000);
@@ -140,13 +105,13 @@ public:
             hostEnv.push_back("FW_SHIM_READ_LOG_FILE=" + m_scratch.under("/reads"));
             hostEnv.insert(hostEnv.end(), shim.begin(), shim.end());
         }
-        const int status = waitFor(start(SENSORHOST_PROGRAM,
+        const int status = waitForChild(startChildWithOutput(SENSORHOST_PROGRAM,
                                          {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system", "0",
                                           "--wait-unit-ms", "20"},
                                          hostEnv, m_scratch.under("/host.txt")));
         if (daemon > 0) {
             kill(daemon, SIGTERM);
-            waitFor(daemon);
+            waitForChild(daemon);
         }
         return status;
     }
