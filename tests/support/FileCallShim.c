@@ -156,6 +156,28 @@ static int countList(const char* text, long* counts)
     return count;
 }
 
+/* A kind's name in a setting, and its bits. */
+struct KindName {
+    const char* name;
+    int kinds;
+};
+
+/* The bits of the kinds a comma-separated text names. */
+static int kindsOf(const char* text, const struct KindName* names, size_t count)
+{
+    int kinds = 0;
+    while (text != NULL && *text != '\0') {
+        const size_t length = strcspn(text, ",");
+        for (size_t i = 0; i < count; ++i) {
+            if (strlen(names[i].name) == length && strncmp(text, names[i].name, length) == 0) {
+                kinds |= names[i].kinds;
+            }
+        }
+        text += length + (text[length] == ',' ? 1 : 0);
+    }
+    return kinds;
+}
+
 /* The read failures' settings. */
 static void readSettings(int (*realOpen)(const char*, int, ...))
 {
@@ -165,20 +187,8 @@ static void readSettings(int (*realOpen)(const char*, int, ...))
     if (getenv("FW_SHIM_READ_FAIL_ERRNO") != NULL) {
         s_readFailErrno = (int)envNumber("FW_SHIM_READ_FAIL_ERRNO");
     }
-    const char* kinds = getenv("FW_SHIM_READ_FAIL_CALLS");
-    while (kinds != NULL && *kinds != '\0') {
-        const size_t length = strcspn(kinds, ",");
-        static const struct {
-            const char* name;
-            int kinds;
-        } names[] = {{"readopen", READ_OPEN}, {"read", READ_READ}, {"lookup", READ_LOOKUP}};
-        for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
-            if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
-                s_readKinds |= names[i].kinds;
-            }
-        }
-        kinds += length + (kinds[length] == ',' ? 1 : 0);
-    }
+    static const struct KindName names[] = {{"readopen", READ_OPEN}, {"read", READ_READ}, {"lookup", READ_LOOKUP}};
+    s_readKinds = kindsOf(getenv("FW_SHIM_READ_FAIL_CALLS"), names, sizeof(names) / sizeof(names[0]));
     s_readFailPath = getenv("FW_SHIM_READ_FAIL_PATH");
     const char* logFile = getenv("FW_SHIM_READ_LOG_FILE");
     if (logFile != NULL) {
@@ -198,22 +208,11 @@ __attribute__((constructor)) static void shimStart(void)
     if (getenv("FW_SHIM_FAIL_ERRNO") != NULL) {
         s_failErrno = (int)envNumber("FW_SHIM_FAIL_ERRNO");
     }
-    const char* kinds = getenv("FW_SHIM_FAIL_CALLS");
-    while (kinds != NULL && *kinds != '\0') {
-        const size_t length = strcspn(kinds, ",");
-        static const struct {
-            const char* name;
-            int kinds;
-        } names[] = {{"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
-                     {"open", KIND_OPEN},     {"fsync", KIND_FSYNC | KIND_SYNCDIR}, {"syncdir", KIND_SYNCDIR},
-                     {"unlink", KIND_UNLINK}, {"close", KIND_CLOSE}};
-        for (size_t i = 0; i < sizeof(names) / sizeof(names[0]); ++i) {
-            if (strlen(names[i].name) == length && strncmp(kinds, names[i].name, length) == 0) {
-                s_failKinds |= names[i].kinds;
-            }
-        }
-        kinds += length + (kinds[length] == ',' ? 1 : 0);
-    }
+    static const struct KindName names[] = {
+        {"write", KIND_WRITE},   {"rename", KIND_RENAME | KIND_LINK}, {"link", KIND_LINK},
+        {"open", KIND_OPEN},     {"fsync", KIND_FSYNC | KIND_SYNCDIR}, {"syncdir", KIND_SYNCDIR},
+        {"unlink", KIND_UNLINK}, {"close", KIND_CLOSE}};
+    s_failKinds = kindsOf(getenv("FW_SHIM_FAIL_CALLS"), names, sizeof(names) / sizeof(names[0]));
     s_failPath = getenv("FW_SHIM_FAIL_PATH");
     s_countFile = getenv("FW_SHIM_COUNT_FILE");
     const char* logFile = getenv("FW_SHIM_LOG_FILE");
