@@ -41,8 +41,7 @@ int ISensorController::createSensorXML()
     case DiskManager::PathState::Absent:
         break;
     }
-    writeSensorXML();
-    return 1;
+    return writeSensorXML();
 }
 
 int ISensorController::writeSensorXML()

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
 #include "tests/sensor/support/ScriptedUART.h"
@@ -161,6 +163,11 @@ TEST_F(ParamSchemesTest, ModeAndFileItems)
     EXPECT_EQ(m_controller.setParamMode(3), 0);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(m_controller.m_nParamMode, 7);
+    // One that is not there and cannot be made (its folder is gone) is no success.
+    std::filesystem::remove_all(m_bed.dir().under(kDir));
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_controller.createSensorXML(), 0);
+    testing::internal::GetCapturedStdout();
 }
 
 }  // namespace
