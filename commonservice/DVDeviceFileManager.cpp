@@ -59,10 +59,20 @@ DVDeviceFileManager::~DVDeviceFileManager()
 
 int DVDeviceFileManager::init(const std::string& nodeTablePath)
 {
-    int result = m_domainNodeFileManager.load(nodeTablePath);
+    DomainNodeFileManager table;
+    int result = table.load(nodeTablePath);
     if (result != 0) {
         return result;
     }
+    return init(table);
+}
+
+int DVDeviceFileManager::init(const DomainNodeFileManager& table)
+{
+    if (table.getCount() == 0) {
+        return -6;
+    }
+    m_domainNodeFileManager = table;
     createDomainXmlFileManagers();
     return startThread();
 }

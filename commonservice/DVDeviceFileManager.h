@@ -36,6 +36,9 @@ public:
     // node table unreadable; -6 node table not parsed or without entries;
     // -12 save thread not started (the file objects exist all the same).
     int init(const std::string& nodeTablePath);
+    // The same on a node table read already (the node table file is not
+    // read again); -6 when it holds no entry.
+    int init(const DomainNodeFileManager& table);
 
     // table becomes a copy of the node table.
     void getDomainNodeFileManager(DomainNodeFileManager& table) const;

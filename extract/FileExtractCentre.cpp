@@ -92,19 +92,23 @@ bool FileExtractCentre::initSteps(const std::string& listPath, const std::string
     // one per command.
     setSystemCommandFailFast(true);
     IConfiguerHandler::clearPassedOldFiles();
-    // The folders of the configuration files are made and the tree is
-    // locked before any file of it is loaded: a second run waits here until
-    // the first has saved and ended, and then loads what it left.
+    // The node table is read once: the folders of the configuration files
+    // are made from it and the tree is locked before any file of it is
+    // loaded (a second run waits here until the first has saved and ended,
+    // and then loads what it left), and the file manager takes the same
+    // table.
     DomainNodeFileManager table;
-    if (table.load(nodeTablePath) == 0) {
-        if (!createConfigFileDirs(table)) {
-            return false;
-        }
-        if (!m_end.getRecordPath().empty()) {
-            RunLock::take(DiskManager::directoryOf(m_end.getRecordPath()) + "/" + LOCK_FILE_NAME);
-        }
+    if (table.load(nodeTablePath) != 0) {
+        puts("FileExtractCentre::init DVDeviceFileManager init failed ");
+        return false;
     }
-    if (DVDeviceFileManager::getInstance()->init(nodeTablePath) != 0) {
+    if (!createConfigFileDirs(table)) {
+        return false;
+    }
+    if (!m_end.getRecordPath().empty()) {
+        RunLock::take(DiskManager::directoryOf(m_end.getRecordPath()) + "/" + LOCK_FILE_NAME);
+    }
+    if (DVDeviceFileManager::getInstance()->init(table) != 0) {
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
         return false;
     }

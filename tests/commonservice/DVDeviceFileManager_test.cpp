@@ -156,6 +156,31 @@ TEST_F(DVDeviceFileManagerTest, InitResults)
     EXPECT_EQ(m_dir.readFile("/blocker"), "a file");
 }
 
+// A node table read already is taken as it is: its file is not read again
+// (it may be gone), and a table without entries is refused.
+TEST_F(DVDeviceFileManagerTest, InitOnATableReadAlready)
+{
+    {
+        DVDeviceFileManager manager(kInterval, kSleep);
+        EXPECT_EQ(manager.init(DomainNodeFileManager()), -6);
+    }
+    DomainNodeFileManager table;
+    ASSERT_EQ(table.load(nodeTable()), 0);
+    ASSERT_EQ(::remove(m_dir.under("/table.xml").c_str()), 0);
+    {
+        DVDeviceFileManager manager(60.0, kSleep);
+        ASSERT_EQ(manager.init(table), 0);
+        EXPECT_TRUE(write(manager, "AreaB", "b"));
+        // Every file of the table but the one under the blocker is written.
+        EXPECT_FALSE(manager.saveAllXmlFile());
+        DomainNodeFileManager copy;
+        manager.getDomainNodeFileManager(copy);
+        EXPECT_EQ(copy.getCount(), table.getCount());
+    }
+    EXPECT_EQ(m_dir.readFile("/cfg/b.xml"), "<RootNode>\n\t<NodeB value=\"b\" />\n</RootNode>\n");
+    EXPECT_EQ(m_dir.readFile("/cfg/a.xml"), "<RootNode />\n");
+}
+
 TEST_F(DVDeviceFileManagerTest, WritesReachTheirFile)
 {
     m_dir.writeFile("/cfg/b.xml", "<Config>\n\t<NodeB value=\"old\" />\n\t<Other />\n</Config>\n");

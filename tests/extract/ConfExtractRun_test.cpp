@@ -170,6 +170,31 @@ TEST(ConfExtractRunTest, StartUpFailures)
     }
 }
 
+// The node table is read once for the whole start: a line of its reader
+// for an attribute that an entry lacks is printed once, and the run goes on
+// with the entries as they are.
+TEST(ConfExtractRunTest, NodeTableLinesPrintOnce)
+{
+    Device device;
+    device.args().writeFile("/nodes.xml",
+                            "<DeviceNodeConfig><DeviceNodeInfoList>\n"
+                            "<DeviceNodeInfo DomainName=\"AlarmParam\" DomainNode=\"AlarmParam\" "
+                            "DeviceNodeFilePath=\"/mnt/mtd/config/Alarm.xml\" />\n"
+                            "<DeviceNodeInfo DeviceNodeFilePath=\"/mnt/mtd/config/Alarm.xml\" />\n"
+                            "<DeviceNodeInfo DeviceNodeFilePath=\"/hd1/config/Network.xml\" />\n"
+                            "</DeviceNodeInfoList></DeviceNodeConfig>\n");
+    const std::string name = "DomainNodeFileManagerXml::initDomainNodeFileManager  getProperty strDomainName failed \n\n";
+    const std::string node = "DomainNodeFileManagerXml::initDomainNodeFileManager  getProperty strDomainNode failed \n\n";
+    const RunResult result = device.run();
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.out, name + node + name + node +
+                              "handle /mnt/mtd/code/config_file/PanelSetting.xml no exist \n"
+                              "---------- Finish ----------\n");
+    EXPECT_EQ(device.root().readFile("/mnt/mtd/config/Alarm.xml"), "<RootNode />\n");
+    EXPECT_EQ(device.root().readFile("/hd1/config/Network.xml"), "<RootNode />\n");
+    EXPECT_TRUE(device.root().exists("/mnt/mtd/config/confextract.lock"));
+}
+
 TEST(ConfExtractRunTest, MigrationRun)
 {
     Device device;

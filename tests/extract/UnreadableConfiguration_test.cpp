@@ -289,6 +289,53 @@ std::string readRecordOfABoot(const std::string& kinds, const std::string& path)
     return readWholeFile(log);
 }
 
+// The start reads the node table once, and the folders, the lock and the
+// new files all come from that read: a node table whose first read fails
+// fails the start, leaving the tree as it was (no run goes on without its
+// lock or its folders on a later read that succeeds), and the next boot
+// migrates; short reads are read on, and the boot is a clean one.
+TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
+{
+    const std::string reads = readRecordOfABoot("readopen,read", "DeviceNodeInfo.xml");
+    EXPECT_GT(findRead(reads, "readopen", kNodes), 0) << reads;
+    EXPECT_EQ(findRead(reads, "readopen", kNodes, findRead(reads, "readopen", kNodes)), 0) << reads;
+
+    const std::map<std::string, std::string> clean = snapshot(migratedTree());
+    const auto first = [](const std::string& kinds, int error, bool shortReads) {
+        std::vector<std::string> settings = {"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_AT=1",
+                                             std::string("FW_SHIM_READ_FAIL_PATH=") + kNodes,
+                                             "FW_SHIM_READ_FAIL_ERRNO=" + std::to_string(error)};
+        if (shortReads) {
+            settings.push_back("FW_SHIM_READ_SHORT=1");
+        }
+        return settings;
+    };
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        bool started;
+    };
+    const Case cases[] = {
+        {"its first open fails (EIO)", first("readopen", EIO, false), false},
+        {"its first open fails (EMFILE)", first("readopen", EMFILE, false), false},
+        {"its first read fails (EIO)", first("read", EIO, false), false},
+        {"its first read comes back short", first("read", EIO, true), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(pristineSampleTree());
+        const std::map<std::string, std::string> before = camera.tree();
+        const RunResult result = camera.boot(c.settings);
+        EXPECT_EQ(result.exitStatus, 0);
+        if (!c.started) {
+            EXPECT_EQ(result.out, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n");
+            EXPECT_EQ(camera.tree(), before);
+            camera.boot();
+        }
+        EXPECT_EQ(camera.tree(), clean) << result.out;
+    }
+}
+
 // A lookup that fails for another reason than ENOENT is never taken for a
 // missing file: a table whose database cannot be looked up keeps the
 // database; an old file that cannot be looked up is left for the next boot;
