@@ -251,34 +251,46 @@ bool endsWith(const std::string& text, const std::string& tail)
 // A save that has to make its folder again, where the sync of the folder's
 // parent fails: the folder's entry may be gone after a power cut, with the
 // file in it, so the save does not count until the parent is synced. Once,
-// the save made again syncs the parent before the file goes in; every time,
-// the save counts as not done. Where nothing fails, or the file system
-// cannot sync a folder at all, it is done.
+// the save made again syncs the parent before the file goes in; every time
+// (the parent's sync asked again at each save failing again, even where the
+// file's own folder would sync), the save counts as not done. Where nothing
+// fails, or the file system cannot sync a folder at all, it is done.
 TEST_F(DVDomainXmlFileManagerTest, SaveWhoseNewFolderIsNotSyncedFails)
 {
     struct Case {
         const char* label;
-        int error;  // of the first folder sync (0: none fails)
-        bool later;  // every folder sync after it fails too
+        int error;  // of the failing folder syncs (0: none fails)
+        const char* failAt;  // the counts of the folder syncs that fail
+        bool later;  // every folder sync after them fails too
         bool saved;
     };
     const Case cases[] = {
-        {"nothing fails", 0, false, true},
-        {"the parent's sync fails once (EIO)", EIO, false, true},
-        {"every folder sync fails (EIO)", EIO, true, false},
-        {"the parent cannot be synced at all (EINVAL)", EINVAL, false, true},
+        {"nothing fails", 0, "1", false, true},
+        {"the parent's sync fails once (EIO)", EIO, "1", false, true},
+        {"every folder sync fails (EIO)", EIO, "1", true, false},
+        // The first three folder syncs are the parent's, one at each save.
+        {"the parent's sync fails at each save (EIO)", EIO, "1,2,3", false, false},
+        {"the parent cannot be synced at all (EINVAL)", EINVAL, "1", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const std::string folder = "/cfg/" + std::to_string(&c - cases);
         const std::string log = m_dir.under("/calls" + std::to_string(&c - cases) + ".txt");
         const std::vector<std::string> settings = {c.error == 0 ? "FW_SHIM_FAIL_CALLS=" : "FW_SHIM_FAIL_CALLS=syncdir",
-                                                   "FW_SHIM_FAIL_AT=1",
+                                                   std::string("FW_SHIM_FAIL_AT=") + c.failAt,
                                                    std::string("FW_SHIM_FAIL_LATER=") + (c.later ? "1" : "0"),
                                                    "FW_SHIM_FAIL_ERRNO=" + std::to_string(c.error),
                                                    "FW_SHIM_LOG_FILE=" + log};
         EXPECT_EQ(runChildUnderShim(FW_FILE_SHIM, m_dir.path(), FW_DOMAIN_SAVE, {folder + "/a.xml"}, settings),
                   c.saved ? 0 : 1);
+        if (!c.saved) {
+            // Each sync that failed was the parent's.
+            for (const auto& call : shimCalls(log)) {
+                if (call.first == "syncdir" && endsWith(call.second, " failed")) {
+                    EXPECT_EQ(call.second, m_dir.under("/cfg") + " failed") << readWholeFile(log);
+                }
+            }
+        }
         if (!c.saved || c.error == EINVAL) {
             continue;
         }
