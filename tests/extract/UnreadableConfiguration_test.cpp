@@ -225,6 +225,9 @@ TEST(UnreadableConfigurationTest, ResolutionTableThatCannotBeReadFailsTheCameraI
 {
     const ReadFault faults[] = {
         {"open EIO", [](const std::string& p) { return failing("readopen", p, EIO); }, nullptr, Outcome::Unchanged},
+        // Neither the open nor the lookup says that the table is missing.
+        {"open and lookup EIO", [](const std::string& p) { return failing("readopen,lookup", p, EIO); }, nullptr,
+         Outcome::Unchanged},
         {"read EIO", [](const std::string& p) { return failing("read", p, EIO); }, nullptr, Outcome::Unchanged},
         {"cut in half", nullptr, [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); },
          Outcome::Unchanged},
