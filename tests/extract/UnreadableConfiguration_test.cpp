@@ -342,9 +342,11 @@ TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
 // A lookup that fails for another reason than ENOENT is never taken for a
 // missing file: a table whose database cannot be looked up keeps the
 // database; an old file that cannot be looked up is left for the next boot;
-// a removal whose lookup fails is done or stays recorded, never dropped as
-// done; an old file that cannot be read and whose lookup fails is never
-// written over by its reader.
+// a database whose lookup fails when the end is planned is planned as one
+// that is there (never left to be migrated again); a removal whose lookup
+// fails is done or stays recorded, never dropped as done; an old file that
+// cannot be read and whose lookup fails is never written over by its
+// reader.
 TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
 {
     const std::string database = "/mnt/mtd/code/data/config.db";
@@ -357,6 +359,18 @@ TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
     const long timeZoneRead = findRead(readRecordOfABoot("readopen,lookup", "TimeZoneSettingConfig.xml"), "readopen",
                                        "/TimeZoneSettingConfig.xml");
     ASSERT_GT(timeZoneRead, 0);
+    // The end's plan looks at the database right before it looks at the
+    // first old file (AlarmSettingConfig.xml), after the last item of the
+    // list (WifiParamConfig.xml) was handled.
+    const std::string treeReads = readRecordOfABoot("lookup", "/mnt/mtd/code/");
+    const long lastItem = findRead(treeReads, "lookup", "/WifiParamConfig.xml");
+    const long firstFilePlanned = findRead(treeReads, "lookup", "/AlarmSettingConfig.xml", lastItem);
+    long databasePlan = 0;
+    for (long n = findRead(treeReads, "lookup", "/config.db", lastItem); n > 0 && n < firstFilePlanned;
+         n = findRead(treeReads, "lookup", "/config.db", n)) {
+        databasePlan = n;
+    }
+    ASSERT_GT(databasePlan, 0) << treeReads;
     const auto at = [](const std::string& kinds, const std::string& path, long n, bool later) {
         std::vector<std::string> settings = {"FW_SHIM_READ_FAIL_CALLS=" + kinds, "FW_SHIM_READ_FAIL_PATH=" + path,
                                              "FW_SHIM_READ_FAIL_AT=" + std::to_string(n)};
@@ -377,6 +391,8 @@ TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
          "handle " + database + " alarm_in_device cannot be looked up (Input/output error) \n", database, false},
         {"an old file's lookup before its item", at("lookup", "WebConfigure.xml", 1, false),
          "handle " + web + " cannot be looked up (Input/output error), left for the next boot \n", web, true},
+        {"the database's lookup when the end is planned", at("lookup", "/mnt/mtd/code/", databasePlan, false),
+         "handle " + database + " video_system nRet:0 \n", "", false},
         {"the lookup of a removal at the end", at("lookup", "WebConfigure.xml", webEnd, false),
          "handle " + web + " WebConfigure.xml nRet:0 \n", "", false},
         {"every lookup from the removal at the end on", at("lookup", "WebConfigure.xml", webEnd, true),
