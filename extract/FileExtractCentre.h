@@ -43,7 +43,9 @@ public:
 
     // True when every step succeeded; the failing step prints its line, and
     // no configuration file is written then. The tree is locked first (a
-    // second run waits for the first one to end: RunLock).
+    // second run waits for the first one to end: RunLock). The node table is
+    // read once: the folders, the lock and the file manager take what that
+    // read gave, and a node table that cannot be read fails the start.
     bool init(const std::string& listPath, const std::string& nodeTablePath);
     // Handles every item, saves all configuration files and finishes;
     // returns 1.
