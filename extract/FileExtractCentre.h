@@ -39,11 +39,13 @@
 // table counts as failed.
 // An old item that the end leaves in place for the next boot (one that could
 // not be looked up, or kept aside for want of a free name) keeps in place
-// with it every old file that one of its items gave way to in this run: a
-// file that the list hands an area of the item after it, or that the item
-// leaves its data to. The next boot then meets the same old items again and
-// ends as a run without the fault: nothing of those files is written over
-// by the item left.
+// with it every migrated old file that one of its items gave way to in this
+// run: one listed after the item that writes one of the item's areas, or the
+// one the item's table leaves its data to (and so on from each file kept;
+// the database too, when a table listed after the item writes one of its
+// areas). The next boot then meets the same old items again and ends as a
+// run without the fault: nothing of those files is written over by the item
+// left.
 class FileExtractCentre {
 public:
     FileExtractCentre();
