@@ -434,7 +434,8 @@ std::set<std::string> leftWithOthers(const std::string& out)
     std::istringstream in(out);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.find(" gave way to ") != std::string::npos && line.find(" is left for the next boot") != std::string::npos) {
+        if (line.find(" gave way to ") != std::string::npos &&
+            line.find(" is left for the next boot") != std::string::npos) {
             lines.insert(line.substr(0, line.find_last_not_of(' ') + 1));
         }
     }
