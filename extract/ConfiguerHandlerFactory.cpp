@@ -74,6 +74,8 @@
 #include "handlers/DDNSConfigureXmlHandler.h"
 
 #include <map>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -83,94 +85,112 @@ IConfiguerHandler* create()
     return new HandlerT();
 }
 
+// The areas (DomainName) that one handler writes, at most three.
+const int kMaxDomainNames = 3;
+
 struct HandlerRow {
     const char* itemName;
     ConfiguerHandlerCreator creator;
+    const char* domainNames[kMaxDomainNames];
+    // The item of the old file that the handler leaves its data to when that
+    // file is there (or its item migrated it); null for most.
+    const char* givesWayTo;
 };
 
-// Every registered item name with its handler class (named in the comment).
-// A row whose handler class is not built yet creates a NullHandler; building
-// the class means putting it in place of NullHandler and including its header.
+// Every registered item name with its handler class (named in the comment),
+// the areas the class writes and the item it gives way to. A row whose
+// handler class is not built yet creates a NullHandler; building the class
+// means putting it in place of NullHandler and including its header.
 const HandlerRow kHandlerRows[] = {
     // Old database tables: the old path is the old database file.
-    {"alarm_in_device",       &create<AlarmInDeviceHandler>},  // AlarmInDeviceHandler
-    {"alarm_input_event",     &create<AlarmInputEventHandler>},  // AlarmInputEventHandler
-    {"alarm_out_device",      &create<AlarmOutDeviceHandler>},  // AlarmOutDeviceHandler
-    {"alarm_service_param",   &create<AlarmServiceParamHandler>},  // AlarmServiceParamHandler
-    {"alarm_type",            &create<AlarmTypeHandler>},  // AlarmTypeHandler
-    {"bitrate_type",          &create<BitrateTypeHandler>},  // BitrateTypeHandler
-    {"broadcast_param",       &create<BroadcastParamHandler>},  // BroadcastParamHandler
-    {"camera_device",         &create<CameraDeviceHandler>},  // CameraDeviceHandler
-    {"communication_param",   &create<CommunicationParamHandler>},  // CommunicationParamHandler
-    {"ddns_param",            &create<DDNSParamHandler>},  // DDNSParamHandler
-    {"ddns_provider",         &create<DDNSProviderHandler>},  // DDNSProviderHandler
-    {"device_port",           &create<DevicePortHandler>},  // DevicePortHandler
-    {"device_type",           &create<DeviceTypeHandler>},  // DeviceTypeHandler
-    {"encode_quality",        &create<EncodeQualityHandler>},  // EncodeQualityHandler
-    {"loudhailer_param",      &create<LoudhailerHandler>},  // LoudhailerHandler
-    {"ntp_param",             &create<NTPTableHandler>},  // NTPTableHandler
-    {"pppoe_param",           &create<PPPoEHandler>},  // PPPoEHandler
-    {"privilege",             &create<PrivilegeHandler>},  // PrivilegeHandler
-    {"privilege_group",       &create<PrivilegeGroupHandler>},  // PrivilegeGroupHandler
-    {"privilege_user",        &create<PrivilegeUserHandler>},  // PrivilegeUserHandler
-    {"register_param",        &create<RegisterHandler>},  // RegisterHandler
-    {"rs485_device",          &create<RS485Handler>},  // RS485Handler
-    {"smtp_param",            &create<SMTPParamHandler>},  // SMTPParamHandler
-    {"tone_arm_param",        &create<ToneArmParamHandler>},  // ToneArmParamHandler
-    {"video_osd",             &create<VideoOSDDBHandler>},  // VideoOSDDBHandler
-    {"video_system",          &create<VideoSystemHandler>},  // VideoSystemHandler
+    {"alarm_in_device",       &create<AlarmInDeviceHandler>, {"AlarmInDevice"}, nullptr},  // AlarmInDeviceHandler
+    {"alarm_input_event",     &create<AlarmInputEventHandler>, {"AlarmIOEvent"}, nullptr},  // AlarmInputEventHandler
+    {"alarm_out_device",      &create<AlarmOutDeviceHandler>, {"AlarmOutDevice"}, nullptr},  // AlarmOutDeviceHandler
+    {"alarm_service_param",   &create<AlarmServiceParamHandler>, {"AlarmServiceParam"}, nullptr},  // AlarmServiceParamHandler
+    {"alarm_type",            &create<AlarmTypeHandler>, {"AlarmType"}, nullptr},  // AlarmTypeHandler
+    {"bitrate_type",          &create<BitrateTypeHandler>, {"BitrateType"}, nullptr},  // BitrateTypeHandler
+    {"broadcast_param",       &create<BroadcastParamHandler>, {"BroadcastParam"}, nullptr},  // BroadcastParamHandler
+    {"camera_device",         &create<CameraDeviceHandler>, {"CameraDevice"}, nullptr},  // CameraDeviceHandler
+    {"communication_param",   &create<CommunicationParamHandler>, {"CommunicationParam"}, nullptr},  // CommunicationParamHandler
+    {"ddns_param",            &create<DDNSParamHandler>, {"DDNSParamV2"}, "DDNSParamConfig.xml"},  // DDNSParamHandler
+    {"ddns_provider",         &create<DDNSProviderHandler>, {}, nullptr},  // DDNSProviderHandler
+    {"device_port",           &create<DevicePortHandler>, {"DevicePort"}, nullptr},  // DevicePortHandler
+    {"device_type",           &create<DeviceTypeHandler>, {"DeviceType"}, nullptr},  // DeviceTypeHandler
+    {"encode_quality",        &create<EncodeQualityHandler>, {"DeviceVideoEncodeQuality"}, nullptr},  // EncodeQualityHandler
+    {"loudhailer_param",      &create<LoudhailerHandler>, {"LoudhailerParam"}, nullptr},  // LoudhailerHandler
+    {"ntp_param",             &create<NTPTableHandler>, {"NTPParamV2"}, "NTPConfigV2.xml"},  // NTPTableHandler
+    {"pppoe_param",           &create<PPPoEHandler>, {"PPPoEParam"}, nullptr},  // PPPoEHandler
+    {"privilege",             &create<PrivilegeHandler>, {"Privilege"}, nullptr},  // PrivilegeHandler
+    {"privilege_group",       &create<PrivilegeGroupHandler>, {"PrivilegeGroup"}, nullptr},  // PrivilegeGroupHandler
+    {"privilege_user",        &create<PrivilegeUserHandler>, {"DV_PrivilegeUser"}, nullptr},  // PrivilegeUserHandler
+    {"register_param",        &create<RegisterHandler>, {"RegisterParam"}, nullptr},  // RegisterHandler
+    {"rs485_device",          &create<RS485Handler>, {"RS485Device"}, nullptr},  // RS485Handler
+    {"smtp_param",            &create<SMTPParamHandler>, {"DV_SMTPParam"}, nullptr},  // SMTPParamHandler
+    {"tone_arm_param",        &create<ToneArmParamHandler>, {"ToneArmParam"}, nullptr},  // ToneArmParamHandler
+    {"video_osd",             &create<VideoOSDDBHandler>, {"DeviceOSDInfo"}, nullptr},  // VideoOSDDBHandler
+    {"video_system",          &create<VideoSystemHandler>, {"VideoSystemList"}, nullptr},  // VideoSystemHandler
     // Old XML files: the old path ends in the item name.
-    {"AlarmSettingConfig.xml",               &create<AlarmSettingConfigHandler>},  // AlarmSettingConfigHandler
-    {"AVStreamMulticastAddrConfigure.xml",   &create<AVStreamMulticastAddrConfigureHandler>},  // AVStreamMulticastAddrConfigureHandler
-    {"BlindAreaParamConfig.xml",             &create<BlindAreaParamConfigHandler>},  // BlindAreaParamConfigHandler
-    {"cameraConfigure.xml",                  &create<cameraConfigureHandler>},  // cameraConfigureHandler
-    {"CMSRegisterInfoConfigure.xml",         &create<CMSRegisterInfoConfigureHandler>},  // CMSRegisterInfoConfigureHandler
-    {"DDNSConfigure.xml",                    &create<DDNSConfigureXmlHandler>},  // DDNSConfigureXmlHandler
-    {"DDNSParamConfig.xml",                  &create<DDNSParamConfigHandler>},  // DDNSParamConfigHandler
-    {"DeviceType.xml",                       &create<DeviceTypeXmlHandler>},  // DeviceTypeXmlHandler
-    {"DiskAlarmParamV2.xml",                 &create<DiskAlarmParamV2Handler>},  // DiskAlarmParamV2Handler
-    {"ExternDeviceConfigure.xml",            &create<ExternDeviceConfigureHandler>},  // ExternDeviceConfigureHandler
-    {"I3GPolicyParamConfig.xml",             &create<I3GPolicyParamConfigHandler>},  // I3GPolicyParamConfigHandler
-    {"MotionDetectionEventV2.xml",           &create<MotionDetectionEventV2Handler>},  // MotionDetectionEventV2Handler
-    {"MTUParamConfig.xml",                   &create<MTUParamConfigHandler>},  // MTUParamConfigHandler
-    {"MulticastParamConfig.xml",             &create<MulticastParamConfigHandler>},  // MulticastParamConfigHandler
-    {"NetworkAlarmParam.xml",                &create<NetworkAlarmParamHandler>},  // NetworkAlarmParamHandler
-    {"NTPConfigV2.xml",                      &create<NTPConfigV2Handler>},  // NTPConfigV2Handler
-    {"NTPParamConfig.xml",                   &create<NTPParamConfigXmlHandler>},  // NTPParamConfigXmlHandler
-    {"OcclusionDetectionConfig.xml",         &create<OcclusionDetectionConfigHandler>},  // OcclusionDetectionConfigHandler
-    {"OSDFontConfigure.xml",                 &create<OSDFontConfigureHandler>},  // OSDFontConfigureHandler
-    {"PIRAlarmEvent.xml",                    &create<PIRAlarmEventHandler>},  // PIRAlarmEventHandler
-    {"Privilege.xml",                        &create<PrivilegeXmlHandler>},  // PrivilegeXmlHandler
-    {"PrivilegeGroup.xml",                   &create<PrivilegeGroupXmlHandler>},  // PrivilegeGroupXmlHandler
-    {"PrivilegeUser.xml",                    &create<PrivilegeUserXmlHandler>},  // PrivilegeUserXmlHandler
-    {"protocolconfig.xml",                   &create<protocolconfigHandler>},  // protocolconfigHandler
-    {"protocolParameter.xml",                &create<protocolParameterHandler>},  // protocolParameterHandler
-    {"ProtocolSecurityConfig.xml",           &create<ProtocolSecurityConfigHandler>},  // ProtocolSecurityConfigHandler
-    {"PTZParamConfigure.xml",                &create<PTZParamConfigureHandler>},  // PTZParamConfigureHandler
-    {"PTZProtocolConfigure.xml",             &create<PTZProtocolConfigureHandler>},  // PTZProtocolConfigureHandler
-    {"PTZTimerConfigure.xml",                &create<PTZTimerConfigureHandler>},  // PTZTimerConfigureHandler
-    {"recordDirConfig.xml",                  &create<recordDirConfigHandler>},  // recordDirConfigHandler
-    {"RecordPolicyInfo.xml",                 &create<RecordPolicyConfigureHandler>},  // RecordPolicyConfigureHandler
-    {"SecurityParamConfig.xml",              &create<SecurityParamConfigHandler>},  // SecurityParamConfigHandler
-    {"ServerConfigure.xml",                  &create<ServerConfigureHandler>},  // ServerConfigureHandler
-    {"ServiceParamConfig.xml",               &create<ServiceParamConfigHandler>},  // ServiceParamConfigHandler
-    {"SMTPParamConfig.xml",                  &create<SMTPParamConfigHandler>},  // SMTPParamConfigHandler
-    {"snapshotDirConfig.xml",                &create<snapshotDirConfigHandler>},  // snapshotDirConfigHandler
-    {"SnapshotPolicyInfo.xml",               &create<SnapshotPolicyInfoHandler>},  // SnapshotPolicyInfoHandler
-    {"SpecialCustomConfig.xml",              &create<SpecialCustomConfigHandler>},  // SpecialCustomConfigHandler
-    {"TimeRebootParamConfig.xml",            &create<TimeRebootParamConfigHandler>},  // TimeRebootParamConfigHandler
-    {"TimeZoneSettingConfig.xml",            &create<TimeZoneSettingConfigHandler>},  // TimeZoneSettingConfigHandler
-    {"UserDefineParamConfigure.xml",         &create<UserDefineParamConfigureHandler>},  // UserDefineParamConfigureHandler
-    {"VideoLoseDetectionConfig.xml",         &create<VideoLoseDetectionConfigHandler>},  // VideoLoseDetectionConfigHandler
-    {"VideoOSDInfoExConfigure.xml",          &create<VideoOSDInfoExConfigureHandler>},  // VideoOSDInfoExConfigureHandler
-    {"WebConfigure.xml",                     &create<WebConfigureHandler>},  // WebConfigureHandler
-    {"WifiParamConfig.xml",                  &create<WifiParamConfigHandler>},  // WifiParamConfigHandler
+    {"AlarmSettingConfig.xml",               &create<AlarmSettingConfigHandler>, {"AlarmParam"}, nullptr},  // AlarmSettingConfigHandler
+    {"AVStreamMulticastAddrConfigure.xml",   &create<AVStreamMulticastAddrConfigureHandler>, {"AVStreamMulticastAddr"}, nullptr},  // AVStreamMulticastAddrConfigureHandler
+    {"BlindAreaParamConfig.xml",             &create<BlindAreaParamConfigHandler>, {"BlindAreaParam"}, nullptr},  // BlindAreaParamConfigHandler
+    {"cameraConfigure.xml",                  &create<cameraConfigureHandler>, {"CameraConfigureEx"}, nullptr},  // cameraConfigureHandler
+    {"CMSRegisterInfoConfigure.xml",         &create<CMSRegisterInfoConfigureHandler>, {"CameraRegisterInfoParamList"}, nullptr},  // CMSRegisterInfoConfigureHandler
+    {"DDNSConfigure.xml",                    &create<DDNSConfigureXmlHandler>, {"DDNSProvider"}, nullptr},  // DDNSConfigureXmlHandler
+    {"DDNSParamConfig.xml",                  &create<DDNSParamConfigHandler>, {"DDNSParamV2"}, nullptr},  // DDNSParamConfigHandler
+    {"DeviceType.xml",                       &create<DeviceTypeXmlHandler>, {"DeviceType"}, nullptr},  // DeviceTypeXmlHandler
+    {"DiskAlarmParamV2.xml",                 &create<DiskAlarmParamV2Handler>, {"DiskAlarmParamV2"}, nullptr},  // DiskAlarmParamV2Handler
+    {"ExternDeviceConfigure.xml",            &create<ExternDeviceConfigureHandler>, {"PTZKeyboardParam", "CashRegistersParam", "ScanRegistersParam"}, nullptr},  // ExternDeviceConfigureHandler
+    {"I3GPolicyParamConfig.xml",             &create<I3GPolicyParamConfigHandler>, {"I3GPolicyParam"}, nullptr},  // I3GPolicyParamConfigHandler
+    {"MotionDetectionEventV2.xml",           &create<MotionDetectionEventV2Handler>, {"MotionDetectionEventV2"}, nullptr},  // MotionDetectionEventV2Handler
+    {"MTUParamConfig.xml",                   &create<MTUParamConfigHandler>, {"MTUParam"}, nullptr},  // MTUParamConfigHandler
+    {"MulticastParamConfig.xml",             &create<MulticastParamConfigHandler>, {"MulticastParam"}, nullptr},  // MulticastParamConfigHandler
+    {"NetworkAlarmParam.xml",                &create<NetworkAlarmParamHandler>, {"NetworkAlarmParam"}, nullptr},  // NetworkAlarmParamHandler
+    {"NTPConfigV2.xml",                      &create<NTPConfigV2Handler>, {"NTPParamV2"}, nullptr},  // NTPConfigV2Handler
+    {"NTPParamConfig.xml",                   &create<NTPParamConfigXmlHandler>, {"NTPParamV2"}, nullptr},  // NTPParamConfigXmlHandler
+    {"OcclusionDetectionConfig.xml",         &create<OcclusionDetectionConfigHandler>, {"OcclusionDetectionEvent"}, nullptr},  // OcclusionDetectionConfigHandler
+    {"OSDFontConfigure.xml",                 &create<OSDFontConfigureHandler>, {"VideoOSDFont"}, nullptr},  // OSDFontConfigureHandler
+    {"PIRAlarmEvent.xml",                    &create<PIRAlarmEventHandler>, {"PIRAlarmEvent"}, nullptr},  // PIRAlarmEventHandler
+    {"Privilege.xml",                        &create<PrivilegeXmlHandler>, {"Privilege"}, nullptr},  // PrivilegeXmlHandler
+    {"PrivilegeGroup.xml",                   &create<PrivilegeGroupXmlHandler>, {"PrivilegeGroup"}, nullptr},  // PrivilegeGroupXmlHandler
+    {"PrivilegeUser.xml",                    &create<PrivilegeUserXmlHandler>, {"DV_PrivilegeUser"}, nullptr},  // PrivilegeUserXmlHandler
+    {"protocolconfig.xml",                   &create<protocolconfigHandler>, {"ProtocolTypeInfo"}, nullptr},  // protocolconfigHandler
+    {"protocolParameter.xml",                &create<protocolParameterHandler>, {"ProtocolConfigParam"}, nullptr},  // protocolParameterHandler
+    {"ProtocolSecurityConfig.xml",           &create<ProtocolSecurityConfigHandler>, {"ProtocolSecurityParam"}, nullptr},  // ProtocolSecurityConfigHandler
+    {"PTZParamConfigure.xml",                &create<PTZParamConfigureHandler>, {"PTZParam"}, nullptr},  // PTZParamConfigureHandler
+    {"PTZProtocolConfigure.xml",             &create<PTZProtocolConfigureHandler>, {"PTZProtocol"}, nullptr},  // PTZProtocolConfigureHandler
+    {"PTZTimerConfigure.xml",                &create<PTZTimerConfigureHandler>, {"PTZTimer"}, nullptr},  // PTZTimerConfigureHandler
+    {"recordDirConfig.xml",                  &create<recordDirConfigHandler>, {"DV_RecordDirInfo"}, nullptr},  // recordDirConfigHandler
+    {"RecordPolicyInfo.xml",                 &create<RecordPolicyConfigureHandler>, {"RecordPolicy"}, nullptr},  // RecordPolicyConfigureHandler
+    {"SecurityParamConfig.xml",              &create<SecurityParamConfigHandler>, {"SecurityParam"}, nullptr},  // SecurityParamConfigHandler
+    {"ServerConfigure.xml",                  &create<ServerConfigureHandler>, {"ServerParameter"}, nullptr},  // ServerConfigureHandler
+    {"ServiceParamConfig.xml",               &create<ServiceParamConfigHandler>, {"BonjourServiceParam", "UpnpServiceParam"}, nullptr},  // ServiceParamConfigHandler
+    {"SMTPParamConfig.xml",                  &create<SMTPParamConfigHandler>, {"DV_SMTPParam"}, nullptr},  // SMTPParamConfigHandler
+    {"snapshotDirConfig.xml",                &create<snapshotDirConfigHandler>, {"RecordDirInfoSnapshot"}, nullptr},  // snapshotDirConfigHandler
+    {"SnapshotPolicyInfo.xml",               &create<SnapshotPolicyInfoHandler>, {"SnapshotPolicy"}, nullptr},  // SnapshotPolicyInfoHandler
+    {"SpecialCustomConfig.xml",              &create<SpecialCustomConfigHandler>, {"SpecialCustom"}, nullptr},  // SpecialCustomConfigHandler
+    {"TimeRebootParamConfig.xml",            &create<TimeRebootParamConfigHandler>, {"TimeRebootParam"}, nullptr},  // TimeRebootParamConfigHandler
+    {"TimeZoneSettingConfig.xml",            &create<TimeZoneSettingConfigHandler>, {"TimeZoneParam"}, nullptr},  // TimeZoneSettingConfigHandler
+    {"UserDefineParamConfigure.xml",         &create<UserDefineParamConfigureHandler>, {"UserDefineParam"}, nullptr},  // UserDefineParamConfigureHandler
+    {"VideoLoseDetectionConfig.xml",         &create<VideoLoseDetectionConfigHandler>, {"VideoLoseDetectionEvent"}, nullptr},  // VideoLoseDetectionConfigHandler
+    {"VideoOSDInfoExConfigure.xml",          &create<VideoOSDInfoExConfigureHandler>, {"DeviceOSDInfo"}, nullptr},  // VideoOSDInfoExConfigureHandler
+    {"WebConfigure.xml",                     &create<WebConfigureHandler>, {"SystemServiceInfo"}, nullptr},  // WebConfigureHandler
+    {"WifiParamConfig.xml",                  &create<WifiParamConfigHandler>, {"DV_WifiParam"}, nullptr},  // WifiParamConfigHandler
 };
 
 std::map<std::string, ConfiguerHandlerCreator>& replacements()
 {
     static std::map<std::string, ConfiguerHandlerCreator> table;
     return table;
+}
+
+const HandlerRow* findRow(const std::string& itemName)
+{
+    for (const HandlerRow& row : kHandlerRows) {
+        if (itemName == row.itemName) {
+            return &row;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -184,12 +204,24 @@ std::unique_ptr<IConfiguerHandler> createConfiguerHandler(const std::string& ite
             return std::unique_ptr<IConfiguerHandler>(it->second());
         }
     }
-    for (const HandlerRow& row : kHandlerRows) {
-        if (itemName == row.itemName) {
-            return std::unique_ptr<IConfiguerHandler>(row.creator());
-        }
+    const HandlerRow* row = findRow(itemName);
+    return std::unique_ptr<IConfiguerHandler>(row != nullptr ? row->creator() : new NullHandler());
+}
+
+std::vector<std::string> domainNamesWrittenBy(const std::string& itemName)
+{
+    std::vector<std::string> names;
+    const HandlerRow* row = findRow(itemName);
+    for (int index = 0; row != nullptr && index < kMaxDomainNames && row->domainNames[index] != nullptr; ++index) {
+        names.push_back(row->domainNames[index]);
     }
-    return std::unique_ptr<IConfiguerHandler>(new NullHandler());
+    return names;
+}
+
+std::string itemGivenWayToBy(const std::string& itemName)
+{
+    const HandlerRow* row = findRow(itemName);
+    return row != nullptr && row->givesWayTo != nullptr ? std::string(row->givesWayTo) : std::string();
 }
 
 void replaceConfiguerHandler(const std::string& itemName, ConfiguerHandlerCreator creator)

@@ -210,7 +210,7 @@ int FileExtractCentre::run()
     return 1;
 }
 
-void FileExtractCentre::passFile(const std::string& path, int result, bool migrated)
+void FileExtractCentre::passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated)
 {
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.path == path) {
@@ -218,7 +218,17 @@ void FileExtractCentre::passFile(const std::string& path, int result, bool migra
         }
     }
     IConfiguerHandler::passOldFile(path);
-    m_passedFiles.push_back(PassedFile{path, result, migrated});
+    m_passedFiles.push_back(PassedFile{path, result, migrated, item.getName(), positionOf(item)});
+}
+
+std::size_t FileExtractCentre::positionOf(const ConfigFileInfoEx& item) const
+{
+    std::size_t position = 0;
+    while (position < m_fileInfoList.size() && (m_fileInfoList[position].getName() != item.getName() ||
+                                               m_fileInfoList[position].getMode() != item.getMode())) {
+        ++position;
+    }
+    return position;
 }
 
 bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
@@ -280,7 +290,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
-            passFile(path, 0, false);
+            passFile(item, path, 0, false);
             handleGivenWayTo(path);
         }
         return;
@@ -299,6 +309,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
             // the next boot migrates it.
             printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
                    std::strerror(error));
+            m_unlookedFiles.push_back(PassedFile{path, -1, false, name, positionOf(item)});
             return;
         }
         // The database may be there: the table counts as failed, so the
@@ -337,7 +348,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         }
     }
     if (mode != DATABASE_MODE) {
-        passFile(path, nRet, true);
+        passFile(item, path, nRet, true);
         handleGivenWayTo(path);
         return;
     }
@@ -429,25 +440,98 @@ bool FileExtractCentre::planEnd(bool allSaved)
         // hold them: neither is removed.
         databaseLines.push_back("no row of the device read");
     }
+    std::vector<EndingItem> items;
     if (!database.empty()) {
+        EndingItem tables{database, true, {}, {}, false, databaseLines.empty()};
+        for (std::size_t position = 0; position < m_fileInfoList.size(); ++position) {
+            const ConfigFileInfoEx& item = m_fileInfoList[position];
+            if (item.getMode() == DATABASE_MODE && item.getIsUpdata() && isValidItemName(item.getName())) {
+                tables.names.push_back(item.getName());
+                tables.positions.push_back(position);
+            }
+        }
         if (databaseLines.empty()) {
             m_end.removeDatabase(database);
         } else {
             for (const std::string& line : databaseLines) {
                 printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
             }
-            m_end.keepAside(database);
+            tables.left = !m_end.keepAside(database);
         }
+        items.push_back(tables);
     }
     for (const PassedFile& passed : m_passedFiles) {
+        EndingItem file{passed.path, false, {passed.name}, {passed.position}, false, false};
         if (passed.result != 0) {
             printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
-            m_end.keepAside(passed.path);
-            continue;
+            file.left = !m_end.keepAside(passed.path);
+        } else {
+            m_end.removeOldFile(passed.path);
+            file.removed = passed.migrated;
         }
-        m_end.removeOldFile(passed.path);
+        items.push_back(file);
     }
+    for (const PassedFile& unlooked : m_unlookedFiles) {
+        items.push_back(EndingItem{unlooked.path, false, {unlooked.name}, {unlooked.position}, true, false});
+    }
+    leaveWithLeftItems(items);
     return true;
+}
+
+void FileExtractCentre::leaveWithLeftItems(std::vector<EndingItem>& items)
+{
+    // An item whose area the list hands to a later item, or that leaves its
+    // data to an old file, gives way to that item. One left in place for the
+    // next boot is migrated again there: every migrated file it gave way to
+    // must be there too, or the item's own values would stay in their place.
+    // The same holds for each file left so, in turn.
+    const auto gaveWay = [](const std::string& earlier, std::size_t earlierPosition, const std::string& later,
+                            std::size_t laterPosition) {
+        if (itemGivenWayToBy(earlier) == later) {
+            return true;
+        }
+        if (laterPosition <= earlierPosition) {
+            return false;
+        }
+        for (const std::string& area : domainNamesWrittenBy(earlier)) {
+            for (const std::string& laterArea : domainNamesWrittenBy(later)) {
+                if (area == laterArea) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto describe = [](const EndingItem& item, std::size_t index) {
+        return item.database ? item.names[index] + " of " + item.path : item.path;
+    };
+    std::vector<std::size_t> pending;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (items[index].left) {
+            pending.push_back(index);
+        }
+    }
+    while (!pending.empty()) {
+        const EndingItem left = items[pending.back()];
+        pending.pop_back();
+        for (std::size_t other = 0; other < items.size(); ++other) {
+            EndingItem& candidate = items[other];
+            for (std::size_t u = 0; candidate.removed && u < left.names.size(); ++u) {
+                for (std::size_t v = 0; candidate.removed && v < candidate.names.size(); ++v) {
+                    if (!gaveWay(left.names[u], left.positions[u], candidate.names[v], candidate.positions[v])) {
+                        continue;
+                    }
+                    printf("FileExtractCentre::finish leave %s, %s gave way to %s and is left for the next boot \n",
+                           candidate.path.c_str(), describe(left, u).c_str(),
+                           candidate.database ? ("its " + candidate.names[v]).c_str() : "it");
+                    m_end.leaveInPlace(candidate.path);
+                    candidate.removed = false;
+                    candidate.left = true;
+                    pending.push_back(other);
+                }
+            }
+        }
+    }
 }
 
 std::set<std::string> FileExtractCentre::listedPaths()

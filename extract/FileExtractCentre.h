@@ -6,6 +6,7 @@
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/MigrationEnd.h"
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,6 +37,15 @@
 // right after that file's own item when that item did not migrate it, before
 // the items that follow in the list; when the file is never passed, its
 // table counts as failed.
+// An old item that the end leaves in place for the next boot (one that could
+// not be looked up, or kept aside for want of a free name) keeps in place
+// with it every migrated old file that one of its items gave way to in this
+// run: one listed after the item that writes one of the item's areas, or the
+// one the item's table leaves its data to (and so on from each file kept;
+// the database too, when a table listed after the item writes one of its
+// areas). The next boot then meets the same old items again and ends as a
+// run without the fault: nothing of those files is written over by the item
+// left.
 class FileExtractCentre {
 public:
     FileExtractCentre();
@@ -78,11 +88,26 @@ private:
     FileExtractCentre& operator=(const FileExtractCentre&);
 
     // An old file whose item the run has passed: its result, or 0 for an
-    // item that is not migrated (removed only, migrated false).
+    // item that is not migrated (removed only, migrated false); the item's
+    // name and place in the list.
     struct PassedFile {
         std::string path;
         int result;
         bool migrated;
+        std::string name;
+        std::size_t position;
+    };
+    // An old item at the end: the database (its table items) or an old file
+    // (its item), with the items' names and places in the list.
+    struct EndingItem {
+        std::string path;
+        bool database;
+        std::vector<std::string> names;
+        std::vector<std::size_t> positions;
+        // Stays where it is, and the next boot migrates it again.
+        bool left;
+        // Migrated by this run and planned to be removed.
+        bool removed;
     };
     // An item whose data gave way to an old file (normalised device path).
     struct GivenWay {
@@ -95,7 +120,9 @@ private:
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);
-    void passFile(const std::string& path, int result, bool migrated);
+    void passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated);
+    // The place of the item in the list (its first entry).
+    std::size_t positionOf(const ConfigFileInfoEx& item) const;
     // Whether the old file's own item migrated it.
     bool isCarried(const std::string& normalisedPath) const;
     // Handles again, now, the items that gave way to the old file at path
@@ -108,6 +135,9 @@ private:
     // Hands the end of every old item the run passed to m_end; false when
     // nothing may end (a configuration file not saved).
     bool planEnd(bool allSaved);
+    // Takes out of the plan every removal of an item that an item left in
+    // place gave way to (and so on from those), with a line each.
+    void leaveWithLeftItems(std::vector<EndingItem>& items);
     // The old items that some entry of the migration list can name (each
     // with its ".bak"), normalised.
     std::set<std::string> listedPaths();
@@ -116,6 +146,9 @@ private:
     std::vector<ConfigFilePathInfo> m_pathInfoList;
     std::vector<ConfigFileInfoEx> m_fileInfoList;
     std::vector<PassedFile> m_passedFiles;
+    // The old files whose lookup failed before their item: left for the
+    // next boot.
+    std::vector<PassedFile> m_unlookedFiles;
     std::vector<GivenWay> m_givenWay;
     // Why the old database is kept: one line per failed table.
     std::vector<std::string> m_failedTables;

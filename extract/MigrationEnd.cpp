@@ -177,16 +177,28 @@ void MigrationEnd::setReachableNames(const std::set<std::string>& names)
     m_taken.insert(names.begin(), names.end());
 }
 
-void MigrationEnd::addItem(const std::vector<Removal>& steps)
+void MigrationEnd::addItem(const std::string& path, const std::vector<Removal>& steps)
 {
     if (!steps.empty()) {
         m_items.push_back(steps);
+        m_itemPaths.push_back(path);
+    }
+}
+
+void MigrationEnd::leaveInPlace(const std::string& path)
+{
+    for (std::vector<std::string>::size_type index = 0; index < m_itemPaths.size(); ++index) {
+        if (m_itemPaths[index] == path) {
+            m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
+            m_itemPaths.erase(m_itemPaths.begin() + static_cast<std::ptrdiff_t>(index));
+            return;
+        }
     }
 }
 
 void MigrationEnd::removeDatabase(const std::string& path)
 {
-    addItem({Removal{'D', path, std::string(), false}, Removal{'B', path + BACKUP_SUFFIX, std::string(), true}});
+    addItem(path, {Removal{'D', path, std::string(), false}, Removal{'B', path + BACKUP_SUFFIX, std::string(), true}});
 }
 
 void MigrationEnd::removeOldFile(const std::string& path)
@@ -194,15 +206,16 @@ void MigrationEnd::removeOldFile(const std::string& path)
     std::vector<Removal> steps;
     planRemoval(path, steps, false);
     planRemoval(path + BACKUP_SUFFIX, steps, true);
-    addItem(steps);
+    addItem(path, steps);
 }
 
-void MigrationEnd::keepAside(const std::string& path)
+bool MigrationEnd::keepAside(const std::string& path)
 {
     std::vector<Removal> steps;
-    planKeepAside(path, steps, false);
+    const bool planned = planKeepAside(path, steps, false);
     planKeepAside(path + BACKUP_SUFFIX, steps, true);
-    addItem(steps);
+    addItem(path, steps);
+    return planned;
 }
 
 bool MigrationEnd::isEmpty() const
@@ -219,19 +232,19 @@ void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& st
     steps.push_back(Removal{'F', path, std::string(), backup});
 }
 
-void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup)
+bool MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup)
 {
     // An item whose lookup fails may be there: it is planned, and its step
     // stays to be done until it can be.
     if (lookup(path) == DiskManager::PathState::Absent) {
-        return;
+        return true;
     }
     if (DiskManager::isSpecialFile(firmwarePath(path).c_str())) {
         // A named pipe, a socket or a device (links followed) was never read:
         // it holds nothing to keep, and it stays where whoever made it
         // expects it.
         printf("FileExtractCentre::finish leave %s, neither a file nor a folder \n", path.c_str());
-        return;
+        return true;
     }
     // A name whose lookup fails is not free; when the lookups keep failing,
     // no name is taken and the item stays where it is.
@@ -246,13 +259,14 @@ void MigrationEnd::planKeepAside(const std::string& path, std::vector<Removal>& 
         if (state == DiskManager::PathState::Absent || isSameFile(path, target)) {
             m_taken.insert(normalised);
             steps.push_back(Removal{'K', path, target, backup});
-            return;
+            return true;
         }
         if (state == DiskManager::PathState::Unknown) {
             ++unknown;
         }
     }
     printf("FileExtractCentre::finish leave %s, no free name beside it can be looked up \n", path.c_str());
+    return false;
 }
 
 void MigrationEnd::carryOut()

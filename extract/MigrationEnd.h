@@ -74,7 +74,12 @@ public:
     // (a folder) is left where it is, with a line naming it.
     void removeOldFile(const std::string& path);
     // An old item and its ".bak", whatever of them is there, are kept aside.
-    void keepAside(const std::string& path);
+    // False when the item is there but no free name beside it can be looked
+    // up: it stays where it is, and the next run migrates it again.
+    bool keepAside(const std::string& path);
+    // The steps planned for an old item (the path given to removeDatabase or
+    // removeOldFile) and its ".bak" are dropped: both stay where they are.
+    void leaveInPlace(const std::string& path);
     // Whether the plan has no step.
     bool isEmpty() const;
     // Records the plan, does every step and syncs their folders.
@@ -105,11 +110,12 @@ private:
 
     // Plans path (when something is there) to be kept aside under a name
     // that is not taken and holds nothing (or path's own file, a second
-    // name that a cut-off keep-aside made); that name is then taken.
-    void planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup);
+    // name that a cut-off keep-aside made); that name is then taken. False
+    // when something is there and no such name can be looked up.
+    bool planKeepAside(const std::string& path, std::vector<Removal>& steps, bool backup);
     void planRemoval(const std::string& path, std::vector<Removal>& steps, bool backup);
-    // Adds the steps of one old item to the plan.
-    void addItem(const std::vector<Removal>& steps);
+    // Adds the steps of one old item (its path) to the plan.
+    void addItem(const std::string& path, const std::vector<Removal>& steps);
     // Written whole and synced, with its folder; false otherwise.
     bool writeRecord(const std::vector<Removal>& removals);
     // Without a record: removes what a write of one that failed once it was
@@ -129,6 +135,8 @@ private:
     // The plan, one entry per old item in the order planned: its steps (the
     // item's, then its backup's).
     std::vector<std::vector<Removal>> m_items;
+    // The path of each of them.
+    std::vector<std::string> m_itemPaths;
     std::set<std::string> m_taken;
 };
 

@@ -11,8 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <sstream>
 
 using namespace harness;
 
@@ -423,6 +426,182 @@ TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
         EXPECT_FALSE(camera.root().exists(std::string(kDomainDir) + "/confextract.commit"));
         const RunResult third = camera.boot();
         EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+    }
+}
+
+// The sample tree with the entries of these items moved, in this order, to
+// the head of its migration list.
+std::string sampleListWithFirst(const std::vector<std::string>& names)
+{
+    std::string list = readWholeFile(pristineSampleTree() + kList);
+    std::string moved;
+    for (const std::string& name : names) {
+        const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
+        const std::string::size_type end = list.find('\n', start) + 1;
+        moved += list.substr(start, end - start);
+        list.erase(start, end - start);
+    }
+    const std::string head = "<ConfigFileXmlList>\n";
+    return list.insert(list.find(head) + head.size(), moved);
+}
+
+// The tree of the sample after one clean boot on a migration list.
+std::map<std::string, std::string> cleanTreeOf(const std::string& list)
+{
+    static std::map<std::string, std::map<std::string, std::string>> trees;
+    if (trees.count(list) == 0) {
+        Camera camera(pristineSampleTree());
+        camera.root().writeFile(kList, list);
+        const RunResult result = camera.boot();
+        EXPECT_EQ(result.out.find("nRet:-"), std::string::npos) << result.out;
+        trees[list] = camera.tree();
+    }
+    return trees.at(list);
+}
+
+// A tree whose new configuration files hold their top-level nodes in one
+// order: a boot writes a node last in its file, so two boots that wrote the
+// same nodes in another order hold them in another order.
+std::map<std::string, std::string> nodesInOrder(std::map<std::string, std::string> tree)
+{
+    for (auto& entry : tree) {
+        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) != 0 ||
+            entry.first.size() < 4 || entry.first.compare(entry.first.size() - 4, 4, ".xml") != 0) {
+            continue;
+        }
+        std::vector<std::string> nodes;
+        std::istringstream in(entry.second);
+        std::string line;
+        std::string outside;
+        while (std::getline(in, line)) {
+            if (line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/') {
+                nodes.push_back(std::string());
+            }
+            if (line.size() > 1 && line[0] == '\t' && !nodes.empty()) {
+                nodes.back() += line + "\n";
+            } else {
+                outside += line + "\n";
+            }
+        }
+        std::sort(nodes.begin(), nodes.end());
+        for (const std::string& node : nodes) {
+            outside += node;
+        }
+        entry.second = outside;
+    }
+    return tree;
+}
+
+// The lines of a boot that leave a migrated old file (or the database) in
+// place because an item left for the next boot gave way to it.
+std::set<std::string> leftWithOthers(const std::string& out)
+{
+    std::set<std::string> lines;
+    std::istringstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find(" gave way to ") != std::string::npos &&
+            line.find(" is left for the next boot") != std::string::npos) {
+            lines.insert(line.substr(0, line.find_last_not_of(' ') + 1));
+        }
+    }
+    return lines;
+}
+
+// An old item left in place for the next boot (its lookups fail: the
+// database's, kept aside for want of a name that can be looked up, or an
+// old file's) keeps in place every migrated old file that one of its items
+// gave way to: a later item of the list writing one of its areas, or the
+// file its table leaves its data to. The next boot, the fault gone, ends as
+// one clean boot on the same tree: new files and old items alike; the boot
+// after it migrates nothing. A database kept aside is only there to be
+// looked at.
+TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
+{
+    const std::string database = "/mnt/mtd/code/data/config.db";
+    const std::string tables = " of " + database + " gave way to it and is left for the next boot";
+    const auto oldFile = [](const std::string& name) {
+        const std::string dir = name == "DeviceType.xml" || name.compare(0, 9, "Privilege") == 0
+                                    ? "/hd1/program/config/"
+                                    : "/mnt/mtd/code/config_file/";
+        return "FileExtractCentre::finish leave " + dir + name + ", ";
+    };
+    const std::string sample = readWholeFile(pristineSampleTree() + kList);
+    const std::string reordered = sampleListWithFirst({"SMTPParamConfig.xml", "DDNSParamConfig.xml"});
+    struct Case {
+        const char* label;
+        std::string list;
+        std::string failingPath;
+        std::set<std::string> lines;
+        // The database is kept aside (a table gave way to a file never passed).
+        bool databaseKeptAside;
+    };
+    const Case cases[] = {
+        {"the database's lookups", sample, "config.db",
+         {oldFile("DDNSParamConfig.xml") + "ddns_param" + tables,
+          oldFile("DeviceType.xml") + "device_type" + tables,
+          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
+          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
+          oldFile("Privilege.xml") + "privilege" + tables,
+          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
+          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
+          oldFile("SMTPParamConfig.xml") + "smtp_param" + tables,
+          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables},
+         false},
+        {"NTPConfigV2.xml's lookups", sample, "NTPConfigV2.xml",
+         {oldFile("NTPParamConfig.xml") + std::string(kConfigDir) +
+          "/NTPConfigV2.xml gave way to it and is left for the next boot"},
+         true},
+        {"DDNSParamConfig.xml's lookups", sample, "DDNSParamConfig.xml", {}, true},
+        // The table leaves its data to the file listed before it.
+        {"the database's lookups, files listed before the tables", reordered, "config.db",
+         {oldFile("DDNSParamConfig.xml") + "ddns_param" + tables,
+          oldFile("DeviceType.xml") + "device_type" + tables,
+          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
+          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
+          oldFile("Privilege.xml") + "privilege" + tables,
+          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
+          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
+          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables},
+         false},
+        // A table listed after the file writes over it: the database stays,
+        // and with it what its tables gave way to.
+        {"SMTPParamConfig.xml's lookups, files listed before the tables", reordered, "SMTPParamConfig.xml",
+         {"FileExtractCentre::finish leave " + database + ", " + kConfigDir +
+              "/SMTPParamConfig.xml gave way to its smtp_param and is left for the next boot",
+          oldFile("DeviceType.xml") + "device_type" + tables,
+          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
+          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
+          oldFile("Privilege.xml") + "privilege" + tables,
+          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
+          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
+          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables,
+          oldFile("DDNSParamConfig.xml") + "ddns_param" + tables},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::map<std::string, std::string> expected = cleanTreeOf(c.list);
+        Camera camera(pristineSampleTree());
+        camera.root().writeFile(kList, c.list);
+        const RunResult first = camera.boot(failing("lookup", c.failingPath, EIO));
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("cannot be looked up (Input/output error)"), std::string::npos) << first.out;
+        EXPECT_EQ(leftWithOthers(first.out), c.lines) << first.out;
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_EQ(second.out.find("nRet:-"), std::string::npos) << second.out;
+        if (c.databaseKeptAside) {
+            for (const std::string& kept : {database + ".kept", database + ".bak.kept"}) {
+                const std::string original = kept.substr(0, kept.size() - 5);
+                expected[kept] = readWholeFile(pristineSampleTree() + original);
+            }
+        }
+        EXPECT_EQ(nodesInOrder(camera.tree()), nodesInOrder(expected)) << first.out << second.out;
+        const std::map<std::string, std::string> migrated = camera.tree();
+        const RunResult third = camera.boot();
+        EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+        EXPECT_EQ(camera.tree(), migrated);
     }
 }
 
