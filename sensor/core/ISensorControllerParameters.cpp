@@ -744,10 +744,7 @@ int ISensorController::readParamByScheme(int p_nScheme, std::string& p_strText)
     // would keep the scheme before it, and flush write that into this
     // scheme's file.
     std::map<int, int> values;
-    if (SensorParameterParser::parseSensorParameter(text, values) == 0) {
-        std::printf("parameter file of scheme %d does not parse\n", p_nScheme);
-        return 0;
-    }
+    SensorParameterParser::parseSensorParameter(text, values);  // all pairs or none
     values.erase(SensorConfigFile::kVersionId);
     values.erase(SensorConfigFile::kVersion2Id);
     if (values.empty()) {
