@@ -1006,7 +1006,7 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
             testing::internal::CaptureStdout();
             EXPECT_EQ(parameterFolder(m_bed), before);
             if (std::filesystem::is_directory(m_bed.dir().under(one))) {
-                std::filesystem::remove(m_bed.dir().under(one));
+                std::filesystem::remove_all(m_bed.dir().under(one));
             }
             EXPECT_EQ(controller.switchScheme(0), 1);
             entry.change(controller, m_bed);
