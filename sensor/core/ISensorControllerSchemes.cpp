@@ -133,12 +133,6 @@ int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, c
     if (opened < 0 && remakeSensorXML() != 0) {
         // Made anew from the values in memory; the value goes into it.
         opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
-    } else if (opened == 0 &&
-               DiskManager::lookup(firmwarePath(kSensorXmlPath).c_str()) == DiskManager::PathState::Absent &&
-               writeSensorXML() != 0) {
-        // Gone (kept aside by a remake whose new file was not written):
-        // made from the values in memory, as a start makes it.
-        opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
     }
     if (opened <= 0) {
         return 0;

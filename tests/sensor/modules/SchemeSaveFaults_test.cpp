@@ -200,11 +200,20 @@ int recordRun(const std::string& p_strStep)
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
     WithLogs<CMD7300SenseController> controller;
     rig.attach(controller);
-    std::map<std::string, int> results;
-    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
-    results["init"] = up.first;
-    results["first"] = up.second;
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
     testing::internal::CaptureStdout();
+    std::map<std::string, int> results;
+    results["init"] = controller.init(1, module, VideoResolution());
+    // As in childRun: the first automatic switch is made before the threads
+    // stop, so that the file calls up to the step are the same in every run.
+    int current = -2;
+    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    controller.stopControllerThreads();
+    controller.setParamMode(0);
+    results["first"] = controller.switchScheme(0);
     if (p_strStep == "remake") {
         rig.bed.dir().writeFile(kDir + "sensor.xml", kDamagedSensorXml);
     }
@@ -495,9 +504,9 @@ TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFactoryFileWasHoldsTheResetUntilA
 // A step that writes sensor.xml (the scheme mode, a host switch's index, the
 // mode into a sensor.xml that does not load and is kept aside) with one call
 // failing, and what it leaves: its answer, whether the new value is in force
-// in memory, what sensor.xml then holds for the next start to read (-5: no
-// sensor.xml), whether the damaged bytes are under the kept name; then the
-// step asked again without the fault.
+// in memory, what sensor.xml then holds for the next start to read, whether
+// the damaged bytes are under the kept name; then the step asked again
+// without the fault.
 struct RecordFault {
     const char* step;
     const char* kind;
@@ -527,8 +536,6 @@ const RecordFault kRecordFaults[] = {
     // The keep-aside's folder sync failing: the new file's own save syncs
     // the folder again, holding both names.
     {"remake", "syncdir", 1, true, 1, true},
-    // The new file not written: none is there until the next write makes it.
-    {"remake", "write", 0, false, -5, true},
 };
 
 class SchemeSaveFaultsRecord : public testing::TestWithParam<RecordFault> {};
