@@ -929,6 +929,7 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
         std::function<void(FileController&, SensorTestBed&)> change;
         int flushed;
         std::function<void(FileController&, SensorTestBed&)> mend;
+        const char* file;
         const char* saved;
     } cases[] = {
         {"partly applied, its file a folder", 1, 0,
@@ -944,7 +945,26 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
              std::filesystem::remove(p_bed.dir().under(kDir + "sensor1.cfg"));
              p_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
          },
-         "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
+         "sensor1.cfg", "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
+        // The factory file in force: it takes the especial values.
+        {"factory partly applied, its file a folder", -1, 0,
+         [](FileController& p_controller, SensorTestBed& p_bed) {
+             p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                                   "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(-1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             EXPECT_EQ(p_controller.setParameter(20, 4), 1);
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+             std::filesystem::create_directory(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+         },
+         508,
+         [](FileController&, SensorTestBed& p_bed) {
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+             p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                                   "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+         },
+         "sensor_Factory.cfg", "(1,21)(2,22)(20,4)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)"},
         {"window ending before it starts", 0, 1,
          [](FileController& p_controller, SensorTestBed&) {
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
@@ -952,25 +972,25 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
              EXPECT_EQ(p_controller.setParameter(503, 6), 1);
          },
          507, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(503, 24), 1); },
-         "(1,19)(2,12)(500,1)(501,22)(502,0)(503,24)(504,0)(20,3)"},
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,22)(502,0)(503,24)(504,0)(20,3)"},
         {"start after 24:00", 0, 1,
          [](FileController& p_controller, SensorTestBed&) {
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
              EXPECT_EQ(p_controller.setParameter(501, 25), 1);
          },
          505, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(501, 6), 1); },
-         "(1,19)(2,12)(500,1)(501,6)(502,0)(503,24)(504,0)(20,3)"},
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,6)(502,0)(503,24)(504,0)(20,3)"},
         {"end after 24:00", 0, 1,
          [](FileController& p_controller, SensorTestBed&) {
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
              EXPECT_EQ(p_controller.setParameter(504, 1), 1);
          },
          506, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(504, 0), 1); },
-         "(1,19)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.name);
-        const std::string file = kDir + "sensor" + std::to_string(entry.scheme) + ".cfg";
+        const std::string file = kDir + entry.file;
         std::map<std::string, std::string> before;
         {
             FileController controller;
@@ -1005,8 +1025,10 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
             start(controller);
             testing::internal::CaptureStdout();
             EXPECT_EQ(parameterFolder(m_bed), before);
-            if (std::filesystem::is_directory(m_bed.dir().under(one))) {
-                std::filesystem::remove_all(m_bed.dir().under(one));
+            for (const auto& stored : before) {
+                if (stored.second == "<folder>") {
+                    std::filesystem::remove_all(m_bed.dir().under(kDir + stored.first));
+                }
             }
             EXPECT_EQ(controller.switchScheme(0), 1);
             entry.change(controller, m_bed);
