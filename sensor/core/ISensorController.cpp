@@ -97,7 +97,8 @@ ISensorController::ISensorController(int p_nModuleId)
       m_nUnsetLinesNamed(0),
       m_bResettingHeld(false),
       m_bSchemeFileUnsaved(false),
-      m_bFactoryFileUnsaved(false)
+      m_bFactoryFileUnsaved(false),
+      m_nRecordedScheme(-2)
 {
     // Unset (-1) until the controller's initController reads them from the
     // module detail; no GPIO call is made for a line that stays unset.

@@ -359,6 +359,10 @@ private:
     // Under m_objParamMutex: the same for the factory file, from which a
     // parameter reset makes every scheme file.
     bool m_bFactoryFileUnsaved;
+    // The scheme index this run last wrote to sensor.xml (-2: none yet). A
+    // host's choice of the scheme in force is only a flush while it is that
+    // scheme's; otherwise the index is written again.
+    std::atomic<int> m_nRecordedScheme;
 
     ISensorController(const ISensorController&) = delete;
     ISensorController& operator=(const ISensorController&) = delete;
@@ -386,6 +390,8 @@ private:
     // switchScheme; with p_bKeepUnsaved it changes nothing and answers 0
     // while the scheme in force has a change that its file lacks.
     int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved);
+    // Writes the index of the scheme applied to sensor.xml; 1 when written.
+    int recordScheme(int p_nIndex);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup

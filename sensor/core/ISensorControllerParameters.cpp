@@ -728,14 +728,31 @@ int ISensorController::readCurrentParam(int& p_nScheme, std::string& p_strText)
 
 int ISensorController::readParamByScheme(int p_nScheme, std::string& p_strText)
 {
+    std::string text;
     if (p_nScheme == -1) {
-        return m_pFactoryFileOperator->readParametersFromFile(p_strText);
+        if (m_pFactoryFileOperator->readParametersFromFile(text) == 0) {
+            return 0;
+        }
+    } else {
+        DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+        if (p_nScheme < 0 || static_cast<std::size_t>(p_nScheme) >= m_pUsrFileOperatorList.size() ||
+            m_pUsrFileOperatorList[static_cast<std::size_t>(p_nScheme)]->readParametersFromFile(text) == 0) {
+            return 0;
+        }
     }
-    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
-    if (p_nScheme < 0 || static_cast<std::size_t>(p_nScheme) >= m_pUsrFileOperatorList.size()) {
+    // A file that is empty or does not parse applies nothing: the cache
+    // would keep the scheme before it, and flush write that into this
+    // scheme's file.
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(text, values);  // all pairs or none
+    values.erase(SensorConfigFile::kVersionId);
+    values.erase(SensorConfigFile::kVersion2Id);
+    if (values.empty()) {
+        std::printf("parameter file of scheme %d holds no parameter\n", p_nScheme);
         return 0;
     }
-    return m_pUsrFileOperatorList[static_cast<std::size_t>(p_nScheme)]->readParametersFromFile(p_strText);
+    p_strText = text;
+    return 1;
 }
 
 int ISensorController::flush()
@@ -752,6 +769,24 @@ int ISensorController::flush()
     // holds the values of no scheme: nothing is written (the factory file's
     // version pairs included) until a scheme is applied whole again.
     const bool applied = m_bSchemeApplied;
+    // A return before the files are written saves none of them. While a
+    // scheme is in force and applied, the cache may hold changes that its
+    // file and the factory file lack: both stay noted as unsaved, so that no
+    // host switch leaves them and no reset is made over them, until a flush
+    // saves them or a switch gives them up. So it goes with 505 to 507 as
+    // well: while the window the cache holds is refused, the host's switch
+    // and reset answer 0 and change nothing, until the window is set right
+    // (or given up by the automatic switch or a reset to the stored values).
+    // While no scheme is applied (a partial switch, no host change since),
+    // or none is in force yet, nothing is owed: the notes stay as they are.
+    const bool owes = applied && (known || current == -1);
+    const auto leftUnsaved = [this, owes](int p_nResult) {
+        if (owes) {
+            m_bFactoryFileUnsaved = true;
+            m_bSchemeFileUnsaved = true;
+        }
+        return p_nResult;
+    };
     // After a partial switch only the pairs it applied and those the host
     // changed since are taken from the cache; the scheme's file keeps the
     // rest, its window included.
@@ -764,7 +799,7 @@ int ISensorController::flush()
         // A file that cannot be read, or holds nothing, has nothing to keep:
         // nothing is written until the scheme is applied whole.
         if (file == nullptr || file->readParametersFromFile(fileValues) == 0 || fileValues.empty()) {
-            return 508;
+            return leftUnsaved(508);
         }
     }
     if (known) {
@@ -779,13 +814,13 @@ int ISensorController::flush()
         const long long start = windowTime(values[1], values[2]);
         const long long end = windowTime(values[3], values[4]);
         if (start > 2400) {
-            return 505;
+            return leftUnsaved(505);
         }
         if (end > 2400) {
-            return 506;
+            return leftUnsaved(506);
         }
         if (end <= start) {
-            return 507;
+            return leftUnsaved(507);
         }
         if (applied) {
             ParamScheme* scheme = m_pParamSchemeList[static_cast<std::size_t>(current)];
@@ -795,7 +830,7 @@ int ISensorController::flush()
         }
     }
     if (!applied) {
-        return 508;
+        return leftUnsaved(508);
     }
     std::set<int> common;
     std::set<int> especial;
@@ -810,7 +845,7 @@ int ISensorController::flush()
         // A class whose values are all missing would be dropped from the
         // files; a class the module declares no id of has nothing to lose.
         if ((!common.empty() && commonValues.empty()) || (!especial.empty() && especialValues.empty())) {
-            return 508;
+            return leftUnsaved(508);
         }
         commonText = SensorParameterParser::createSensorParameterString(commonValues);
         especialText = SensorParameterParser::createSensorParameterString(especialValues);
@@ -827,7 +862,7 @@ int ISensorController::flush()
         // text would drop that class from the files.
         if (m_pSensorLastValueCache->getSensorValues(common, commonText) == 0 ||
             m_pSensorLastValueCache->getSensorValues(especial, especialText) == 0) {
-            return 508;
+            return leftUnsaved(508);
         }
         factoryText = especialText;
     }

@@ -221,9 +221,10 @@ int ISensorController::setParamScheme(int p_nIndex)
 {
     std::printf("#########ISensorController::setParamScheme %d\n", p_nIndex);
     flush();
-    // A scheme applied only in part is applied again when chosen anew.
+    // A scheme applied only in part is applied again when chosen anew; one
+    // applied whole whose index sensor.xml did not take is recorded again.
     if (p_nIndex == m_nCurrentParamScheme && m_bSchemeApplied) {
-        return 1;
+        return m_nRecordedScheme == p_nIndex ? 1 : recordScheme(p_nIndex);
     }
     // A change the flush could not save stays in the cache for the next one.
     return switchSchemeFrom(p_nIndex, true) != 0 ? 1 : 0;
@@ -282,10 +283,16 @@ int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
     }
     // The scheme is applied; a sensor.xml that does not take its index
     // makes the change fail, so the caller knows the record is behind.
+    return recordScheme(p_nIndex);
+}
+
+int ISensorController::recordScheme(int p_nIndex)
+{
     if (setParamSchemeToFile(p_nIndex) == 0) {
         ErrorPrintf("setParamSchemeToFile @switchScheme failed");
         return 0;
     }
+    m_nRecordedScheme = p_nIndex;
     return 1;
 }
 

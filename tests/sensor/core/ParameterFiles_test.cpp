@@ -854,4 +854,313 @@ TEST_F(ParameterFilesTest, AVersionChangeWaitsForTheNumberOfSchemes)
     EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
 }
 
+// A scheme file that cannot be read whole (empty, cut, no document of pairs,
+// version pairs alone, a folder in its place) applies nothing when the host
+// switches to it: the answer is 0, scheme 0 stays in force with the host's
+// change, and no flush writes scheme 0's values into the file. A reset to
+// the stored values of such a file answers 0 too.
+TEST_F(ParameterFilesTest, ASwitchToASchemeFileThatHoldsNoPairAppliesNothing)
+{
+    const std::string one = kDir + "sensor1.cfg";
+    const struct {
+        const char* name;
+        const char* text;  // nullptr: a folder
+    } files[] = {
+        {"empty", ""}, {"cut", "(1,11)(2,1"}, {"no pairs", "sensor"}, {"versions only", "(10000,3)(10001,4)"},
+        {"folder", nullptr},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        FileController controller;
+        start(controller);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.switchScheme(0), 1);
+        EXPECT_EQ(controller.setParameter(1, 77), 1);
+        std::filesystem::remove_all(m_bed.dir().under(one));
+        if (file.text != nullptr) {
+            m_bed.dir().writeFile(one, file.text);
+        } else {
+            std::filesystem::create_directory(m_bed.dir().under(one));
+        }
+        controller.clearRecords();
+        const int chosen = controller.setParamScheme(1);
+        int scheme = -5;
+        controller.getParamScheme(scheme);
+        const std::vector<std::pair<int, int> > sent = controller.sent();
+        const int automatic = controller.switchScheme(1);
+        m_bed.dir().writeFile(kDir + "sensor0.cfg", "");
+        const int last = controller.resetToLastParameters();
+        const int flushed = controller.flush();
+        int index = -5;
+        controller.getParamSchemeFromFile(index);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(chosen, 0);
+        EXPECT_EQ(scheme, 0);
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(automatic, 0);
+        EXPECT_EQ(last, 0);
+        EXPECT_TRUE(controller.sent().empty());
+        EXPECT_EQ(flushed, 0);
+        EXPECT_EQ(index, 0);
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,77)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+        if (file.text != nullptr) {
+            EXPECT_EQ(m_bed.read(one), file.text);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(one)));
+        }
+        std::filesystem::remove_all(m_bed.dir().under(one));
+        m_bed.dir().writeFile(one, "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    }
+}
+
+// A flush that stops before it writes (a partly applied scheme whose file
+// cannot be read, a window refused with 505 to 507) keeps the host's change
+// noted: the host's switch and a reset answer 0 and change nothing, the
+// files keep every byte (a power cut finds what was there before), and a
+// start after a kill finds the stored values. Once a flush saves the change
+// the switch goes on.
+TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSave)
+{
+    const std::string one = kDir + "sensor1.cfg";
+    const struct {
+        const char* name;
+        int scheme;
+        int other;
+        std::function<void(FileController&, SensorTestBed&)> change;
+        int flushed;
+        std::function<void(FileController&, SensorTestBed&)> mend;
+        const char* file;
+        const char* saved;
+    } cases[] = {
+        {"partly applied, its file a folder", 1, 0,
+         [this](FileController& p_controller, SensorTestBed& p_bed) {
+             refuseSecondIdOfSchemeOne(p_controller);
+             EXPECT_EQ(p_controller.switchScheme(1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor1.cfg"));
+             std::filesystem::create_directory(p_bed.dir().under(kDir + "sensor1.cfg"));
+         },
+         508,
+         [](FileController&, SensorTestBed& p_bed) {
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor1.cfg"));
+             p_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+         },
+         "sensor1.cfg", "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
+        // The factory file in force: it takes the especial values.
+        {"factory partly applied, its file a folder", -1, 0,
+         [](FileController& p_controller, SensorTestBed& p_bed) {
+             p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                                   "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+             p_controller.setSendResult(2, 0);
+             EXPECT_EQ(p_controller.switchScheme(-1), 0);
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             EXPECT_EQ(p_controller.setParameter(20, 4), 1);
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+             std::filesystem::create_directory(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+         },
+         508,
+         [](FileController&, SensorTestBed& p_bed) {
+             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+             p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                                   "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+         },
+         "sensor_Factory.cfg", "(1,21)(2,22)(20,4)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)"},
+        {"window ending before it starts", 0, 1,
+         [](FileController& p_controller, SensorTestBed&) {
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             EXPECT_EQ(p_controller.setParameter(501, 22), 1);
+             EXPECT_EQ(p_controller.setParameter(503, 6), 1);
+         },
+         507, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(503, 24), 1); },
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,22)(502,0)(503,24)(504,0)(20,3)"},
+        {"start after 24:00", 0, 1,
+         [](FileController& p_controller, SensorTestBed&) {
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             EXPECT_EQ(p_controller.setParameter(501, 25), 1);
+         },
+         505, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(501, 6), 1); },
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,6)(502,0)(503,24)(504,0)(20,3)"},
+        {"end after 24:00", 0, 1,
+         [](FileController& p_controller, SensorTestBed&) {
+             EXPECT_EQ(p_controller.setParameter(1, 19), 1);
+             EXPECT_EQ(p_controller.setParameter(504, 1), 1);
+         },
+         506, [](FileController& p_controller, SensorTestBed&) { EXPECT_EQ(p_controller.setParameter(504, 0), 1); },
+         "sensor0.cfg", "(1,19)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const std::string file = kDir + entry.file;
+        std::map<std::string, std::string> before;
+        {
+            FileController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(controller.switchScheme(0), 1);
+            entry.change(controller, m_bed);
+            before = parameterFolder(m_bed);
+            const int flushed = controller.flush();
+            const int chosen = controller.setParamScheme(entry.other);
+            int scheme = -5;
+            controller.getParamScheme(scheme);
+            int value = 0;
+            controller.getParameter(1, value);
+            const int reset = controller.resetParameters();
+            int afterReset = -5;
+            controller.getParamScheme(afterReset);
+            const std::map<std::string, std::string> after = parameterFolder(m_bed);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(flushed, entry.flushed);
+            EXPECT_EQ(chosen, 0);
+            EXPECT_EQ(scheme, entry.scheme);
+            EXPECT_EQ(value, 19);
+            EXPECT_EQ(reset, 0);
+            EXPECT_EQ(afterReset, entry.scheme);
+            EXPECT_EQ(after, before) << describe(after);
+        }
+        // Killed with the change unsaved: the next start has the files as
+        // they were, the change is not in them (never reported saved).
+        {
+            FileController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(parameterFolder(m_bed), before);
+            for (const auto& stored : before) {
+                if (stored.second == "<folder>") {
+                    std::filesystem::remove_all(m_bed.dir().under(kDir + stored.first));
+                }
+            }
+            EXPECT_EQ(controller.switchScheme(0), 1);
+            entry.change(controller, m_bed);
+            EXPECT_EQ(controller.flush(), entry.flushed);
+            EXPECT_EQ(controller.setParamScheme(entry.other), 0);
+            entry.mend(controller, m_bed);
+            const int flushed = controller.flush();
+            const std::string saved = m_bed.read(file);
+            const int chosen = controller.setParamScheme(entry.other);
+            int scheme = -5;
+            controller.getParamScheme(scheme);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(flushed, 0);
+            EXPECT_EQ(saved, entry.saved);
+            EXPECT_EQ(chosen, 1);
+            EXPECT_EQ(scheme, entry.other);
+        }
+        for (const auto& stored : before) {
+            std::filesystem::remove_all(m_bed.dir().under(kDir + stored.first));
+            if (stored.second != "<folder>") {
+                m_bed.dir().writeFile(kDir + stored.first, stored.second);
+            }
+        }
+        std::filesystem::remove_all(m_bed.dir().under(one));
+        m_bed.dir().writeFile(one, "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    }
+}
+
+// A switch that applied its scheme but whose index sensor.xml did not take
+// (a folder in its place) answers 0; chosen again it answers 0 while the
+// index still cannot be written, and 1 once it is. A start after a kill in
+// between finds the old index. The same holds for a scheme applied in part
+// that the host's change made its own: it was never recorded.
+TEST_F(ParameterFilesTest, AnIndexSensorXmlDidNotTakeIsWrittenWhenTheSchemeIsChosenAgain)
+{
+    const std::string xml = kDir + "sensor.xml";
+    const struct {
+        const char* name;
+        bool partly;
+    } cases[] = {{"applied whole", false}, {"applied in part, then set by the host", true}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        std::string recorded;
+        {
+            FileController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(controller.switchScheme(0), 1);
+            recorded = m_bed.read(xml);
+            int first = -5;
+            int second = -5;
+            if (entry.partly) {
+                refuseSecondIdOfSchemeOne(controller);
+                first = controller.switchScheme(1);
+                EXPECT_EQ(controller.setParameter(1, 19), 1);
+                controller.setSendResult(2, 1);
+                std::filesystem::remove(m_bed.dir().under(xml));
+                std::filesystem::create_directory(m_bed.dir().under(xml));
+                second = controller.setParamScheme(1);
+            } else {
+                std::filesystem::remove(m_bed.dir().under(xml));
+                std::filesystem::create_directory(m_bed.dir().under(xml));
+                first = controller.setParamScheme(1);
+                second = controller.setParamScheme(1);
+            }
+            int scheme = -5;
+            controller.getParamScheme(scheme);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(first, 0);
+            EXPECT_EQ(second, 0);
+            EXPECT_EQ(scheme, 1);
+            EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(xml)));
+            // The flash holds sensor.xml as it was; the index chosen is in
+            // none of its bytes.
+            std::filesystem::remove(m_bed.dir().under(xml));
+            m_bed.dir().writeFile(xml, recorded);
+            testing::internal::CaptureStdout();
+            controller.clearRecords();
+            const int again = controller.setParamScheme(1);
+            const std::vector<std::pair<int, int> > sent = controller.sent();
+            int index = -5;
+            controller.getParamSchemeFromFile(index);
+            // Recorded now: chosen once more it is only a flush, which
+            // writes nothing to sensor.xml.
+            const std::string written = m_bed.read(xml);
+            std::filesystem::remove(m_bed.dir().under(xml));
+            std::filesystem::create_directory(m_bed.dir().under(xml));
+            const int once = controller.setParamScheme(1);
+            std::filesystem::remove(m_bed.dir().under(xml));
+            m_bed.dir().writeFile(xml, written);
+            testing::internal::GetCapturedStdout();
+            EXPECT_EQ(again, 1);
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(index, 1);
+            EXPECT_EQ(once, 1);
+        }
+        // Killed before it was written again: the next start finds scheme 0.
+        m_bed.dir().writeFile(xml, recorded);
+        FileController controller;
+        start(controller);
+        int index = -5;
+        testing::internal::CaptureStdout();
+        controller.getParamSchemeFromFile(index);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(index, 0);
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    }
+}
+
+// The especial file that a flush cannot write (a folder in its place) makes
+// the flush report it, though the other files are saved; once it can be
+// written again, the next flush saves it.
+TEST_F(ParameterFilesTest, AFlushWhoseEspecialFileIsNotSavedReportsIt)
+{
+    const std::string especial = kDir + "sensor_Especial.cfg";
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.switchScheme(0), 1);
+    EXPECT_EQ(controller.setParameter(20, 4), 1);
+    std::filesystem::create_directory(m_bed.dir().under(especial));
+    const int held = controller.flush();
+    const std::string scheme0 = m_bed.read(kDir + "sensor0.cfg");
+    const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+    std::filesystem::remove(m_bed.dir().under(especial));
+    const int saved = controller.flush();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(held, 508);
+    EXPECT_EQ(scheme0, "(1,11)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,4)");
+    EXPECT_EQ(factory.find("(20,4)"), factory.find("(20,"));
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(m_bed.read(especial).find("(20,4)"), 0u);
+}
+
 }  // namespace

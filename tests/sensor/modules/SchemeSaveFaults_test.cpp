@@ -186,6 +186,74 @@ int childRun(const std::string& p_strStep)
     return out.good() ? 0 : 1;
 }
 
+// The bytes of sensor.xml that do not load, for the step that makes it anew.
+const char* const kDamagedSensorXml = "<Configure name=\"sensor\"><Configure";
+
+// The run of the child for a step that writes sensor.xml: the scheme mode,
+// the scheme index (a host switch), or the mode into a sensor.xml that does
+// not load and is made anew. What sensor.xml then holds is what the next
+// start reads; the step is asked once more without the fault.
+int recordRun(const std::string& p_strStep)
+{
+    unsetenv("LD_PRELOAD");
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
+    testing::internal::CaptureStdout();
+    std::map<std::string, int> results;
+    results["init"] = controller.init(1, module, VideoResolution());
+    // As in childRun: the first automatic switch is made before the threads
+    // stop, so that the file calls up to the step are the same in every run.
+    int current = -2;
+    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    controller.stopControllerThreads();
+    controller.setParamMode(0);
+    results["first"] = controller.switchScheme(0);
+    if (p_strStep == "remake") {
+        rig.bed.dir().writeFile(kDir + "sensor.xml", kDamagedSensorXml);
+    }
+    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (mark >= 0) {
+        ::close(mark);
+    }
+    const std::function<int()> step = [&controller, &p_strStep] {
+        return p_strStep == "index" ? controller.setParamScheme(1) : controller.setParamMode(1);
+    };
+    const auto noted = [&controller, &p_strStep] {
+        int value = -5;
+        if (p_strStep == "index") {
+            controller.getParamSchemeFromFile(value);
+        } else {
+            controller.getParamSchemeModeFromFile(value);
+        }
+        return value;
+    };
+    results["step"] = step();
+    int inForce = -5;
+    if (p_strStep == "index") {
+        controller.getParamScheme(inForce);
+    } else {
+        controller.getParamMode(inForce);
+    }
+    results["inForce"] = inForce;
+    results["noted"] = noted();
+    results["kept"] = rig.bed.exists(kDir + "sensor.xml.kept") &&
+                      rig.bed.read(kDir + "sensor.xml.kept") == kDamagedSensorXml;
+    results["again"] = step();
+    results["notedAgain"] = noted();
+    testing::internal::GetCapturedStdout();
+    std::ofstream out(std::getenv(kChildSetting));
+    for (const std::pair<const std::string, int>& result : results) {
+        out << result.first << " " << result.second << "\n";
+    }
+    return out.good() ? 0 : 1;
+}
+
 // Run in a child only (the parent names its results file).
 TEST(SchemeSaveFaultsChild, DISABLED_Run)
 {
@@ -193,7 +261,8 @@ TEST(SchemeSaveFaultsChild, DISABLED_Run)
     const char* step = std::getenv(kStepSetting);
     ASSERT_NE(results, nullptr);
     ASSERT_NE(step, nullptr);
-    EXPECT_EQ(childRun(step), 0);
+    const std::string name = step;
+    EXPECT_EQ(name == "mode" || name == "index" || name == "remake" ? recordRun(name) : childRun(name), 0);
 }
 
 std::string thisProgram()
@@ -431,5 +500,74 @@ TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFactoryFileWasHoldsTheResetUntilA
     EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(500), 0);
     EXPECT_EQ(parameterValues(rig.bed.read(kDir + "sensor1.cfg")).at(1), parameterValues(factoryText).at(1));
 }
+
+// A step that writes sensor.xml (the scheme mode, a host switch's index, the
+// mode into a sensor.xml that does not load and is kept aside) with one call
+// failing, and what it leaves: its answer, whether the new value is in force
+// in memory, what sensor.xml then holds for the next start to read, whether
+// the damaged bytes are under the kept name; then the step asked again
+// without the fault.
+struct RecordFault {
+    const char* step;
+    const char* kind;
+    int result;
+    bool inForce;
+    int noted;
+    bool kept;
+};
+
+void PrintTo(const RecordFault& p_fault, std::ostream* p_out)
+{
+    *p_out << p_fault.step << " " << p_fault.kind;
+}
+
+const RecordFault kRecordFaults[] = {
+    // sensor.xml keeps the old value; a failed folder sync comes after the
+    // rename: the new value is there, though not for sure across a power
+    // loss. The scheme is in force all the same, the mode is not.
+    {"mode", "write", 0, false, 0, false},
+    {"mode", "fsync", 0, false, 0, false},
+    {"mode", "rename", 0, false, 0, false},
+    {"mode", "syncdir", 0, false, 1, false},
+    {"index", "write", 0, true, 0, false},
+    {"index", "fsync", 0, true, 0, false},
+    {"index", "rename", 0, true, 0, false},
+    {"index", "syncdir", 0, true, 1, false},
+    // The keep-aside's folder sync failing: the new file's own save syncs
+    // the folder again, holding both names.
+    {"remake", "syncdir", 1, true, 1, true},
+};
+
+class SchemeSaveFaultsRecord : public testing::TestWithParam<RecordFault> {};
+
+TEST_P(SchemeSaveFaultsRecord, OneFailedCallOfASensorXmlWriteIsReportedAndMadeGoodWhenAskedAgain)
+{
+    const RecordFault& fault = GetParam();
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::map<std::string, int> clean = runChild(fault.step, {}, log);
+    ASSERT_EQ(clean.count("notedAgain"), 1u);
+    EXPECT_EQ(clean.at("step"), 1);
+    EXPECT_EQ(clean.at("noted"), 1);
+    const long at = failingCall(readLog(log), fault.kind, "sensor.xml");
+    ASSERT_GT(at, 0);
+    std::map<std::string, int> run =
+        runChild(fault.step, {"FW_SHIM_FAIL_CALLS=" + std::string(fault.kind), "FW_SHIM_FAIL_PATH=config_file",
+                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
+    ASSERT_EQ(run.count("notedAgain"), 1u);
+    EXPECT_EQ(run["init"], 1);
+    EXPECT_EQ(run["first"], 1);
+    EXPECT_EQ(run["step"], fault.result);
+    EXPECT_EQ(run["inForce"], fault.inForce ? 1 : 0);
+    EXPECT_EQ(run["noted"], fault.noted);
+    EXPECT_EQ(run["kept"], fault.kept ? 1 : 0);
+    EXPECT_EQ(run["again"], 1);
+    EXPECT_EQ(run["notedAgain"], 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaultsRecord, testing::ValuesIn(kRecordFaults),
+                         [](const testing::TestParamInfo<RecordFault>& p_info) {
+                             return std::string(p_info.param.step) + "_" + p_info.param.kind;
+                         });
 
 }  // namespace
