@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "sensor/host/SensorParameterParser.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 #include "tests/support/ChildProgram.h"
@@ -167,6 +168,13 @@ const std::map<std::string, std::string>& hostFiles()
     return made;
 }
 
+// Whether a parameter text holds a pair and parses whole.
+bool holdsPairs(const std::string& text)
+{
+    std::map<int, int> values;
+    return SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty();
+}
+
 struct Fault {
     const char* name;
     std::vector<std::string> shim;  // the read failures; none: the file's bytes are changed
@@ -229,10 +237,19 @@ TEST_P(SensorHostUnreadableFile, CostsNoSetting)
                     camera.root().writeFile(kParameterDir + "/" + trial.file, damaged);
                     after[trial.file] = damaged;
                     // The factory file and sensor.xml are kept aside and made
-                    // anew; a scheme file or the especial file stays as it is.
+                    // anew; so is a scheme file that holds no pair, from the
+                    // factory file, taking no part in the automatic switch.
+                    // The especial file stays as it is.
                     if (trial.file == "sensor_Factory.cfg" || trial.file == "sensor.xml") {
                         after[trial.file + ".kept"] = damaged;
                         after.erase(trial.file);
+                    } else if (trial.file != "sensor_Especial.cfg" && !holdsPairs(damaged)) {
+                        after[trial.file + ".kept"] = damaged;
+                        std::string made = expected.at("sensor_Factory.cfg");
+                        made.erase(made.find("(10000,"));
+                        const std::string::size_type enable = made.find("(500,");
+                        made.replace(enable, made.find(')', enable) + 1 - enable, "(500,0)");
+                        after[trial.file] = made;
                     }
                 }
                 EXPECT_EQ(camera.boot(shim), 0) << where << "\n" << camera.output();
