@@ -953,6 +953,28 @@ TEST_F(ParameterFilesTest, AResetIsWholeOrChangesNothing)
     }
 }
 
+// A reset whose switch to scheme 0 is refused by the module has made every
+// scheme file a factory copy but has no scheme 0 in force: it answers 0,
+// and once the module takes the pairs the switch answers 1.
+TEST_F(ParameterFilesTest, AResetWhoseSwitchIsRefusedAnswersZero)
+{
+    hostFiles();
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(controller.switchScheme(1), 1);
+    controller.setSendResult(2, 0);
+    const int reset = controller.resetParameters();
+    controller.setSendResult(2, 1);
+    const int switched = controller.setParamScheme(0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(reset, 0);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
+}
+
 // A sensor.xml that is there but does not load is kept aside and made anew
 // from the index and mode in memory, at the start and at a write; one that
 // cannot be written makes the write, the reset and the scheme change fail.
