@@ -243,8 +243,20 @@ std::string fileText(const std::map<std::string, std::string>& files, const std:
     return it != files.end() ? it->second : std::string();
 }
 
+// No scheme file was found damaged: nothing is kept aside.
+std::string nothingKept(const std::map<std::string, std::string>& files)
+{
+    std::string faults;
+    for (const auto& file : files) {
+        if (file.first.find(".kept") != std::string::npos) {
+            faults += file.first + " kept aside\n";
+        }
+    }
+    return faults;
+}
+
 const StartState kStartStates[] = {
-    {"FirstStart", [](SensorCamera&) {}, [](const std::map<std::string, std::string>&) { return std::string(); }},
+    {"FirstStart", [](SensorCamera&) {}, nothingKept},
     {"AfterAVersionChange",
      [](SensorCamera& camera) {
          writeParameterFile(camera, "sensor_Factory.cfg",
@@ -252,7 +264,7 @@ const StartState kStartStates[] = {
          writeParameterFile(camera, "sensor0.cfg", "(1,77)(500,1)(501,0)(502,0)(503,18)(504,0)");
          writeParameterFile(camera, "sensor1.cfg", "(1,77)(500,1)(501,18)(502,0)(503,24)(504,0)");
      },
-     [](const std::map<std::string, std::string>&) { return std::string(); }},
+     nothingKept},
     {"AnEmptySchemeFile",
      [](SensorCamera& camera) {
          EXPECT_EQ(camera.boot(0, std::string(), true), 0);
