@@ -443,10 +443,10 @@ TEST(SchemeSaveFaultsInProcess, AFolderWhereTheFactoryFileWasHoldsTheResetUntilA
 // in force. A second reset, once the fault is over, answers 1.
 const char* const kUnappliedSetting = "FW_SCHEME_RESET_UNAPPLIED";
 // Opened and read once right before and right after the reset: their path
-// holds the factory file's name, so that the shim counts and logs them
-// among the factory file's reads.
-const char* const kReadMark = "/sensor_Factory.cfg.mark";
-const char* const kReadEndMark = "/sensor_Factory.cfg.end";
+// holds the names of the factory file and of scheme file 1, so that the
+// shim counts and logs them among the reads of either.
+const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg";
+const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg";
 const int kSchemes = 3;
 
 void readMark(TempDir& p_dir, const char* p_szName)
@@ -573,8 +573,8 @@ std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<st
     return readResults(results);
 }
 
-// The counts, among the factory file's read-kind calls of p_strKind, of
-// the first after the start mark and of the last before the end mark.
+// The counts, among the read-kind calls the shim counts, of the first after
+// the start mark and of the last before the end mark.
 std::pair<long, long> factoryReadsOfTheReset(const std::string& p_strLog)
 {
     std::istringstream lines(readWholeFile(p_strLog));
@@ -607,11 +607,17 @@ std::pair<long, long> factoryReadsOfTheReset(const std::string& p_strLog)
 struct ResetFault {
     const char* name;
     bool unapplied;
-    // A read kind of the factory file ("readopen", "read"), or a file-changing
-    // kind of the shim (write, fsync, syncdir, rename).
-    const char* kind;
-    const char* file;  // for a file-changing kind: the scheme file whose copy fails
-    bool everyLater;   // a read: every one from the reset's first on, else its last alone
+    // The read kind ("readopen", "read") that fails on the file of readPath,
+    // if any: every one from the reset's first on, its last alone, or its
+    // first alone.
+    enum Reads { EveryLater, LastAlone, FirstAlone };
+    const char* readKind;
+    const char* readPath;
+    Reads reads;
+    // The file-changing kind (write, fsync, syncdir, rename) that fails once
+    // in the copy of the scheme file writeFile, if any.
+    const char* writeKind;
+    const char* writeFile;
 };
 
 void PrintTo(const ResetFault& p_fault, std::ostream* p_out)
@@ -624,35 +630,39 @@ class SchemeResetFaults : public testing::TestWithParam<ResetFault> {};
 TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
 {
     const ResetFault& fault = GetParam();
-    const std::string kind = fault.kind;
-    const bool read = kind == "readopen" || kind == "read";
+    const std::string readKind = fault.readKind;
+    const std::string writeKind = fault.writeKind;
     TempDir scratch;
+    const std::string readLogFile = scratch.under("/reads");
     const std::string log = scratch.under("/calls");
     std::vector<std::string> clean;
-    if (read) {
-        clean = {"FW_SHIM_READ_FAIL_CALLS=" + kind, "FW_SHIM_READ_FAIL_PATH=/sensor_Factory.cfg",
-                 "FW_SHIM_READ_LOG_FILE=" + log};
-    } else {
-        clean = {"FW_SHIM_LOG_FILE=" + log};
+    if (!readKind.empty()) {
+        clean = {"FW_SHIM_READ_FAIL_CALLS=" + readKind, std::string("FW_SHIM_READ_FAIL_PATH=") + fault.readPath,
+                 "FW_SHIM_READ_LOG_FILE=" + readLogFile};
+    }
+    if (!writeKind.empty()) {
+        clean.push_back("FW_SHIM_LOG_FILE=" + log);
     }
     const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean);
     ASSERT_EQ(uncut.count("copiesAgain"), 1u);
     EXPECT_EQ(uncut.at("step"), 1);
     EXPECT_EQ(uncut.at("copies"), 1);
     std::vector<std::string> settings;
-    if (read) {
-        const std::pair<long, long> reads = factoryReadsOfTheReset(log);
+    if (!readKind.empty()) {
+        const std::pair<long, long> reads = factoryReadsOfTheReset(readLogFile);
         ASSERT_GT(reads.first, 0);
-        settings = {"FW_SHIM_READ_FAIL_CALLS=" + kind, "FW_SHIM_READ_FAIL_PATH=/sensor_Factory.cfg",
-                    "FW_SHIM_READ_FAIL_AT=" + std::to_string(fault.everyLater ? reads.first : reads.second)};
-        if (fault.everyLater) {
+        settings = {"FW_SHIM_READ_FAIL_CALLS=" + readKind, std::string("FW_SHIM_READ_FAIL_PATH=") + fault.readPath,
+                    "FW_SHIM_READ_FAIL_AT=" +
+                        std::to_string(fault.reads == ResetFault::LastAlone ? reads.second : reads.first)};
+        if (fault.reads == ResetFault::EveryLater) {
             settings.push_back("FW_SHIM_READ_FAIL_LATER=1");
         }
-    } else {
-        const long at = failingCall(readLog(log), kind, fault.file);
+    }
+    if (!writeKind.empty()) {
+        const long at = failingCall(readLog(log), writeKind, fault.writeFile);
         ASSERT_GT(at, 0);
-        settings = {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
-                    "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"};
+        settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + writeKind, "FW_SHIM_FAIL_PATH=config_file",
+                                         "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
     }
     std::map<std::string, int> run = runResetChild(fault.unapplied, settings);
     ASSERT_EQ(run.count("copiesAgain"), 1u);
@@ -661,30 +671,35 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
     EXPECT_EQ(run["set"], 1);
     EXPECT_EQ(run["flushed"], 0);
     EXPECT_EQ(run["schemeBefore"], fault.unapplied ? 1 : 0);
-    // Each of these faults leaves a factory file or a scheme file unwritten.
+    // Each of these faults leaves a file unread or a scheme file unwritten.
     EXPECT_EQ(run["step"], 0);
     EXPECT_EQ(run["asBefore"], 1);
     EXPECT_EQ(run["scheme"], run["schemeBefore"]);
     EXPECT_EQ(run["cachedAsBefore"], 1);
     // Once the fault is over, a reset goes through.
-    const bool over = !read || !fault.everyLater;
+    const bool over = readKind.empty() || fault.reads != ResetFault::EveryLater;
     EXPECT_EQ(run["again"], over ? 1 : 0);
     EXPECT_EQ(run["schemeAgain"], over ? 0 : run["schemeBefore"]);
     EXPECT_EQ(run["copiesAgain"], over ? 1 : 0);
 }
 
+const char* const kFactoryRead = "/sensor_Factory.cfg";
+
 const ResetFault kResetFaults[] = {
-    {"FactoryOpenFailing", false, "readopen", "", true},
-    {"FactoryReadFailing", false, "read", "", true},
-    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", "", true},
-    {"FactoryReadFailingNoSchemeApplied", true, "read", "", true},
-    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", "", false},
-    {"OnlyTheResetsLastFactoryReadFailing", false, "read", "", false},
-    {"CopyOfScheme1Write", false, "write", "sensor1.cfg", false},
-    {"CopyOfScheme1Sync", false, "fsync", "sensor1.cfg", false},
-    {"CopyOfScheme1FolderSync", false, "syncdir", "sensor1.cfg", false},
-    {"CopyOfScheme2Rename", false, "rename", "sensor2.cfg", false},
-    {"CopyOfScheme2WriteNoSchemeApplied", true, "write", "sensor2.cfg", false},
+    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", ""},
+    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", ""},
+    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", ""},
+    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", ""},
+    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", ""},
+    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", ""},
+    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg"},
+    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg"},
+    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg"},
+    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg"},
+    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg"},
+    // Scheme file 1, unread, could not be put back after a later copy failed.
+    {"Scheme1UnreadableThenCopyOfScheme2Write", false, "readopen", "/sensor1.cfg", ResetFault::FirstAlone, "write",
+     "sensor2.cfg"},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
