@@ -210,6 +210,31 @@ TEST_F(ParameterFilesTest, OldSingleFileBecomesSchemeZeroMergedWithTheFactoryIds
     EXPECT_EQ(parameterFolder(m_bed), files) << describe(parameterFolder(m_bed)) << m_output;
 }
 
+// Without a factory file read whole (a folder in its place) the old single
+// file is not taken: it stays, and so does scheme 0, until a start that
+// reads the factory file takes it.
+TEST_F(ParameterFilesTest, AnOldSingleFileWaitsForAFactoryFileReadWhole)
+{
+    std::map<std::string, std::string> expected = hostFiles();
+    const std::string factory = expected.at("sensor_Factory.cfg");
+    std::filesystem::remove(m_bed.dir().under(kDir + "sensor_Factory.cfg"));
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg/inside", "x");
+    m_bed.dir().writeFile(kDir + "sensor.cfg", "(1,33)(99,5)");
+    {
+        FileController controller;
+        start(controller);
+    }
+    expected["sensor_Factory.cfg"] = "<folder>";
+    expected["sensor.cfg"] = "(1,33)(99,5)";
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+    std::filesystem::remove_all(m_bed.dir().under(kDir + "sensor_Factory.cfg"));
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", factory);
+    FileController controller;
+    start(controller);
+    EXPECT_FALSE(m_bed.exists(kDir + "sensor.cfg"));
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,33)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+}
+
 // An old single file that holds no pair (cut inside one, empty, no pairs at
 // all) never becomes scheme 0: it is kept aside under its own name (the
 // next free one) and the host's scheme 0 stays; one that cannot be read (a
