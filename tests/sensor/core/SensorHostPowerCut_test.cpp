@@ -94,7 +94,7 @@ public:
             env.push_back(m_flash.journalSetting());
         }
         m_flash.recordStart();
-        // The shell commands of the library run on the flash too (cp).
+        // The shell commands of the library run on the flash too (rm).
         const pid_t daemon = startChildWithOutput(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
                                    env, m_scratch.under("/daemon.txt"));
         for (int i = 0; i < 500 && readWholeFile(m_scratch.under("/daemon.txt")).find("ready") == std::string::npos; ++i) {

@@ -1,5 +1,5 @@
 // sensorhost's start (a CMD7300 camera block on the module emulator, the
-// command daemon running the library's rm and cp in the tree) on parameter
+// command daemon running the library's rm in the tree) on parameter
 // files holding the host's changes, with one of the files unreadable under
 // the file-call shim's read failures, cut short or empty: the host's
 // settings are where they were, and a later start without the fault keeps

@@ -122,8 +122,8 @@ std::map<std::string, int> readResults(const std::string& p_strFile)
 // (the shim's root); its results go to the file of that setting.
 int childRun(const std::string& p_strStep)
 {
-    // The copies of the scheme files run in programs of their own: only this
-    // program's file calls count.
+    // The shell commands run in programs of their own: only this program's
+    // file calls count.
     unsetenv("LD_PRELOAD");
     SerialModuleRig rig;
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
