@@ -615,9 +615,11 @@ struct ResetFault {
     const char* readPath;
     Reads reads;
     // The file-changing kind (write, fsync, syncdir, rename) that fails once
-    // in the copy of the scheme file writeFile, if any.
+    // in the copy of the scheme file writeFile, if any; with writeLater, as
+    // on a full flash, every later one of that kind fails too.
     const char* writeKind;
     const char* writeFile;
+    bool writeLater;
 };
 
 void PrintTo(const ResetFault& p_fault, std::ostream* p_out)
@@ -662,7 +664,11 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
         const long at = failingCall(readLog(log), writeKind, fault.writeFile);
         ASSERT_GT(at, 0);
         settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + writeKind, "FW_SHIM_FAIL_PATH=config_file",
-                                         "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
+                                         "FW_SHIM_FAIL_AT=" + std::to_string(at),
+                                         fault.writeLater ? "FW_SHIM_FAIL_ERRNO=28" : "FW_SHIM_FAIL_ERRNO=5"});
+        if (fault.writeLater) {
+            settings.push_back("FW_SHIM_FAIL_LATER=1");
+        }
     }
     std::map<std::string, int> run = runResetChild(fault.unapplied, settings);
     ASSERT_EQ(run.count("copiesAgain"), 1u);
@@ -677,7 +683,7 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
     EXPECT_EQ(run["scheme"], run["schemeBefore"]);
     EXPECT_EQ(run["cachedAsBefore"], 1);
     // Once the fault is over, a reset goes through.
-    const bool over = readKind.empty() || fault.reads != ResetFault::EveryLater;
+    const bool over = (readKind.empty() || fault.reads != ResetFault::EveryLater) && !fault.writeLater;
     EXPECT_EQ(run["again"], over ? 1 : 0);
     EXPECT_EQ(run["schemeAgain"], over ? 0 : run["schemeBefore"]);
     EXPECT_EQ(run["copiesAgain"], over ? 1 : 0);
@@ -686,20 +692,23 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
 const char* const kFactoryRead = "/sensor_Factory.cfg";
 
 const ResetFault kResetFaults[] = {
-    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", ""},
-    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", ""},
-    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", ""},
-    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", ""},
-    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", ""},
-    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", ""},
-    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg"},
-    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg"},
-    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg"},
-    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg"},
-    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg"},
+    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false},
+    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false},
+    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false},
+    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false},
+    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg", false},
+    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg", false},
+    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false},
     // Scheme file 1, unread, could not be put back after a later copy failed.
     {"Scheme1UnreadableThenCopyOfScheme2Write", false, "readopen", "/sensor1.cfg", ResetFault::FirstAlone, "write",
-     "sensor2.cfg"},
+     "sensor2.cfg", false},
+    // A full flash from the first copy on (no scheme applied: the flush
+    // writes nothing before it).
+    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
