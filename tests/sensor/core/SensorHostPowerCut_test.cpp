@@ -194,14 +194,14 @@ INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostPowerCut, ::testing::
                              return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
                          });
 
-// A start alone through a power cut at each of its file-changing calls: a
-// first start on an empty parameter folder; a start after a change of the
-// first version number, which removes the host's scheme files and the
-// factory file and makes every file anew; one that keeps an empty scheme
-// file aside and makes it again; one that takes the old single file into
-// scheme 0. After the next start, with power on, every scheme file holds the
-// factory file's pairs (no empty or cut one), and the factory file its
-// version pairs.
+// A start alone (in the manual scheme mode) through a power cut at each of
+// its file-changing calls: a first start on a parameter folder holding only
+// sensor.xml; a start after a change of the first version number, which
+// removes the host's scheme files and the factory file and makes every file
+// anew; one that keeps an empty scheme file aside and makes it again; one
+// that takes the old single file into scheme 0. After the next start, with
+// power on, every scheme file holds the factory file's pairs (no empty or
+// cut one), and the factory file its version pairs.
 struct StartState {
     const char* name;
     void (*lay)(SensorCamera& camera);
@@ -217,6 +217,16 @@ void PrintTo(const StartState& state, std::ostream* out)
 void writeParameterFile(SensorCamera& camera, const std::string& name, const std::string& text)
 {
     camera.root().writeFile(std::string(kParameterDir) + "/" + name, text);
+}
+
+// The manual scheme mode: no automatic switch, whose first pass may or may
+// not come before the host ends, changes the calls of a start.
+void manualMode(SensorCamera& camera)
+{
+    writeParameterFile(camera, "sensor.xml",
+                       "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"sensor\">\n"
+                       "  <Configure name=\"paramScheme\">\n    <ConfigItem name=\"SchemeIndex\" value=\"0\"/>\n"
+                       "    <ConfigItem name=\"SchemeMode\" value=\"0\"/>\n  </Configure>\n</Configure>\n");
 }
 
 // The pairs of a parameter text; empty when it does not parse whole.
@@ -256,9 +266,10 @@ std::string nothingKept(const std::map<std::string, std::string>& files)
 }
 
 const StartState kStartStates[] = {
-    {"FirstStart", [](SensorCamera&) {}, nothingKept},
+    {"FirstStart", manualMode, nothingKept},
     {"AfterAVersionChange",
      [](SensorCamera& camera) {
+         manualMode(camera);
          writeParameterFile(camera, "sensor_Factory.cfg",
                             "(1,66)(2,1)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,1)(10001,0)");
          writeParameterFile(camera, "sensor0.cfg", "(1,77)(500,1)(501,0)(502,0)(503,18)(504,0)");
@@ -267,6 +278,7 @@ const StartState kStartStates[] = {
      nothingKept},
     {"AnEmptySchemeFile",
      [](SensorCamera& camera) {
+         manualMode(camera);
          EXPECT_EQ(camera.boot(0, std::string(), true), 0);
          writeParameterFile(camera, "sensor1.cfg", "");
      },
@@ -278,6 +290,7 @@ const StartState kStartStates[] = {
      }},
     {"AnOldSingleFile",
      [](SensorCamera& camera) {
+         manualMode(camera);
          EXPECT_EQ(camera.boot(0, std::string(), true), 0);
          writeParameterFile(camera, "sensor.cfg", "(1,77)(99,5)");
      },
