@@ -395,10 +395,26 @@ private:
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup
-    // is no absence) is copied from the factory file, the others are left
-    // as they are; then the file objects are built.
+    // is no absence), or that is there and holds no pair (it is kept aside
+    // first), is made from the factory file; the others are left as they
+    // are; then the file objects are built.
     int makeMissingSchemeFiles();
-    void copySchemeFileFromFactory(int p_nIndex);
+    // The factory file's pairs as a scheme file takes them: read whole,
+    // without its version pairs. False when it cannot be read whole or holds
+    // no pair.
+    bool readFactoryPairs(std::map<int, int>& p_mapValues);
+    // Scheme file p_nIndex written whole from the factory pairs, with the
+    // enable flag p_nEnable, through the atomic writer: true once it is on
+    // the disk.
+    bool writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory, int p_nEnable);
+    // A scheme file that is there and read whole but holds no pair (empty,
+    // or nothing that parses) is kept aside under a free name: true when it
+    // is out of the way, so that it is made again like a missing one.
+    bool keepAsideSchemeFileWithoutPairs(int p_nIndex);
+    // The old single parameter file, read whole, becomes scheme file 0 with
+    // the factory file's ids; one that holds no pair is kept aside under its
+    // own name and scheme file 0 stays as it is.
+    void takeOldParamFile();
     // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not there or not read (a
     // read error); -1 read whole but it does not load.
     int openSensorXml(XmlConfigureTool& p_objTool, int p_nMode);

@@ -1,6 +1,7 @@
 // ISensorController: parameter access, parameter files and flush.
 #include "sensor/core/ISensorController.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -12,11 +13,13 @@
 #include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorConfigFile.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "technic/AtomicFileWriter.h"
 #include "technic/DVDeviceTime.h"
 #include "technic/DiskManager.h"
 #include "technic/FileKeepAside.h"
 #include "technic/FirmwarePath.h"
 #include "technic/SystemCommand.h"
+#include "technic/WholeFileRead.h"
 #include "technic/XmlConfigureTool.h"
 
 static_assert(ISensorController::kRefusedIdZero == -SensorConfigFile::kVersionId,
@@ -509,12 +512,18 @@ int ISensorController::initConfigFile()
         createSensorFile_Factory();
     }
     makeMissingSchemeFiles();
-    const DiskManager::PathState old = lookUp(kOldParamFilePath);
-    if (old != DiskManager::PathState::Present) {
-        if (old == DiskManager::PathState::Unknown) {
+    takeOldParamFile();
+    return 1;
+}
+
+void ISensorController::takeOldParamFile()
+{
+    const DiskManager::PathState state = lookUp(kOldParamFilePath);
+    if (state != DiskManager::PathState::Present) {
+        if (state == DiskManager::PathState::Unknown) {
             std::printf("sensor config file %s cannot be looked up, not moved\n", kOldParamFilePath);
         }
-        return 1;
+        return;
     }
     SensorConfigFile* first = nullptr;
     {
@@ -524,21 +533,124 @@ int ISensorController::initConfigFile()
         }
     }
     if (first == nullptr) {
-        return 1;  // no scheme file 0 to take the old file
+        return;  // no scheme file 0 to take the old file
     }
-    const std::string oldBase = firmwarePath(kSchemeFilePrefix);
-    const std::string target = firmwarePath(first->getFilePath());
-    char command[512];
-    std::snprintf(command, sizeof(command), "mv %s.cfg %s", oldBase.c_str(), target.c_str());
-    std::printf("command: %s\n", command);
-    runCommand(command, oldBase, target);
-    std::string factoryText;
-    if (m_pFactoryFileOperator->readParametersFromFile(factoryText) == 0) {
-        // Without the factory ids the merge would empty scheme file 0.
-        return 1;
+    const std::string old = firmwarePath(kOldParamFilePath);
+    SensorConfigFile oldFile(kOldParamFilePath);
+    std::string text;
+    switch (oldFile.readText(text)) {
+    case WholeFileRead::Result::Read:
+        break;
+    case WholeFileRead::Result::Absent:
+        return;
+    default:
+        // Perhaps the host's settings: left for the next start.
+        std::printf("sensor config file %s cannot be read, not moved\n", kOldParamFilePath);
+        return;
     }
-    first->modifyIdUnEqualParameters(factoryText);
-    return 1;
+    std::map<int, int> oldValues;
+    if (SensorParameterParser::parseSensorParameter(text, oldValues) == 0 || oldValues.empty()) {
+        // Cut, empty or damaged: never scheme 0. Renamed but not yet synced
+        // is aside too: a later save syncs the folder.
+        std::string kept;
+        if (!FileKeepAside::keepAside(old, kept) && kept.empty()) {
+            std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", kOldParamFilePath);
+            return;
+        }
+        std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", kOldParamFilePath,
+                    kOldParamFilePath, kept.substr(old.size()).c_str());
+        return;
+    }
+    // The old values of the ids the factory file holds; ids new in the
+    // factory file take its value, ids it no longer holds are dropped.
+    std::map<int, int> values;
+    if (!readFactoryPairs(values)) {
+        std::printf("sensor configure file %s cannot be read whole, %s not moved\n", kFactoryFilePath,
+                    kOldParamFilePath);
+        return;
+    }
+    for (std::pair<const int, int>& pair : values) {
+        const std::map<int, int>::const_iterator stored = oldValues.find(pair.first);
+        if (stored != oldValues.end()) {
+            pair.second = stored->second;
+        }
+    }
+    if (first->saveParametersToFile(values) == 0) {
+        std::printf("sensor config file %s not moved\n", kOldParamFilePath);
+        return;
+    }
+    // Cut off before the removal is on the disk, the next start takes the
+    // old file once more, to the same scheme file 0.
+    if (!DiskManager::removeFile(old.c_str()) || !DiskManager::syncDir(DiskManager::directoryOf(old))) {
+        std::printf("sensor config file %s taken into %s but not removed\n", kOldParamFilePath,
+                    first->getFilePath().c_str());
+        return;
+    }
+    std::printf("sensor config file %s moved into %s\n", kOldParamFilePath, first->getFilePath().c_str());
+}
+
+bool ISensorController::readFactoryPairs(std::map<int, int>& p_mapValues)
+{
+    std::string text;
+    if (m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read) {
+        return false;
+    }
+    std::map<int, int> values;
+    if (SensorParameterParser::parseSensorParameter(text, values) == 0) {
+        return false;
+    }
+    values.erase(SensorConfigFile::kVersionId);
+    values.erase(SensorConfigFile::kVersion2Id);
+    if (values.empty()) {
+        return false;
+    }
+    p_mapValues.swap(values);
+    return true;
+}
+
+bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory,
+                                                   int p_nEnable)
+{
+    // A scheme file holds no version pairs.
+    std::map<int, int> values = p_mapFactory;
+    const std::map<int, int>::iterator enable = values.find(500);
+    if (enable != values.end()) {
+        enable->second = p_nEnable;
+    }
+    SensorConfigFile file(schemeFilePath(p_nIndex));
+    return file.saveParametersToFile(values) != 0;
+}
+
+bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
+{
+    const std::string path = schemeFilePath(p_nIndex);
+    SensorConfigFile file(path);
+    std::string text;
+    switch (file.readText(text)) {
+    case WholeFileRead::Result::Read:
+        break;
+    case WholeFileRead::Result::Absent:
+        return true;
+    default:
+        // Perhaps there with the host's settings: never made anew.
+        std::printf("sensor config file %s cannot be read, kept\n", path.c_str());
+        return false;
+    }
+    std::map<int, int> values;
+    if (SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty()) {
+        return false;
+    }
+    const std::string mapped = firmwarePath(path);
+    std::string kept;
+    // Renamed but not yet synced is aside too: the new file's save syncs
+    // the folder.
+    if (!FileKeepAside::keepAside(mapped, kept) && kept.empty()) {
+        std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", path.c_str());
+        return false;
+    }
+    std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", path.c_str(), path.c_str(),
+                kept.substr(mapped.size()).c_str());
+    return true;
 }
 
 int ISensorController::makeMissingSchemeFiles()
@@ -548,46 +660,46 @@ int ISensorController::makeMissingSchemeFiles()
         initSensorFilesHandler();
         return 0;
     }
-    std::vector<int> made;
+    std::vector<int> wanted;
     for (int i = 0; i < count; ++i) {
         const std::string path = schemeFilePath(i);
         switch (lookUp(path)) {
         case DiskManager::PathState::Present:
+            if (keepAsideSchemeFileWithoutPairs(i)) {
+                wanted.push_back(i);
+            }
             break;
         case DiskManager::PathState::Absent:
             std::printf("sensor config file %s not exist\n", path.c_str());
-            copySchemeFileFromFactory(i);
-            made.push_back(i);
+            wanted.push_back(i);
             break;
         case DiskManager::PathState::Unknown:
-            // Perhaps there with the host's settings: never copied over.
+            // Perhaps there with the host's settings: never made anew.
             std::printf("sensor config file %s cannot be looked up, kept\n", path.c_str());
             break;
         }
     }
     initSensorFilesHandler();
+    if (wanted.empty()) {
+        return 1;
+    }
+    std::map<int, int> factory;
+    if (!readFactoryPairs(factory)) {
+        std::printf("sensor configure file %s cannot be read whole, no scheme file made\n", kFactoryFilePath);
+        return 0;
+    }
     // When no scheme file was left, scheme 0 alone takes part in the
     // automatic switch, as after a reset; a file made beside the host's
-    // files takes no part, so that their windows decide as before. A
-    // scheme file holds no version pairs: the copy's are dropped.
-    const bool allMade = static_cast<int>(made.size()) == count;
-    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
-    for (int i : made) {
-        if (i >= static_cast<int>(m_pUsrFileOperatorList.size())) {
-            continue;
+    // files takes no part, so that their windows decide as before. Each
+    // file is written whole and synced; the first that cannot be written
+    // ends the making, and the next start makes it and those after it as
+    // files beside the ones made.
+    const bool allMade = static_cast<int>(wanted.size()) == count;
+    for (int i : wanted) {
+        if (!writeSchemeFileFromFactory(i, factory, allMade && i == 0 ? 1 : 0)) {
+            std::printf("sensor config file %s not made\n", schemeFilePath(i).c_str());
+            return 0;
         }
-        SensorConfigFile* file = m_pUsrFileOperatorList[static_cast<std::size_t>(i)];
-        std::map<int, int> values;
-        if (file->readParametersFromFile(values) == 0) {
-            continue;
-        }
-        values.erase(SensorConfigFile::kVersionId);
-        values.erase(SensorConfigFile::kVersion2Id);
-        const std::map<int, int>::iterator enable = values.find(500);
-        if (enable != values.end()) {
-            enable->second = allMade && i == 0 ? 1 : 0;
-        }
-        file->saveParametersToFile(values);
     }
     return 1;
 }
@@ -626,19 +738,51 @@ int ISensorController::copySchemeFilesFromFactory()
     if (schemeCount(count) == 0) {
         return 0;
     }
+    std::map<int, int> factory;
+    if (!readFactoryPairs(factory)) {
+        std::printf("sensor configure file %s cannot be read whole, scheme files kept\n", kFactoryFilePath);
+        return 0;
+    }
+    // What each scheme file holds now, to put it back when a later one
+    // cannot be written; one that cannot be read whole could not be put
+    // back: nothing is written.
+    std::vector<std::string> before(static_cast<std::size_t>(count));
+    std::vector<bool> there(static_cast<std::size_t>(count), false);
     for (int i = 0; i < count; ++i) {
-        copySchemeFileFromFactory(i);
+        SensorConfigFile file(schemeFilePath(i));
+        switch (file.readText(before[static_cast<std::size_t>(i)])) {
+        case WholeFileRead::Result::Read:
+            there[static_cast<std::size_t>(i)] = true;
+            break;
+        case WholeFileRead::Result::Absent:
+            break;
+        default:
+            std::printf("sensor config file %s cannot be read, scheme files kept\n", schemeFilePath(i).c_str());
+            return 0;
+        }
+    }
+    // A flush waits: it never writes a scheme file between these.
+    DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+    for (int i = 0; i < count; ++i) {
+        if (writeSchemeFileFromFactory(i, factory, i == 0 ? 1 : 0)) {
+            continue;
+        }
+        // Every file written so far, and this one (its write may have
+        // ended after the rename), goes back to what it held.
+        for (int j = 0; j <= i; ++j) {
+            const std::string path = firmwarePath(schemeFilePath(j));
+            const bool back = there[static_cast<std::size_t>(j)]
+                                  ? AtomicFileWriter::replaceFile(path, before[static_cast<std::size_t>(j)])
+                                  : (DiskManager::removeFile(path.c_str()) || errno == ENOENT) &&
+                                        DiskManager::syncDir(DiskManager::directoryOf(path));
+            if (!back) {
+                std::printf("sensor config file %s not put back\n", schemeFilePath(j).c_str());
+            }
+        }
+        std::printf("sensor config file %s not made, scheme files kept\n", schemeFilePath(i).c_str());
+        return 0;
     }
     return 1;
-}
-
-void ISensorController::copySchemeFileFromFactory(int p_nIndex)
-{
-    const std::string factory = firmwarePath(kFactoryFilePath);
-    const std::string prefix = firmwarePath(kSchemeFilePrefix);
-    char command[512];
-    std::snprintf(command, sizeof(command), "cp %s %s%d.cfg", factory.c_str(), prefix.c_str(), p_nIndex);
-    runCommand(command, factory, prefix);
 }
 
 int ISensorController::initSensorFilesHandler()

@@ -367,22 +367,30 @@ int ISensorController::resetParameters()
         m_bResetting = before;
         return 0;
     }
+    // Every scheme file becomes a copy of the factory file with its enable
+    // flag, or none changes: when the factory file cannot be read whole or
+    // a copy fails, the files and the scheme in force stay as they were.
+    if (copySchemeFilesFromFactory() == 0) {
+        ErrorPrintf("scheme files not made from the factory file, no reset");
+        m_bResettingHeld = held;
+        m_bResetting = before;
+        return 0;
+    }
     // The rest runs whatever this gives; a mode that cannot be recorded
     // fails the reset.
     const int modeRecorded = setParamSchemeModeToFile(0);
-    // The scheme files are replaced below: the reset goes to scheme 0 even
-    // when the flush left the current one's file unsaved.
-    if (m_nCurrentParamScheme != 0 || !m_bSchemeApplied) {
-        switchScheme(0);
-    }
-    copySchemeFilesFromFactory();
     initSensorFilesHandler();
-    resetSchemeFiles();
     loadSchemeParamToMemory();
-    switchScheme(0);
+    // The scheme files are replaced: the reset goes to scheme 0 even when
+    // the flush left the current one's file unsaved.
+    const int switched = switchScheme(0);
     m_bResetting = false;
     if (modeRecorded == 0) {
         ErrorPrintf("setParamSchemeModeToFile @resetParameters failed");
+        return 0;
+    }
+    if (switched == 0) {
+        ErrorPrintf("switchScheme @resetParameters failed");
         return 0;
     }
     std::printf("resetParameters success\n");

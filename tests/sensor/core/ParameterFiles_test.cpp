@@ -195,15 +195,95 @@ TEST_F(ParameterFilesTest, FactoryFileWithVersion999PassesEveryTest)
 TEST_F(ParameterFilesTest, OldSingleFileBecomesSchemeZeroMergedWithTheFactoryIds)
 {
     m_bed.dir().writeFile(kDir + "sensor.cfg", "(1,77)(99,5)");
-    FileController controller;
-    start(controller);
-    EXPECT_NE(m_output.find("command: mv " + m_bed.dir().path() + kDir + "sensor.cfg " + m_bed.dir().path() + kDir +
-                            "sensor0.cfg"),
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_NE(m_output.find("sensor config file " + kDir + "sensor.cfg moved into " + kDir + "sensor0.cfg\n"),
               std::string::npos)
         << m_output;
     EXPECT_FALSE(m_bed.exists(kDir + "sensor.cfg"));
     EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,77)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    const std::map<std::string, std::string> files = parameterFolder(m_bed);
+    FileController controller;  // the next start keeps it
+    start(controller);
+    EXPECT_EQ(parameterFolder(m_bed), files) << describe(parameterFolder(m_bed)) << m_output;
 }
+
+// Without a factory file read whole (a folder in its place) the old single
+// file is not taken: it stays, and so does scheme 0, until a start that
+// reads the factory file takes it.
+TEST_F(ParameterFilesTest, AnOldSingleFileWaitsForAFactoryFileReadWhole)
+{
+    std::map<std::string, std::string> expected = hostFiles();
+    const std::string factory = expected.at("sensor_Factory.cfg");
+    std::filesystem::remove(m_bed.dir().under(kDir + "sensor_Factory.cfg"));
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg/inside", "x");
+    m_bed.dir().writeFile(kDir + "sensor.cfg", "(1,33)(99,5)");
+    {
+        FileController controller;
+        start(controller);
+    }
+    expected["sensor_Factory.cfg"] = "<folder>";
+    expected["sensor.cfg"] = "(1,33)(99,5)";
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+    std::filesystem::remove_all(m_bed.dir().under(kDir + "sensor_Factory.cfg"));
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", factory);
+    FileController controller;
+    start(controller);
+    EXPECT_FALSE(m_bed.exists(kDir + "sensor.cfg"));
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,33)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+}
+
+// An old single file that holds no pair (cut inside one, empty, no pairs at
+// all) never becomes scheme 0: it is kept aside under its own name (the
+// next free one) and the host's scheme 0 stays; one that cannot be read (a
+// folder in its place) stays where it is.
+struct OldFileCase {
+    const char* name;
+    const char* content;  // "<folder>": a folder in its place
+    bool keptNameTaken;
+};
+
+void PrintTo(const OldFileCase& p_case, std::ostream* p_out)
+{
+    *p_out << p_case.name;
+}
+
+class OldFileAtStart : public ParameterFilesTest, public ::testing::WithParamInterface<OldFileCase> {};
+
+TEST_P(OldFileAtStart, NeverBecomesSchemeZeroWithoutPairs)
+{
+    const OldFileCase& entry = GetParam();
+    std::map<std::string, std::string> expected = hostFiles();
+    if (std::string(entry.content) == "<folder>") {
+        m_bed.dir().writeFile(kDir + "sensor.cfg/inside", "x");
+        expected["sensor.cfg"] = "<folder>";
+    } else {
+        m_bed.dir().writeFile(kDir + "sensor.cfg", entry.content);
+        expected[entry.keptNameTaken ? "sensor.cfg.kept.1" : "sensor.cfg.kept"] = entry.content;
+    }
+    if (entry.keptNameTaken) {
+        m_bed.dir().writeFile(kDir + "sensor.cfg.kept", "an earlier one");
+        expected["sensor.cfg.kept"] = "an earlier one";
+    }
+    {
+        FileController controller;
+        start(controller);
+    }
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << "-- expected:\n"
+                                                << describe(expected) << m_output;
+    FileController controller;  // the next start keeps every file
+    start(controller);
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(ParameterFiles, OldFileAtStart,
+                         ::testing::Values(OldFileCase{"CutInAPair", "(1,77)(2,1", false},
+                                           OldFileCase{"Empty", "", false},
+                                           OldFileCase{"NoPairsKeptUnderTheNextFreeName", "sensor", true},
+                                           OldFileCase{"AFolderInItsPlace", "<folder>", false}),
+                         [](const ::testing::TestParamInfo<OldFileCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ParameterFilesTest, FlushChecksTheWindowOfTheSchemeInForce)
 {
@@ -737,6 +817,187 @@ TEST_F(ParameterFilesTest, OneMissingSchemeFileIsTheOnlyOneMade)
     EXPECT_EQ(enable, 1);
     controller.m_pParamSchemeList[1]->getEnableFlag(enable);
     EXPECT_EQ(enable, 0);
+}
+
+// A scheme file that is there and read whole but holds no pair (empty, cut
+// inside a pair, no pairs at all) is kept aside under a free name and made
+// from the factory file like a missing one, taking no part in the automatic
+// switch; one that cannot be read (a folder in its place) is left as it is.
+struct SchemeFileCase {
+    const char* name;
+    const char* content;  // "<folder>": a folder in its place
+    bool keptNameTaken;   // a folder at the first kept name
+};
+
+void PrintTo(const SchemeFileCase& p_case, std::ostream* p_out)
+{
+    *p_out << p_case.name;
+}
+
+class SchemeFileAtStart : public ParameterFilesTest, public ::testing::WithParamInterface<SchemeFileCase> {};
+
+TEST_P(SchemeFileAtStart, WithoutPairsIsKeptAsideAndMadeAgain)
+{
+    const SchemeFileCase& entry = GetParam();
+    std::map<std::string, std::string> expected = hostFiles();
+    const std::string path = kDir + "sensor1.cfg";
+    std::filesystem::remove(m_bed.dir().under(path));
+    if (std::string(entry.content) == "<folder>") {
+        m_bed.dir().writeFile(path + "/inside", "x");
+        expected["sensor1.cfg"] = "<folder>";
+    } else {
+        m_bed.dir().writeFile(path, entry.content);
+        expected[entry.keptNameTaken ? "sensor1.cfg.kept.1" : "sensor1.cfg.kept"] = entry.content;
+        expected["sensor1.cfg"] = "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)";
+    }
+    if (entry.keptNameTaken) {
+        std::filesystem::create_directory(m_bed.dir().under(path + ".kept"));
+        expected["sensor1.cfg.kept"] = "<folder>";
+    }
+    {
+        FileController controller;
+        start(controller);
+        ASSERT_EQ(controller.m_pParamSchemeList.size(), 3u);
+        int enable = -1;
+        controller.m_pParamSchemeList[1]->getEnableFlag(enable);
+        EXPECT_EQ(enable, 0);
+    }
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << "-- expected:\n"
+                                                << describe(expected) << m_output;
+    FileController controller;  // the next start keeps every file
+    start(controller);
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+}
+
+INSTANTIATE_TEST_SUITE_P(ParameterFiles, SchemeFileAtStart,
+                         ::testing::Values(SchemeFileCase{"Empty", "", false},
+                                           SchemeFileCase{"CutInAPair", "(1,11)(2,40)(500,1)(501,1", false},
+                                           SchemeFileCase{"NoPairsKeptUnderTheNextFreeName", "sensor", true},
+                                           SchemeFileCase{"AFolderInItsPlace", "<folder>", false}),
+                         [](const ::testing::TestParamInfo<SchemeFileCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// When every scheme file holds no pair, they are all made as on a first
+// start: scheme 0 alone takes part in the automatic switch.
+TEST_F(ParameterFilesTest, EverySchemeFileWithoutPairsIsMadeAsOnAFirstStart)
+{
+    std::map<std::string, std::string> expected = hostFiles();
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "sensor" + std::to_string(i) + ".cfg";
+        m_bed.dir().writeFile(kDir + name, "");
+        expected[name + ".kept"] = "";
+        expected[name] = std::string("(1,11)(2,12)(20,3)(500,") + (i == 0 ? "1" : "0") + ")(501,0)(502,0)(503,24)(504,0)";
+    }
+    FileController controller;
+    start(controller);
+    EXPECT_EQ(parameterFolder(m_bed), expected) << describe(parameterFolder(m_bed)) << m_output;
+}
+
+// A reset makes every scheme file a whole factory copy with its enable
+// flag and puts scheme 0 in force, answering 1, or changes nothing and
+// answers 0: when the factory file holds no pair (whether the flush could
+// save it or, with no scheme applied, did not try), or a scheme file
+// cannot be read or written (a folder in its place), every file and the
+// scheme in force stay as they were, and the module is sent nothing.
+TEST_F(ParameterFilesTest, AResetIsWholeOrChangesNothing)
+{
+    const std::map<std::string, std::string> host = hostFiles();
+    const struct {
+        const char* name;
+        bool applied;  // scheme 1 applied whole; else only in part
+        std::function<void(TempDir&)> spoil;
+        int result;
+    } cases[] = {
+        {"no fault", true, [](TempDir&) {}, 1},
+        {"no fault, no scheme applied", false, [](TempDir&) {}, 1},
+        {"factory file cut", true, [](TempDir& p_dir) { p_dir.writeFile(kDir + "sensor_Factory.cfg", "(1,11)(2"); }, 0},
+        {"factory file cut, no scheme applied", false,
+         [](TempDir& p_dir) { p_dir.writeFile(kDir + "sensor_Factory.cfg", "(1,11)(2"); }, 0},
+        {"factory file empty, no scheme applied", false,
+         [](TempDir& p_dir) { p_dir.writeFile(kDir + "sensor_Factory.cfg", ""); }, 0},
+        {"factory file of version pairs only", true,
+         [](TempDir& p_dir) { p_dir.writeFile(kDir + "sensor_Factory.cfg", "(10000,3)(10001,4)"); }, 0},
+        {"folder for scheme 0", true,
+         [](TempDir& p_dir) {
+             std::filesystem::remove(p_dir.under(kDir + "sensor0.cfg"));
+             p_dir.writeFile(kDir + "sensor0.cfg/inside", "x");
+         },
+         0},
+        {"folder for scheme 2", false,
+         [](TempDir& p_dir) {
+             std::filesystem::remove(p_dir.under(kDir + "sensor2.cfg"));
+             p_dir.writeFile(kDir + "sensor2.cfg/inside", "x");
+         },
+         0},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        std::filesystem::remove_all(m_bed.dir().under(kDir));
+        for (const auto& file : host) {
+            m_bed.dir().writeFile(kDir + file.first, file.second);
+        }
+        FileController controller;
+        start(controller);
+        testing::internal::CaptureStdout();
+        if (entry.applied) {
+            ASSERT_EQ(controller.switchScheme(1), 1);
+            EXPECT_EQ(controller.flush(), 0);
+        } else {
+            controller.setSendResult(2, 0);
+            EXPECT_EQ(controller.switchScheme(1), 0);
+            EXPECT_EQ(controller.flush(), 508);
+        }
+        entry.spoil(m_bed.dir());
+        const std::map<std::string, std::string> before = parameterFolder(m_bed);
+        const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+        int cached = 0;
+        EXPECT_EQ(controller.getParameter(2, cached), 1);
+        controller.setSendResult(2, 1);
+        controller.clearRecords();
+        const int result = controller.resetParameters();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(result, entry.result);
+        if (entry.result == 0) {
+            EXPECT_EQ(parameterFolder(m_bed), before) << describe(parameterFolder(m_bed));
+            EXPECT_EQ(controller.m_nCurrentParamScheme, 1);
+            EXPECT_TRUE(controller.sent().empty());
+            int value = 0;
+            EXPECT_EQ(controller.getParameter(2, value), 1);
+            EXPECT_EQ(value, cached);
+            continue;
+        }
+        EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
+        EXPECT_FALSE(controller.m_bResetting);
+        const std::string values = factory.substr(0, factory.find("(10000,"));
+        for (int i = 0; i < 3; ++i) {
+            std::string copy = values;
+            copy.replace(copy.find("(500,"), 7, i == 0 ? "(500,1)" : "(500,0)");
+            EXPECT_EQ(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg"), copy) << i;
+        }
+    }
+}
+
+// A reset whose switch to scheme 0 is refused by the module has made every
+// scheme file a factory copy but has no scheme 0 in force: it answers 0,
+// and once the module takes the pairs the switch answers 1.
+TEST_F(ParameterFilesTest, AResetWhoseSwitchIsRefusedAnswersZero)
+{
+    hostFiles();
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(controller.switchScheme(1), 1);
+    controller.setSendResult(2, 0);
+    const int reset = controller.resetParameters();
+    controller.setSendResult(2, 1);
+    const int switched = controller.setParamScheme(0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(reset, 0);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
 }
 
 // A sensor.xml that is there but does not load is kept aside and made anew

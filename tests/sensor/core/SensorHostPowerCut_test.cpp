@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -75,7 +76,7 @@ public:
     // One boot of sensorhost; killAt > 0: the power is cut at that
     // file-changing call, or after the run when it has fewer. count: where
     // the shim writes its count.
-    int boot(long killAt, const std::string& count = std::string())
+    int boot(long killAt, const std::string& count = std::string(), bool startOnly = false)
     {
         // The module comes up with the camera; its video system register
         // holds NTSC, so no video-system change restarts it.
@@ -93,7 +94,7 @@ public:
             env.push_back(m_flash.journalSetting());
         }
         m_flash.recordStart();
-        // The shell commands of the library run on the flash too (cp).
+        // The shell commands of the library run on the flash too (rm).
         const pid_t daemon = startChildWithOutput(FW_BINARY_DIR "/platform/commanddaemon", {"--run", "--log", m_scratch.under("/commands")},
                                    env, m_scratch.under("/daemon.txt"));
         for (int i = 0; i < 500 && readWholeFile(m_scratch.under("/daemon.txt")).find("ready") == std::string::npos; ++i) {
@@ -106,10 +107,13 @@ public:
         if (!count.empty()) {
             hostEnv.push_back("FW_SHIM_COUNT_FILE=" + count);
         }
-        const int status = waitForChild(startChildWithOutput(SENSORHOST_PROGRAM,
-                                         {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system", "0",
-                                          "--wait-unit-ms", "20", "--set", "3=80", "--all"},
-                                         hostEnv, m_scratch.under("/host.txt")));
+        std::vector<std::string> arguments = {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system",
+                                              "0", "--wait-unit-ms", "20"};
+        if (!startOnly) {
+            arguments.insert(arguments.end(), {"--set", "3=80", "--all"});
+        }
+        const int status =
+            waitForChild(startChildWithOutput(SENSORHOST_PROGRAM, arguments, hostEnv, m_scratch.under("/host.txt")));
         if (daemon > 0) {
             kill(daemon, SIGTERM);
             waitForChild(daemon);
@@ -120,6 +124,7 @@ public:
         return status;
     }
 
+    TempDir& root() { return m_root; }
     const TempDir& root() const { return m_root; }
     std::string scratch(const std::string& name) const { return m_scratch.under(name); }
 
@@ -188,5 +193,189 @@ INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostPowerCut, ::testing::
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
                          });
+
+// A start alone (in the manual scheme mode) through a power cut at each of
+// its file-changing calls: a first start on a parameter folder holding only
+// sensor.xml; a start after a change of the first version number, which
+// removes the host's scheme files and the factory file and makes every file
+// anew; one that keeps an empty scheme file aside and makes it again; one
+// that takes the old single file into scheme 0. After the next start, with
+// power on, every scheme file holds the factory file's pairs (no empty or
+// cut one), and the factory file its version pairs.
+struct StartState {
+    const char* name;
+    void (*lay)(SensorCamera& camera);
+    // What else the next start must leave; empty when all is well.
+    std::string (*check)(const std::map<std::string, std::string>& files);
+};
+
+void PrintTo(const StartState& state, std::ostream* out)
+{
+    *out << state.name;
+}
+
+void writeParameterFile(SensorCamera& camera, const std::string& name, const std::string& text)
+{
+    camera.root().writeFile(std::string(kParameterDir) + "/" + name, text);
+}
+
+// The manual scheme mode: no automatic switch, whose first pass may or may
+// not come before the host ends, changes the calls of a start.
+void manualMode(SensorCamera& camera)
+{
+    writeParameterFile(camera, "sensor.xml",
+                       "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"sensor\">\n"
+                       "  <Configure name=\"paramScheme\">\n    <ConfigItem name=\"SchemeIndex\" value=\"0\"/>\n"
+                       "    <ConfigItem name=\"SchemeMode\" value=\"0\"/>\n  </Configure>\n</Configure>\n");
+}
+
+// The pairs of a parameter text; empty when it does not parse whole.
+std::map<int, int> pairs(const std::string& text)
+{
+    std::map<int, int> values;
+    std::string::size_type at = 0;
+    while (at < text.size()) {
+        int id = 0;
+        int value = 0;
+        int length = 0;
+        if (std::sscanf(text.c_str() + at, "(%d,%d)%n", &id, &value, &length) != 2 || length == 0) {
+            return {};
+        }
+        values[id] = value;
+        at += static_cast<std::string::size_type>(length);
+    }
+    return values;
+}
+
+std::string fileText(const std::map<std::string, std::string>& files, const std::string& name)
+{
+    const auto it = files.find(name);
+    return it != files.end() ? it->second : std::string();
+}
+
+// No scheme file was found damaged: nothing is kept aside.
+std::string nothingKept(const std::map<std::string, std::string>& files)
+{
+    std::string faults;
+    for (const auto& file : files) {
+        if (file.first.find(".kept") != std::string::npos) {
+            faults += file.first + " kept aside\n";
+        }
+    }
+    return faults;
+}
+
+const StartState kStartStates[] = {
+    {"FirstStart", manualMode, nothingKept},
+    {"AfterAVersionChange",
+     [](SensorCamera& camera) {
+         manualMode(camera);
+         writeParameterFile(camera, "sensor_Factory.cfg",
+                            "(1,66)(2,1)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,1)(10001,0)");
+         writeParameterFile(camera, "sensor0.cfg", "(1,77)(500,1)(501,0)(502,0)(503,18)(504,0)");
+         writeParameterFile(camera, "sensor1.cfg", "(1,77)(500,1)(501,18)(502,0)(503,24)(504,0)");
+     },
+     nothingKept},
+    {"AnEmptySchemeFile",
+     [](SensorCamera& camera) {
+         manualMode(camera);
+         EXPECT_EQ(camera.boot(0, std::string(), true), 0);
+         writeParameterFile(camera, "sensor1.cfg", "");
+     },
+     [](const std::map<std::string, std::string>& files) {
+         return files.count("sensor1.cfg.kept") == 1 && files.at("sensor1.cfg.kept").empty() &&
+                        files.count("sensor1.cfg.kept.1") == 0
+                    ? std::string()
+                    : std::string("the empty scheme file is not kept aside once\n");
+     }},
+    {"AnOldSingleFile",
+     [](SensorCamera& camera) {
+         manualMode(camera);
+         EXPECT_EQ(camera.boot(0, std::string(), true), 0);
+         writeParameterFile(camera, "sensor.cfg", "(1,77)(99,5)");
+     },
+     [](const std::map<std::string, std::string>& files) {
+         const std::map<int, int> zero = pairs(fileText(files, "sensor0.cfg"));
+         return files.count("sensor.cfg") == 0 && zero.count(1) == 1 && zero.at(1) == 77 && zero.count(99) == 0
+                    ? std::string()
+                    : std::string("the old file is not scheme 0\n");
+     }},
+};
+
+// What a start leaves that must be so after any cut and one start more.
+std::string startFaults(const StartState& state, const std::map<std::string, std::string>& files,
+                        const std::map<std::string, std::string>& uncut)
+{
+    std::string faults;
+    const std::map<int, int> factory = pairs(fileText(files, "sensor_Factory.cfg"));
+    const std::map<int, int> uncutFactory = pairs(fileText(uncut, "sensor_Factory.cfg"));
+    if (factory.count(10000) == 0 || factory.count(10001) == 0 || uncutFactory.count(10000) == 0 ||
+        uncutFactory.count(10001) == 0 || factory.at(10000) != uncutFactory.at(10000) ||
+        factory.at(10001) != uncutFactory.at(10001)) {
+        faults += "the factory file lacks its version pairs\n";
+    }
+    for (const char* name : {"sensor0.cfg", "sensor1.cfg"}) {
+        std::map<int, int> scheme = pairs(fileText(files, name));
+        std::map<int, int> copy = factory;
+        if (scheme.empty() || scheme.count(500) == 0) {
+            faults += std::string(name) + " holds no pair\n";
+            continue;
+        }
+        // Scheme 0 may hold the old file's value.
+        for (std::map<int, int>* values : {&scheme, &copy}) {
+            values->erase(10000);
+            values->erase(10001);
+            values->erase(500);
+            if (std::string(name) == "sensor0.cfg") {
+                values->erase(1);
+            }
+        }
+        if (scheme != copy) {
+            faults += std::string(name) + " is no copy of the factory file\n";
+        }
+    }
+    return faults + state.check(files);
+}
+
+class SensorHostStartPowerCut : public ::testing::TestWithParam<StartState> {};
+
+TEST_P(SensorHostStartPowerCut, AtEveryFileCallLeavesWholeSchemeFiles)
+{
+    std::map<std::string, std::string> uncut;
+    long calls = 0;
+    {
+        SensorCamera camera;
+        GetParam().lay(camera);
+        EXPECT_EQ(camera.boot(0, camera.scratch("/count"), true), 0) << readWholeFile(camera.scratch("/host.txt"));
+        std::istringstream(readWholeFile(camera.scratch("/count"))) >> calls;
+        uncut = parameterFiles(camera.root());
+        ASSERT_EQ(startFaults(GetParam(), uncut, uncut), "") << describe(uncut);
+    }
+    ASSERT_GT(calls, 5L);
+    std::atomic<long> next(1);
+    std::vector<std::thread> workers;
+    for (int i = 0; i < kTrialsAtOnce; ++i) {
+        workers.emplace_back([&]() {
+            for (long at = next++; at <= calls + 1; at = next++) {
+                const std::string where =
+                    "power cut at file-changing call " + std::to_string(at) + " of " + std::to_string(calls);
+                SensorCamera camera;
+                GetParam().lay(camera);
+                EXPECT_EQ(camera.boot(at, std::string(), true), at > calls ? 0 : -1) << where;
+                EXPECT_EQ(camera.boot(0, std::string(), true), 0) << where;
+                const std::map<std::string, std::string> files = parameterFiles(camera.root());
+                EXPECT_EQ(startFaults(GetParam(), files, uncut), "") << where << "\n" << describe(files) << "-- a start uncut leaves:\n"
+                                                        << describe(uncut) << readWholeFile(camera.scratch("/host.txt"));
+            }
+        });
+    }
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostStartPowerCut,
+                         ::testing::ValuesIn(kStartStates),
+                         [](const ::testing::TestParamInfo<StartState>& info) { return std::string(info.param.name); });
 
 }  // namespace

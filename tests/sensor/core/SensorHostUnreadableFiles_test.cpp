@@ -1,5 +1,5 @@
 // sensorhost's start (a CMD7300 camera block on the module emulator, the
-// command daemon running the library's rm and cp in the tree) on parameter
+// command daemon running the library's rm in the tree) on parameter
 // files holding the host's changes, with one of the files unreadable under
 // the file-call shim's read failures, cut short or empty: the host's
 // settings are where they were, and a later start without the fault keeps
@@ -18,6 +18,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "sensor/host/SensorParameterParser.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 #include "tests/support/ChildProgram.h"
@@ -167,6 +168,13 @@ const std::map<std::string, std::string>& hostFiles()
     return made;
 }
 
+// Whether a parameter text holds a pair and parses whole.
+bool holdsPairs(const std::string& text)
+{
+    std::map<int, int> values;
+    return SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty();
+}
+
 struct Fault {
     const char* name;
     std::vector<std::string> shim;  // the read failures; none: the file's bytes are changed
@@ -229,10 +237,19 @@ TEST_P(SensorHostUnreadableFile, CostsNoSetting)
                     camera.root().writeFile(kParameterDir + "/" + trial.file, damaged);
                     after[trial.file] = damaged;
                     // The factory file and sensor.xml are kept aside and made
-                    // anew; a scheme file or the especial file stays as it is.
+                    // anew; so is a scheme file that holds no pair, from the
+                    // factory file, taking no part in the automatic switch.
+                    // The especial file stays as it is.
                     if (trial.file == "sensor_Factory.cfg" || trial.file == "sensor.xml") {
                         after[trial.file + ".kept"] = damaged;
                         after.erase(trial.file);
+                    } else if (trial.file != "sensor_Especial.cfg" && !holdsPairs(damaged)) {
+                        after[trial.file + ".kept"] = damaged;
+                        std::string made = expected.at("sensor_Factory.cfg");
+                        made.erase(made.find("(10000,"));
+                        const std::string::size_type enable = made.find("(500,");
+                        made.replace(enable, made.find(')', enable) + 1 - enable, "(500,0)");
+                        after[trial.file] = made;
                     }
                 }
                 EXPECT_EQ(camera.boot(shim), 0) << where << "\n" << camera.output();
@@ -300,6 +317,76 @@ TEST(SensorHostUnreadableFiles, OnlyTheSecondReadOfTheFactoryFileFailing)
         EXPECT_EQ(camera.boot(), 0) << camera.output();
         EXPECT_EQ(camera.commands().find("rm "), std::string::npos) << camera.commands();
         EXPECT_TRUE(parameterFiles(camera.root()) == expected) << describe(parameterFiles(camera.root()));
+    }
+}
+
+// A scheme file that a start makes (it is not there, or holds no pair and is
+// kept aside) on a full flash: no cut, empty or temporary file is left, the
+// host's other files stay, and the next start with room makes it. On a
+// first start the making stops at the first file that cannot be written, so
+// that the next start makes every file as a first start does (scheme 0
+// alone enabled).
+TEST(SensorHostUnreadableFiles, ASchemeFileMadeOnAFullFlash)
+{
+    const std::map<std::string, std::string>& host = hostFiles();
+    ASSERT_FALSE(HasFailure());
+    // A scheme file made from a factory file, with its enable flag.
+    const auto made = [](const std::string& factory, int enable) {
+        std::string text = factory.substr(0, factory.find("(10000,"));
+        const std::string::size_type at = text.find("(500,");
+        text.replace(at, text.find(')', at) + 1 - at, "(500," + std::to_string(enable) + ")");
+        return text;
+    };
+    const struct {
+        const char* name;
+        const char* scheme1;  // nullptr: removed; else its bytes
+        bool firstStart;
+    } cases[] = {{"first start", nullptr, true}, {"missing", nullptr, false}, {"empty", "", false}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        Camera camera;
+        std::map<std::string, std::string> after;
+        if (!entry.firstStart) {
+            for (const auto& file : host) {
+                camera.root().writeFile(kParameterDir + "/" + file.first, file.second);
+            }
+            std::string xml = host.at("sensor.xml");
+            xml.replace(xml.find("name=\"SchemeIndex\""), 18, "name=\"SchemeIndex\" value=\"0\"");
+            camera.root().writeFile(kParameterDir + "/sensor.xml", xml);
+            after = host;
+            std::remove(camera.root().under(kParameterDir + "/sensor1.cfg").c_str());
+            after.erase("sensor1.cfg");
+            if (entry.scheme1 != nullptr) {
+                camera.root().writeFile(kParameterDir + "/sensor1.cfg", entry.scheme1);
+                after["sensor1.cfg.kept"] = entry.scheme1;
+            }
+        }
+        // The first start's first scheme file, or the one this start makes.
+        const std::string full = entry.firstStart ? "/sensor0.cfg" : "/sensor1.cfg";
+        EXPECT_EQ(camera.boot({"FW_SHIM_FAIL_CALLS=open,write", "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1",
+                               "FW_SHIM_FAIL_ERRNO=28", "FW_SHIM_FAIL_PATH=" + full}),
+                  0)
+            << camera.output();
+        std::map<std::string, std::string> files = parameterFiles(camera.root());
+        for (const auto& file : files) {
+            EXPECT_EQ(file.first.find(".tmp."), std::string::npos) << file.first;
+        }
+        if (entry.firstStart) {
+            EXPECT_EQ(files.count("sensor0.cfg"), 0u) << describe(files);
+            EXPECT_EQ(files.count("sensor1.cfg"), 0u) << describe(files);
+            EXPECT_EQ(files.count("sensor_Factory.cfg"), 1u) << describe(files);
+        } else {
+            EXPECT_TRUE(files == after) << describe(files) << "-- expected:\n" << describe(after) << camera.output();
+        }
+        EXPECT_EQ(camera.boot(), 0) << camera.output();
+        files = parameterFiles(camera.root());
+        if (entry.firstStart) {
+            EXPECT_EQ(files["sensor0.cfg"], made(files["sensor_Factory.cfg"], 1)) << describe(files);
+            EXPECT_EQ(files["sensor1.cfg"], made(files["sensor_Factory.cfg"], 0)) << describe(files);
+        } else {
+            after["sensor1.cfg"] = made(host.at("sensor_Factory.cfg"), 0);
+            EXPECT_TRUE(files == after) << describe(files) << "-- expected:\n" << describe(after) << camera.output();
+        }
     }
 }
 

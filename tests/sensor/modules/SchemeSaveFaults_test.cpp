@@ -122,8 +122,8 @@ std::map<std::string, int> readResults(const std::string& p_strFile)
 // (the shim's root); its results go to the file of that setting.
 int childRun(const std::string& p_strStep)
 {
-    // The copies of the scheme files run in programs of their own: only this
-    // program's file calls count.
+    // The shell commands run in programs of their own: only this program's
+    // file calls count.
     unsetenv("LD_PRELOAD");
     SerialModuleRig rig;
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
@@ -569,5 +569,287 @@ INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaultsRecord, testing::ValuesIn
                          [](const testing::TestParamInfo<RecordFault>& p_info) {
                              return std::string(p_info.param.step) + "_" + p_info.param.kind;
                          });
+
+// A parameter reset of a CMD7300 block on its emulator, in a run of this
+// program as a child under the file-call shim, with scheme 0 in force and
+// holding the host's change (or, after a switch of which the module
+// answered nothing, no scheme applied), while the factory file cannot be
+// opened or read, or one of the scheme files cannot be written, synced or
+// renamed: the reset answers 0 and every scheme file and the scheme in
+// force are as they were, or 1 with every scheme file a whole copy of the
+// factory file (enable flag 1 in scheme 0's, 0 in the others) and scheme 0
+// in force. A second reset, once the fault is over, answers 1.
+const char* const kUnappliedSetting = "FW_SCHEME_RESET_UNAPPLIED";
+// Opened and read once right before and right after the reset: their path
+// holds the names of the factory file and of scheme file 1, so that the
+// shim counts and logs them among the reads of either.
+const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg";
+const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg";
+const int kSchemes = 3;
+
+void readMark(TempDir& p_dir, const char* p_szName)
+{
+    p_dir.writeFile(p_szName, "m");
+    const int fd = ::open(p_dir.under(p_szName).c_str(), O_RDONLY);
+    if (fd >= 0) {
+        char byte = 0;
+        if (::read(fd, &byte, 1) < 0) {
+            byte = 0;
+        }
+        ::close(fd);
+    }
+}
+
+std::vector<std::string> schemeTexts(SensorTestBed& p_bed)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < kSchemes; ++i) {
+        const std::string path = kDir + "sensor" + std::to_string(i) + ".cfg";
+        texts.push_back(p_bed.exists(path) ? p_bed.read(path) : std::string("<none>"));
+    }
+    return texts;
+}
+
+// Whether every scheme file is a whole copy of the factory file with its
+// enable flag.
+bool factoryCopies(SensorTestBed& p_bed)
+{
+    std::map<int, int> factory = parameterValues(p_bed.read(kDir + "sensor_Factory.cfg"));
+    factory.erase(10000);
+    factory.erase(10001);
+    if (factory.count(500) == 0) {
+        return false;
+    }
+    const std::vector<std::string> texts = schemeTexts(p_bed);
+    for (int i = 0; i < kSchemes; ++i) {
+        factory[500] = i == 0 ? 1 : 0;
+        if (texts[static_cast<std::size_t>(i)] != parameterText(factory)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int childReset(bool p_bUnapplied)
+{
+    unsetenv("LD_PRELOAD");
+    SerialModuleRig rig;
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
+    emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
+    WithLogs<CMD7300SenseController> controller;
+    rig.attach(controller);
+    std::map<std::string, int> results;
+    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
+    results["init"] = up.first;
+    results["first"] = up.second;
+    testing::internal::CaptureStdout();
+    results["set"] = controller.setParameter(2, kHostValue);
+    results["flushed"] = controller.flush();
+    if (p_bUnapplied) {
+        emulator.injectFault(ModuleEmulator::Silent, -1);
+        results["partial"] = controller.switchScheme(1);
+        emulator.clearFaults();
+    }
+    int before = -5;
+    controller.getParamScheme(before);
+    results["schemeBefore"] = before;
+    int cachedBefore = -1;
+    controller.getParameter(2, cachedBefore);
+    const std::vector<std::string> texts = schemeTexts(rig.bed);
+    // A counted call that marks the start of the step in the shim's log.
+    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (mark >= 0) {
+        ::close(mark);
+    }
+    readMark(rig.bed.dir(), kReadMark);
+    results["step"] = controller.resetParameters();
+    readMark(rig.bed.dir(), kReadEndMark);
+    int scheme = -5;
+    controller.getParamScheme(scheme);
+    results["scheme"] = scheme;
+    int cached = -1;
+    controller.getParameter(2, cached);
+    results["cachedAsBefore"] = cached == cachedBefore ? 1 : 0;
+    results["asBefore"] = schemeTexts(rig.bed) == texts ? 1 : 0;
+    results["copies"] = factoryCopies(rig.bed) ? 1 : 0;
+    results["again"] = controller.resetParameters();
+    controller.getParamScheme(scheme);
+    results["schemeAgain"] = scheme;
+    results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
+    testing::internal::GetCapturedStdout();
+    std::ofstream out(std::getenv(kChildSetting));
+    for (const std::pair<const std::string, int>& result : results) {
+        out << result.first << " " << result.second << "\n";
+    }
+    return out.good() ? 0 : 1;
+}
+
+// Run in a child only (the parent names its results file).
+TEST(SchemeResetFaultsChild, DISABLED_Run)
+{
+    const char* results = std::getenv(kChildSetting);
+    const char* unapplied = std::getenv(kUnappliedSetting);
+    ASSERT_NE(results, nullptr);
+    ASSERT_NE(unapplied, nullptr);
+    EXPECT_EQ(childReset(std::string(unapplied) == "1"), 0);
+}
+
+std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings)
+{
+    TempDir root;
+    TempDir scratch;
+    const std::string results = scratch.under("/results");
+    std::vector<std::string> settings = p_settings;
+    settings.push_back(std::string(kChildSetting) + "=" + results);
+    settings.push_back(std::string(kUnappliedSetting) + "=" + (p_bUnapplied ? "1" : "0"));
+    settings.push_back("TMPDIR=" + root.path());
+    const int status =
+        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+                          {"--gtest_filter=SchemeResetFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
+                          settings);
+    EXPECT_EQ(status, 0);
+    return readResults(results);
+}
+
+// The counts, among the read-kind calls the shim counts, of the first after
+// the start mark and of the last before the end mark.
+std::pair<long, long> factoryReadsOfTheReset(const std::string& p_strLog)
+{
+    std::istringstream lines(readWholeFile(p_strLog));
+    std::string line;
+    long start = 0;
+    long last = 0;
+    bool in = false;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        long n = 0;
+        std::string call;
+        std::string path;
+        words >> n >> call >> path;
+        if (path.find(kReadMark) != std::string::npos) {
+            in = true;
+            start = 0;
+            continue;
+        }
+        if (path.find(kReadEndMark) != std::string::npos) {
+            break;
+        }
+        if (in) {
+            start = start == 0 ? n : start;
+            last = n;
+        }
+    }
+    return {start, last};
+}
+
+struct ResetFault {
+    const char* name;
+    bool unapplied;
+    // The read kind ("readopen", "read") that fails on the file of readPath,
+    // if any: every one from the reset's first on, its last alone, or its
+    // first alone.
+    enum Reads { EveryLater, LastAlone, FirstAlone };
+    const char* readKind;
+    const char* readPath;
+    Reads reads;
+    // The file-changing kind (write, fsync, syncdir, rename) that fails once
+    // in the copy of the scheme file writeFile, if any; with writeLater, as
+    // on a full flash, every later one of that kind fails too.
+    const char* writeKind;
+    const char* writeFile;
+    bool writeLater;
+};
+
+void PrintTo(const ResetFault& p_fault, std::ostream* p_out)
+{
+    *p_out << p_fault.name;
+}
+
+class SchemeResetFaults : public testing::TestWithParam<ResetFault> {};
+
+TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
+{
+    const ResetFault& fault = GetParam();
+    const std::string readKind = fault.readKind;
+    const std::string writeKind = fault.writeKind;
+    TempDir scratch;
+    const std::string readLogFile = scratch.under("/reads");
+    const std::string log = scratch.under("/calls");
+    std::vector<std::string> clean;
+    if (!readKind.empty()) {
+        clean = {"FW_SHIM_READ_FAIL_CALLS=" + readKind, std::string("FW_SHIM_READ_FAIL_PATH=") + fault.readPath,
+                 "FW_SHIM_READ_LOG_FILE=" + readLogFile};
+    }
+    if (!writeKind.empty()) {
+        clean.push_back("FW_SHIM_LOG_FILE=" + log);
+    }
+    const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean);
+    ASSERT_EQ(uncut.count("copiesAgain"), 1u);
+    EXPECT_EQ(uncut.at("step"), 1);
+    EXPECT_EQ(uncut.at("copies"), 1);
+    std::vector<std::string> settings;
+    if (!readKind.empty()) {
+        const std::pair<long, long> reads = factoryReadsOfTheReset(readLogFile);
+        ASSERT_GT(reads.first, 0);
+        settings = {"FW_SHIM_READ_FAIL_CALLS=" + readKind, std::string("FW_SHIM_READ_FAIL_PATH=") + fault.readPath,
+                    "FW_SHIM_READ_FAIL_AT=" +
+                        std::to_string(fault.reads == ResetFault::LastAlone ? reads.second : reads.first)};
+        if (fault.reads == ResetFault::EveryLater) {
+            settings.push_back("FW_SHIM_READ_FAIL_LATER=1");
+        }
+    }
+    if (!writeKind.empty()) {
+        const long at = failingCall(readLog(log), writeKind, fault.writeFile);
+        ASSERT_GT(at, 0);
+        settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + writeKind, "FW_SHIM_FAIL_PATH=config_file",
+                                         "FW_SHIM_FAIL_AT=" + std::to_string(at),
+                                         fault.writeLater ? "FW_SHIM_FAIL_ERRNO=28" : "FW_SHIM_FAIL_ERRNO=5"});
+        if (fault.writeLater) {
+            settings.push_back("FW_SHIM_FAIL_LATER=1");
+        }
+    }
+    std::map<std::string, int> run = runResetChild(fault.unapplied, settings);
+    ASSERT_EQ(run.count("copiesAgain"), 1u);
+    EXPECT_EQ(run["init"], 1);
+    EXPECT_EQ(run["first"], 1);
+    EXPECT_EQ(run["set"], 1);
+    EXPECT_EQ(run["flushed"], 0);
+    EXPECT_EQ(run["schemeBefore"], fault.unapplied ? 1 : 0);
+    // Each of these faults leaves a file unread or a scheme file unwritten.
+    EXPECT_EQ(run["step"], 0);
+    EXPECT_EQ(run["asBefore"], 1);
+    EXPECT_EQ(run["scheme"], run["schemeBefore"]);
+    EXPECT_EQ(run["cachedAsBefore"], 1);
+    // Once the fault is over, a reset goes through.
+    const bool over = (readKind.empty() || fault.reads != ResetFault::EveryLater) && !fault.writeLater;
+    EXPECT_EQ(run["again"], over ? 1 : 0);
+    EXPECT_EQ(run["schemeAgain"], over ? 0 : run["schemeBefore"]);
+    EXPECT_EQ(run["copiesAgain"], over ? 1 : 0);
+}
+
+const char* const kFactoryRead = "/sensor_Factory.cfg";
+
+const ResetFault kResetFaults[] = {
+    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
+    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false},
+    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false},
+    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false},
+    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false},
+    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg", false},
+    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg", false},
+    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false},
+    // Scheme file 1, unread, could not be put back after a later copy failed.
+    {"Scheme1UnreadableThenCopyOfScheme2Write", false, "readopen", "/sensor1.cfg", ResetFault::FirstAlone, "write",
+     "sensor2.cfg", false},
+    // A full flash from the first copy on (no scheme applied: the flush
+    // writes nothing before it).
+    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
+                         [](const testing::TestParamInfo<ResetFault>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
