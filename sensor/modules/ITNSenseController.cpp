@@ -668,11 +668,6 @@ int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)
     return 1;
 }
 
-int ITNSenseController::pairGroup(int p_nId) const
-{
-    return p_nId == 24 ? 23 : p_nId;
-}
-
 void ITNSenseController::spotPartnerRead(int)
 {
 }
