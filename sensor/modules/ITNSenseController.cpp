@@ -672,6 +672,10 @@ void ITNSenseController::spotPartnerRead(int)
 {
 }
 
+void ITNSenseController::passModeRead(int)
+{
+}
+
 int ITNSenseController::setSpotGroup(int p_nId, int p_nValue)
 {
     const bool x = p_nId == 23;
@@ -949,6 +953,7 @@ void ITNSenseController::stopSwitchThread()
 int ITNSenseController::switchThreadBody()
 {
     const int setup = m_nDayNightSetup;
+    passModeRead(setup);
     if (setup == 1) {
         return autoThreadFunc();
     }

@@ -98,6 +98,9 @@ protected:
     // spot set between its read of the partner id and its send
     // (a hook for tests; does nothing).
     virtual void spotPartnerRead(int p_nId);
+    // Called by a pass of the switch thread between its read of the mode
+    // and what it does in it (a hook for tests; does nothing).
+    virtual void passModeRead(int p_nSetup);
 
     DVMutex m_commMutex;
     int m_nFilterGPIO[3];
