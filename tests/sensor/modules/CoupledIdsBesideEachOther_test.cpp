@@ -252,11 +252,14 @@ struct Module {
         }
         return "none";
     }
+    // The value of the cache that flush saves.
     int cached(int p_nId)
     {
-        int value = -1000;
-        controller->getParameter(p_nId, value);
-        return value;
+        std::string text;
+        controller->getParameters(std::to_string(p_nId), text);
+        const std::map<int, int> values = parameterValues(text);
+        const std::map<int, int>::const_iterator found = values.find(p_nId);
+        return found == values.end() ? -1000 : found->second;
     }
 
     SerialModuleRig rig;
@@ -310,6 +313,9 @@ struct Coupling {
     int secondId;
     int secondValue;
     Holds holds;
+    // What the second set gives after the first: 0 where the first's value
+    // makes the second's refused (its id then keeps the value of the set-up).
+    int secondResult = 1;
 };
 
 const std::vector<Coupling>& couplings()
@@ -353,6 +359,8 @@ const std::vector<Coupling>& couplings()
          switchThread},
         {"ITN", "spot column and row: one register", {{19, 0}, {23, 1}, {24, 1}}, 23, 5, 24, 3,
          registers({0x150024})},
+        {"ITN", "day-to-night above night-to-day: each set checks the other", {{12, 50}, {13, 20}}, 12, 30, 13, 40,
+         registers({0x1B0558, 0x1B0559, 0x1B055A, 0x1B055B}), 0},
     };
     return list;
 }
@@ -377,6 +385,18 @@ int set(ISensorController& p_controller, bool p_bAsText, int p_nId, int p_nValue
         return p_controller.setParameter(p_nId, p_nValue);
     }
     return p_controller.setParameters(parameterText({{p_nId, p_nValue}})) == 0 ? 1 : 0;
+}
+
+// The value of the second id that the set-up leaves.
+int setUpValue(const Coupling& p_coupling)
+{
+    int value = -1000;
+    for (const std::pair<int, int>& pair : p_coupling.setup) {
+        if (pair.first == p_coupling.secondId) {
+            value = pair.second;
+        }
+    }
+    return value;
 }
 
 class CoupledIdsBesideEachOther : public testing::TestWithParam<int> {
@@ -440,10 +460,11 @@ TEST_P(CoupledIdsBesideEachOther, TheModuleHoldsWhatTheCacheHolds)
         EXPECT_EQ(round.setUp, 0) << what;
         ASSERT_TRUE(round.hooked) << what << ": the first set sent nothing";
         EXPECT_EQ(round.first, 1) << what;
-        EXPECT_EQ(round.second, 1) << what;
+        EXPECT_EQ(round.second, coupling.secondResult) << what;
         EXPECT_EQ(round.inside, std::future_status::timeout) << what << ": the second set did not wait";
         EXPECT_EQ(round.firstCached, coupling.firstValue) << what;
-        EXPECT_EQ(round.secondCached, coupling.secondValue) << what;
+        EXPECT_EQ(round.secondCached, coupling.secondResult == 1 ? coupling.secondValue : setUpValue(coupling))
+            << what;
         EXPECT_EQ(round.held, round.alone) << what;
     }
 }
