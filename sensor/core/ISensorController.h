@@ -306,6 +306,10 @@ protected:
     // the UART mutexes) and the caches; no pair takes it again, and nothing
     // that holds one of those later locks sets a parameter.
     std::mutex m_objPairMutex;
+    // Called by a switch, a reset or a whole set after each of its pairs,
+    // with m_objParamMutex held and the pair lock let go (a hook for tests;
+    // does nothing).
+    virtual void pairApplied(int p_nId);
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;

@@ -163,8 +163,13 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
         if (p_pChanged != nullptr && !held) {
             p_pChanged->insert(id);
         }
+        pairApplied(id);
     }
     return true;
+}
+
+void ISensorController::pairApplied(int)
+{
 }
 
 int ISensorController::setParameters(const std::string& p_strText)
