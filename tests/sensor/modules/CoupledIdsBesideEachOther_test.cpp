@@ -23,7 +23,9 @@
 #include "tests/sensor/support/IT1EmulatedLink.h"
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SeawolfEmulatedLink.h"
 #include "tests/sensor/support/SonyBlockEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
 
 // Two sets of ids whose sets read or write each other's state (a cached
 // value, a member flag, one register or frame for both, a thread both start
@@ -155,6 +157,10 @@ const std::vector<Family>& families()
         {"CH3310", 18, [] { return fromFactory(18); }, [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0"},
         {"CV7500", 19, [] { return fromFactory(19); }, [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0"},
         {"EH4300", 11, [] { return fromFactory(11); }, [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0"},
+        {"CMD7300", 21, [] { return fromFactory(21); }, [] { return new ViscaEmulatedLink(); },
+         rs485 + ";generation=3", "RS485=9600,8,1,0"},
+        {"Seawolf", 12, [] { return fromFactory(12); }, [] { return new SeawolfEmulatedLink(); }, rs232,
+         "RS232=9600,8,1,0"},
         {"IT1", 2, [] { return SafePointer<ISensorController>(new IT1InView()); }, [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0"},
         {"ITN", 15, [] { return fromFactory(15); }, [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0"},
     };
@@ -237,6 +243,8 @@ struct Module {
                 value = itn->registerValue(p_nRegister);
             } else if (IT1EmulatedLink* it1 = dynamic_cast<IT1EmulatedLink*>(&p_link)) {
                 value = it1->registerValue(p_nRegister);
+            } else if (SeawolfEmulatedLink* seawolf = dynamic_cast<SeawolfEmulatedLink*>(&p_link)) {
+                value = seawolf->registerValue(p_nRegister);
             }
         });
         return value;
@@ -335,6 +343,8 @@ const std::vector<Coupling>& couplings()
          registers({0xFF60, 0xFD9E, 0xFDAE})},
         {"SC110N_C", "picture mode chooses the maximum gain register", {{6, 0}, {15, 0}, {7, 5}}, 15, 1, 7, 10,
          registers({0xFF60, 0xFA20, 0xFF6D})},
+        {"SC110N_C", "wide dynamic range and back light: each set only while the other is off", {{8, 0}, {11, 0}}, 8,
+         1, 11, 1, registers({0xFF4C, 0xFECE})},
         {"CH3310", "spot column and row: frame 29", {{19, 1}, {20, 8}, {21, 8}}, 20, 3, 21, 5, lastCommands({0x29})},
         {"CH3310", "lens movement and interval: frame 27", {{30, 1}, {32, 1}, {45, 5}, {46, 5}}, 45, 20, 46, 30,
          lastCommands({0x27})},
@@ -355,10 +365,16 @@ const std::vector<Coupling>& couplings()
          lastCommands({0x2D})},
         {"CV7500", "bright level and compensation level: frame 2D", {{44, 3}, {39, 0}}, 44, 5, 39, 1,
          lastCommands({0x2D})},
+        {"CMD7300", "shutter priority gates the shutter's set", {{0, 1}, {7, 0}, {0, 0}}, 0, 1, 7, 1,
+         lastCommands({0x39, 0x4A})},
+        {"Seawolf", "fluorescent light and lens type: each set checks the other", {{29, 1}, {8, 0}}, 8, 1, 29, 0,
+         registers({0x042C, 0x000F}), 0},
         {"IT1", "setup and infrared mode: the day/night switch thread", {{4, 0}, {22, 0}, {4, 1}}, 4, 0, 22, 2,
          switchThread},
         {"ITN", "spot column and row: one register", {{19, 0}, {23, 1}, {24, 1}}, 23, 5, 24, 3,
          registers({0x150024})},
+        {"ITN", "automatic iris gates the iris speed's set", {{16, 1}, {18, 0}, {16, 0}}, 16, 1, 18, 1,
+         registers({0x1500C4, 0x130018})},
         {"ITN", "day-to-night above night-to-day: each set checks the other", {{12, 50}, {13, 20}}, 12, 30, 13, 40,
          registers({0x1B0558, 0x1B0559, 0x1B055A, 0x1B055B}), 0},
     };
