@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sensor/core/PairTurns.h"
 #include "sensor/core/PartlyAppliedScheme.h"
 #include "sensor/host/IGPIO.h"
 #include "sensor/host/IUARTController.h"
@@ -304,8 +305,10 @@ protected:
     // after m_objParamMutex and before every lock of the module controllers
     // (the day/night and trigger-pass locks, the copies' and gain locks,
     // the UART mutexes) and the caches; no pair takes it again, and nothing
-    // that holds one of those later locks sets a parameter.
-    std::mutex m_objPairMutex;
+    // that holds one of those later locks sets a parameter. It is handed on
+    // in turn: a switch that asks for it again for its next pair comes after
+    // the host sets already waiting.
+    PairTurns m_objPairLock;
     // Called by a switch, a reset or a whole set after each of its pairs,
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).

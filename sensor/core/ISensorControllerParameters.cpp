@@ -98,7 +98,7 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
     }
-    std::lock_guard<std::mutex> pair(m_objPairMutex);
+    std::lock_guard<PairTurns> pair(m_objPairLock);
     // The cache keeps the first value of a keep-default-value id, not the
     // module's: such an id is sent every time.
     if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
