@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "sensor/core/PairTurns.h"
 #include "sensor/core/PartlyAppliedScheme.h"
 #include "sensor/host/IGPIO.h"
 #include "sensor/host/IUARTController.h"
@@ -243,11 +244,6 @@ protected:
     // True for a family that keeps its serial lines in handles of its own
     // and never opens m_nUartFd: the PTZ stop does not apply to it.
     bool m_bOwnSerialHandles;
-    // The id whose pair lock a set of p_nId takes: its own, or, for ids
-    // whose set reads another's value and sends one register for both, one
-    // id of the two, so that the two sets go to the module and the caches
-    // one after the other.
-    virtual int pairGroup(int p_nId) const;
     int m_SensorStatus;
     int m_nConfigVersion;
     int m_nConfigVersion2;
@@ -294,17 +290,29 @@ protected:
     // is taken, and it is not taken again inside (flush runs after the
     // read-out and the reset let it go).
     DVMutex m_objParamMutex;
-    // One lock per id (pairLock), held by applyParameter for its pair, from
-    // the look at the cache to the cache's new value, so that two sets of
-    // one id (two host sets, or a host set and a pair of a switch, a reset
-    // or a whole set) reach the module and the cache in the same order. A
-    // set of one id waits for one pair of that id at most; a host set of
-    // another id still goes between (and during) a switch's pairs. Taken
+    // The lock of every pair the controller sends: held by applyParameter
+    // for one pair, from the look at the cache to the cache's new value, for
+    // host sets and for each pair of a switch, a reset or a whole set alike.
+    // A set of one id may read or write another id's state (its cached
+    // value, a member flag, one register or frame carrying both, a thread
+    // both start or stop): with every pair under one lock, no set of one id
+    // runs between the read and the send of a set of another, and the
+    // module, the caches and the files keep the same values. The line sends
+    // one frame at a time anyway, so the sets lose no throughput to it.
+    // A host set waits for one pair at most: a switch, a reset or a whole
+    // set lets go of it between its pairs, so a host set still goes between
+    // (and during) a switch's pairs, and counts as made after it. Taken
     // after m_objParamMutex and before every lock of the module controllers
-    // (the day/night and trigger-pass locks, the copies' locks, the UART
-    // mutexes) and the caches; one is never taken while another is held.
-    std::mutex m_objPairLocksMutex;
-    std::map<int, std::unique_ptr<std::mutex> > m_pairLocks;
+    // (the day/night and trigger-pass locks, the copies' and gain locks,
+    // the UART mutexes) and the caches; no pair takes it again, and nothing
+    // that holds one of those later locks sets a parameter. It is handed on
+    // in turn: a switch that asks for it again for its next pair comes after
+    // the host sets already waiting.
+    PairTurns m_objPairLock;
+    // Called by a switch, a reset or a whole set after each of its pairs,
+    // with m_objParamMutex held and the pair lock let go (a hook for tests;
+    // does nothing).
+    virtual void pairApplied(int p_nId);
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;
@@ -376,9 +384,6 @@ private:
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
     int applyParameter(int p_nId, int p_nValue);
-    // The lock of one id's pairs, of its pairGroup (made on its first use,
-    // kept till the end).
-    std::mutex& pairLock(int p_nId);
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.

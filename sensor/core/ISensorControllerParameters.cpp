@@ -96,28 +96,12 @@ void ISensorController::keepHostValues()
     }
 }
 
-int ISensorController::pairGroup(int p_nId) const
-{
-    return p_nId;
-}
-
-std::mutex& ISensorController::pairLock(int p_nId)
-{
-    const int group = pairGroup(p_nId);
-    std::lock_guard<std::mutex> guard(m_objPairLocksMutex);
-    std::unique_ptr<std::mutex>& lock = m_pairLocks[group];
-    if (!lock) {
-        lock = std::make_unique<std::mutex>();
-    }
-    return *lock;
-}
-
 int ISensorController::applyParameter(int p_nId, int p_nValue)
 {
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
     }
-    std::lock_guard<std::mutex> pair(pairLock(p_nId));
+    std::lock_guard<PairTurns> pair(m_objPairLock);
     // The cache keeps the first value of a keep-default-value id, not the
     // module's: such an id is sent every time.
     if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
@@ -182,8 +166,13 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
         if (p_pChanged != nullptr && !held) {
             p_pChanged->insert(id);
         }
+        pairApplied(id);
     }
     return true;
+}
+
+void ISensorController::pairApplied(int)
+{
 }
 
 int ISensorController::setParameters(const std::string& p_strText)

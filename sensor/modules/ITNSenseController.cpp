@@ -668,12 +668,11 @@ int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)
     return 1;
 }
 
-int ITNSenseController::pairGroup(int p_nId) const
+void ITNSenseController::spotPartnerRead(int)
 {
-    return p_nId == 24 ? 23 : p_nId;
 }
 
-void ITNSenseController::spotPartnerRead(int)
+void ITNSenseController::passModeRead(int)
 {
 }
 
@@ -954,6 +953,7 @@ void ITNSenseController::stopSwitchThread()
 int ITNSenseController::switchThreadBody()
 {
     const int setup = m_nDayNightSetup;
+    passModeRead(setup);
     if (setup == 1) {
         return autoThreadFunc();
     }

@@ -93,12 +93,14 @@ protected:
     int setIrisGroup(int p_nId, int p_nValue);
     int setSpotGroup(int p_nId, int p_nValue);
     // The spot's column (23) and row (24) share one register: a set of one
-    // reads the other from the caches and sends both, so the two take one
-    // pair lock (the other's new value is cached before the next set reads it).
-    int pairGroup(int p_nId) const override;
-    // Called by a spot set between its read of the partner id and its send
+    // reads the other from the caches and sends both (the core's pair lock
+    // keeps the other's set out until its new value is cached). Called by a
+    // spot set between its read of the partner id and its send
     // (a hook for tests; does nothing).
     virtual void spotPartnerRead(int p_nId);
+    // Called by a pass of the switch thread between its read of the mode
+    // and what it does in it (a hook for tests; does nothing).
+    virtual void passModeRead(int p_nSetup);
 
     DVMutex m_commMutex;
     int m_nFilterGPIO[3];

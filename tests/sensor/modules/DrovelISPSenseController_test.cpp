@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "platform/sensorhost/DriverCallLog.h"
 #include "platform/sensorhost/FakeGPIO.h"
@@ -320,6 +322,27 @@ TEST_F(ISPTest, HDRModes)
     EXPECT_NE(m_bed.errorLog().find("setHDRMode failed"), std::string::npos);
     EXPECT_EQ(m_controller.hdrMode(), 1);
     EXPECT_TRUE(calls().empty());
+}
+
+// Host sets of the HDR mode while the day/night thread enters day and
+// night, at once: the mode the entries read is the one the sets wrote, and
+// the two meet in it alone (ThreadSanitizer reports the race where it is a
+// plain int). A mode that follows day and night ends as such.
+TEST_F(ISPTest, TheHDRModeIsSetBesideTheDayNightEntries)
+{
+    m_controller.setDNState(0);
+    std::atomic<int> failed(0);
+    std::thread entries([&] {
+        for (int i = 0; i < 4; ++i) {
+            failed += (i % 2 == 0 ? m_controller.enterDayMode() : m_controller.enterNightMode()) == 1 ? 0 : 1;
+        }
+    });
+    for (int i = 0; i < 4; ++i) {
+        failed += m_controller.setParameterToSensor(32, i % 2 == 0 ? 1 : 3) == 1 ? 0 : 1;
+    }
+    entries.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(m_controller.hdrMode(), 3);
 }
 
 TEST_F(ISPTest, VideoSystemSetsThePowerFrequency)

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/SenseControllerFactory.h"
@@ -249,6 +251,29 @@ TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
 
 // The factor (c + 50) / 100 has no range of its own: only the coefficient's
 // 16 bits and a factor below 0 hold the value.
+// A chroma set and a read-back of the coefficients on two threads at once:
+// the set scales the copies that the read-back refreshes, both in the copy
+// lock (ThreadSanitizer reports the race where one is outside it). A set of
+// 50 keeps the coefficients as they are.
+TEST_F(IT1Test, AChromaSetAndAReadBackOfTheCoefficientsMeetInTheCopyLock)
+{
+    testing::internal::CaptureStdout();
+    std::atomic<int> failed(0);
+    std::thread reads([&] {
+        for (int i = 0; i < 3; ++i) {
+            int value = 0;
+            failed += m_controller.getChroma(value) == 1 ? 0 : 1;
+        }
+    });
+    for (int i = 0; i < 3; ++i) {
+        failed += m_controller.setChroma(50) == 1 ? 0 : 1;
+    }
+    reads.join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(reg16(0x141F), 0x0100);
+}
+
 TEST_F(IT1Test, ChromaBeyondTheHostScaleKeepsItsFactor)
 {
     int value = 0;

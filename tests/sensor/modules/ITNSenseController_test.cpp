@@ -48,6 +48,13 @@ public:
         m_nHookId = p_nId;
         m_spotHook = p_hook;
     }
+    // Runs p_hook once, in the next pass of the switch thread right after
+    // its read of the mode.
+    void onPassModeRead(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_passHook = p_hook;
+    }
 
 protected:
     void spotPartnerRead(int p_nId) override
@@ -63,11 +70,23 @@ protected:
             hook();
         }
     }
+    void passModeRead(int) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_passHook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
 
 private:
     std::mutex m_hookMutex;
     int m_nHookId = -1;
     std::function<void()> m_spotHook;
+    std::function<void()> m_passHook;
 };
 
 std::string write(int p_nRegister, std::initializer_list<int> p_values)
@@ -611,6 +630,37 @@ TEST_F(ITNTest, TheAutomaticModeAskedDuringATriggerPassIsWhatTheModuleKeeps)
     EXPECT_TRUE(left.empty());
     EXPECT_TRUE(leftLines.empty());
     EXPECT_NE(std::find(trigger.begin(), trigger.end(), write(0x1A0007, {0x01})), trigger.end());
+}
+
+// A pass of the switch thread that read the trigger mode just before the
+// host asked for the automatic mode (put between its read and its pass by a
+// hook) does nothing: the module keeps the automatic mode's colour register
+// and no line is driven, where a pass of the trigger mode would make an
+// entry.
+TEST_F(ITNTest, APassThatReadTheTriggerModeBeforeTheAutomaticModeActsNot)
+{
+    m_controller.m_nDayNightSetup = 2;
+    m_rig.fakeGpio->scriptLevels(3, 20, {0});  // the filter line reads night
+    cache(12, 3);
+    cache(13, 1);
+    int changed = -1;
+    m_controller.onPassModeRead([&] {
+        changed = m_controller.setDNMode(1);
+        // The thread the automatic mode started is left out of the verdict.
+        m_controller.stopSwitchThread();
+        m_rig.fakeGpio->clearLevelsSet();
+        m_emulator.clearTranscript();
+    });
+    testing::internal::CaptureStdout();
+    m_controller.switchThreadBody();
+    testing::internal::GetCapturedStdout();
+    int colour = -1;
+    withLink([&](ITNEmulatedLink& p_link) { colour = p_link.registerValue(0x1A0007); });
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 1);
+    EXPECT_EQ(colour, 0x02);
+    EXPECT_TRUE(m_emulator.frames().empty());
+    EXPECT_TRUE(m_rig.fakeGpio->levelsSet().empty());
 }
 
 // The spot's column (23) and row (24), one register, set by two host

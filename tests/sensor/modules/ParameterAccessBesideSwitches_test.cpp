@@ -728,6 +728,40 @@ TEST_P(ParameterAccessBesideSwitches, TwoHostSetsOfOneIdReachTheModuleAndTheCach
     EXPECT_EQ(module.file(0).at(2), secondValue) << name;
 }
 
+// A host set of id 1 started (by a hook) while a switch or a reset to
+// scheme 1 holds its pair of id 1 waits for that pair, and for no other:
+// it has ended before the pair of id 2 begins.
+TEST_P(ParameterAccessBesideSwitches, AHostSetWaitsForOnePairOfASwitchAtMost)
+{
+    const Kind& kind = this->kind();
+    const bool byReset = variant();
+    Module module(kind);
+    ISensorController& controller = *module.controller;
+    ASSERT_EQ(module.initResult, 1) << kind.name;
+    ASSERT_EQ(module.firstSwitch, 1) << kind.name;
+    testing::internal::CaptureStdout();
+    SchemeOne scheme(module, byReset);
+    const std::string name = kind.name + std::string(scheme.name());
+    ASSERT_TRUE(scheme.prepared) << name;
+    std::future<int> hostSet;
+    std::future_status inside = std::future_status::deferred;
+    std::future_status beforeTheNext = std::future_status::deferred;
+    module.hooks.afterPair(1, [&] {
+        hostSet = std::async(std::launch::async, [&] { return controller.setParameter(1, scheme.zero.at(1)); });
+        inside = hostSet.wait_for(kBeside);
+    });
+    module.hooks.beforePair(2, [&] { beforeTheNext = hostSet.valid() ? hostSet.wait_for(kBeside) : inside; });
+    const int applied = scheme.apply();
+    const int set = hostSet.valid() ? hostSet.get() : -1;
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(applied, 1) << name;
+    EXPECT_EQ(set, 1) << name;
+    EXPECT_EQ(inside, std::future_status::timeout) << name;
+    EXPECT_EQ(beforeTheNext, std::future_status::ready) << name;
+    EXPECT_EQ(module.hooks.cached().at(1), scheme.zero.at(1)) << name;
+    EXPECT_EQ(module.hooks.cached().at(2), kind.other) << name;
+}
+
 // The variant is setParameters for the first test, the order of the two
 // values for the two host sets of one id, a reset for the others.
 INSTANTIATE_TEST_SUITE_P(OnThreeFamilies, ParameterAccessBesideSwitches,

@@ -134,15 +134,16 @@ TEST(PartlyAppliedSchemes, TheHostsChangeAfterAPartialSwitchIsSavedOnEveryModule
     }
 }
 
-// A CMD7300 whose switch lets a host's set in just before it sends one pair.
+// A CMD7300 whose switch lets a host's set in between two of its pairs.
 class CMD7300WithHostSet : public CMD7300SenseController {
 public:
-    // While the switch is about to send p_nBefore, the host sets p_nId to
-    // p_nValue on a thread of its own; then the module falls silent.
-    void arm(ModuleEmulator* p_pEmulator, int p_nBefore, int p_nId, int p_nValue)
+    // Once the switch has sent p_nAfter, the host sets p_nId to p_nValue on
+    // a thread of its own, and the switch goes on when that set has ended;
+    // then the module falls silent.
+    void arm(ModuleEmulator* p_pEmulator, int p_nAfter, int p_nId, int p_nValue)
     {
         m_pEmulator = p_pEmulator;
-        m_nBefore = p_nBefore;
+        m_nAfter = p_nAfter;
         m_nId = p_nId;
         m_nValue = p_nValue;
         m_bArmed = true;
@@ -156,21 +157,21 @@ public:
         return m_bResetting;
     }
 
-    int setParameterToSensor(int p_nId, int p_nValue) override
+protected:
+    void pairApplied(int p_nId) override
     {
-        if (m_bArmed && p_nId == m_nBefore) {
+        if (m_bArmed && p_nId == m_nAfter) {
             m_bArmed = false;
             std::thread host([this] { m_nHostResult = setParameter(m_nId, m_nValue); });
             host.join();
             m_pEmulator->injectFault(ModuleEmulator::Silent, -1);
         }
-        return CMD7300SenseController::setParameterToSensor(p_nId, p_nValue);
     }
 
 private:
     std::atomic<bool> m_bArmed{false};
     ModuleEmulator* m_pEmulator = nullptr;
-    int m_nBefore = 0;
+    int m_nAfter = 0;
     int m_nId = 0;
     int m_nValue = 0;
     std::atomic<int> m_nHostResult{-1};
@@ -196,7 +197,7 @@ TEST(PartlyAppliedSchemes, AHostSetWhileASwitchRunsIsSavedAsTheHosts)
     schemeOne[2] = 41;
     schemeOne[3] = 23;
     rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(schemeOne));
-    controller.arm(&emulator, 2, 3, 50);
+    controller.arm(&emulator, 1, 3, 50);
     const int partial = controller.switchScheme(1);
     emulator.clearFaults();
     const int flushed = controller.flush();
@@ -241,7 +242,7 @@ TEST(PartlyAppliedSchemes, AHostSetDuringAnEarlierSwitchDoesNotCountForTheNext)
     schemeOne[2] = 41;
     schemeOne[3] = 23;
     rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(schemeOne));
-    controller.arm(&emulator, 2, 3, 50);
+    controller.arm(&emulator, 1, 3, 50);
     const int partlyOne = controller.switchScheme(1);
     emulator.clearFaults();
     const int flushedOne = controller.flush();

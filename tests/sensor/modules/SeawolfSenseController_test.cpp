@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
@@ -247,6 +249,40 @@ TEST_F(SeawolfTest, GainBoostReadsBackWhatWasWrittenOnBothCommandSets)
     int value = -1;
     EXPECT_EQ(m_controller.getParameterFromSensor(19, value), 0);
     EXPECT_NE(m_rig.bed.errorLog().find("getGainBoost() error,p_GainBoost = 0x02"), std::string::npos);
+}
+
+// Register 0020 and its copy changed by the day/night picture turns, by
+// gain boost sets and by read-backs of the gain, each on a thread of its own
+// at once: each change and each read-back is one step in the copy's lock
+// (ThreadSanitizer reports the race where one is outside it). The register
+// ends with the last turn's picture bits and the last set's boost bit.
+TEST_F(SeawolfTest, TheGainCopyIsChangedAndReadBackInItsLock)
+{
+    m_controller.m_bNewVersion = true;
+    withLink([](SeawolfEmulatedLink& p_link) { p_link.setRegister(0x0020, 0x03000010); });
+    testing::internal::CaptureStdout();
+    int boost = -1;
+    ASSERT_EQ(m_controller.getParameterFromSensor(19, boost), 1);
+    std::atomic<int> failed(0);
+    std::thread turns([&] {
+        for (int i = 0; i < 4; ++i) {
+            failed += (i % 2 == 0 ? m_controller.turnPictureToDay() : m_controller.turnPictureToNight()) == 1 ? 0 : 1;
+        }
+    });
+    std::thread reads([&] {
+        for (int i = 0; i < 4; ++i) {
+            int value = -1;
+            failed += m_controller.getParameterFromSensor(i % 2 == 0 ? 18 : 19, value) == 1 ? 0 : 1;
+        }
+    });
+    for (int i = 0; i < 4; ++i) {
+        failed += m_controller.setParameterToSensor(19, i % 2 == 0 ? 0 : 1) == 1 ? 0 : 1;
+    }
+    turns.join();
+    reads.join();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ((static_cast<unsigned int>(reg(0x0020)) >> 24) & 0xFF, 0x67u);
 }
 
 TEST_F(SeawolfTest, DayNightFromTheGainAndThePictureMode)
