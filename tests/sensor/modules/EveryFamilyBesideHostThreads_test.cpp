@@ -161,6 +161,9 @@ const std::vector<Family>& families()
     // 38's own set sends its code (1 goes as 02, 2 as 03): the module then
     // holds another display than the cache says.
     const char* const display = "display: the other fields' sets of its frame send it uncoded";
+    const char* const uncoded = "a field of the wide-dynamic frame: its set sends the display (38) uncoded";
+    const std::map<int, const char*> wideDynamic = {
+        {38, display}, {39, uncoded}, {40, uncoded}, {41, uncoded}, {44, uncoded}};
     const std::map<int, const char*> sonyFamily = {
         {10, kOwnGate}, {11, kKept}, {12, kKept}, {13, kKept}, {14, kKept}, {15, kKept}, {16, kKept}, {17, kKept},
         {18, kKept},    {20, kKept}, {21, kKept}, {22, kKept}, {23, kOwnGate}, {24, kKept}, {25, kKept},
@@ -168,11 +171,11 @@ const std::vector<Family>& families()
         {50, "bright in per cent: kept unsent by rule, as 13, outside the bright exposure mode (10)"}, {51, kTnf}};
     const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
     const std::map<int, const char*> ch3310Unchecked =
-        with(with(sonyFamily, kViscaOwn), {{38, display}, {52, brightness}});
+        with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}}));
     const std::map<int, const char*> eh4300Unchecked =
         with(with(sonyFamily, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue},
                                {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}}),
-             {{38, display}, {56, brightness}});
+             with(wideDynamic, {{56, brightness}}));
     const std::map<int, const char*> cv7500Unchecked =
         with(sonyFamily, {{28, "wide-dynamic mode: kept unsent by rule outside the automatic exposure (10)"},
                           {59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
@@ -182,6 +185,7 @@ const std::vector<Family>& families()
     // those of gain, sensitivity and shutter, wide dynamic range and
     // backlight read each other.
     const std::vector<std::vector<int> > hitachi = {{1, 7, 15}, {6, 7, 9, 10}, {6, 8, 11}, {17, 18}};
+    const char* const picture = "picture mode: its set writes the maximum gain (7) where the camera mode keeps it unsent";
     const std::map<int, const char*> hitachiKept = {
         {7, "maximum gain: kept unsent by rule in the camera modes (6) 2 and 3"},
         {9, "day/night sensitivity: kept unsent by rule outside the camera modes (6) 2 and 3"},
@@ -207,6 +211,7 @@ const std::vector<Family>& families()
         kViscaOwn, {{0, "exposure mode: its set fails half sent on a shutter or iris taken out of range in another mode"},
                     {5, "iris: kept unsent by rule outside the iris priority exposure mode (0)"},
                     {7, "shutter: kept unsent by rule outside the shutter priority exposure mode (0)"},
+                    {12, kDayNight},
                     {18, kTnf}});
     const std::map<int, const char*> cmd8300Unchecked = {
         {5, kCacheOnly},
@@ -228,7 +233,7 @@ const std::vector<Family>& families()
         {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1,
          ispUnchecked, {{37, 62}}, isp},
         {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
-         with(hitachiKept, {{17, kTnf}}), {}, hitachi},
+         with(hitachiKept, {{15, picture}, {17, kTnf}}), {}, hitachi},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
          1, with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
          it1Shared, it1},
@@ -255,7 +260,7 @@ const std::vector<Family>& families()
         {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1,
          {{6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {}, {{4, 5, 6}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
-         "RS485=9600,8,1,0", 1, hitachiKept, {}, hitachi},
+         "RS485=9600,8,1,0", 1, with(hitachiKept, {{15, picture}}), {}, hitachi},
         {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
          viscaUnchecked, {}, visca},
         {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
