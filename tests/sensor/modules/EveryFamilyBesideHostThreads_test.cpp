@@ -190,6 +190,10 @@ const std::vector<Family>& families()
         {7, "maximum gain: kept unsent by rule in the camera modes (6) 2 and 3"},
         {9, "day/night sensitivity: kept unsent by rule outside the camera modes (6) 2 and 3"},
         {10, "fixed shutter: kept unsent by rule outside the fixed shutter camera mode (6)"}};
+    // Wide dynamic range and backlight hold each other back.
+    const std::map<int, const char*> hitachiBoth = with(
+        hitachiKept, {{8, "wide dynamic range: kept unsent by rule with the backlight (11) on or in camera mode 4"},
+                      {11, "backlight: kept unsent by rule with the wide dynamic range (8) on"}});
     // ITN: the shutter mode and the fixed shutter write one register, the
     // limits are sent in the automatic shutter mode only, the iris values
     // with the automatic iris only; the spot's column and row share one
@@ -233,7 +237,7 @@ const std::vector<Family>& families()
         {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1,
          ispUnchecked, {{37, 62}}, isp},
         {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
-         with(hitachiKept, {{15, picture}, {17, kTnf}}), {}, hitachi},
+         with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
          1, with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
          it1Shared, it1},
@@ -260,7 +264,7 @@ const std::vector<Family>& families()
         {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1,
          {{6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {}, {{4, 5, 6}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
-         "RS485=9600,8,1,0", 1, with(hitachiKept, {{15, picture}}), {}, hitachi},
+         "RS485=9600,8,1,0", 1, with(hitachiBoth, {{15, picture}}), {}, hitachi},
         {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
          viscaUnchecked, {}, visca},
         {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
