@@ -262,7 +262,8 @@ const std::vector<Family>& families()
         // Day/night and shutter mode write one register, each with the
         // other's flag; the shutter mode sends the cached fixed shutter.
         {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1,
-         {{6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {}, {{4, 5, 6}}},
+         {{5, kOwnGate}, {6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {},
+         {{4, 5, 6}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
          "RS485=9600,8,1,0", 1, with(hitachiBoth, {{15, picture}}), {}, hitachi},
         {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
