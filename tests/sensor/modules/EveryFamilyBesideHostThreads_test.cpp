@@ -166,7 +166,7 @@ const std::vector<Family>& families()
         {38, display}, {39, uncoded}, {40, uncoded}, {41, uncoded}, {44, uncoded}};
     const std::map<int, const char*> sonyFamily = {
         {10, kOwnGate}, {11, kKept}, {12, kKept}, {13, kKept}, {14, kKept}, {15, kKept}, {16, kKept}, {17, kKept},
-        {18, kKept},    {20, kKept}, {21, kKept}, {22, kKept}, {23, kOwnGate}, {24, kKept}, {25, kKept},
+        {18, kKept},    {19, kOwnGate}, {20, kKept}, {21, kKept}, {22, kKept}, {23, kOwnGate}, {24, kKept}, {25, kKept},
         {26, kDayNight}, {30, kOwnGate}, {32, kKept}, {33, kKept}, {45, kKept}, {46, kKept},
         {50, "bright in per cent: kept unsent by rule, as 13, outside the bright exposure mode (10)"}, {51, kTnf}};
     const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
