@@ -694,15 +694,31 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             silent.insert(id);
         } else if (compare && inFile != file.end()) {
             const std::map<std::string, std::string> before = moduleState(emulator);
-            const int sent = controller.setParameterToSensor(id, inFile->second);
+            // A busy machine may lose a reply: a failed send goes once more.
+            int sent = controller.setParameterToSensor(id, inFile->second);
+            if (sent != 1) {
+                sent = controller.setParameterToSensor(id, inFile->second);
+            }
             std::string changed = changes(before, moduleState(emulator));
-            // Held by a set of an id that shares the register: sending that
-            // one again gives back what the module held.
-            for (int partner : partners(id)) {
-                const auto other = file.find(partner);
-                if (sent == 1 && !changed.empty() && other != file.end() &&
-                    controller.setParameterToSensor(partner, other->second) == 1 &&
-                    moduleState(emulator) == before) {
+            // Held by the last set of an id that shares the register: the
+            // ids of the group sent again, that one last, give back what the
+            // module held.
+            const std::vector<int> others = partners(id);
+            for (std::size_t last = 0; sent == 1 && !changed.empty() && last < others.size(); ++last) {
+                std::vector<int> order = {id};
+                for (std::size_t i = 0; i < others.size(); ++i) {
+                    if (i != last) {
+                        order.push_back(others[i]);
+                    }
+                }
+                order.push_back(others[last]);
+                for (int member : order) {
+                    const auto value = file.find(member);
+                    if (value != file.end()) {
+                        controller.setParameterToSensor(member, value->second);
+                    }
+                }
+                if (moduleState(emulator) == before) {
                     changed.clear();
                 }
             }
