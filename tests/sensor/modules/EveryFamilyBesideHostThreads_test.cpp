@@ -38,13 +38,14 @@
 // scheme switch on, while three host threads call the public API in a
 // seeded random mix; in turns, the sets of the mix go to the ids of one
 // group that share a register, a frame or a flag, so that two of them often
-// go at once. At the end (threads stopped, a last flush) the cache and the
-// current scheme's file agree, and the module holds what the file says for
-// every id set: what the emulator holds does not change when the id's file
-// value is sent once more alone. No call waited longer than four steps (its
-// own, and one in flight of each other host thread and of a controller
-// thread) plus 2 s for a busy machine; a step is a whole switch measured
-// alone or the longest flush.
+// go at once, and a closing round sets the ids of each group at once. At the
+// end (threads stopped, a last flush) the cache and the current scheme's
+// file agree, and the module holds what the file says for every id set but
+// those its family names: what the emulator holds does not change when the
+// id's file value is sent once more alone. No call waited longer than four
+// steps (its own, and one in flight of each other host thread and of a
+// controller thread) plus 2 s for a busy machine; a step is a whole switch
+// measured alone or the longest flush.
 namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
@@ -618,7 +619,8 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             int now = 0;
             controller.getParameter(id, now);
             const std::vector<int>& taken = values.at(id);
-            const int value = *std::find_if(taken.begin(), taken.end(), [now](int p_nValue) { return p_nValue != now; });
+            const auto other = std::find_if(taken.begin(), taken.end(), [now](int p_nValue) { return p_nValue != now; });
+            const int value = other != taken.end() ? *other : taken.front();
             const bool whole = i + 1 == group.size();
             setters.emplace_back([&, id, value, whole] {
                 {
