@@ -128,8 +128,10 @@ const std::vector<Family>& families()
     // choose what their values do; the noise filter and its mode both set
     // the filter's work mode.
     const std::vector<std::vector<int> > isp = {{11, 12}, {4, 5, 6}, {7, 8, 9}, {26, 27, 28, 29}, {32, 33}, {34, 35, 36}, {37, 62}};
-    const std::map<int, const char*> ispUnchecked =
-        with(kOwnDayNightTimes, {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue}});
+    const std::map<int, const char*> ispUnchecked = with(
+        kOwnDayNightTimes,
+        {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue},
+         {37, "noise filter level: the core's filter thread sets the filter too, from the gain"}, {62, kTnf}});
     // IT1: the day/night setup and the infrared start and stop the switch
     // thread and read its thresholds; the shutter mode writes the limits or
     // the fixed shutter into the registers they share.
@@ -232,11 +234,11 @@ const std::vector<Family>& families()
         {0, "Null", [] { return new ViscaEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 0, {}, {}, {}},
         {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, it1Shared, it1},
         {4, "DrovelISP4", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1,
-         ispUnchecked, {{37, 62}}, isp},
+         ispUnchecked, {}, isp},
         {5, "DrovelISP5", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1,
-         ispUnchecked, {{37, 62}}, isp},
+         ispUnchecked, {}, isp},
         {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1,
-         ispUnchecked, {{37, 62}}, isp},
+         ispUnchecked, {}, isp},
         {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
          with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
