@@ -136,10 +136,12 @@ const std::vector<Family>& families()
     // thread and read its thresholds; the shutter mode writes the limits or
     // the fixed shutter into the registers they share.
     const std::vector<std::vector<int> > it1 = {{4, 22, 5, 6}, {8, 10, 11, 18, 19}};
-    const std::vector<std::vector<int> > it1Shared = {{8, 11, 18, 19}};
+    const char* const limits = "a shutter limit: writes the registers the fixed shutter (18) and the mode (19) write";
     const std::map<int, const char*> it1Unchecked = {
         {5, kOwnValue},
         {6, kOwnValue},
+        {8, limits},
+        {11, limits},
         {18, "fixed shutter: kept unsent, and unchecked, in the automatic shutter mode (19)"},
         {19, "shutter mode: its set fails on a fixed shutter (18) taken out of range in the automatic mode"},
         {20, kTnf}};
@@ -232,7 +234,7 @@ const std::vector<Family>& families()
         {64, kLamp}};
     static const std::vector<Family> list = {
         {0, "Null", [] { return new ViscaEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 0, {}, {}, {}},
-        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, it1Shared, it1},
+        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, {}, it1},
         {4, "DrovelISP4", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1,
          ispUnchecked, {}, isp},
         {5, "DrovelISP5", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1,
@@ -243,7 +245,7 @@ const std::vector<Family>& families()
          with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
          1, with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
-         it1Shared, it1},
+         {}, it1},
         {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {}, effio},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony},
         // Noise reduction and the shutter speed's rows write 0x0044; the
