@@ -127,7 +127,8 @@ const std::vector<Family>& families()
     // shutter, white balance, wide dynamic range and noise reduction modes
     // choose what their values do; the noise filter and its mode both set
     // the filter's work mode.
-    const std::vector<std::vector<int> > isp = {{11, 12}, {4, 5, 6}, {7, 8, 9}, {26, 27, 28, 29}, {32, 33}, {34, 35, 36}, {37, 62}};
+    const std::vector<std::vector<int> > isp = {{11, 12},     {4, 5, 6},    {7, 8, 9}, {26, 27, 28, 29},
+                                                {32, 33},     {34, 35, 36}, {37, 62}};
     const std::map<int, const char*> ispUnchecked = with(
         kOwnDayNightTimes,
         {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue},
@@ -190,7 +191,8 @@ const std::vector<Family>& families()
     // those of gain, sensitivity and shutter, wide dynamic range and
     // backlight read each other.
     const std::vector<std::vector<int> > hitachi = {{1, 7, 15}, {6, 7, 9, 10}, {6, 8, 11}, {17, 18}};
-    const char* const picture = "picture mode: its set writes the maximum gain (7) where the camera mode keeps it unsent";
+    const char* const picture =
+        "picture mode: its set writes the maximum gain (7) where the camera mode keeps it unsent";
     const std::map<int, const char*> hitachiKept = {
         {7, "maximum gain: kept unsent by rule in the camera modes (6) 2 and 3"},
         {9, "day/night sensitivity: kept unsent by rule outside the camera modes (6) 2 and 3"},
@@ -217,11 +219,12 @@ const std::vector<Family>& families()
     // and fails on the value out of range, the cache keeping the old mode.
     const std::vector<std::vector<int> > visca = {{0, 5, 7}};
     const std::map<int, const char*> viscaUnchecked = with(
-        kViscaOwn, {{0, "exposure mode: its set fails half sent on a shutter or iris taken out of range in another mode"},
-                    {5, "iris: kept unsent by rule outside the iris priority exposure mode (0)"},
-                    {7, "shutter: kept unsent by rule outside the shutter priority exposure mode (0)"},
-                    {12, kDayNight},
-                    {18, kTnf}});
+        kViscaOwn,
+        {{0, "exposure mode: its set fails half sent on a shutter or iris taken out of range in another mode"},
+         {5, "iris: kept unsent by rule outside the iris priority exposure mode (0)"},
+         {7, "shutter: kept unsent by rule outside the shutter priority exposure mode (0)"},
+         {12, kDayNight},
+         {18, kTnf}});
     const std::map<int, const char*> cmd8300Unchecked = {
         {5, kCacheOnly},
         {11, "shutter: kept unsent by rule outside the exposure modes (10) that take it"},
@@ -244,16 +247,19 @@ const std::vector<Family>& families()
         {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
          with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
-         1, with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
+         1,
+         with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
          {}, it1},
-        {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {}, effio},
+        {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
+         effio},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony},
         // Noise reduction and the shutter speed's rows write 0x0044; the
         // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
          with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}}),
          {{5, 10, 13}, {8, 9, 20}}, {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}}},
-        {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {}, effio},
+        {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
+         effio},
         {14, "HitachCompat", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=1",
          "RS485=9600,8,1,0", 1, with(hitachiKept, {{21, kTnf}}), {}, hitachi},
         {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, itnUnchecked, {{6, 7}}, itn},
@@ -380,7 +386,8 @@ std::map<std::string, std::string> moduleState(ModuleEmulator& p_emulator)
 }
 
 // The entries that differ: "key before -> after; ".
-std::string changes(const std::map<std::string, std::string>& p_before, const std::map<std::string, std::string>& p_after)
+std::string changes(const std::map<std::string, std::string>& p_before,
+                    const std::map<std::string, std::string>& p_after)
 {
     std::map<std::string, std::pair<std::string, std::string> > both;
     for (const auto& entry : p_before) {
@@ -535,8 +542,8 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     }
     const auto begun = std::chrono::steady_clock::now();
     const auto groupNow = [&]() -> const std::vector<int>& {
-        const long long turn =
-            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begun).count() / 40;
+        const auto elapsed = std::chrono::steady_clock::now() - begun;
+        const long long turn = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 40;
         return groups.at(static_cast<std::size_t>(turn % static_cast<long long>(groups.size())));
     };
     Durations beside;
@@ -623,7 +630,8 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             int now = 0;
             controller.getParameter(id, now);
             const std::vector<int>& taken = values.at(id);
-            const auto other = std::find_if(taken.begin(), taken.end(), [now](int p_nValue) { return p_nValue != now; });
+            const auto other =
+                std::find_if(taken.begin(), taken.end(), [now](int p_nValue) { return p_nValue != now; });
             const int value = other != taken.end() ? *other : taken.front();
             const bool whole = i + 1 == group.size();
             setters.emplace_back([&, id, value, whole] {
@@ -632,7 +640,8 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
                     opened.wait(lock, [&go] { return go; });
                 }
                 if (whole) {
-                    timed(beside, "setParameters", [&] { return controller.setParameters(parameterText({{id, value}})); });
+                    timed(beside, "setParameters",
+                          [&] { return controller.setParameters(parameterText({{id, value}})); });
                 } else {
                     timed(beside, "setParameter", [&] { return controller.setParameter(id, value); });
                 }
