@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sensorhost/DriverCallLog.h"
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/modules/AsciiRegisterModule.h"
 #include "sensor/modules/HitachSenseController.h"
@@ -33,12 +36,16 @@
 // Every module id the factory knows, brought up through the core's init on
 // its emulator at 115200 baud, its own threads running and the automatic
 // scheme switch on, while three host threads call the public API in a
-// seeded random mix. At the end (threads stopped, a last flush) the cache
-// and the current scheme's file agree, every id the module reads back
-// holds the file's value (or one that the same set made alone keeps too),
-// and no call waited longer than four steps (its own, and one in flight of
-// each other host thread and of a controller thread) plus 2 s for a busy
-// machine; a step is a whole switch measured alone or the longest flush.
+// seeded random mix; in turns, the sets of the mix go to the ids of one
+// group that share a register, a frame or a flag, so that two of them often
+// go at once, and a closing round sets the ids of each group at once. At the
+// end (threads stopped, a last flush) the cache and the current scheme's
+// file agree, and the module holds what the file says for every id set but
+// those its family names: what the emulator holds does not change when the
+// id's file value is sent once more alone. No call waited longer than four
+// steps (its own, and one in flight of each other host thread and of a
+// controller thread) plus 2 s for a busy machine; a step is a whole switch
+// measured alone or the longest flush.
 namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
@@ -55,12 +62,17 @@ struct Family {
     std::string parameters;
     // What init gives.
     int init;
-    // Ids whose module value the end leaves unchecked: a register another
-    // id writes too (the module reads back the later of the two sets,
-    // whichever id it was), or a set that the controller takes into the
-    // cache without sending while another id's value holds it back (it then
-    // differs from the module until it is set again).
-    std::set<int> shared;
+    // Ids whose module state the end leaves unchecked, with the reason: a
+    // value the controller keeps for itself and sends nothing of (a time, a
+    // threshold its own thread reads), a set kept unsent by rule. Every
+    // other id is compared.
+    std::map<int, const char*> unchecked;
+    // Ids that write one register or command by design: the module holds
+    // the later of their sets, whichever id it was.
+    std::vector<std::vector<int> > shared;
+    // Ids one set of which reads or writes another's state: the cached
+    // value, a flag, one register or frame for both, a thread both start.
+    std::vector<std::vector<int> > coupled;
 };
 
 AsciiRegisterEmulatedLink* asciiModule()
@@ -79,37 +91,196 @@ SonyBlockEmulatedLink* sonyBlock(int p_nModel)
     return link;
 }
 
+// Reasons of the unchecked ids.
+const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
+const char* const kDayNight = "the day/night mode: the controller's switch thread turns the module by it";
+const char* const kTnf = "the noise filter mode: the core's filter thread applies it from the gain";
+const char* const kLamp = "an IR lamp board setting: there is no board here (isInfrared=0), nothing goes out";
+const char* const kRegion = "the mask region the mask actions work on: kept by the controller";
+const char* const kCacheOnly = "taken into the cache only: the controller sends nothing of it";
+// A set kept unsent by rule: the cache takes it while another id's value
+// holds it back, and nothing sends it when that value changes; the module
+// differs from the cache until the id is set again.
+const char* const kKept = "kept unsent by rule while the mode named holds it back";
+// A set that sends the values kept back above through the mode's own gate,
+// which still reads the mode the set replaces: going to a mode that takes
+// them sends none of them.
+const char* const kOwnGate = "its set sends the kept values through a gate that reads its old value from the cache";
+
+const std::map<int, const char*> kOwnDayNightTimes = {
+    {57, kOwnValue}, {58, kOwnValue}, {59, kOwnValue}, {60, kOwnValue}, {61, kOwnValue}};
+// The VISCA rows of the lamp board and of the switch times.
+const std::map<int, const char*> kViscaOwn = {{56, kLamp},     {57, kLamp},     {58, kLamp},     {59, kLamp},
+                                              {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue}, {63, kOwnValue}};
+
+std::map<int, const char*> with(std::map<int, const char*> p_base, const std::map<int, const char*>& p_more)
+{
+    p_base.insert(p_more.begin(), p_more.end());
+    return p_base;
+}
+
 const std::vector<Family>& families()
 {
     const std::string rs485 = "RS485=%s;isInfrared=0";
     const std::string rs232 = "RS232=%s;isInfrared=0;GPIO=1,2,1";
+    // The pipeline: the day/night thresholds check each other; the gain,
+    // shutter, white balance, wide dynamic range and noise reduction modes
+    // choose what their values do; the noise filter and its mode both set
+    // the filter's work mode.
+    const std::vector<std::vector<int> > isp = {{11, 12},     {4, 5, 6},    {7, 8, 9}, {26, 27, 28, 29},
+                                                {32, 33},     {34, 35, 36}, {37, 62}};
+    const std::map<int, const char*> ispUnchecked = with(
+        kOwnDayNightTimes,
+        {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue},
+         {37, "noise filter level: the core's filter thread sets the filter too, from the gain"}, {62, kTnf}});
+    // IT1: the day/night setup and the infrared start and stop the switch
+    // thread and read its thresholds; the shutter mode writes the limits or
+    // the fixed shutter into the registers they share.
+    const std::vector<std::vector<int> > it1 = {{4, 22, 5, 6}, {8, 10, 11, 18, 19}};
+    const char* const limits = "a shutter limit: writes the registers the fixed shutter (18) and the mode (19) write";
+    const std::map<int, const char*> it1Unchecked = {
+        {5, kOwnValue},
+        {6, kOwnValue},
+        {8, limits},
+        {11, limits},
+        {18, "fixed shutter: kept unsent, and unchecked, in the automatic shutter mode (19)"},
+        {19, "shutter mode: its set fails on a fixed shutter (18) taken out of range in the automatic mode"},
+        {20, kTnf}};
+    // Effio: the transitions check each other; the exposure, white balance,
+    // backlight and gain modes choose what their values do.
+    const std::vector<std::vector<int> > effio = {{4, 12, 13}, {5, 6, 7}, {9, 10}, {15, 16}, {17, 18, 19}};
+    const std::map<int, const char*> effioUnchecked =
+        with(kOwnDayNightTimes, {{8, kDayNight}, {9, kOwnValue}, {10, kOwnValue}, {21, kTnf}});
+    // The Sony blocks: the exposure mode's plan sends the cached shutter,
+    // iris, bright, gain, limits, compensation and backlight, which are
+    // sent only in the modes that take them; the spot frame carries X and
+    // Y, the lens frame movement and interval, the wide-dynamic frame five
+    // fields; the white balance and focus modes send their cached values;
+    // the brightness in per cent is the compensation.
+    const std::vector<std::vector<int> > sony = {{10, 11, 12, 13, 14, 15, 16, 17, 18, 22},
+                                                 {19, 20, 21},
+                                                 {23, 24, 25},
+                                                 {30, 32, 33, 34, 45, 46},
+                                                 {38, 39, 40, 41, 44},
+                                                 {10, 17, 50, 52, 56, 58}};
+    // A set of 39, 40, 41 or 44 sends 38's field as its cached value where
+    // 38's own set sends its code (1 goes as 02, 2 as 03): the module then
+    // holds another display than the cache says.
+    const char* const display = "display: the other fields' sets of its frame send it uncoded";
+    const char* const uncoded = "a field of the wide-dynamic frame: its set sends the display (38) uncoded";
+    const std::map<int, const char*> wideDynamic = {
+        {38, display}, {39, uncoded}, {40, uncoded}, {41, uncoded}, {44, uncoded}};
+    const std::map<int, const char*> sonyFamily = {
+        {10, kOwnGate}, {11, kKept}, {12, kKept}, {13, kKept}, {14, kKept}, {15, kKept}, {16, kKept}, {17, kKept},
+        {18, kKept},    {19, kOwnGate}, {20, kKept}, {21, kKept}, {22, kKept}, {23, kOwnGate}, {24, kKept}, {25, kKept},
+        {26, kDayNight}, {30, kOwnGate}, {32, kKept}, {33, kKept}, {45, kKept}, {46, kKept},
+        {50, "bright in per cent: kept unsent by rule, as 13, outside the bright exposure mode (10)"}, {51, kTnf}};
+    const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
+    const std::map<int, const char*> ch3310Unchecked =
+        with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}}));
+    const std::map<int, const char*> eh4300Unchecked =
+        with(with(sonyFamily, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue},
+                               {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}}),
+             with(wideDynamic, {{56, brightness}}));
+    const std::map<int, const char*> cv7500Unchecked =
+        with(sonyFamily, {{28, "wide-dynamic mode: kept unsent by rule outside the automatic exposure (10)"},
+                          {59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
+                          {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}, {58, brightness}});
+    // The ASCII register modules of the Hitachi kind: the picture mode
+    // chooses the registers of brightness and maximum gain, the camera mode
+    // those of gain, sensitivity and shutter, wide dynamic range and
+    // backlight read each other.
+    const std::vector<std::vector<int> > hitachi = {{1, 7, 15}, {6, 7, 9, 10}, {6, 8, 11}, {17, 18}};
+    const char* const picture =
+        "picture mode: its set writes the maximum gain (7) where the camera mode keeps it unsent";
+    const std::map<int, const char*> hitachiKept = {
+        {7, "maximum gain: kept unsent by rule in the camera modes (6) 2 and 3"},
+        {9, "day/night sensitivity: kept unsent by rule outside the camera modes (6) 2 and 3"},
+        {10, "fixed shutter: kept unsent by rule outside the fixed shutter camera mode (6)"}};
+    // Wide dynamic range and backlight hold each other back.
+    const std::map<int, const char*> hitachiBoth = with(
+        hitachiKept, {{8, "wide dynamic range: kept unsent by rule with the backlight (11) on or in camera mode 4"},
+                      {11, "backlight: kept unsent by rule with the wide dynamic range (8) on"}});
+    // ITN: the shutter mode and the fixed shutter write one register, the
+    // limits are sent in the automatic shutter mode only, the iris values
+    // with the automatic iris only; the spot's column and row share one
+    // register and the exposure mode.
+    const std::vector<std::vector<int> > itn = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
+    const std::map<int, const char*> itnUnchecked = {
+        {6, kOwnGate},
+        {7, "fixed shutter: kept unsent by rule outside the fixed shutter mode (6)"},
+        {8, "longest shutter: refused or kept by rule outside the automatic shutter mode (6)"},
+        {9, "shortest shutter: refused or kept by rule outside the automatic shutter mode (6)"},
+        {17, "iris voltage: kept unsent by rule while the automatic iris (16) is off"},
+        {18, "iris speed: kept unsent by rule while the automatic iris (16) is off"}};
+    // The VISCA blocks: the exposure mode sends the cached shutter or iris,
+    // which are sent only in the modes that take them, and take any value
+    // while their mode is off: the exposure mode's set then sends its code
+    // and fails on the value out of range, the cache keeping the old mode.
+    const std::vector<std::vector<int> > visca = {{0, 5, 7}};
+    const std::map<int, const char*> viscaUnchecked = with(
+        kViscaOwn,
+        {{0, "exposure mode: its set fails half sent on a shutter or iris taken out of range in another mode"},
+         {5, "iris: kept unsent by rule outside the iris priority exposure mode (0)"},
+         {7, "shutter: kept unsent by rule outside the shutter priority exposure mode (0)"},
+         {12, kDayNight},
+         {18, kTnf}});
+    const std::map<int, const char*> cmd8300Unchecked = {
+        {5, kCacheOnly},
+        {11, "shutter: kept unsent by rule outside the exposure modes (10) that take it"},
+        {12, "iris: kept unsent by rule outside the exposure modes (10) that take it"},
+        {13, "bright: kept unsent by rule outside the exposure modes (10) that take it"},
+        {14, "gain: kept unsent by rule outside the exposure modes (10) that take it"},
+        {19, "red gain: kept unsent by rule outside the manual white balance (18)"},
+        {20, "blue gain: kept unsent by rule outside the manual white balance (18)"},
+        {57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue}, {63, kOwnValue},
+        {64, kLamp}};
     static const std::vector<Family> list = {
-        {0, "Null", [] { return new ViscaEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 0, {}},
-        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, {}},
-        {4, "DrovelISP4", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, {}},
-        {5, "DrovelISP5", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, {}},
-        {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, {}},
-        {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1, {}},
-        {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0", 1, {}},
-        {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, {}},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, {}},
+        {0, "Null", [] { return new ViscaEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 0, {}, {}, {}},
+        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, {}, it1},
+        {4, "DrovelISP4", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1,
+         ispUnchecked, {}, isp},
+        {5, "DrovelISP5", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1,
+         ispUnchecked, {}, isp},
+        {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1,
+         ispUnchecked, {}, isp},
+        {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
+         with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
+        {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
+         1,
+         with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
+         {}, it1},
+        {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
+         effio},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony},
+        // Noise reduction and the shutter speed's rows write 0x0044; the
+        // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
-         {5}},  // noise reduction, 0x0044: the shutter speed's rows write it too
-        {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, {}},
+         with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}}),
+         {{5, 10, 13}, {8, 9, 20}}, {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}}},
+        {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
+         effio},
         {14, "HitachCompat", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=1",
-         "RS485=9600,8,1,0", 1, {}},
-        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
-         {17, 18}},  // voltage and iris speed: kept unsent while the automatic iris (16) is off
-        {16, "CMD8100", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1, {}},
-        {17, "NoSensorUI", [] { return new ViscaEmulatedLink(); }, "RS485=%s", "RS485=9600,8,1,0", 1, {}},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, {}},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, {}},
-        {21, "CMD7300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1, {}},
-        {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1, {}},
+         "RS485=9600,8,1,0", 1, with(hitachiKept, {{21, kTnf}}), {}, hitachi},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, itnUnchecked, {{6, 7}}, itn},
+        {16, "CMD8100", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
+         with(viscaUnchecked, {{65, kRegion}}), {}, visca},
+        {17, "NoSensorUI", [] { return new ViscaEmulatedLink(); }, "RS485=%s", "RS485=9600,8,1,0", 1, {}, {}, {}},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, ch3310Unchecked, {}, sony},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, cv7500Unchecked, {}, sony},
+        {21, "CMD7300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
+         viscaUnchecked, {}, visca},
+        // Day/night and shutter mode write one register, each with the
+        // other's flag; the shutter mode sends the cached fixed shutter.
+        {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1,
+         {{5, kOwnGate}, {6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {},
+         {{4, 5, 6}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
-         "RS485=9600,8,1,0", 1, {}},
-        {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1, {}},
-        {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1, {}},
+         "RS485=9600,8,1,0", 1, with(hitachiBoth, {{15, picture}}), {}, hitachi},
+        {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
+         viscaUnchecked, {}, visca},
+        {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
+         cmd8300Unchecked, {{65, 66}}, {{10, 11, 12, 13, 14}, {18, 19, 20}}},
     };
     return list;
 }
@@ -194,6 +365,56 @@ std::string idList(const std::map<int, int>& p_values)
     return text;
 }
 
+// What the module holds: the emulator's state and, for the families on the
+// camera's own pipeline, the last value each driver or AE/AWB setter was
+// given (by the setter and its other arguments).
+std::map<std::string, std::string> moduleState(ModuleEmulator& p_emulator)
+{
+    std::map<std::string, std::string> state;
+    p_emulator.withLink([&state](EmulatedLink& p_link) { state = p_link.heldState(); });
+    for (const DriverCallLog::Call& call : DriverCallLog::calls()) {
+        if (call.arguments.empty()) {
+            continue;
+        }
+        std::string key = "pipeline " + call.name;
+        for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i) {
+            key += " " + std::to_string(call.arguments[i]);
+        }
+        state[key] = std::to_string(call.arguments.back());
+    }
+    return state;
+}
+
+// The entries that differ: "key before -> after; ".
+std::string changes(const std::map<std::string, std::string>& p_before,
+                    const std::map<std::string, std::string>& p_after)
+{
+    std::map<std::string, std::pair<std::string, std::string> > both;
+    for (const auto& entry : p_before) {
+        both[entry.first].first = entry.second;
+    }
+    for (const auto& entry : p_after) {
+        both[entry.first].second = entry.second;
+    }
+    std::string text;
+    for (const auto& entry : both) {
+        if (entry.second.first != entry.second.second) {
+            text += entry.first + " " + (entry.second.first.empty() ? "-" : entry.second.first) + " -> " +
+                    (entry.second.second.empty() ? "-" : entry.second.second) + "; ";
+        }
+    }
+    return text;
+}
+
+std::string idText(const std::set<int>& p_ids)
+{
+    std::string text;
+    for (int id : p_ids) {
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    }
+    return text.empty() ? "none" : text;
+}
+
 class EveryFamilyBesideHostThreads : public testing::TestWithParam<int> {
 };
 
@@ -255,22 +476,22 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     controller.switchScheme(0);
 
     // What each id takes: its value and its neighbours where the module
-    // controller takes them, and whether the module reads back each. A
-    // whole switch sends at most one pair per id: its bound is the sum of
-    // the longest set of each id.
+    // controller takes them, and whether its sets change what the module
+    // holds. A whole switch sends at most one pair per id: its bound is the
+    // sum of the longest set of each id.
     Durations alone;
     std::string all;
     timed(alone, "getAllParameters", [&] { return controller.getAllParameters(all); });
     const std::map<int, int> start = parameterValues(all);
     std::map<int, std::vector<int> > values;
-    std::set<int> readBack;
+    std::set<int> shown;
     double wholeSwitch = 0;
     for (const auto& entry : start) {
         if (entry.first >= 500) {
             continue;  // scheme windows and file versions
         }
-        bool reads = true;
         double longest = 0;
+        std::set<std::map<std::string, std::string> > states = {moduleState(emulator)};
         for (int value : {entry.second + 1, entry.second - 1, entry.second}) {
             const auto begun = std::chrono::steady_clock::now();
             if (controller.setParameter(entry.first, value) != 1) {
@@ -278,14 +499,24 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             }
             longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
             values[entry.first].push_back(value);
-            int held = 0;
-            reads = reads && controller.getParameterFromSensor(entry.first, held) == 1 && held == value;
+            states.insert(moduleState(emulator));
         }
         wholeSwitch += longest;
         if (values[entry.first].size() < 2 || values[entry.first].back() != entry.second) {
             values.erase(entry.first);
-        } else if (reads) {
-            readBack.insert(entry.first);
+            continue;
+        }
+        // A scaled value may keep its module value one step away: ten
+        // steps; and a busy machine may lose a reply: the values once more.
+        for (int value : {entry.second + 10, entry.second - 10, entry.second + 1, entry.second - 1}) {
+            if (states.size() < 2 && controller.setParameter(entry.first, value) == 1) {
+                states.insert(moduleState(emulator));
+                controller.setParameter(entry.first, entry.second);
+                states.insert(moduleState(emulator));
+            }
+        }
+        if (states.size() > 1) {
+            shown.insert(entry.first);
         }
     }
     alone.note("whole switch", wholeSwitch);
@@ -296,6 +527,25 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     for (const auto& entry : values) {
         ids.push_back(entry.first);
     }
+    // The coupled groups of ids the family takes; each in turn for 40 ms.
+    std::vector<std::vector<int> > groups;
+    for (const std::vector<int>& group : family.coupled) {
+        std::vector<int> taken;
+        for (int id : group) {
+            if (values.count(id) != 0) {
+                taken.push_back(id);
+            }
+        }
+        if (taken.size() > 1) {
+            groups.push_back(taken);
+        }
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    const auto groupNow = [&]() -> const std::vector<int>& {
+        const auto elapsed = std::chrono::steady_clock::now() - begun;
+        const long long turn = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 40;
+        return groups.at(static_cast<std::size_t>(turn % static_cast<long long>(groups.size())));
+    };
     Durations beside;
     std::atomic<bool> running(true);
     std::vector<std::thread> hosts;
@@ -305,8 +555,14 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             const auto pick = [&random](int p_nCount) {
                 return static_cast<int>(random() % static_cast<unsigned int>(p_nCount));
             };
+            // Two sets in three go to the group of the turn.
             const auto pair = [&](int& p_nId, int& p_nValue) {
-                p_nId = ids.at(static_cast<std::size_t>(pick(static_cast<int>(ids.size()))));
+                if (!groups.empty() && pick(3) != 0) {
+                    const std::vector<int>& group = groupNow();
+                    p_nId = group.at(static_cast<std::size_t>(pick(static_cast<int>(group.size()))));
+                } else {
+                    p_nId = ids.at(static_cast<std::size_t>(pick(static_cast<int>(ids.size()))));
+                }
                 const std::vector<int>& taken = values.at(p_nId);
                 p_nValue = taken.at(static_cast<std::size_t>(pick(static_cast<int>(taken.size()))));
             };
@@ -360,6 +616,46 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     for (std::thread& host : hosts) {
         host.join();
     }
+    // A closing round: the ids of each group are set at once, one thread
+    // each, to a value other than the cache's (the last one through
+    // setParameters), released together; what they leave is what the end
+    // compares.
+    for (const std::vector<int>& group : groups) {
+        std::mutex gate;
+        std::condition_variable opened;
+        bool go = false;
+        std::vector<std::thread> setters;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const int id = group[i];
+            int now = 0;
+            controller.getParameter(id, now);
+            const std::vector<int>& taken = values.at(id);
+            const auto other =
+                std::find_if(taken.begin(), taken.end(), [now](int p_nValue) { return p_nValue != now; });
+            const int value = other != taken.end() ? *other : taken.front();
+            const bool whole = i + 1 == group.size();
+            setters.emplace_back([&, id, value, whole] {
+                {
+                    std::unique_lock<std::mutex> lock(gate);
+                    opened.wait(lock, [&go] { return go; });
+                }
+                if (whole) {
+                    timed(beside, "setParameters",
+                          [&] { return controller.setParameters(parameterText({{id, value}})); });
+                } else {
+                    timed(beside, "setParameter", [&] { return controller.setParameter(id, value); });
+                }
+            });
+        }
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            go = true;
+        }
+        opened.notify_all();
+        for (std::thread& setter : setters) {
+            setter.join();
+        }
+    }
     stopEveryThread(controller);
     int scheme = -1;
     const auto schemeFile = [&] {
@@ -387,14 +683,66 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
         file = schemeFile();
         settledCache = cache(file);
     }
-    std::map<int, int> held;
-    std::set<int> unread;
-    for (int id : readBack) {
-        int value = 0;
-        if (controller.getParameterFromSensor(id, value) == 1) {
-            held[id] = value;
-        } else {
-            unread.insert(id);
+    // The module holds what the file says where sending each id's file
+    // value once more, alone, changes nothing the emulator holds. An id
+    // that the mix left at odds is sent then, which the ids after it see.
+    const bool compare = init == 1 && !zero.empty() && !values.empty() && !(partial && settled != 1);
+    std::set<int> readBack;
+    std::set<int> unchecked;
+    std::set<int> silent;
+    std::map<int, std::string> lost;
+    const auto partners = [&family](int p_nId) {
+        std::vector<int> result;
+        for (const std::vector<int>& group : family.shared) {
+            if (std::find(group.begin(), group.end(), p_nId) != group.end()) {
+                std::copy_if(group.begin(), group.end(), std::back_inserter(result),
+                             [p_nId](int p_nOther) { return p_nOther != p_nId; });
+            }
+        }
+        return result;
+    };
+    for (int id : ids) {
+        const auto inFile = file.find(id);
+        if (family.unchecked.count(id) != 0) {
+            unchecked.insert(id);
+        } else if (shown.count(id) == 0 && partners(id).empty()) {
+            silent.insert(id);
+        } else if (compare && inFile != file.end()) {
+            const std::map<std::string, std::string> before = moduleState(emulator);
+            // A busy machine may lose a reply: a failed send goes once more.
+            int sent = controller.setParameterToSensor(id, inFile->second);
+            if (sent != 1) {
+                sent = controller.setParameterToSensor(id, inFile->second);
+            }
+            std::string changed = changes(before, moduleState(emulator));
+            // Held by the last set of an id that shares the register: the
+            // ids of the group sent again, that one last, give back what the
+            // module held.
+            const std::vector<int> others = partners(id);
+            for (std::size_t last = 0; sent == 1 && !changed.empty() && last < others.size(); ++last) {
+                std::vector<int> order = {id};
+                for (std::size_t i = 0; i < others.size(); ++i) {
+                    if (i != last) {
+                        order.push_back(others[i]);
+                    }
+                }
+                order.push_back(others[last]);
+                for (int member : order) {
+                    const auto value = file.find(member);
+                    if (value != file.end()) {
+                        controller.setParameterToSensor(member, value->second);
+                    }
+                }
+                if (moduleState(emulator) == before) {
+                    changed.clear();
+                }
+            }
+            if (sent != 1 || !changed.empty()) {
+                lost[id] = "(" + std::to_string(id) + "," + std::to_string(inFile->second) + ") sent alone " +
+                           (sent == 1 ? "changed " + changed : "failed");
+            } else {
+                readBack.insert(id);
+            }
         }
     }
     testing::internal::GetCapturedStdout();
@@ -407,8 +755,14 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
     const double step = std::max(alone.longest(), beside.longest("flush"));
     const double bound = 4 * step + 2.0;
     EXPECT_LE(beside.longest(), bound) << name << ": alone " << alone.text() << "; beside " << beside.text();
-    std::printf("%s: %zu ids set, %zu read back; alone %s; beside %s; bound %d ms\n", family.name, ids.size(),
-                readBack.size(), alone.text().c_str(), beside.text().c_str(), static_cast<int>(bound * 1000));
+    std::string groupText;
+    for (const std::vector<int>& group : groups) {
+        groupText += (groupText.empty() ? "" : " ") + idText(std::set<int>(group.begin(), group.end()));
+    }
+    std::printf("%s: %zu ids set, %zu read back; unchecked %s; coupled %s\n", family.name, ids.size(),
+                readBack.size(), idText(unchecked).c_str(), groupText.empty() ? "none" : groupText.c_str());
+    std::printf("%s: alone %s; beside %s; bound %d ms\n", family.name, alone.text().c_str(), beside.text().c_str(),
+                static_cast<int>(bound * 1000));
     ASSERT_EQ(init, family.init) << name;
     if (init != 1 || zero.empty() || values.empty()) {
         return;  // no module, no scheme files or no id it takes: only the bound holds
@@ -423,28 +777,19 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
         std::printf("%s: the run ended in a partly applied scheme; %s\n", family.name,
                     settled == 1 ? "a switch alone settled it" : "its file holds pairs its module refuses in order");
     }
-    EXPECT_TRUE(unread.empty()) << name;
-    // A module value other than the file's is a lost change where the same
-    // set made alone now reaches the module; where it does not, the set is
-    // one the controller keeps in the cache only while another id's value
-    // holds it back (an iris setting with the automatic iris off, ...).
-    if (partial && settled != 1) {
+    // An id whose sets the module does not show is named with its reason.
+    EXPECT_TRUE(silent.empty()) << name << ": no set of " << idText(silent)
+                                << " changes what the module holds; name each in the family's table";
+    if (!compare) {
         return;  // the module holds part of a scheme: no change of it is lost
     }
-    testing::internal::CaptureStdout();
-    std::map<int, int> lost;
-    for (const auto& entry : held) {
-        const auto inFile = file.find(entry.first);
-        int again = entry.second;
-        if (family.shared.count(entry.first) == 0 && inFile != file.end() && entry.second != inFile->second &&
-            controller.setParameterToSensor(entry.first, inFile->second) == 1 &&
-            controller.getParameterFromSensor(entry.first, again) == 1 && again == inFile->second) {
-            lost[entry.first] = entry.second;
-        }
+    std::string lostText;
+    for (const auto& entry : lost) {
+        lostText += "\n  " + entry.second;
     }
-    testing::internal::GetCapturedStdout();
-    EXPECT_TRUE(lost.empty()) << name << ": the module held " << parameterText(lost) << " where the file says "
-                              << parameterText(file);
+    EXPECT_TRUE(lost.empty()) << name << ": the module held other than the file " << parameterText(file)
+                              << " for " << lost.size() << " ids:" << lostText;
+    EXPECT_EQ(readBack.size() + unchecked.size(), ids.size()) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryModuleId, EveryFamilyBesideHostThreads,

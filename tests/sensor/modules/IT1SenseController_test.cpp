@@ -276,6 +276,11 @@ TEST_F(IT1Test, AChromaSetAndAReadBackOfTheCoefficientsMeetInTheCopyLock)
 
 TEST_F(IT1Test, ChromaBeyondTheHostScaleKeepsItsFactor)
 {
+    withLink([](IT1EmulatedLink& p_link) {
+        for (int reg : {0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439}) {
+            p_link.setRegister16(reg, 0x0000);
+        }
+    });
     int value = 0;
     ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);  // RY1 0x0100, the others 0
     const struct {

@@ -137,6 +137,16 @@ void AsciiRegisterEmulatedLink::setRegister(int p_nRegister, int p_nValue)
     m_registers[p_nRegister] = p_nValue;
 }
 
+std::map<std::string, std::string> AsciiRegisterEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first, 4)] = hex(entry.second & 0xFF, 2);
+    }
+    return state;
+}
+
 int AsciiRegisterEmulatedLink::notices() const
 {
     const auto guard = lockState();

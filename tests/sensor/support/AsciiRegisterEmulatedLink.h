@@ -26,6 +26,8 @@ public:
     bool isText() const override;
     // "register.RRRR".
     bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
+    // "register RRRR" = "VV" of every register written or set.
+    std::map<std::string, std::string> heldState() const override;
 
     int registerValue(int p_nRegister) const;
     void setRegister(int p_nRegister, int p_nValue);

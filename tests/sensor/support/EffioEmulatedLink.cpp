@@ -108,6 +108,16 @@ bool EffioEmulatedLink::configure(const std::string& p_strKey, const std::string
     return true;
 }
 
+std::map<std::string, std::string> EffioEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first / 256, 2) + " " + hex(entry.first % 256, 2)] = hex(entry.second, 2);
+    }
+    return state;
+}
+
 int EffioEmulatedLink::registerValue(int p_nCategory, int p_nByte) const
 {
     const auto guard = lockState();

@@ -23,6 +23,8 @@ public:
     // "register.CCBB" (category and byte number, hex) = hex value.
     bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
 
+    // "register CC BB" = "VV".
+    std::map<std::string, std::string> heldState() const override;
     int registerValue(int p_nCategory, int p_nByte) const;
     void setRegister(int p_nCategory, int p_nByte, int p_nValue);
 

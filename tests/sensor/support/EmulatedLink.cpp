@@ -1,5 +1,7 @@
 #include "tests/sensor/support/EmulatedLink.h"
 
+#include <cstdio>
+
 EmulatedLink::EmulatedLink() : m_pLock(nullptr) {}
 
 EmulatedLink::~EmulatedLink() {}
@@ -47,4 +49,25 @@ std::string EmulatedLink::withByteSum(const std::string& p_strBytes)
         sum += static_cast<unsigned char>(byte);
     }
     return p_strBytes + static_cast<char>(sum & 0xFF);
+}
+
+std::map<std::string, std::string> EmulatedLink::heldState() const
+{
+    return std::map<std::string, std::string>();
+}
+
+std::string EmulatedLink::hex(long p_nValue, int p_nDigits)
+{
+    char text[24];
+    std::snprintf(text, sizeof(text), "%0*lX", p_nDigits, p_nValue);
+    return text;
+}
+
+std::string EmulatedLink::hexBytes(const std::string& p_strBytes, std::size_t p_nFirst, std::size_t p_nEnd)
+{
+    std::string text;
+    for (std::size_t i = p_nFirst; i < p_nEnd && i < p_strBytes.size(); ++i) {
+        text += hex(byteAt(p_strBytes, i), 2);
+    }
+    return text;
 }

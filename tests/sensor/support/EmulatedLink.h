@@ -2,6 +2,7 @@
 #define TESTS_SENSOR_SUPPORT_EMULATEDLINK_H
 
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <string>
 
@@ -48,12 +49,20 @@ public:
     virtual bool configure(const std::string& p_strKey, const std::string& p_strValue);
     // True when the link's frames are text (the transcript shows them as such).
     virtual bool isText() const;
+    // Everything the module holds that a setting leaves and a reading or
+    // the picture shows, by name ("register FCC8" = "09", ...): no counts,
+    // logs or reply faults. Two modules that hold the same map answer alike.
+    virtual std::map<std::string, std::string> heldState() const;
 
     // Byte helpers of the binary links.
     // The byte at p_nIndex as 0 .. 255.
     static int byteAt(const std::string& p_strBytes, std::size_t p_nIndex);
     // The bytes followed by the low byte of their sum.
     static std::string withByteSum(const std::string& p_strBytes);
+    // The value as upper-case hex of at least p_nDigits digits.
+    static std::string hex(long p_nValue, int p_nDigits);
+    // The bytes from p_nFirst up to, not including, p_nEnd as hex pairs.
+    static std::string hexBytes(const std::string& p_strBytes, std::size_t p_nFirst, std::size_t p_nEnd);
 
 protected:
     // Holds the shared lock (if there is one) while it lives; every reader

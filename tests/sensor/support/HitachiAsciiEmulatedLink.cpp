@@ -118,6 +118,16 @@ bool HitachiAsciiEmulatedLink::answer(const std::string& p_strFrame, std::string
     return AsciiRegisterEmulatedLink::answer(p_strFrame, p_strReply, p_strReason);
 }
 
+std::map<std::string, std::string> HitachiAsciiEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state = AsciiRegisterEmulatedLink::heldState();
+    for (const auto& entry : m_wide) {
+        state["wide " + hex(entry.first, 4)] = hex(entry.second & 0xFFFF, 4);
+    }
+    return state;
+}
+
 int HitachiAsciiEmulatedLink::wideValue(int p_nRegister) const
 {
     const auto guard = lockState();

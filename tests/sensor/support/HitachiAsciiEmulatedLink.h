@@ -22,6 +22,8 @@ public:
     ScanResult scan(const std::string& p_strPending, std::size_t& p_nLength) const override;
     bool answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason) override;
 
+    // The plain registers' and "wide RRRR" = "VVVV" of the wide ones.
+    std::map<std::string, std::string> heldState() const override;
     int wideValue(int p_nRegister) const;
     // The 16-bit value a wide read of the register answers (also what a
     // wide write stores).

@@ -17,13 +17,23 @@ const bool kListed = EmulatedLinkCatalog::add("it1", &makeLink);
 
 const int IT1EmulatedLink::kGammaRegister;
 
+const IT1EmulatedLink::StartCoefficient IT1EmulatedLink::kStartCoefficients[] = {
+    {0x141F, 0x0120}, {0x1421, 0x00E0}, {0x1427, 0x0110}, {0x1429, 0x00F0},
+    {0x142F, 0x0100}, {0x1431, 0x0100}, {0x1437, 0x00F0}, {0x1439, 0x0110},
+};
+
 IT1EmulatedLink::IT1EmulatedLink()
     : m_nReplyCount(0)
 {
     // At power-up the module holds gamma 0x80, within the 96..160 its
-    // controller sets; every other register starts at 0, which every
-    // reading takes.
+    // controller sets, and its colour difference coefficients (R-Y and B-Y
+    // of four hue zones, 16 bits, low byte first), which the chroma setting
+    // scales; every other register starts at 0, which every reading takes.
     m_registers[kGammaRegister] = 0x80;
+    for (const StartCoefficient& start : kStartCoefficients) {
+        m_registers[start.reg] = start.value & 0xFF;
+        m_registers[start.reg + 1] = (start.value >> 8) & 0xFF;
+    }
 }
 
 const char* IT1EmulatedLink::name() const
@@ -106,6 +116,16 @@ bool IT1EmulatedLink::answer(const std::string& p_strFrame, std::string& p_strRe
 std::string IT1EmulatedLink::staleReply() const
 {
     return m_strLastReply.empty() ? withSum(std::string("\x05\x01\x02\x01", 4)) : m_strLastReply;
+}
+
+std::map<std::string, std::string> IT1EmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first, 4)] = hex(entry.second & 0xFF, 2);
+    }
+    return state;
 }
 
 int IT1EmulatedLink::registerValue(int p_nRegister) const

@@ -22,6 +22,8 @@ public:
     // "register.RRRR" (hex address) = hex value.
     bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
 
+    // "register RRRR" = "VV".
+    std::map<std::string, std::string> heldState() const override;
     int registerValue(int p_nRegister) const;
     void setRegister(int p_nRegister, int p_nValue);
     // A 16-bit value in two registers, low byte first.
@@ -33,8 +35,14 @@ public:
     static std::string withSum(const std::string& p_strBytes);
 
 private:
-    // The gamma register, the one register that does not start at 0.
+    // The gamma register and the chroma coefficients, the registers that
+    // do not start at 0.
     static const int kGammaRegister = 0x1604;
+    struct StartCoefficient {
+        int reg;
+        int value;
+    };
+    static const StartCoefficient kStartCoefficients[];
 
     std::map<int, int> m_registers;
     std::string m_strLastReply;

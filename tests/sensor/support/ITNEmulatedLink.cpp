@@ -73,6 +73,10 @@ bool ITNEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strRe
     }
     const int operation = byteAt(p_strFrame, 3);
     if (operation == 0x00 || operation == 0x04) {
+        if (length > 5) {
+            m_commands["command " + hex(operation, 2) + " " + hex(byteAt(p_strFrame, 4), 2)] =
+                hexBytes(p_strFrame, 5, length - 1);
+        }
         p_strReply = kAck;
         return true;
     }
@@ -111,6 +115,16 @@ bool ITNEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strRe
 std::string ITNEmulatedLink::staleReply() const
 {
     return m_strLastReply.empty() ? kAck : m_strLastReply;
+}
+
+std::map<std::string, std::string> ITNEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state = m_commands;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first, 6)] = hex(entry.second & 0xFF, 2);
+    }
+    return state;
 }
 
 int ITNEmulatedLink::registerValue(int p_nRegister) const

@@ -23,6 +23,9 @@ public:
     // "register.RRRR" (hex address) = hex value.
     bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
 
+    // "register RRRRRR" = "VV", and the data of the last control command
+    // and video format of each code ("command OO CC" = data bytes).
+    std::map<std::string, std::string> heldState() const override;
     int registerValue(int p_nRegister) const;
     void setRegister(int p_nRegister, int p_nValue);
     // Reads are answered with this many data bytes (0: as many as asked).
@@ -40,6 +43,7 @@ private:
     static const StartRegister kStartRegisters[];
 
     std::map<int, int> m_registers;
+    std::map<std::string, std::string> m_commands;
     int m_nReadDataCount;
     std::string m_strLastReply;
 };

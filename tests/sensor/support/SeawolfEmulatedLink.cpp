@@ -124,6 +124,16 @@ std::string SeawolfEmulatedLink::staleReply() const
     return m_strLastReply.empty() ? std::string(1, '\x01') : m_strLastReply;
 }
 
+std::map<std::string, std::string> SeawolfEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first, 4)] = hex(static_cast<long>(static_cast<unsigned int>(entry.second)), 8);
+    }
+    return state;
+}
+
 int SeawolfEmulatedLink::registerValue(int p_nAddress) const
 {
     const auto guard = lockState();

@@ -23,6 +23,8 @@ public:
     // "register.RRRR" (hex address) = hex value.
     bool configure(const std::string& p_strKey, const std::string& p_strValue) override;
 
+    // "register AAAA" = "VVVVVVVV".
+    std::map<std::string, std::string> heldState() const override;
     int registerValue(int p_nAddress) const;
     void setRegister(int p_nAddress, int p_nValue);
     void setStatus(int p_nItem, const std::string& p_strFourBytes);

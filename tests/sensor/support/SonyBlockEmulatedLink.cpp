@@ -76,6 +76,21 @@ int SonyBlockEmulatedLink::cameraRestarts() const
     return m_nCameraRestarts;
 }
 
+std::map<std::string, std::string> SonyBlockEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state = ViscaEmulatedLink::heldState();
+    // The compensation level shows only while the compensation is on.
+    const auto compensation = state.find("command 3E/6");
+    if (compensation != state.end() && compensation->second == "03") {
+        state.erase("command 4E/9");
+    }
+    for (const auto& entry : m_direct) {
+        state["direct " + hex(entry.first >> 16, 2) + " " + hex(entry.first & 0xFFFF, 4)] = hex(entry.second, 2);
+    }
+    return state;
+}
+
 bool SonyBlockEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason)
 {
     p_strReply.clear();
@@ -141,6 +156,7 @@ bool SonyBlockEmulatedLink::answerExtraCommand(const std::string& p_strFrame, st
             }
         }
         setValue(category, byteAt(p_strFrame, 4));
+        holdCommand(p_strFrame);
         p_strReply = kAckAndCompletion;
         return true;
     }

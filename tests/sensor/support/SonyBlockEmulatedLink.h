@@ -28,6 +28,9 @@ public:
     // Answer to the camera restart 81 01 04 19 03 FF (default 90 41 FF).
     void setRestartReply(const std::string& p_strReply);
     int cameraRestarts() const;
+    // The VISCA link's, the whole data of each category this block adds and
+    // "direct BB AAAA" = "VV" of the direct registers.
+    std::map<std::string, std::string> heldState() const override;
 
 private:
     bool answerExtraCommand(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason,

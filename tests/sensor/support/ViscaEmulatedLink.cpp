@@ -179,6 +179,7 @@ bool ViscaEmulatedLink::answerCommand(const std::string& p_strFrame, std::string
         value = category == 0x28 ? byteAt(p_strFrame, 4) : (byteAt(p_strFrame, 6) << 4 | byteAt(p_strFrame, 7));
     }
     m_values[category] = value;
+    holdCommand(p_strFrame);
     if (category == 0x19 && value == 0x03) {
         ++m_nRestarts;
     }
@@ -259,6 +260,27 @@ bool ViscaEmulatedLink::answerMask(const std::string& p_strFrame, std::string& p
     m_strMasks += p_strFrame;
     p_strReply = p_strFrame;
     return true;
+}
+
+void ViscaEmulatedLink::holdCommand(const std::string& p_strFrame)
+{
+    const auto guard = lockState();
+    m_commands["command " + hex(byteAt(p_strFrame, 3), 2) + "/" + std::to_string(p_strFrame.size())] =
+        hexBytes(p_strFrame, 4, p_strFrame.size() - 1);
+}
+
+std::map<std::string, std::string> ViscaEmulatedLink::heldState() const
+{
+    const auto guard = lockState();
+    std::map<std::string, std::string> state = m_commands;
+    for (const auto& entry : m_registers) {
+        state["register " + hex(entry.first, 2)] = hex(entry.second, 2);
+    }
+    state["daynight"] = hex(m_nDayNightByte, 2);
+    for (std::size_t i = 0; i + 1 < m_strLightBoard.size(); i += 2) {
+        state["light " + hex(byteAt(m_strLightBoard, i), 2)] = hex(byteAt(m_strLightBoard, i + 1), 2);
+    }
+    return state;
 }
 
 std::string ViscaEmulatedLink::maskFrames() const

@@ -51,6 +51,14 @@ public:
     std::string lightBoardFrames() const;
     // Mask frames echoed, in order.
     std::string maskFrames() const;
+    // The data bytes of the last command of each category and length
+    // ("command CC/n"), the registers ("register RR"), the day/night byte
+    // and the last value of each light board item ("light II").
+    std::map<std::string, std::string> heldState() const override;
+
+protected:
+    // Keeps the frame's data bytes as the state of its category and length.
+    void holdCommand(const std::string& p_strFrame);
 
 private:
     bool answerCommand(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason);
@@ -60,6 +68,7 @@ private:
     std::string ackAndCompletion() const;
 
     std::map<int, int> m_values;
+    std::map<std::string, std::string> m_commands;
     std::map<int, int> m_registers;
     int m_nDayNightByte;
     int m_nGain;
