@@ -656,6 +656,11 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             setter.join();
         }
     }
+    // getParameter answers from the last whole set first, even for a pair
+    // of it that the module refused, and a set of one id reads its partners
+    // through getParameter: an empty whole set leaves the values applied, so
+    // that the sends of the end read what the module was given.
+    controller.setParameters("");
     stopEveryThread(controller);
     int scheme = -1;
     const auto schemeFile = [&] {
