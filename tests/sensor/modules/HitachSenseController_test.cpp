@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
@@ -23,6 +27,31 @@ public:
     using HitachSenseController::m_pGetDNThread;
     using HitachSenseController::m_pSensorUserValueCache;
     using HitachSenseController::m_SensorStatus;
+
+    // Runs p_hook once, in the next pass of "threadBody" right after its
+    // read of the mode.
+    void onCameraModeRead(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_hook = p_hook;
+    }
+
+protected:
+    void cameraModeRead(int) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_hook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_hookMutex;
+    std::function<void()> m_hook;
 };
 
 class HitachTest : public HitachiAsciiFixture<HitachUnderTest> {
@@ -152,6 +181,40 @@ TEST_F(HitachTest, ThreadPassesReapplyTheModeAndMirrorTheDayNightState)
     m_emulator.injectFault(ModuleEmulator::Silent, -1);
     m_controller.getDNbody();
     EXPECT_NE(m_rig.bed.errorLog().find("recvData @getDNbody failed"), std::string::npos);
+}
+
+// A host set of the camera mode started by the thread's pass between its
+// read of the mode and its send, and given 200 ms there: it waits for the
+// pass, so the module, the kept mode and the next pass follow the cache.
+TEST_F(HitachTest, AHostSetOfTheModeDuringAPassOfTheThreadStays)
+{
+    m_controller.m_pSensorUserValueCache->setSensorValue(9, 3);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(m_controller.setParameter(6, 2), 1);
+    std::future<int> host;
+    std::future_status inside = std::future_status::deferred;
+    m_controller.onCameraModeRead([&] {
+        host = std::async(std::launch::async, [&] { return m_controller.setParameter(6, 1); });
+        inside = host.wait_for(std::chrono::milliseconds(200));
+    });
+    m_controller.threadBody();
+    ASSERT_TRUE(host.valid());
+    EXPECT_EQ(host.get(), 1);
+    EXPECT_EQ(inside, std::future_status::timeout);
+    const auto held = [&] {
+        int value = -1;
+        m_emulator.withLink(
+            [&](EmulatedLink& p_link) { value = static_cast<HitachiAsciiEmulatedLink&>(p_link).registerValue(0xFCC8); });
+        return value;
+    };
+    int cached = -1;
+    EXPECT_EQ(m_controller.getParameter(6, cached), 1);
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(held(), 0x01);
+    EXPECT_EQ(m_controller.m_nCameraMode, 1);
+    m_controller.threadBody();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(held(), 0x01);
 }
 
 TEST_F(HitachTest, InitStartsTheThreadsTheModuleNeeds)
