@@ -189,7 +189,6 @@ TEST_F(HitachTest, ThreadPassesReapplyTheModeAndMirrorTheDayNightState)
 TEST_F(HitachTest, AHostSetOfTheModeDuringAPassOfTheThreadStays)
 {
     m_controller.m_pSensorUserValueCache->setSensorValue(9, 3);
-    testing::internal::CaptureStdout();
     ASSERT_EQ(m_controller.setParameter(6, 2), 1);
     std::future<int> host;
     std::future_status inside = std::future_status::deferred;
@@ -213,7 +212,6 @@ TEST_F(HitachTest, AHostSetOfTheModeDuringAPassOfTheThreadStays)
     EXPECT_EQ(held(), 0x01);
     EXPECT_EQ(m_controller.m_nCameraMode, 1);
     m_controller.threadBody();
-    testing::internal::GetCapturedStdout();
     EXPECT_EQ(held(), 0x01);
 }
 
