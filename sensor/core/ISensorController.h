@@ -316,6 +316,9 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // Called by the day and night entries between their read of the HDR
+    // mode and its send (a hook for tests; does nothing).
+    virtual void hdrModeRead(int p_nMode);
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;
