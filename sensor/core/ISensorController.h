@@ -319,6 +319,9 @@ protected:
     // Called by the day and night entries between their read of the HDR
     // mode and its send (a hook for tests; does nothing).
     virtual void hdrModeRead(int p_nMode);
+    // Called by setTNFMode(2) between the send of the level and the store
+    // of the mode (a hook for tests; does nothing).
+    virtual void tnfLevelSent();
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/sensorhost/DriverCallLog.h"
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/HitachSenseController.h"
@@ -35,6 +36,13 @@ public:
         std::lock_guard<std::mutex> lock(m_hookMutex);
         m_hook = p_hook;
     }
+    // Runs p_hook once, in the next set of the noise filter's mode 2 between
+    // the send of the level and the store of the mode.
+    void onTNFLevelSent(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_tnfHook = p_hook;
+    }
 
 protected:
     void cameraModeRead(int) override
@@ -48,10 +56,22 @@ protected:
             hook();
         }
     }
+    void tnfLevelSent() override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_tnfHook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
 
 private:
     std::mutex m_hookMutex;
     std::function<void()> m_hook;
+    std::function<void()> m_tnfHook;
 };
 
 class HitachTest : public HitachiAsciiFixture<HitachUnderTest> {
@@ -213,6 +233,38 @@ TEST_F(HitachTest, AHostSetOfTheModeDuringAPassOfTheThreadStays)
     EXPECT_EQ(m_controller.m_nCameraMode, 1);
     m_controller.threadBody();
     EXPECT_EQ(held(), 0x01);
+}
+
+// A pass of the ISP table started by a host set of the noise filter's mode
+// 2 between the send of the level (0: off) and the store of the mode, and
+// given 200 ms there: it waits for the set, so the filter stays off, also
+// after the next pass, while the table would turn it on at night.
+TEST_F(HitachTest, AnISPPassDuringAHostSetOfTheNoiseFilterModeLeavesIt)
+{
+    m_rig.bed.writeISPTable("time=\"2\"", "<Configure name=\"DN\" enable=\"true\">\n"
+                                           "  <Configure name=\"night\" min=\"0\" max=\"1\">\n"
+                                           "    <ConfigItem name=\"A0\" value=\"40\"/>"
+                                           "<ConfigItem name=\"TM\" value=\"7\"/>\n"
+                                           "  </Configure>\n"
+                                           "</Configure>\n");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(m_controller.ISPParamThreadInit(), 1);
+    testing::internal::GetCapturedStdout();
+    m_controller.m_nDNState = 0;
+    ASSERT_EQ(m_controller.setParameter(17, 0), 1);
+    std::future<void> pass;
+    std::future_status inside = std::future_status::deferred;
+    m_controller.onTNFLevelSent([&] {
+        pass = std::async(std::launch::async, [&] { m_controller.ISPParamBody(); });
+        inside = pass.wait_for(std::chrono::milliseconds(200));
+    });
+    DriverCallLog::clear();
+    EXPECT_EQ(m_controller.setParameter(17, 2), 1);
+    ASSERT_TRUE(pass.valid());
+    pass.get();
+    EXPECT_EQ(inside, std::future_status::timeout);
+    m_controller.ISPParamBody();
+    EXPECT_EQ(DriverCallLog::callTexts("DRV_SetKTNF"), Frames({"DRV_SetKTNFWorkMode(0)"}));
 }
 
 TEST_F(HitachTest, InitStartsTheThreadsTheModuleNeeds)
