@@ -293,9 +293,11 @@ protected:
     // The lock of every pair the controller sends: held by applyParameter
     // for one pair, from the look at the cache to the cache's new value, for
     // host sets and for each pair of a switch, a reset or a whole set alike,
-    // and by a module thread for a pass that reads a value a host set writes
-    // and sends it (the thread holds no other lock when it takes it, and no
-    // set that holds it stops that thread); such a pass counts as one pair.
+    // and by a pass of a controller thread that reads a value a host set
+    // writes and then sends it (the day/night pass, the ISP table's pass, a
+    // module thread such as Hitach's camera mode): the thread holds no other
+    // lock when it takes it, no set that holds it stops that thread, and the
+    // pass counts as one pair.
     // A set of one id may read or write another id's state (its cached
     // value, a member flag, one register or frame carrying both, a thread
     // both start or stop): with every pair under one lock, no set of one id
