@@ -292,7 +292,12 @@ protected:
     DVMutex m_objParamMutex;
     // The lock of every pair the controller sends: held by applyParameter
     // for one pair, from the look at the cache to the cache's new value, for
-    // host sets and for each pair of a switch, a reset or a whole set alike.
+    // host sets and for each pair of a switch, a reset or a whole set alike,
+    // and by a pass of a controller thread that reads a value a host set
+    // writes and then sends it (the day/night pass, the ISP table's pass, a
+    // module thread such as Hitach's camera mode): the thread holds no other
+    // lock when it takes it, no set that holds it stops that thread, and the
+    // pass counts as one pair.
     // A set of one id may read or write another id's state (its cached
     // value, a member flag, one register or frame carrying both, a thread
     // both start or stop): with every pair under one lock, no set of one id
@@ -313,6 +318,12 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // Called by the day and night entries between their read of the HDR
+    // mode and its send (a hook for tests; does nothing).
+    virtual void hdrModeRead(int p_nMode);
+    // Called by setTNFMode(2) between the send of the level and the store
+    // of the mode (a hook for tests; does nothing).
+    virtual void tnfLevelSent();
     ISPParam* m_pISPParam;
     std::atomic<int> m_nLastA0;
     std::atomic<int> m_nLastTM;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <mutex>
 
 #include "sensor/core/SensorWait.h"
 #include "technic/DVDeviceTime.h"
@@ -36,6 +37,10 @@ int ISensorController::DNChangeThreadBody()
 
 int ISensorController::DNSwitchHandle()
 {
+    // One pair like a host set's, taken before the day/night lock: a host
+    // set of the HDR mode, which an entry reads and then sends, comes before
+    // the pass or after it, never between the read and the send.
+    std::lock_guard<PairTurns> pair(m_objPairLock);
     DVMutexGuard guard(m_objDNMutex, __FILE_NAME__, __LINE__);
     int wanted = -1;
     if (DNSwitchJudge(wanted) == 0) {
@@ -207,7 +212,9 @@ int ISensorController::enterDayMode()
         return 1;
     }
     std::printf("!!!enterDayMode\n");
-    if (m_nHDRMode == 3) {
+    const int hdr = m_nHDRMode;
+    hdrModeRead(hdr);
+    if (hdr == 3) {
         updateHDRMode(1);
     }
     if (SwitchInfraredIrCutToDay() == 0) {
@@ -228,7 +235,9 @@ int ISensorController::enterNightMode()
         return 1;
     }
     std::printf("!!!enterNightMode\n");
-    if (m_nHDRMode == 3) {
+    const int hdr = m_nHDRMode;
+    hdrModeRead(hdr);
+    if (hdr == 3) {
         updateHDRMode(2);
     }
     if (turnPictureToNight() == 0) {
@@ -241,6 +250,10 @@ int ISensorController::enterNightMode()
     }
     m_nDNState = 0;
     return 1;
+}
+
+void ISensorController::hdrModeRead(int)
+{
 }
 
 int ISensorController::SwitchInfraredIrCutToNight()

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "sensor/host/DriverLibrary.h"
 #include "sensor/core/EE.h"
@@ -50,17 +51,23 @@ int ISensorController::ISPParamBody()
     if (m_bRealTimeUpdate) {
         ISPParamThreadInit();
     }
-    bool enabled = false;
-    if (m_pISPParam->getEnableFlag("DN", enabled) != 0 && enabled) {
-        setISPParam("DN", m_nDNState);
-    }
-    enabled = false;
-    if (m_pISPParam->getEnableFlag("GAIN", enabled) != 0 && enabled) {
-        int gain = 0;
-        if (getCurrentGain(gain) == 0) {
-            ErrorPrintf("get current gain failed\n");
-        } else {
-            setISPParam("GAIN", gain);
+    {
+        // One pair like a host set's: a host set of the noise filter's mode,
+        // which this pass reads before it drives the filter, comes before the
+        // pass or after it, never inside it.
+        std::lock_guard<PairTurns> pair(m_objPairLock);
+        bool enabled = false;
+        if (m_pISPParam->getEnableFlag("DN", enabled) != 0 && enabled) {
+            setISPParam("DN", m_nDNState);
+        }
+        enabled = false;
+        if (m_pISPParam->getEnableFlag("GAIN", enabled) != 0 && enabled) {
+            int gain = 0;
+            if (getCurrentGain(gain) == 0) {
+                ErrorPrintf("get current gain failed\n");
+            } else {
+                setISPParam("GAIN", gain);
+            }
         }
     }
     // The closing wait paces the controller thread: a table without a time
@@ -195,6 +202,10 @@ int ISensorController::setTNF(int p_nLevel)
     return 1;
 }
 
+void ISensorController::tnfLevelSent()
+{
+}
+
 int ISensorController::setTNFMode(int p_nMode)
 {
     if (p_nMode == 1) {
@@ -207,6 +218,7 @@ int ISensorController::setTNFMode(int p_nMode)
     }
     if (p_nMode == 2) {
         setTNF(m_nTNFLevel);
+        tnfLevelSent();
     }
     m_nTNFMode = p_nMode;
     return 1;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/HitachiRegisterSet.h"
@@ -95,12 +96,23 @@ int HitachSenseController::setCameraMode(int p_nValue)
 
 int HitachSenseController::threadBody()
 {
-    const int mode = m_nCameraMode;
-    if (mode != -1) {
-        setCameraMode(mode);
+    {
+        // One pair like a host set's: a set of the mode (or of the
+        // sensitivity it reads) comes before the read of the mode or after
+        // its send, never between, so the module keeps the mode last set.
+        std::lock_guard<PairTurns> pair(m_objPairLock);
+        const int mode = m_nCameraMode;
+        cameraModeRead(mode);
+        if (mode != -1) {
+            setCameraMode(mode);
+        }
     }
     m_objWait.wait(DrovelTime(60, 0));
     return 0;
+}
+
+void HitachSenseController::cameraModeRead(int)
+{
 }
 
 int HitachSenseController::readDetail(const ModuleParameterParser& p_objDetail)

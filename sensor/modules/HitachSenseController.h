@@ -41,7 +41,8 @@ public:
     int setSensorVideoSystem(int p_nVideoSystem, const VideoResolution& p_objResolution) override;
     int NotifySensorInitComplate() override;
 
-    // One pass of the "threadBody" thread; always 0.
+    // One pass of the "threadBody" thread; always 0. It takes the pair lock
+    // for the mode's read and send, and holds no other lock then.
     int threadBody();
     void stopThreads();
 
@@ -52,6 +53,9 @@ protected:
     int applyParameter(int p_nId, int p_nValue) override;
     int readDetail(const ModuleParameterParser& p_objDetail) override;
     int beforePoll() override;
+    // Called by "threadBody" between its read of the mode and the mode's
+    // send, with the pair lock held (a hook for tests; does nothing).
+    virtual void cameraModeRead(int p_nMode);
 
     int m_nThirdGeneration;
     SafePointer<GThread> m_pCameraModeThread;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
+#include <mutex>
 #include <thread>
 
 #include "platform/sensorhost/DriverCallLog.h"
@@ -48,6 +52,30 @@ public:
     {
         return m_nGPIO;
     }
+    // Runs p_hook once, in the next day or night entry right after its read
+    // of the HDR mode.
+    void onHDRModeRead(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_hook = p_hook;
+    }
+
+protected:
+    void hdrModeRead(int) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_hook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_hookMutex;
+    std::function<void()> m_hook;
 };
 
 class ISPTest : public ::testing::Test {
@@ -343,6 +371,39 @@ TEST_F(ISPTest, TheHDRModeIsSetBesideTheDayNightEntries)
     entries.join();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ(m_controller.hdrMode(), 3);
+}
+
+// A host set of the HDR mode started by the day/night pass between the day
+// entry's read of the mode (3, following day and night) and its send, and
+// given 200 ms there: it waits for the pass, so the driver keeps the host's
+// mode, also after the next pass.
+TEST_F(ISPTest, AHostSetOfTheHDRModeDuringADayEntryStays)
+{
+    m_controller.setDNState(0);
+    ASSERT_EQ(m_controller.setParameter(32, 3), 1);
+    ASSERT_EQ(m_controller.setDayNightMode(1), 1);
+    std::future<int> host;
+    std::future_status inside = std::future_status::deferred;
+    m_controller.onHDRModeRead([&] {
+        host = std::async(std::launch::async, [&] { return m_controller.setParameter(32, 0); });
+        inside = host.wait_for(std::chrono::milliseconds(200));
+    });
+    DriverCallLog::clear();
+    EXPECT_EQ(m_controller.DNSwitchHandle(), 1);
+    ASSERT_TRUE(host.valid());
+    EXPECT_EQ(host.get(), 1);
+    EXPECT_EQ(inside, std::future_status::timeout);
+    EXPECT_EQ(m_controller.DNSwitchHandle(), 1);
+    Calls hdr;
+    for (const std::string& text : DriverCallLog::callTexts("DvAewb_UiSetHdrMode")) {
+        hdr.push_back(text);
+    }
+    ASSERT_FALSE(hdr.empty());
+    EXPECT_EQ(hdr.back(), "DvAewb_UiSetHdrMode(0)");
+    int cached = -1;
+    EXPECT_EQ(m_controller.getParameter(32, cached), 1);
+    EXPECT_EQ(cached, 0);
+    EXPECT_EQ(m_controller.hdrMode(), 0);
 }
 
 TEST_F(ISPTest, VideoSystemSetsThePowerFrequency)

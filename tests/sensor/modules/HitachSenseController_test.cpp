@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 
+#include "platform/sensorhost/DriverCallLog.h"
 #include "sensor/core/SenseControllerFactory.h"
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/HitachSenseController.h"
@@ -23,6 +28,50 @@ public:
     using HitachSenseController::m_pGetDNThread;
     using HitachSenseController::m_pSensorUserValueCache;
     using HitachSenseController::m_SensorStatus;
+
+    // Runs p_hook once, in the next pass of "threadBody" right after its
+    // read of the mode.
+    void onCameraModeRead(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_hook = p_hook;
+    }
+    // Runs p_hook once, in the next set of the noise filter's mode 2 between
+    // the send of the level and the store of the mode.
+    void onTNFLevelSent(const std::function<void()>& p_hook)
+    {
+        std::lock_guard<std::mutex> lock(m_hookMutex);
+        m_tnfHook = p_hook;
+    }
+
+protected:
+    void cameraModeRead(int) override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_hook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
+    void tnfLevelSent() override
+    {
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> lock(m_hookMutex);
+            hook.swap(m_tnfHook);
+        }
+        if (hook) {
+            hook();
+        }
+    }
+
+private:
+    std::mutex m_hookMutex;
+    std::function<void()> m_hook;
+    std::function<void()> m_tnfHook;
 };
 
 class HitachTest : public HitachiAsciiFixture<HitachUnderTest> {
@@ -152,6 +201,70 @@ TEST_F(HitachTest, ThreadPassesReapplyTheModeAndMirrorTheDayNightState)
     m_emulator.injectFault(ModuleEmulator::Silent, -1);
     m_controller.getDNbody();
     EXPECT_NE(m_rig.bed.errorLog().find("recvData @getDNbody failed"), std::string::npos);
+}
+
+// A host set of the camera mode started by the thread's pass between its
+// read of the mode and its send, and given 200 ms there: it waits for the
+// pass, so the module, the kept mode and the next pass follow the cache.
+TEST_F(HitachTest, AHostSetOfTheModeDuringAPassOfTheThreadStays)
+{
+    m_controller.m_pSensorUserValueCache->setSensorValue(9, 3);
+    ASSERT_EQ(m_controller.setParameter(6, 2), 1);
+    std::future<int> host;
+    std::future_status inside = std::future_status::deferred;
+    m_controller.onCameraModeRead([&] {
+        host = std::async(std::launch::async, [&] { return m_controller.setParameter(6, 1); });
+        inside = host.wait_for(std::chrono::milliseconds(200));
+    });
+    m_controller.threadBody();
+    ASSERT_TRUE(host.valid());
+    EXPECT_EQ(host.get(), 1);
+    EXPECT_EQ(inside, std::future_status::timeout);
+    const auto held = [&] {
+        int value = -1;
+        m_emulator.withLink(
+            [&](EmulatedLink& p_link) { value = static_cast<HitachiAsciiEmulatedLink&>(p_link).registerValue(0xFCC8); });
+        return value;
+    };
+    int cached = -1;
+    EXPECT_EQ(m_controller.getParameter(6, cached), 1);
+    EXPECT_EQ(cached, 1);
+    EXPECT_EQ(held(), 0x01);
+    EXPECT_EQ(m_controller.m_nCameraMode, 1);
+    m_controller.threadBody();
+    EXPECT_EQ(held(), 0x01);
+}
+
+// A pass of the ISP table started by a host set of the noise filter's mode
+// 2 between the send of the level (0: off) and the store of the mode, and
+// given 200 ms there: it waits for the set, so the filter stays off, also
+// after the next pass, while the table would turn it on at night.
+TEST_F(HitachTest, AnISPPassDuringAHostSetOfTheNoiseFilterModeLeavesIt)
+{
+    m_rig.bed.writeISPTable("time=\"2\"", "<Configure name=\"DN\" enable=\"true\">\n"
+                                           "  <Configure name=\"night\" min=\"0\" max=\"1\">\n"
+                                           "    <ConfigItem name=\"A0\" value=\"40\"/>"
+                                           "<ConfigItem name=\"TM\" value=\"7\"/>\n"
+                                           "  </Configure>\n"
+                                           "</Configure>\n");
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(m_controller.ISPParamThreadInit(), 1);
+    testing::internal::GetCapturedStdout();
+    m_controller.m_nDNState = 0;
+    ASSERT_EQ(m_controller.setParameter(17, 0), 1);
+    std::future<void> pass;
+    std::future_status inside = std::future_status::deferred;
+    m_controller.onTNFLevelSent([&] {
+        pass = std::async(std::launch::async, [&] { m_controller.ISPParamBody(); });
+        inside = pass.wait_for(std::chrono::milliseconds(200));
+    });
+    DriverCallLog::clear();
+    EXPECT_EQ(m_controller.setParameter(17, 2), 1);
+    ASSERT_TRUE(pass.valid());
+    pass.get();
+    EXPECT_EQ(inside, std::future_status::timeout);
+    m_controller.ISPParamBody();
+    EXPECT_EQ(DriverCallLog::callTexts("DRV_SetKTNF"), Frames({"DRV_SetKTNFWorkMode(0)"}));
 }
 
 TEST_F(HitachTest, InitStartsTheThreadsTheModuleNeeds)
