@@ -356,6 +356,9 @@ TEST_P(SensorHostStartPowerCut, AtEveryFileCallLeavesWholeSchemeFiles)
         std::istringstream(readWholeFile(camera.scratch("/count"))) >> calls;
         uncut = parameterFiles(camera.root());
         ASSERT_EQ(startFaults(GetParam(), uncut, uncut), "") << describe(uncut);
+        // The first switch noted scheme 0, the one of the whole day.
+        ASSERT_NE(fileText(uncut, "sensor.xml").find("name=\"SchemeIndex\" value=\"0\""), std::string::npos)
+            << describe(uncut);
     }
     ASSERT_GT(calls, 5L);
     std::atomic<long> next(1);
