@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/sensorhost/FakeGPIO.h"
@@ -18,12 +19,20 @@
 
 namespace {
 
+// How long the end waits at most for the controller's first scheme switch
+// to begin, in steps of kSwitchPollMs.
+const int kSwitchWaitMs = 20000;
+const int kSwitchPollMs = 10;
+// The scheme index of a controller that has applied none yet.
+const int kNoScheme = -2;
+
 struct Options {
     std::string config;
     std::string uiDir;
     int videoSystem = 0;
     int waitUnitMs = 100;
     bool all = false;
+    bool firstSwitch = false;
     std::vector<std::pair<int, int> > sets;
     std::vector<int> gets;
 };
@@ -49,6 +58,10 @@ bool readOptions(int p_nArgc, char** p_ppArgv, Options& p_options)
         const char* value = i + 1 < p_nArgc ? p_ppArgv[i + 1] : nullptr;
         if (name == "--all") {
             p_options.all = true;
+            continue;
+        }
+        if (name == "--wait-first-switch") {
+            p_options.firstSwitch = true;
             continue;
         }
         if (value == nullptr) {
@@ -215,6 +228,24 @@ void exerciseAll(ISensorController& p_controller)
     std::printf("op doDependOnThread done\n");
 }
 
+// Waits until the controller's thread has begun its first scheme switch;
+// stopping the thread at the end then waits for the switch to finish, so
+// that the run makes the switch's file calls whatever the timing. False
+// when no switch began.
+bool waitForFirstSwitch(ISensorController& p_controller)
+{
+    int index = kNoScheme;
+    for (int waited = 0; waited < kSwitchWaitMs; waited += kSwitchPollMs) {
+        if (p_controller.getParamScheme(index) != 0 && index != kNoScheme) {
+            std::printf("sensorhost: first switch to scheme %d\n", index);
+            return true;
+        }
+        usleep(kSwitchPollMs * 1000);
+    }
+    std::printf("sensorhost: no scheme switch\n");
+    return false;
+}
+
 }  // namespace
 
 extern "C" int sensorhost_run(int p_nArgc, char** p_ppArgv)
@@ -265,6 +296,9 @@ extern "C" int sensorhost_run(int p_nArgc, char** p_ppArgv)
         }
         if (options.all) {
             exerciseAll(*controller);
+        }
+        if (options.firstSwitch && !waitForFirstSwitch(*controller)) {
+            result = 4;
         }
     }
     return result;

@@ -5,7 +5,7 @@
 //
 //   sensorhost [--library PATH] [--app PATH] --config MODULECONFIG.xml
 //              [--ui-dir DIR] [--video-system N] [--wait-unit-ms N]
-//              [--set ID=VALUE]... [--get ID]... [--all]
+//              [--set ID=VALUE]... [--get ID]... [--all] [--wait-first-switch]
 #include <cstdio>
 #include <cstring>
 #include <dlfcn.h>

@@ -34,6 +34,9 @@ const char* const kParameterDir = "/mnt/mtd/code/config_file";
 // A boot mostly waits for the module and its threads: this many trials
 // share the cores.
 const int kTrialsAtOnce = 6;
+// A start alone waits for its module most of the time (the first scheme
+// switch sends the scheme's pairs one by one): more trials share the cores.
+const int kStartTrialsAtOnce = 16;
 const int kShares = 5;
 
 // The files of the parameter folder, name -> bytes.
@@ -109,7 +112,9 @@ public:
         }
         std::vector<std::string> arguments = {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system",
                                               "0", "--wait-unit-ms", "20"};
-        if (!startOnly) {
+        if (startOnly) {
+            arguments.push_back("--wait-first-switch");
+        } else {
             arguments.insert(arguments.end(), {"--set", "3=80", "--all"});
         }
         const int status =
@@ -194,14 +199,17 @@ INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostPowerCut, ::testing::
                              return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kShares);
                          });
 
-// A start alone (in the manual scheme mode) through a power cut at each of
-// its file-changing calls: a first start on a parameter folder holding only
-// sensor.xml; a start after a change of the first version number, which
-// removes the host's scheme files and the factory file and makes every file
-// anew; one that keeps an empty scheme file aside and makes it again; one
-// that takes the old single file into scheme 0. After the next start, with
-// power on, every scheme file holds the factory file's pairs (no empty or
-// cut one), and the factory file its version pairs.
+// A start alone through a power cut at each of its file-changing calls: a
+// first start on an empty parameter folder; a start after a change of the
+// first version number, which removes the host's scheme files and the
+// factory file and makes every file anew; one that keeps an empty scheme
+// file aside and makes it again; one that takes the old single file into
+// scheme 0. A start ends once the controller's first automatic scheme
+// switch, which notes its scheme in sensor.xml, is done (the controller
+// starts in the automatic mode whatever sensor.xml holds): every start
+// makes the same calls. After the next start, with power on, every scheme
+// file holds the factory file's pairs (no empty or cut one), and the
+// factory file its version pairs.
 struct StartState {
     const char* name;
     void (*lay)(SensorCamera& camera);
@@ -219,14 +227,15 @@ void writeParameterFile(SensorCamera& camera, const std::string& name, const std
     camera.root().writeFile(std::string(kParameterDir) + "/" + name, text);
 }
 
-// The manual scheme mode: no automatic switch, whose first pass may or may
-// not come before the host ends, changes the calls of a start.
-void manualMode(SensorCamera& camera)
+// A camera for a start alone: its controller thread's pass ends with the
+// shortest pause (the image pipeline's table sets no time), so the end,
+// which waits for the first pass, comes soon after it.
+void layStartCamera(SensorCamera& camera, const StartState& state)
 {
-    writeParameterFile(camera, "sensor.xml",
-                       "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"sensor\">\n"
-                       "  <Configure name=\"paramScheme\">\n    <ConfigItem name=\"SchemeIndex\" value=\"0\"/>\n"
-                       "    <ConfigItem name=\"SchemeMode\" value=\"0\"/>\n  </Configure>\n</Configure>\n");
+    camera.root().writeFile("/hd1/program/config/ISPParam.xml",
+                            "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"ISPParam\">\n"
+                            "<Configure name=\"config\" time=\"0\">\n</Configure>\n</Configure>\n");
+    state.lay(camera);
 }
 
 // The pairs of a parameter text; empty when it does not parse whole.
@@ -266,10 +275,9 @@ std::string nothingKept(const std::map<std::string, std::string>& files)
 }
 
 const StartState kStartStates[] = {
-    {"FirstStart", manualMode, nothingKept},
+    {"FirstStart", [](SensorCamera&) {}, nothingKept},
     {"AfterAVersionChange",
      [](SensorCamera& camera) {
-         manualMode(camera);
          writeParameterFile(camera, "sensor_Factory.cfg",
                             "(1,66)(2,1)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,1)(10001,0)");
          writeParameterFile(camera, "sensor0.cfg", "(1,77)(500,1)(501,0)(502,0)(503,18)(504,0)");
@@ -278,7 +286,6 @@ const StartState kStartStates[] = {
      nothingKept},
     {"AnEmptySchemeFile",
      [](SensorCamera& camera) {
-         manualMode(camera);
          EXPECT_EQ(camera.boot(0, std::string(), true), 0);
          writeParameterFile(camera, "sensor1.cfg", "");
      },
@@ -290,7 +297,6 @@ const StartState kStartStates[] = {
      }},
     {"AnOldSingleFile",
      [](SensorCamera& camera) {
-         manualMode(camera);
          EXPECT_EQ(camera.boot(0, std::string(), true), 0);
          writeParameterFile(camera, "sensor.cfg", "(1,77)(99,5)");
      },
@@ -345,22 +351,25 @@ TEST_P(SensorHostStartPowerCut, AtEveryFileCallLeavesWholeSchemeFiles)
     long calls = 0;
     {
         SensorCamera camera;
-        GetParam().lay(camera);
+        layStartCamera(camera, GetParam());
         EXPECT_EQ(camera.boot(0, camera.scratch("/count"), true), 0) << readWholeFile(camera.scratch("/host.txt"));
         std::istringstream(readWholeFile(camera.scratch("/count"))) >> calls;
         uncut = parameterFiles(camera.root());
         ASSERT_EQ(startFaults(GetParam(), uncut, uncut), "") << describe(uncut);
+        // The first switch noted scheme 0, the one of the whole day.
+        ASSERT_NE(fileText(uncut, "sensor.xml").find("name=\"SchemeIndex\" value=\"0\""), std::string::npos)
+            << describe(uncut);
     }
     ASSERT_GT(calls, 5L);
     std::atomic<long> next(1);
     std::vector<std::thread> workers;
-    for (int i = 0; i < kTrialsAtOnce; ++i) {
+    for (int i = 0; i < kStartTrialsAtOnce; ++i) {
         workers.emplace_back([&]() {
             for (long at = next++; at <= calls + 1; at = next++) {
                 const std::string where =
                     "power cut at file-changing call " + std::to_string(at) + " of " + std::to_string(calls);
                 SensorCamera camera;
-                GetParam().lay(camera);
+                layStartCamera(camera, GetParam());
                 EXPECT_EQ(camera.boot(at, std::string(), true), at > calls ? 0 : -1) << where;
                 EXPECT_EQ(camera.boot(0, std::string(), true), 0) << where;
                 const std::map<std::string, std::string> files = parameterFiles(camera.root());
