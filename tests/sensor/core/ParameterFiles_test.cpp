@@ -61,6 +61,32 @@ std::string describe(const std::map<std::string, std::string>& p_files)
     return text;
 }
 
+// A file of the parameter folder put in place with these bytes, whatever
+// stood there.
+void putFile(SensorTestBed& p_bed, const std::string& p_path, const std::string& p_text)
+{
+    std::filesystem::remove_all(p_bed.dir().under(p_path));
+    p_bed.dir().writeFile(p_path, p_text);
+}
+
+// A folder put where a file of the parameter folder stood.
+void putFolder(SensorTestBed& p_bed, const std::string& p_path)
+{
+    std::filesystem::remove_all(p_bed.dir().under(p_path));
+    std::filesystem::create_directory(p_bed.dir().under(p_path));
+}
+
+// The parameter folder put back to the files noted by parameterFolder().
+void restoreFolder(SensorTestBed& p_bed, const std::map<std::string, std::string>& p_files)
+{
+    for (const auto& stored : p_files) {
+        std::filesystem::remove_all(p_bed.dir().under(kDir + stored.first));
+        if (stored.second != "<folder>") {
+            p_bed.dir().writeFile(kDir + stored.first, stored.second);
+        }
+    }
+}
+
 class ParameterFilesTest : public ::testing::Test {
 protected:
     ParameterFilesTest() : m_gpio(new FakeGPIO()), m_uart(new ScriptedUART()) {}
@@ -101,6 +127,12 @@ protected:
         m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,77)(2,12)(500,1)(501,0)(502,0)(503,18)(504,0)(20,3)");
         m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,40)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)");
         return parameterFolder(m_bed);
+    }
+
+    // Scheme 1's file as a start makes it.
+    void restoreSchemeOne()
+    {
+        putFile(m_bed, kDir + "sensor1.cfg", "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
     }
 
     SensorTestBed m_bed;
@@ -1137,11 +1169,10 @@ TEST_F(ParameterFilesTest, ASwitchToASchemeFileThatHoldsNoPairAppliesNothing)
         testing::internal::CaptureStdout();
         EXPECT_EQ(controller.switchScheme(0), 1);
         EXPECT_EQ(controller.setParameter(1, 77), 1);
-        std::filesystem::remove_all(m_bed.dir().under(one));
         if (file.text != nullptr) {
-            m_bed.dir().writeFile(one, file.text);
+            putFile(m_bed, one, file.text);
         } else {
-            std::filesystem::create_directory(m_bed.dir().under(one));
+            putFolder(m_bed, one);
         }
         controller.clearRecords();
         const int chosen = controller.setParamScheme(1);
@@ -1169,8 +1200,7 @@ TEST_F(ParameterFilesTest, ASwitchToASchemeFileThatHoldsNoPairAppliesNothing)
         } else {
             EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(one)));
         }
-        std::filesystem::remove_all(m_bed.dir().under(one));
-        m_bed.dir().writeFile(one, "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+        restoreSchemeOne();
     }
 }
 
@@ -1198,13 +1228,11 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
              refuseSecondIdOfSchemeOne(p_controller);
              EXPECT_EQ(p_controller.switchScheme(1), 0);
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
-             std::filesystem::remove(p_bed.dir().under(kDir + "sensor1.cfg"));
-             std::filesystem::create_directory(p_bed.dir().under(kDir + "sensor1.cfg"));
+             putFolder(p_bed, kDir + "sensor1.cfg");
          },
          508,
          [](FileController&, SensorTestBed& p_bed) {
-             std::filesystem::remove(p_bed.dir().under(kDir + "sensor1.cfg"));
-             p_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+             putFile(p_bed, kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
          },
          "sensor1.cfg", "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)"},
         // The factory file in force: it takes the especial values.
@@ -1216,14 +1244,12 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
              EXPECT_EQ(p_controller.switchScheme(-1), 0);
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
              EXPECT_EQ(p_controller.setParameter(20, 4), 1);
-             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
-             std::filesystem::create_directory(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
+             putFolder(p_bed, kDir + "sensor_Factory.cfg");
          },
          508,
          [](FileController&, SensorTestBed& p_bed) {
-             std::filesystem::remove(p_bed.dir().under(kDir + "sensor_Factory.cfg"));
-             p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
-                                   "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
+             putFile(p_bed, kDir + "sensor_Factory.cfg",
+                     "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
          },
          "sensor_Factory.cfg", "(1,21)(2,22)(20,4)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)"},
         {"window ending before it starts", 0, 1,
@@ -1307,14 +1333,8 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
             EXPECT_EQ(chosen, 1);
             EXPECT_EQ(scheme, entry.other);
         }
-        for (const auto& stored : before) {
-            std::filesystem::remove_all(m_bed.dir().under(kDir + stored.first));
-            if (stored.second != "<folder>") {
-                m_bed.dir().writeFile(kDir + stored.first, stored.second);
-            }
-        }
-        std::filesystem::remove_all(m_bed.dir().under(one));
-        m_bed.dir().writeFile(one, "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+        restoreFolder(m_bed, before);
+        restoreSchemeOne();
     }
 }
 
@@ -1346,12 +1366,10 @@ TEST_F(ParameterFilesTest, AnIndexSensorXmlDidNotTakeIsWrittenWhenTheSchemeIsCho
                 first = controller.switchScheme(1);
                 EXPECT_EQ(controller.setParameter(1, 19), 1);
                 controller.setSendResult(2, 1);
-                std::filesystem::remove(m_bed.dir().under(xml));
-                std::filesystem::create_directory(m_bed.dir().under(xml));
+                putFolder(m_bed, xml);
                 second = controller.setParamScheme(1);
             } else {
-                std::filesystem::remove(m_bed.dir().under(xml));
-                std::filesystem::create_directory(m_bed.dir().under(xml));
+                putFolder(m_bed, xml);
                 first = controller.setParamScheme(1);
                 second = controller.setParamScheme(1);
             }
@@ -1364,8 +1382,7 @@ TEST_F(ParameterFilesTest, AnIndexSensorXmlDidNotTakeIsWrittenWhenTheSchemeIsCho
             EXPECT_TRUE(std::filesystem::is_directory(m_bed.dir().under(xml)));
             // The flash holds sensor.xml as it was; the index chosen is in
             // none of its bytes.
-            std::filesystem::remove(m_bed.dir().under(xml));
-            m_bed.dir().writeFile(xml, recorded);
+            putFile(m_bed, xml, recorded);
             testing::internal::CaptureStdout();
             controller.clearRecords();
             const int again = controller.setParamScheme(1);
@@ -1375,11 +1392,9 @@ TEST_F(ParameterFilesTest, AnIndexSensorXmlDidNotTakeIsWrittenWhenTheSchemeIsCho
             // Recorded now: chosen once more it is only a flush, which
             // writes nothing to sensor.xml.
             const std::string written = m_bed.read(xml);
-            std::filesystem::remove(m_bed.dir().under(xml));
-            std::filesystem::create_directory(m_bed.dir().under(xml));
+            putFolder(m_bed, xml);
             const int once = controller.setParamScheme(1);
-            std::filesystem::remove(m_bed.dir().under(xml));
-            m_bed.dir().writeFile(xml, written);
+            putFile(m_bed, xml, written);
             testing::internal::GetCapturedStdout();
             EXPECT_EQ(again, 1);
             EXPECT_TRUE(sent.empty());
@@ -1395,7 +1410,7 @@ TEST_F(ParameterFilesTest, AnIndexSensorXmlDidNotTakeIsWrittenWhenTheSchemeIsCho
         controller.getParamSchemeFromFile(index);
         testing::internal::GetCapturedStdout();
         EXPECT_EQ(index, 0);
-        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+        restoreSchemeOne();
     }
 }
 
