@@ -526,8 +526,28 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
                                     : "/mnt/mtd/code/config_file/";
         return "FileExtractCentre::finish leave " + dir + name + ", ";
     };
+    // The line of each old file a table of the database gave way to, but
+    // those of the files named.
+    const auto tablesLeft = [&](const std::set<std::string>& p_without) {
+        const std::pair<const char*, const char*> gaveWay[] = {
+            {"DDNSParamConfig.xml", "ddns_param"}, {"DeviceType.xml", "device_type"},
+            {"NTPConfigV2.xml", "ntp_param"}, {"NTPParamConfig.xml", "ntp_param"},
+            {"Privilege.xml", "privilege"}, {"PrivilegeGroup.xml", "privilege_group"},
+            {"PrivilegeUser.xml", "privilege_user"}, {"SMTPParamConfig.xml", "smtp_param"},
+            {"VideoOSDInfoExConfigure.xml", "video_osd"}};
+        std::set<std::string> lines;
+        for (const auto& file : gaveWay) {
+            if (p_without.count(file.first) == 0) {
+                lines.insert(oldFile(file.first) + file.second + tables);
+            }
+        }
+        return lines;
+    };
     const std::string sample = readWholeFile(pristineSampleTree() + kList);
     const std::string reordered = sampleListWithFirst({"SMTPParamConfig.xml", "DDNSParamConfig.xml"});
+    std::set<std::string> smtpKept = tablesLeft({"SMTPParamConfig.xml"});
+    smtpKept.insert("FileExtractCentre::finish leave " + database + ", " + kConfigDir +
+                    "/SMTPParamConfig.xml gave way to its smtp_param and is left for the next boot");
     struct Case {
         const char* label;
         std::string list;
@@ -537,17 +557,7 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
         bool databaseKeptAside;
     };
     const Case cases[] = {
-        {"the database's lookups", sample, "config.db",
-         {oldFile("DDNSParamConfig.xml") + "ddns_param" + tables,
-          oldFile("DeviceType.xml") + "device_type" + tables,
-          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
-          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
-          oldFile("Privilege.xml") + "privilege" + tables,
-          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
-          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
-          oldFile("SMTPParamConfig.xml") + "smtp_param" + tables,
-          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables},
-         false},
+        {"the database's lookups", sample, "config.db", tablesLeft({}), false},
         {"NTPConfigV2.xml's lookups", sample, "NTPConfigV2.xml",
          {oldFile("NTPParamConfig.xml") + std::string(kConfigDir) +
           "/NTPConfigV2.xml gave way to it and is left for the next boot"},
@@ -555,28 +565,10 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
         {"DDNSParamConfig.xml's lookups", sample, "DDNSParamConfig.xml", {}, true},
         // The table leaves its data to the file listed before it.
         {"the database's lookups, files listed before the tables", reordered, "config.db",
-         {oldFile("DDNSParamConfig.xml") + "ddns_param" + tables,
-          oldFile("DeviceType.xml") + "device_type" + tables,
-          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
-          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
-          oldFile("Privilege.xml") + "privilege" + tables,
-          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
-          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
-          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables},
-         false},
+         tablesLeft({"SMTPParamConfig.xml"}), false},
         // A table listed after the file writes over it: the database stays,
         // and with it what its tables gave way to.
-        {"SMTPParamConfig.xml's lookups, files listed before the tables", reordered, "SMTPParamConfig.xml",
-         {"FileExtractCentre::finish leave " + database + ", " + kConfigDir +
-              "/SMTPParamConfig.xml gave way to its smtp_param and is left for the next boot",
-          oldFile("DeviceType.xml") + "device_type" + tables,
-          oldFile("NTPConfigV2.xml") + "ntp_param" + tables,
-          oldFile("NTPParamConfig.xml") + "ntp_param" + tables,
-          oldFile("Privilege.xml") + "privilege" + tables,
-          oldFile("PrivilegeGroup.xml") + "privilege_group" + tables,
-          oldFile("PrivilegeUser.xml") + "privilege_user" + tables,
-          oldFile("VideoOSDInfoExConfigure.xml") + "video_osd" + tables,
-          oldFile("DDNSParamConfig.xml") + "ddns_param" + tables},
+        {"SMTPParamConfig.xml's lookups, files listed before the tables", reordered, "SMTPParamConfig.xml", smtpKept,
          false},
     };
     for (const Case& c : cases) {
