@@ -118,6 +118,25 @@ std::map<std::string, int> readResults(const std::string& p_strFile)
     return results;
 }
 
+// A counted call that marks the start of the step in the shim's log.
+void markStep(TempDir& p_dir)
+{
+    const int mark = ::open(p_dir.under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (mark >= 0) {
+        ::close(mark);
+    }
+}
+
+// A child's results to the file its setting names, "name value" a line.
+int writeResults(const std::map<std::string, int>& p_results)
+{
+    std::ofstream out(std::getenv(kChildSetting));
+    for (const std::pair<const std::string, int>& result : p_results) {
+        out << result.first << " " << result.second << "\n";
+    }
+    return out.good() ? 0 : 1;
+}
+
 // The run of the child, in the temporary folder that its setting names
 // (the shim's root); its results go to the file of that setting.
 int childRun(const std::string& p_strStep)
@@ -151,11 +170,7 @@ int childRun(const std::string& p_strStep)
     results["first"] = controller.switchScheme(0);
     results["factory"] = parameterValues(rig.bed.read(kDir + "sensor0.cfg")).at(2);
     results["set"] = controller.setParameter(2, kHostValue);
-    // A counted call that marks the start of the step in the shim's log.
-    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (mark >= 0) {
-        ::close(mark);
-    }
+    markStep(rig.bed.dir());
     const std::map<std::string, std::function<int()> > steps = {
         {"switch", [&controller] { return controller.setParamScheme(1); }},
         {"flush", [&controller] { return controller.flush(); }},
@@ -179,11 +194,7 @@ int childRun(const std::string& p_strStep)
     emulator.withLink([&held](EmulatedLink& p_link) { held = static_cast<ViscaEmulatedLink&>(p_link).value(0x42); });
     results["held"] = held;
     testing::internal::GetCapturedStdout();
-    std::ofstream out(std::getenv(kChildSetting));
-    for (const std::pair<const std::string, int>& result : results) {
-        out << result.first << " " << result.second << "\n";
-    }
-    return out.good() ? 0 : 1;
+    return writeResults(results);
 }
 
 // The bytes of sensor.xml that do not load, for the step that makes it anew.
@@ -217,10 +228,7 @@ int recordRun(const std::string& p_strStep)
     if (p_strStep == "remake") {
         rig.bed.dir().writeFile(kDir + "sensor.xml", kDamagedSensorXml);
     }
-    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (mark >= 0) {
-        ::close(mark);
-    }
+    markStep(rig.bed.dir());
     const std::function<int()> step = [&controller, &p_strStep] {
         return p_strStep == "index" ? controller.setParamScheme(1) : controller.setParamMode(1);
     };
@@ -247,11 +255,7 @@ int recordRun(const std::string& p_strStep)
     results["again"] = step();
     results["notedAgain"] = noted();
     testing::internal::GetCapturedStdout();
-    std::ofstream out(std::getenv(kChildSetting));
-    for (const std::pair<const std::string, int>& result : results) {
-        out << result.first << " " << result.second << "\n";
-    }
-    return out.good() ? 0 : 1;
+    return writeResults(results);
 }
 
 // Run in a child only (the parent names its results file).
@@ -272,26 +276,32 @@ std::string thisProgram()
     return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
 }
 
-// Runs the child under the shim in a fresh folder with these settings.
-std::map<std::string, int> runChild(const std::string& p_strStep, const std::vector<std::string>& p_settings,
-                                    const std::string& p_strLog = std::string())
+// Runs the child test p_strTest of this program under the shim in a fresh
+// folder with these settings, and reads its results.
+std::map<std::string, int> runChildTest(const std::string& p_strTest, const std::vector<std::string>& p_settings)
 {
     TempDir root;
     TempDir scratch;
     const std::string results = scratch.under("/results");
     std::vector<std::string> settings = p_settings;
     settings.push_back(std::string(kChildSetting) + "=" + results);
-    settings.push_back(std::string(kStepSetting) + "=" + p_strStep);
     settings.push_back("TMPDIR=" + root.path());
+    const int status = runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+                                         {"--gtest_filter=" + p_strTest, "--gtest_also_run_disabled_tests"}, settings);
+    EXPECT_EQ(status, 0);
+    return readResults(results);
+}
+
+// Runs the child under the shim in a fresh folder with these settings.
+std::map<std::string, int> runChild(const std::string& p_strStep, const std::vector<std::string>& p_settings,
+                                    const std::string& p_strLog = std::string())
+{
+    std::vector<std::string> settings = p_settings;
+    settings.push_back(std::string(kStepSetting) + "=" + p_strStep);
     if (!p_strLog.empty()) {
         settings.push_back("FW_SHIM_LOG_FILE=" + p_strLog);
     }
-    const int status =
-        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
-                          {"--gtest_filter=SchemeSaveFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
-                          settings);
-    EXPECT_EQ(status, 0);
-    return readResults(results);
+    return runChildTest("SchemeSaveFaultsChild.DISABLED_Run", settings);
 }
 
 // A step of the host with the fault on one file, and what it leaves: its
@@ -656,11 +666,7 @@ int childReset(bool p_bUnapplied)
     int cachedBefore = -1;
     controller.getParameter(2, cachedBefore);
     const std::vector<std::string> texts = schemeTexts(rig.bed);
-    // A counted call that marks the start of the step in the shim's log.
-    const int mark = ::open(rig.bed.dir().under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (mark >= 0) {
-        ::close(mark);
-    }
+    markStep(rig.bed.dir());
     readMark(rig.bed.dir(), kReadMark);
     results["step"] = controller.resetParameters();
     readMark(rig.bed.dir(), kReadEndMark);
@@ -677,11 +683,7 @@ int childReset(bool p_bUnapplied)
     results["schemeAgain"] = scheme;
     results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
     testing::internal::GetCapturedStdout();
-    std::ofstream out(std::getenv(kChildSetting));
-    for (const std::pair<const std::string, int>& result : results) {
-        out << result.first << " " << result.second << "\n";
-    }
-    return out.good() ? 0 : 1;
+    return writeResults(results);
 }
 
 // Run in a child only (the parent names its results file).
@@ -696,19 +698,9 @@ TEST(SchemeResetFaultsChild, DISABLED_Run)
 
 std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings)
 {
-    TempDir root;
-    TempDir scratch;
-    const std::string results = scratch.under("/results");
     std::vector<std::string> settings = p_settings;
-    settings.push_back(std::string(kChildSetting) + "=" + results);
     settings.push_back(std::string(kUnappliedSetting) + "=" + (p_bUnapplied ? "1" : "0"));
-    settings.push_back("TMPDIR=" + root.path());
-    const int status =
-        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
-                          {"--gtest_filter=SchemeResetFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
-                          settings);
-    EXPECT_EQ(status, 0);
-    return readResults(results);
+    return runChildTest("SchemeResetFaultsChild.DISABLED_Run", settings);
 }
 
 // The counts, among the read-kind calls the shim counts, of the first after
