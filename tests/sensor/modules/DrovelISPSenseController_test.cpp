@@ -15,6 +15,7 @@
 #include "sensor/core/SensorLog.h"
 #include "sensor/modules/DrovelISPSenseController.h"
 #include "technic/FirmwarePath.h"
+#include "tests/sensor/support/OnceHook.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
 
@@ -56,26 +57,17 @@ public:
     // of the HDR mode.
     void onHDRModeRead(const std::function<void()>& p_hook)
     {
-        std::lock_guard<std::mutex> lock(m_hookMutex);
-        m_hook = p_hook;
+        m_hook.set(p_hook);
     }
 
 protected:
     void hdrModeRead(int) override
     {
-        std::function<void()> hook;
-        {
-            std::lock_guard<std::mutex> lock(m_hookMutex);
-            hook.swap(m_hook);
-        }
-        if (hook) {
-            hook();
-        }
+        m_hook.run();
     }
 
 private:
-    std::mutex m_hookMutex;
-    std::function<void()> m_hook;
+    OnceHook m_hook;
 };
 
 class ISPTest : public ::testing::Test {

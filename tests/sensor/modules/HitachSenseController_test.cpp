@@ -14,6 +14,7 @@
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/OnceHook.h"
 
 namespace {
 
@@ -33,45 +34,28 @@ public:
     // read of the mode.
     void onCameraModeRead(const std::function<void()>& p_hook)
     {
-        std::lock_guard<std::mutex> lock(m_hookMutex);
-        m_hook = p_hook;
+        m_hook.set(p_hook);
     }
     // Runs p_hook once, in the next set of the noise filter's mode 2 between
     // the send of the level and the store of the mode.
     void onTNFLevelSent(const std::function<void()>& p_hook)
     {
-        std::lock_guard<std::mutex> lock(m_hookMutex);
-        m_tnfHook = p_hook;
+        m_tnfHook.set(p_hook);
     }
 
 protected:
     void cameraModeRead(int) override
     {
-        std::function<void()> hook;
-        {
-            std::lock_guard<std::mutex> lock(m_hookMutex);
-            hook.swap(m_hook);
-        }
-        if (hook) {
-            hook();
-        }
+        m_hook.run();
     }
     void tnfLevelSent() override
     {
-        std::function<void()> hook;
-        {
-            std::lock_guard<std::mutex> lock(m_hookMutex);
-            hook.swap(m_tnfHook);
-        }
-        if (hook) {
-            hook();
-        }
+        m_tnfHook.run();
     }
 
 private:
-    std::mutex m_hookMutex;
-    std::function<void()> m_hook;
-    std::function<void()> m_tnfHook;
+    OnceHook m_hook;
+    OnceHook m_tnfHook;
 };
 
 class HitachTest : public HitachiAsciiFixture<HitachUnderTest> {

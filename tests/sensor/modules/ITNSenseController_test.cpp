@@ -16,6 +16,7 @@
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/OnceHook.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -52,8 +53,7 @@ public:
     // its read of the mode.
     void onPassModeRead(const std::function<void()>& p_hook)
     {
-        std::lock_guard<std::mutex> lock(m_hookMutex);
-        m_passHook = p_hook;
+        m_passHook.set(p_hook);
     }
 
 protected:
@@ -72,21 +72,14 @@ protected:
     }
     void passModeRead(int) override
     {
-        std::function<void()> hook;
-        {
-            std::lock_guard<std::mutex> lock(m_hookMutex);
-            hook.swap(m_passHook);
-        }
-        if (hook) {
-            hook();
-        }
+        m_passHook.run();
     }
 
 private:
     std::mutex m_hookMutex;
     int m_nHookId = -1;
     std::function<void()> m_spotHook;
-    std::function<void()> m_passHook;
+    OnceHook m_passHook;
 };
 
 std::string write(int p_nRegister, std::initializer_list<int> p_values)
