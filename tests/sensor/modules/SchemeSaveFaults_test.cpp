@@ -137,6 +137,24 @@ int writeResults(const std::map<std::string, int>& p_results)
     return out.good() ? 0 : 1;
 }
 
+// The controller started on the module of p_strSlave, its threads stopped
+// once the first automatic switch (to scheme 0, whose window is the whole
+// day) is under way or made: the stop waits for its pass, which notes it in
+// sensor.xml, so that a child's file calls up to its step are the same in
+// every run. No file is touched here meanwhile. The result of the start.
+int startOnFirstSwitch(SerialModuleRig& p_rig, ISensorController& p_controller, const std::string& p_strSlave)
+{
+    ModuleConfigure module = p_rig.module("RS485=" + p_strSlave + ";isInfrared=0", "RS485=9600,8,1,0");
+    module.setModuleId(21);
+    const int init = p_controller.init(1, module, VideoResolution());
+    int current = -2;
+    for (int i = 0; i < 1000 && (p_controller.getParamScheme(current) == 0 || current != 0); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    p_controller.stopControllerThreads();
+    return init;
+}
+
 // The run of the child, in the temporary folder that its setting names
 // (the shim's root); its results go to the file of that setting.
 int childRun(const std::string& p_strStep)
@@ -149,20 +167,9 @@ int childRun(const std::string& p_strStep)
     emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
     WithLogs<CMD7300SenseController> controller;
     rig.attach(controller);
-    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
-    module.setModuleId(21);
     testing::internal::CaptureStdout();
     std::map<std::string, int> results;
-    results["init"] = controller.init(1, module, VideoResolution());
-    // The first automatic switch (to scheme 0, whose window is the whole
-    // day) is under way or made before the threads stop, and the stop waits
-    // for its pass, which notes it in sensor.xml: the run's file calls up to
-    // the step are the same in every run. No file is touched here meanwhile.
-    int current = -2;
-    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    controller.stopControllerThreads();
+    results["init"] = startOnFirstSwitch(rig, controller, emulator.slaveName());
     int noted = -2;
     controller.getParamSchemeFromFile(noted);
     results["noted"] = noted;
@@ -211,18 +218,9 @@ int recordRun(const std::string& p_strStep)
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
     WithLogs<CMD7300SenseController> controller;
     rig.attach(controller);
-    ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
-    module.setModuleId(21);
     testing::internal::CaptureStdout();
     std::map<std::string, int> results;
-    results["init"] = controller.init(1, module, VideoResolution());
-    // As in childRun: the first automatic switch is made before the threads
-    // stop, so that the file calls up to the step are the same in every run.
-    int current = -2;
-    for (int i = 0; i < 1000 && (controller.getParamScheme(current) == 0 || current != 0); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    controller.stopControllerThreads();
+    results["init"] = startOnFirstSwitch(rig, controller, emulator.slaveName());
     controller.setParamMode(0);
     results["first"] = controller.switchScheme(0);
     if (p_strStep == "remake") {
