@@ -17,6 +17,7 @@
 #include "sensor/modules/HitachSenseController.h"
 #include "sensor/modules/IT1SenseController.h"
 #include "sensor/modules/ITNSenseController.h"
+#include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
@@ -177,19 +178,11 @@ const Family& family(const std::string& p_strName)
     throw std::runtime_error("no family " + p_strName);
 }
 
-// The family's own threads, stopped after the core's.
+// The family's own threads, stopped after the core's; IT1's day/night
+// switch thread runs on.
 void stopEveryThread(ISensorController& p_controller)
 {
-    p_controller.stopControllerThreads();
-    if (AsciiRegisterModule<ISensorController>* ascii = dynamic_cast<AsciiRegisterModule<ISensorController>*>(&p_controller)) {
-        ascii->stopGetDNThread();
-    }
-    if (HitachSenseController* hitachi = dynamic_cast<HitachSenseController*>(&p_controller)) {
-        hitachi->stopThreads();
-    }
-    if (ITNSenseController* itn = dynamic_cast<ITNSenseController*>(&p_controller)) {
-        itn->stopSwitchThread();
-    }
+    stopFamilyThreads(p_controller, false);
 }
 
 std::string hex(const std::string& p_strBytes)

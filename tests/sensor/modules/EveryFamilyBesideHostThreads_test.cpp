@@ -22,6 +22,7 @@
 #include "sensor/modules/IBaseIT1SenseController.h"
 #include "sensor/modules/ITNSenseController.h"
 #include "sensor/modules/NoSensorUIController.h"
+#include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
 #include "tests/sensor/support/EffioEmulatedLink.h"
@@ -288,22 +289,7 @@ const std::vector<Family>& families()
 // The family's own threads, stopped after the core's.
 void stopEveryThread(ISensorController& p_controller)
 {
-    p_controller.stopControllerThreads();
-    if (AsciiRegisterModule<ISensorController>* ascii = dynamic_cast<AsciiRegisterModule<ISensorController>*>(&p_controller)) {
-        ascii->stopGetDNThread();
-    }
-    if (HitachSenseController* hitachi = dynamic_cast<HitachSenseController*>(&p_controller)) {
-        hitachi->stopThreads();
-    }
-    if (IBaseIT1SenseController* it1 = dynamic_cast<IBaseIT1SenseController*>(&p_controller)) {
-        it1->stopSwitchThread();
-    }
-    if (ITNSenseController* itn = dynamic_cast<ITNSenseController*>(&p_controller)) {
-        itn->stopSwitchThread();
-    }
-    if (NoSensorUIController* noUI = dynamic_cast<NoSensorUIController*>(&p_controller)) {
-        noUI->stopGetDNThread();
-    }
+    stopFamilyThreads(p_controller, true);
 }
 
 // The longest time each kind of call took.
