@@ -647,10 +647,13 @@ int childReset(bool p_bUnapplied)
     WithLogs<CMD7300SenseController> controller;
     rig.attach(controller);
     std::map<std::string, int> results;
-    const std::pair<int, int> up = bringUpOnSchemeZero(rig, controller, emulator.slaveName(), 21);
-    results["init"] = up.first;
-    results["first"] = up.second;
+    // The start's own automatic switch is waited for, so that the files it
+    // reads are read in every run and the reads the shim counts before the
+    // reset are the same in each.
     testing::internal::CaptureStdout();
+    results["init"] = startOnFirstSwitch(rig, controller, emulator.slaveName());
+    controller.setParamMode(0);
+    results["first"] = controller.switchScheme(0);
     results["set"] = controller.setParameter(2, kHostValue);
     results["flushed"] = controller.flush();
     if (p_bUnapplied) {
