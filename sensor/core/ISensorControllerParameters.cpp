@@ -68,6 +68,22 @@ int storedWindowTime(long long p_nTime)
     return static_cast<int>(p_nTime);
 }
 
+// A parameter file that holds no pair, put aside under a free name with a
+// line: true when it is out of the way. Renamed but not yet synced is aside
+// too: the next save in the folder syncs it.
+bool keepAsideWithoutPairs(const std::string& p_strDevicePath)
+{
+    const std::string mapped = firmwarePath(p_strDevicePath);
+    std::string kept;
+    if (!FileKeepAside::keepAside(mapped, kept) && kept.empty()) {
+        std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", p_strDevicePath.c_str());
+        return false;
+    }
+    std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", p_strDevicePath.c_str(),
+                p_strDevicePath.c_str(), kept.substr(mapped.size()).c_str());
+    return true;
+}
+
 }  // namespace
 
 // Parameter access.
@@ -539,15 +555,8 @@ void ISensorController::takeOldParamFile()
     }
     std::map<int, int> oldValues;
     if (SensorParameterParser::parseSensorParameter(text, oldValues) == 0 || oldValues.empty()) {
-        // Cut, empty or damaged: never scheme 0. Renamed but not yet synced
-        // is aside too: a later save syncs the folder.
-        std::string kept;
-        if (!FileKeepAside::keepAside(old, kept) && kept.empty()) {
-            std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", kOldParamFilePath);
-            return;
-        }
-        std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", kOldParamFilePath,
-                    kOldParamFilePath, kept.substr(old.size()).c_str());
+        // Cut, empty or damaged: never scheme 0.
+        keepAsideWithoutPairs(kOldParamFilePath);
         return;
     }
     // The old values of the ids the factory file holds; ids new in the
@@ -629,17 +638,7 @@ bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
     if (SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty()) {
         return false;
     }
-    const std::string mapped = firmwarePath(path);
-    std::string kept;
-    // Renamed but not yet synced is aside too: the new file's save syncs
-    // the folder.
-    if (!FileKeepAside::keepAside(mapped, kept) && kept.empty()) {
-        std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", path.c_str());
-        return false;
-    }
-    std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", path.c_str(), path.c_str(),
-                kept.substr(mapped.size()).c_str());
-    return true;
+    return keepAsideWithoutPairs(path);
 }
 
 int ISensorController::makeMissingSchemeFiles()
