@@ -30,6 +30,9 @@ std::string optionValue(int p_nArgc, char** p_ppArgv, const char* p_szName, cons
 
 int main(int argc, char** argv)
 {
+    // Line by line into a file too: a run that is stopped from outside
+    // still shows how far it got.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::string library = optionValue(argc, argv, "--library", SENSORHOST_DEFAULT_LIBRARY);
     const std::string app = optionValue(argc, argv, "--app", SENSORHOST_DEFAULT_APP);
 

@@ -2,12 +2,56 @@
 
 #include "tests/ChildEmulator.h"
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
 #include <iterator>
+#include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
+
+namespace {
+
+// The first line of a /proc file, or "?" when it cannot be read.
+std::string procLine(const std::string& p_strPath)
+{
+    std::ifstream file(p_strPath);
+    std::string line;
+    return std::getline(file, line) ? line : std::string("?");
+}
+
+// Where each thread of p_pid is: "<tid> <name> state <S> syscall <...> wchan <...>".
+std::string threadStates(pid_t p_pid)
+{
+    const std::string base = "/proc/" + std::to_string(p_pid) + "/task";
+    std::ostringstream text;
+    DIR* tasks = ::opendir(base.c_str());
+    if (tasks == nullptr) {
+        return "no thread list at " + base + "\n";
+    }
+    while (const struct dirent* entry = ::readdir(tasks)) {
+        const std::string tid = entry->d_name;
+        if (tid == "." || tid == "..") {
+            continue;
+        }
+        const std::string dir = base + "/" + tid;
+        const std::string stat = procLine(dir + "/stat");
+        const std::string::size_type close = stat.rfind(')');
+        const std::string state = close != std::string::npos && close + 2 < stat.size() ? stat.substr(close + 2, 1) : "?";
+        text << tid << " " << procLine(dir + "/comm") << " state " << state << " syscall " << procLine(dir + "/syscall")
+             << " wchan " << procLine(dir + "/wchan") << "\n";
+    }
+    ::closedir(tasks);
+    return text.str();
+}
+
+}  // namespace
 
 const std::vector<std::string>& childEmulator()
 {
@@ -126,4 +170,31 @@ int waitForChild(pid_t p_pid)
         return -2;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int waitForChildWithin(pid_t p_pid, int p_nSeconds, std::string& p_strStuck)
+{
+    if (p_pid < 0) {
+        return -2;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(p_nSeconds);
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(p_pid, &status, WNOHANG);
+        if (done == p_pid) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (done < 0 && errno != EINTR) {
+            return -2;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            break;
+        }
+        usleep(5 * 1000);
+    }
+    p_strStuck = "pid " + std::to_string(p_pid) + " still running after " + std::to_string(p_nSeconds) + " s:\n" +
+                 threadStates(p_pid);
+    kill(p_pid, SIGKILL);
+    waitForChild(p_pid);
+    return -3;
 }

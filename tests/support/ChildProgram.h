@@ -57,4 +57,10 @@ pid_t startChildWithOutput(const std::string& p_strProgram, const std::vector<st
 // there is no such child.
 int waitForChild(pid_t p_pid);
 
+// Waits for a child for at most p_nSeconds, as waitForChild. A child still
+// running then is described in p_strStuck (each of its threads: name,
+// state, the system call and kernel function it waits in), killed and
+// reaped, and -3 is returned; p_strStuck is left as it is otherwise.
+int waitForChildWithin(pid_t p_pid, int p_nSeconds, std::string& p_strStuck);
+
 #endif

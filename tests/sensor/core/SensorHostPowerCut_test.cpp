@@ -38,6 +38,9 @@ const int kTrialsAtOnce = 6;
 // switch sends the scheme's pairs one by one): more trials share the cores.
 const int kStartTrialsAtOnce = 16;
 const int kShares = 5;
+// A boot takes seconds at most; one that has not ended after this long is
+// stuck and is reported with where its threads wait.
+const int kEndSeconds = 45;
 
 // The files of the parameter folder, name -> bytes.
 std::map<std::string, std::string> parameterFiles(const TempDir& root)
@@ -117,11 +120,16 @@ public:
         } else {
             arguments.insert(arguments.end(), {"--set", "3=80", "--all"});
         }
-        const int status =
-            waitForChild(startChildWithOutput(SENSORHOST_PROGRAM, arguments, hostEnv, m_scratch.under("/host.txt")));
+        std::string stuck;
+        const int status = waitForChildWithin(
+            startChildWithOutput(SENSORHOST_PROGRAM, arguments, hostEnv, m_scratch.under("/host.txt")), kEndSeconds,
+            stuck);
+        EXPECT_EQ(stuck, "") << "sensorhost:\n" << readWholeFile(m_scratch.under("/host.txt"));
         if (daemon > 0) {
             kill(daemon, SIGTERM);
-            waitForChild(daemon);
+            std::string daemonStuck;
+            waitForChildWithin(daemon, kEndSeconds, daemonStuck);
+            EXPECT_EQ(daemonStuck, "") << "commanddaemon:\n" << readWholeFile(m_scratch.under("/daemon.txt"));
         }
         if (killAt > 0) {
             EXPECT_EQ(m_flash.cut(), "");

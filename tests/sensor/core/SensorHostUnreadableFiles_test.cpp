@@ -32,6 +32,9 @@ const std::string kParameterDir = "/mnt/mtd/code/config_file";
 // A start mostly waits for the module: this many of one file's trials share
 // the cores.
 const int kStartsAtOnce = 4;
+// A start takes well under a second; one that has not ended after this
+// long is stuck and is reported with where its threads wait.
+const int kEndSeconds = 45;
 
 // The files of the parameter folder, name -> bytes. The scheme index that
 // sensor.xml records follows the automatic switch's first pass, which may
@@ -106,13 +109,18 @@ public:
             hostEnv.push_back("FW_SHIM_READ_LOG_FILE=" + m_scratch.under("/reads"));
             hostEnv.insert(hostEnv.end(), shim.begin(), shim.end());
         }
-        const int status = waitForChild(startChildWithOutput(SENSORHOST_PROGRAM,
-                                         {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system", "0",
-                                          "--wait-unit-ms", "20"},
-                                         hostEnv, m_scratch.under("/host.txt")));
+        std::string stuck;
+        const int status = waitForChildWithin(startChildWithOutput(SENSORHOST_PROGRAM,
+                                                {"--config", "/hd1/moduleConfig/moduleConfig.xml", "--video-system",
+                                                 "0", "--wait-unit-ms", "20"},
+                                                hostEnv, m_scratch.under("/host.txt")),
+                                              kEndSeconds, stuck);
+        EXPECT_EQ(stuck, "") << "sensorhost:\n" << output();
         if (daemon > 0) {
             kill(daemon, SIGTERM);
-            waitForChild(daemon);
+            std::string daemonStuck;
+            waitForChildWithin(daemon, kEndSeconds, daemonStuck);
+            EXPECT_EQ(daemonStuck, "") << "commanddaemon:\n" << readWholeFile(m_scratch.under("/daemon.txt"));
         }
         return status;
     }
