@@ -42,13 +42,21 @@ ModuleEmulator::ModuleEmulator(std::unique_ptr<EmulatedLink> p_pLink)
 {
     m_pLink->shareLock(m_lock);
     char name[256] = {0};
-    struct termios raw;
+    // A line as a serial port comes up: raw, 9600 baud, the receiver on;
+    // no flag left to whatever the stack held.
+    struct termios raw = {};
     ::cfmakeraw(&raw);
+    raw.c_cflag |= CLOCAL | CREAD;
+    ::cfsetspeed(&raw, B9600);
     if (::openpty(&m_nMaster, &m_nSlave, name, &raw, nullptr) != 0) {
         m_nMaster = -1;
         m_nSlave = -1;
         return;
     }
+    // Programs the tests start (a sensorhost of another camera) do not
+    // take the line with them.
+    ::fcntl(m_nMaster, F_SETFD, FD_CLOEXEC);
+    ::fcntl(m_nSlave, F_SETFD, FD_CLOEXEC);
     m_strSlaveName = name;
     ::fcntl(m_nMaster, F_SETFL, ::fcntl(m_nMaster, F_GETFL) | O_NONBLOCK);
     m_thread = std::thread(&ModuleEmulator::run, this);
@@ -108,7 +116,8 @@ void ModuleEmulator::setBaudRate(int p_nBaud)
 void ModuleEmulator::send(const std::string& p_strBytes)
 {
     std::size_t sent = 0;
-    while (sent < p_strBytes.size() && m_nMaster >= 0) {
+    // A line nobody reads any more never holds up the emulator's end.
+    while (sent < p_strBytes.size() && m_nMaster >= 0 && !m_bStop) {
         const ssize_t n = ::write(m_nMaster, p_strBytes.data() + sent, p_strBytes.size() - sent);
         if (n > 0) {
             sent += static_cast<std::size_t>(n);
