@@ -26,7 +26,8 @@ std::string procLine(const std::string& p_strPath)
     return std::getline(file, line) ? line : std::string("?");
 }
 
-// Where each thread of p_pid is: "<tid> <name> state <S> syscall <...> wchan <...>".
+}  // namespace
+
 std::string threadStates(pid_t p_pid)
 {
     const std::string base = "/proc/" + std::to_string(p_pid) + "/task";
@@ -51,7 +52,30 @@ std::string threadStates(pid_t p_pid)
     return text.str();
 }
 
-}  // namespace
+std::vector<pid_t> childrenOf(pid_t p_pid)
+{
+    std::vector<pid_t> children;
+    const std::string base = "/proc/" + std::to_string(p_pid) + "/task";
+    DIR* tasks = ::opendir(base.c_str());
+    if (tasks == nullptr) {
+        return children;
+    }
+    while (const struct dirent* entry = ::readdir(tasks)) {
+        if (entry->d_name[0] == '.') {
+            continue;
+        }
+        std::ifstream list(base + "/" + entry->d_name + "/children");
+        pid_t child = 0;
+        while (list >> child) {
+            children.push_back(child);
+            for (pid_t below : childrenOf(child)) {
+                children.push_back(below);
+            }
+        }
+    }
+    ::closedir(tasks);
+    return children;
+}
 
 const std::vector<std::string>& childEmulator()
 {

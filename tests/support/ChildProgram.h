@@ -63,4 +63,11 @@ int waitForChild(pid_t p_pid);
 // reaped, and -3 is returned; p_strStuck is left as it is otherwise.
 int waitForChildWithin(pid_t p_pid, int p_nSeconds, std::string& p_strStuck);
 
+// Where each thread of p_pid is, a line each: "<tid> <name> state <S>
+// syscall <...> wchan <...>" (from /proc).
+std::string threadStates(pid_t p_pid);
+
+// The processes below p_pid, children before their own.
+std::vector<pid_t> childrenOf(pid_t p_pid);
+
 #endif
