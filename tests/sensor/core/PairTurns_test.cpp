@@ -33,18 +33,34 @@ bool sleepsInTheKernel(int p_nThreadId)
         5000);
 }
 
+// A thread that asks for a turn and holds it once it comes.
 struct Waiter {
+    PairTurns* turns = nullptr;
+    pthread_t thread;
     std::atomic<int> threadId{0};
     std::atomic<bool> holds{false};
 };
 
-void* waitForTurn(void* p_pArgument)
+void* waitForTurn(void* p_pWaiter)
 {
-    auto* context = static_cast<std::pair<PairTurns*, Waiter*>*>(p_pArgument);
-    context->second->threadId = static_cast<int>(::syscall(SYS_gettid));
-    std::lock_guard<PairTurns> turn(*context->first);
-    context->second->holds = true;
+    Waiter* waiter = static_cast<Waiter*>(p_pWaiter);
+    waiter->threadId = static_cast<int>(::syscall(SYS_gettid));
+    std::lock_guard<PairTurns> turn(*waiter->turns);
+    waiter->holds = true;
     return nullptr;
+}
+
+// Starts p_waiter's thread and returns once it waits for its turn.
+::testing::AssertionResult startWaiting(PairTurns& p_turns, Waiter& p_waiter)
+{
+    p_waiter.turns = &p_turns;
+    if (pthread_create(&p_waiter.thread, nullptr, &waitForTurn, &p_waiter) != 0) {
+        return ::testing::AssertionFailure() << "no thread";
+    }
+    if (!waitUntil([&] { return p_waiter.threadId != 0; }, 5000) || !sleepsInTheKernel(p_waiter.threadId)) {
+        return ::testing::AssertionFailure() << "the thread never waited";
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -56,25 +72,16 @@ TEST(PairTurns, AThreadEndedWhileItWaitsGivesUpItsTurn)
     PairTurns& turns = *lock;
     turns.lock();
 
-    // The turn after the holder's: its thread is cancelled while it waits.
+    // The turn after the holder's, whose thread is cancelled while it
+    // waits, and the turn after that one.
     Waiter cancelled;
-    std::pair<PairTurns*, Waiter*> cancelledContext(&turns, &cancelled);
-    pthread_t cancelledThread;
-    ASSERT_EQ(pthread_create(&cancelledThread, nullptr, &waitForTurn, &cancelledContext), 0);
-    ASSERT_TRUE(waitUntil([&] { return cancelled.threadId != 0; }, 5000));
-    ASSERT_TRUE(sleepsInTheKernel(cancelled.threadId));
-
-    // The turn after that one.
+    ASSERT_TRUE(startWaiting(turns, cancelled));
     Waiter next;
-    std::pair<PairTurns*, Waiter*> nextContext(&turns, &next);
-    pthread_t nextThread;
-    ASSERT_EQ(pthread_create(&nextThread, nullptr, &waitForTurn, &nextContext), 0);
-    ASSERT_TRUE(waitUntil([&] { return next.threadId != 0; }, 5000));
-    ASSERT_TRUE(sleepsInTheKernel(next.threadId));
+    ASSERT_TRUE(startWaiting(turns, next));
 
-    ASSERT_EQ(pthread_cancel(cancelledThread), 0);
+    ASSERT_EQ(pthread_cancel(cancelled.thread), 0);
     void* result = nullptr;
-    ASSERT_EQ(pthread_join(cancelledThread, &result), 0);
+    ASSERT_EQ(pthread_join(cancelled.thread, &result), 0);
     EXPECT_EQ(result, PTHREAD_CANCELED);
     EXPECT_FALSE(cancelled.holds);
 
@@ -82,10 +89,10 @@ TEST(PairTurns, AThreadEndedWhileItWaitsGivesUpItsTurn)
     const bool served = waitUntil([&] { return next.holds.load(); }, 5000);
     EXPECT_TRUE(served) << "the turn after the cancelled one never came";
     if (!served) {
-        pthread_detach(nextThread);
+        pthread_detach(next.thread);
         return;
     }
-    ASSERT_EQ(pthread_join(nextThread, nullptr), 0);
+    ASSERT_EQ(pthread_join(next.thread, nullptr), 0);
     // And every turn after it.
     turns.lock();
     turns.unlock();
