@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -57,7 +60,6 @@ void writeStacks(pid_t p_pid)
 
 void reportStuck(int p_nSeconds)
 {
-    std::this_thread::sleep_for(std::chrono::seconds(p_nSeconds));
     const pid_t self = ::getpid();
     std::fprintf(stderr, "\n*** test program still running after %d s: where it and the programs it started wait\n",
                  p_nSeconds);
@@ -74,10 +76,54 @@ void reportStuck(int p_nSeconds)
     std::fflush(stderr);
 }
 
+// Writes the report once the tests have run for p_nSeconds; its thread has
+// ended by the end of the program (no thread is left running at exit).
+class StuckWatch {
+public:
+    explicit StuckWatch(int p_nSeconds) : m_bDone(false), m_thread([this, p_nSeconds] { watch(p_nSeconds); }) {}
+    ~StuckWatch()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_bDone = true;
+        }
+        m_ended.notify_all();
+        m_thread.join();
+    }
+
+private:
+    void watch(int p_nSeconds)
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        if (m_ended.wait_for(guard, std::chrono::seconds(p_nSeconds), [this] { return m_bDone; })) {
+            return;
+        }
+        guard.unlock();
+        reportStuck(p_nSeconds);
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_bDone;
+    std::thread m_thread;
+};
+
+// A death test's own run of the program ends in the statement it tests.
+bool runsADeathTest(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--gtest_internal_run_death_test", 31) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const bool deathTest = runsADeathTest(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     if (!childEmulator().empty()) {
         std::vector<std::string> command = childEmulator();
@@ -85,8 +131,10 @@ int main(int argc, char** argv)
         command.insert(command.end(), own.begin(), own.end());
         ::testing::internal::SetInjectableArgvs(command);
     }
+    if (deathTest) {
+        return RUN_ALL_TESTS();
+    }
     const char* stuck = std::getenv("FW_TEST_STUCK_SECONDS");
-    const int seconds = stuck != nullptr && std::atoi(stuck) > 0 ? std::atoi(stuck) : kStuckSeconds;
-    std::thread(reportStuck, seconds).detach();
+    const StuckWatch watch(stuck != nullptr && std::atoi(stuck) > 0 ? std::atoi(stuck) : kStuckSeconds);
     return RUN_ALL_TESTS();
 }
