@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -104,6 +105,44 @@ std::string childShellCommand(const std::string& p_strProgram)
     return line;
 }
 
+namespace {
+
+// How long a child may take to get from its spawn to its own program.
+const int kExecSeconds = 5;
+const int kSpawnTries = 3;
+
+// True once p_pid runs p_command (its command line is p_command's words),
+// or has ended already; false when it is still the spawning program's copy
+// after p_nSeconds.
+bool reachedItsProgram(pid_t p_pid, const std::vector<std::string>& p_command, int p_nSeconds)
+{
+    std::string expected;
+    for (const std::string& word : p_command) {
+        expected += word;
+        expected += '\0';
+    }
+    const std::string proc = "/proc/" + std::to_string(p_pid);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(p_nSeconds);
+    for (;;) {
+        const std::string stat = procLine(proc + "/stat");
+        const std::string::size_type close = stat.rfind(')');
+        if (stat == "?" || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z')) {
+            return true;
+        }
+        std::ifstream file(proc + "/cmdline");
+        const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (cmdline == expected) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        usleep(2 * 1000);
+    }
+}
+
+}  // namespace
+
 int spawnChild(pid_t* p_pid, const std::vector<std::string>& p_command, const posix_spawn_file_actions_t* p_actions,
                char* const* p_envp)
 {
@@ -112,7 +151,27 @@ int spawnChild(pid_t* p_pid, const std::vector<std::string>& p_command, const po
         argv.push_back(const_cast<char*>(word.c_str()));
     }
     argv.push_back(nullptr);
-    return ::posix_spawn(p_pid, argv[0], p_actions, nullptr, argv.data(), p_envp != nullptr ? p_envp : environ);
+    // Through the emulator a spawn is a fork of the emulator. A fork of a
+    // program whose other threads run at that moment can leave the child
+    // waiting for ever on a lock one of them held, before it gets to its
+    // own program: such a child has done nothing yet, is killed and the
+    // spawn made again.
+    for (int attempt = 1;; ++attempt) {
+        const int result =
+            ::posix_spawn(p_pid, argv[0], p_actions, nullptr, argv.data(), p_envp != nullptr ? p_envp : environ);
+        if (result != 0 || childEmulator().empty() || reachedItsProgram(*p_pid, p_command, kExecSeconds)) {
+            return result;
+        }
+        std::fprintf(stderr, "child %d stuck before it ran %s (try %d of %d): killed\n%s", static_cast<int>(*p_pid),
+                     p_command.size() > childEmulator().size() ? p_command[childEmulator().size()].c_str() : "",
+                     attempt, kSpawnTries, threadStates(*p_pid).c_str());
+        kill(*p_pid, SIGKILL);
+        waitpid(*p_pid, nullptr, 0);
+        if (attempt == kSpawnTries) {
+            *p_pid = -1;
+            return EAGAIN;
+        }
+    }
 }
 
 std::string childPreloadEntry(const std::string& p_strLibrary)

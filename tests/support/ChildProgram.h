@@ -25,6 +25,9 @@ std::string childShellCommand(const std::string& p_strProgram);
 
 // posix_spawn of p_command (as made by childCommand) with p_envp, or this
 // process's environment when it is null; returns posix_spawn's result.
+// Through an emulator, a child that has not got to its program within 5 s
+// (stuck in the emulator's fork) is killed and spawned again, three times
+// at most; EAGAIN (and -1 for the id) when every try was stuck.
 int spawnChild(pid_t* p_pid, const std::vector<std::string>& p_command,
                const posix_spawn_file_actions_t* p_actions, char* const* p_envp = nullptr);
 

@@ -5,7 +5,7 @@
 // A test program still running long after its slowest test would have
 // ended is stuck: before CTest's time-out ends it, it writes where each of
 // its threads and those of the programs it started wait (and their stacks,
-// when gdb is there) to its error output.
+// when gdb is there) to its error output. Not in a cross build.
 
 #include "tests/support/ChildProgram.h"
 
@@ -131,7 +131,9 @@ int main(int argc, char** argv)
         command.insert(command.end(), own.begin(), own.end());
         ::testing::internal::SetInjectableArgvs(command);
     }
-    if (deathTest) {
+    // Under the emulator a second thread would break the tests that fork:
+    // the emulator cannot fork a program with threads reliably.
+    if (deathTest || !childEmulator().empty()) {
         return RUN_ALL_TESTS();
     }
     const char* stuck = std::getenv("FW_TEST_STUCK_SECONDS");
