@@ -29,6 +29,20 @@ std::string procLine(const std::string& p_strPath)
 
 }  // namespace
 
+char threadState(pid_t p_pid, pid_t p_nThread)
+{
+    const std::string stat =
+        procLine("/proc/" + std::to_string(p_pid) + "/task/" + std::to_string(p_nThread) + "/stat");
+    const std::string::size_type close = stat.rfind(')');
+    return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
+}
+
+std::string commandLineOf(pid_t p_pid)
+{
+    std::ifstream file("/proc/" + std::to_string(p_pid) + "/cmdline");
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 std::string threadStates(pid_t p_pid)
 {
     const std::string base = "/proc/" + std::to_string(p_pid) + "/task";
@@ -43,11 +57,8 @@ std::string threadStates(pid_t p_pid)
             continue;
         }
         const std::string dir = base + "/" + tid;
-        const std::string stat = procLine(dir + "/stat");
-        const std::string::size_type close = stat.rfind(')');
-        const std::string state = close != std::string::npos && close + 2 < stat.size() ? stat.substr(close + 2, 1) : "?";
-        text << tid << " " << procLine(dir + "/comm") << " state " << state << " syscall " << procLine(dir + "/syscall")
-             << " wchan " << procLine(dir + "/wchan") << "\n";
+        text << tid << " " << procLine(dir + "/comm") << " state " << threadState(p_pid, std::atoi(tid.c_str()))
+             << " syscall " << procLine(dir + "/syscall") << " wchan " << procLine(dir + "/wchan") << "\n";
     }
     ::closedir(tasks);
     return text.str();
@@ -121,17 +132,10 @@ bool reachedItsProgram(pid_t p_pid, const std::vector<std::string>& p_command, i
         expected += word;
         expected += '\0';
     }
-    const std::string proc = "/proc/" + std::to_string(p_pid);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(p_nSeconds);
     for (;;) {
-        const std::string stat = procLine(proc + "/stat");
-        const std::string::size_type close = stat.rfind(')');
-        if (stat == "?" || (close != std::string::npos && close + 2 < stat.size() && stat[close + 2] == 'Z')) {
-            return true;
-        }
-        std::ifstream file(proc + "/cmdline");
-        const std::string cmdline((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        if (cmdline == expected) {
+        const char state = threadState(p_pid, p_pid);
+        if (state == '?' || state == 'Z' || commandLineOf(p_pid) == expected) {
             return true;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

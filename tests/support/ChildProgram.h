@@ -66,6 +66,15 @@ int waitForChild(pid_t p_pid);
 // reaped, and -3 is returned; p_strStuck is left as it is otherwise.
 int waitForChildWithin(pid_t p_pid, int p_nSeconds, std::string& p_strStuck);
 
+// The state letter (R, S, Z, ...) of thread p_nThread of process p_pid
+// from /proc ('?' when it cannot be read: gone). The main thread's id is
+// the process's.
+char threadState(pid_t p_pid, pid_t p_nThread);
+
+// The command line of p_pid as /proc gives it: each word ended by a NUL;
+// empty when it cannot be read.
+std::string commandLineOf(pid_t p_pid);
+
 // Where each thread of p_pid is, a line each: "<tid> <name> state <S>
 // syscall <...> wchan <...>" (from /proc).
 std::string threadStates(pid_t p_pid);

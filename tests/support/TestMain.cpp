@@ -16,8 +16,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -34,8 +32,7 @@ const char* const kDebugger = "/usr/bin/gdb";
 
 std::string commandLine(pid_t p_pid)
 {
-    std::ifstream file("/proc/" + std::to_string(p_pid) + "/cmdline");
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string text = commandLineOf(p_pid);
     for (char& c : text) {
         c = c == '\0' ? ' ' : c;
     }

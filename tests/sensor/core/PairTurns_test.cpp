@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include "sensor/core/PairTurns.h"
+#include "tests/support/ChildProgram.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -21,16 +21,7 @@ namespace {
 // wait on the lock's condition: the only thing that can block it here).
 bool sleepsInTheKernel(int p_nThreadId)
 {
-    const std::string stat = "/proc/self/task/" + std::to_string(p_nThreadId) + "/stat";
-    return waitUntil(
-        [&] {
-            std::ifstream file(stat);
-            std::string text;
-            std::getline(file, text);
-            const std::string::size_type close = text.rfind(')');
-            return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S';
-        },
-        5000);
+    return waitUntil([&] { return threadState(::getpid(), p_nThreadId) == 'S'; }, 5000);
 }
 
 // A thread that asks for a turn and holds it once it comes.
