@@ -2,11 +2,13 @@
 #define SENSOR_CORE_ISENSORCONTROLLER_H
 
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sensor/core/PairTurns.h"
@@ -318,6 +320,30 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // A value kept unsent while another id's value holds it back, which a
+    // set of that id sends when its gate opens: while the governing id goes
+    // from a value outside p_nOpen to one in it (bit v: value v), the
+    // dependent's cached value is sent again through setParameterToSensor,
+    // the governing id answering its new value meanwhile.
+    struct KeptGate {
+        int governingId;
+        int dependentId;
+        unsigned open;
+    };
+    // The family's kept gates (none in the base).
+    virtual const std::vector<KeptGate>& keptGates() const;
+    static constexpr unsigned openAt(std::initializer_list<int> p_values)
+    {
+        unsigned mask = 0;
+        for (int value : p_values) {
+            mask |= 1u << value;
+        }
+        return mask;
+    }
+    static bool opens(unsigned p_nOpen, int p_nValue)
+    {
+        return p_nValue >= 0 && p_nValue < 32 && ((p_nOpen >> p_nValue) & 1u) != 0;
+    }
     // Called by the day and night entries between their read of the HDR
     // mode and its send (a hook for tests; does nothing).
     virtual void hdrModeRead(int p_nMode);
@@ -387,14 +413,26 @@ private:
     ISensorController& operator=(const ISensorController&) = delete;
 
     // Applies a parameter text; false with the first failing id (and the
-    // number of pairs applied before it) when a pair was refused. The ids
-    // applied go to p_pApplied, those whose value was not held already to
-    // p_pChanged. The caller holds m_objParamMutex.
+    // number of pairs applied before it) when a pair was refused; for a
+    // stored file (p_bWholeFile) a line names the pairs from that one on,
+    // which the module did not take. The ids applied go to
+    // p_pApplied, those whose value was not held already to p_pChanged. The
+    // caller holds m_objParamMutex.
     bool applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied,
-                         std::set<int>* p_pApplied = nullptr, std::set<int>* p_pChanged = nullptr);
+                         std::set<int>* p_pApplied = nullptr, std::set<int>* p_pChanged = nullptr,
+                         bool p_bWholeFile = false);
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
     int applyParameter(int p_nId, int p_nValue);
+    // The kept values whose gates the set of p_nId from p_nOld to p_nValue
+    // opens, sent again; one that is refused is skipped with a line.
+    void sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nOld, int p_nValue);
+    // The pair applyParameter is sending, and the thread sending it: while
+    // its set runs, that thread's getParameter answers the new value, so
+    // that the set's own gates read the value it sets.
+    std::atomic<std::thread::id> m_objPairThread{std::thread::id()};
+    int m_nPairId = 0;
+    int m_nPairValue = 0;
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.

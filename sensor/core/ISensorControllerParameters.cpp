@@ -126,9 +126,27 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
         }
         return 1;
     }
-    if (setParameterToSensor(p_nId, p_nValue) != 1) {
-        ErrorPrintf("setParameterToSensor (%d,%d) failed", p_nId, p_nValue);
-        return 0;
+    int old = 0;
+    const bool hadOld = m_pSensorLastValueCache->getSensorValue(p_nId, old) != 0;
+    // While the pair is sent its own gates, and those of the kept values it
+    // sends again, read the value it sets.
+    struct InFlight {
+        ISensorController& controller;
+        InFlight(ISensorController& p_controller, int p_nId, int p_nValue) : controller(p_controller)
+        {
+            controller.m_nPairId = p_nId;
+            controller.m_nPairValue = p_nValue;
+            controller.m_objPairThread = std::this_thread::get_id();
+        }
+        ~InFlight() { controller.m_objPairThread = std::thread::id(); }
+    };
+    {
+        InFlight inFlight(*this, p_nId, p_nValue);
+        if (setParameterToSensor(p_nId, p_nValue) != 1) {
+            ErrorPrintf("setParameterToSensor (%d,%d) failed", p_nId, p_nValue);
+            return 0;
+        }
+        sendOpenedKeptValues(p_nId, hadOld, old, p_nValue);
     }
     // The module has the value now: a whole-set entry of the id follows it.
     if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
@@ -159,21 +177,69 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     return 1;
 }
 
+const std::vector<ISensorController::KeptGate>& ISensorController::keptGates() const
+{
+    static const std::vector<KeptGate> kNone;
+    return kNone;
+}
+
+void ISensorController::sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nOld, int p_nValue)
+{
+    for (const KeptGate& gate : keptGates()) {
+        if (gate.governingId != p_nId || !opens(gate.open, p_nValue) || (p_bHadOld && opens(gate.open, p_nOld))) {
+            continue;
+        }
+        int kept = 0;
+        if (m_pSensorLastValueCache->getSensorValue(gate.dependentId, kept) == 0) {
+            continue;
+        }
+        if (setParameterToSensor(gate.dependentId, kept) != 1) {
+            ErrorPrintf("kept value (%d,%d) not sent at the set of (%d,%d), skipped", gate.dependentId, kept, p_nId,
+                        p_nValue);
+        }
+    }
+}
+
 bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFailedId, int& p_nApplied,
-                                        std::set<int>* p_pApplied, std::set<int>* p_pChanged)
+                                        std::set<int>* p_pApplied, std::set<int>* p_pChanged, bool p_bWholeFile)
 {
     p_nApplied = 0;
+    // While the pairs go out, an id that the cache does not hold yet answers
+    // its value in the text (a frame of several ids at the first start);
+    // afterwards the text's entries are only the pairs the module took: a
+    // pair refused, and those after it, are never read from there again.
     m_pSensorUserValueCache->clear();
     m_pSensorUserValueCache->setSensorValues(p_strText);
+    std::map<int, int> taken;
+    struct Taken {
+        SensorCache& entries;
+        const std::map<int, int>& pairs;
+        ~Taken() { entries.replaceSensorValues(SensorParameterParser::createSensorParameterString(pairs)); }
+    } keepTaken{*m_pSensorUserValueCache, taken};
+    SensorCache pairs;
+    pairs.setSensorValues(p_strText);
     int id = 0;
     int value = 0;
-    for (int more = m_pSensorUserValueCache->getFirstIdValue(id, value); more != 0;
-         more = m_pSensorUserValueCache->getNextIdValue(id, value)) {
+    for (int more = pairs.getFirstIdValue(id, value); more != 0; more = pairs.getNextIdValue(id, value)) {
         const bool held = m_pSensorLastValueCache->isEqualToCache(id, value) != 0;
         if (applyParameter(id, value) == 0) {
             ErrorPrintf("setParameter (%d,%d) failed", id, value);
             p_nFailedId = id;
+            if (p_bWholeFile) {
+                // A stored file's pairs after the refused one are not tried:
+                // the line names all that the module did not take.
+                std::string rest;
+                for (int more = 1; more != 0; more = pairs.getNextIdValue(id, value)) {
+                    char pair[32];
+                    std::snprintf(pair, sizeof(pair), "(%d,%d)", id, value);
+                    rest += pair;
+                }
+                std::printf("parameter file pairs not applied: %s\n", rest.c_str());
+            }
             return false;
+        }
+        if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id) {
+            taken[id] = value;
         }
         ++p_nApplied;
         if (p_pApplied != nullptr) {
@@ -222,10 +288,17 @@ int ISensorController::setParameters(const std::string& p_strText)
 
 int ISensorController::getParameter(int p_nId, int& p_nValue)
 {
-    if (m_pSensorUserValueCache->getSensorValue(p_nId, p_nValue) != 0) {
+    // The set under way answers its own id to the thread that sends it.
+    if (m_objPairThread.load() == std::this_thread::get_id() && p_nId == m_nPairId) {
+        p_nValue = m_nPairValue;
         return 1;
     }
-    return m_pSensorLastValueCache->getSensorValue(p_nId, p_nValue) != 0 ? 1 : 0;
+    // An id the cache takes answers as getParameters does; one it never
+    // takes (sent only) answers what the last whole set applied of it.
+    if (m_pSensorLastValueCache->getSensorValue(p_nId, p_nValue) != 0) {
+        return 1;
+    }
+    return m_pSensorUserValueCache->getSensorValue(p_nId, p_nValue) != 0 ? 1 : 0;
 }
 
 int ISensorController::getParameters(const std::string& p_strIdText, std::string& p_strText)
@@ -326,12 +399,10 @@ int ISensorController::resetToLastParameters()
             m_bResetting = before;
             return 0;
         }
-        m_pSensorUserValueCache->clear();
-        m_pSensorUserValueCache->setSensorValues(text);
         int failedId = 0;
         int applied = 0;
         std::set<int> appliedIds;
-        if (!applyParameters(text, failedId, applied, &appliedIds)) {
+        if (!applyParameters(text, failedId, applied, &appliedIds, nullptr, true)) {
             ErrorPrintf("setParameters @resetToLastParameters failed");
             // What it applied is the scheme's own, where the scheme is in part.
             m_objPartlyApplied.settleApplied(appliedIds);

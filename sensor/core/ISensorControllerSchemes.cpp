@@ -259,7 +259,7 @@ int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
         int applied = 0;
         std::set<int> appliedIds;
         m_objPartlyApplied.switchStarts();
-        if (!applyParameters(text, failedId, applied, &appliedIds)) {
+        if (!applyParameters(text, failedId, applied, &appliedIds, nullptr, true)) {
             if (!before) {
                 m_bResettingHeld = true;
             }

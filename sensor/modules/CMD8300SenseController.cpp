@@ -169,6 +169,12 @@ int CMD8300SenseController::setMirror(int p_nValue)
     return setMirrorFrames("setMirror", p_nValue, m_nGeneration == 4);
 }
 
+const std::vector<ISensorController::KeptGate>& CMD8300SenseController::keptGates() const
+{
+    static const std::vector<KeptGate> kGates = keptGatesOf(kSetRows);
+    return kGates;
+}
+
 int CMD8300SenseController::setExposalMode(int p_nMode)
 {
     static const int kCodes[] = {0x00, 0x03, 0x0A, 0x0B, 0x0D};

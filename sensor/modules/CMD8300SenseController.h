@@ -28,6 +28,9 @@ public:
     int getParameterFromSensor(int p_nId, int& p_nValue) override;
     int setParameterToSensor(int p_nId, int p_nValue) override;
     int setDayNightMode(int p_nMode) override;
+    // The shutter, iris, bright and gain wait for the exposure modes that
+    // take them, the red and blue gains for the manual white balance.
+    const std::vector<KeptGate>& keptGates() const override;
     int getDayNightMode(int& p_nMode) override;
     int getDNStatusFromSensor(int& p_nState) override;
     int turnPictureToDay() override;

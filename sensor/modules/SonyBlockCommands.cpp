@@ -69,11 +69,11 @@ const Rule SonyBlockCommands::kGain = {
 const Rule SonyBlockCommands::kGainLimit = {
     Rule::kRangeFirst, 4, 15, nullptr, "p_nGainLimit", 10, openAt({0}), 2, {0x2C, V}, 0};
 const Rule SonyBlockCommands::kAutoSlowShutter = {
-    Rule::kGateFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x5A, SW}, 0};
+    Rule::kRangeFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x5A, SW}, 0};
 const Rule SonyBlockCommands::kAEResponse = {
     Rule::kRangeFirst, 1, 0, &Profile::aeResponseMax, "p_nAEResponse", 10, openAt({0}), 2, {0x5D, V}, 0};
 const Rule SonyBlockCommands::kBackLight = {
-    Rule::kGateFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x33, SW}, 0};
+    Rule::kRangeFirst, 0, 1, nullptr, nullptr, 10, openAt({0}), 2, {0x33, SW}, 0};
 const Rule SonyBlockCommands::kRGain = {
     Rule::kRangeFirst, 0, 255, nullptr, "p_nRGain", 23, openAt({6}), 5, {0x43, 0, 0, HI, LO}, 0};
 const Rule SonyBlockCommands::kBGain = {
@@ -92,7 +92,7 @@ const Rule SonyBlockCommands::kIrisDown = {Rule::kNoRange, 0, 0, nullptr, nullpt
 const Rule SonyBlockCommands::kFocusUp = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x08, 0x03}, 0};
 const Rule SonyBlockCommands::kFocusDown = {Rule::kNoRange, 0, 0, nullptr, nullptr, 0, 0, 2, {0x08, 0x02}, 0};
 const Rule SonyBlockCommands::kDefog = {
-    Rule::kGateFirst, 2, 3, nullptr, "p_nDefog", 10, openAt({0}), 3, {0x37, V, 0}, 0};
+    Rule::kRangeFirst, 2, 3, nullptr, "p_nDefog", 10, openAt({0}), 3, {0x37, V, 0}, 0};
 
 SonyBlockCommands::SonyBlockCommands(ISensorController& p_controller, SensorCache* p_pUserCache,
                                      SensorCache* p_pLastCache, const Profile& p_profile)
@@ -100,7 +100,8 @@ SonyBlockCommands::SonyBlockCommands(ISensorController& p_controller, SensorCach
       m_pUserCache(p_pUserCache),
       m_pLastCache(p_pLastCache),
       m_profile(p_profile),
-      m_nLastExposalMode(0)
+      m_nLastExposalMode(0),
+      m_bOutOfRange(false)
 {
 }
 
@@ -186,9 +187,6 @@ int SonyBlockCommands::apply(const Rule& p_rule, int p_nValue)
             return 1;
         }
     }
-    if (p_rule.check == Rule::kGateFirst && !inRange(p_nValue, p_rule.low, top, p_rule.name)) {
-        return 0;
-    }
     int body[5] = {0, 0, 0, 0, 0};
     for (int i = 0; i < p_rule.length; ++i) {
         switch (p_rule.body[i]) {
@@ -219,10 +217,25 @@ bool SonyBlockCommands::inRange(int p_nValue, int p_nLow, int p_nHigh, const cha
     if (p_nValue >= p_nLow && p_nValue <= p_nHigh) {
         return true;
     }
+    m_bOutOfRange = true;
     if (p_szName != nullptr) {
         m_controller.ErrorPrintf("%s(%d) is out of range", p_szName, p_nValue);
     }
     return false;
+}
+
+int SonyBlockCommands::sendKept(int p_nId, int p_nValue, const Rule* p_pRule, Handler p_handler)
+{
+    m_bOutOfRange = false;
+    if ((p_pRule != nullptr ? apply(*p_pRule, p_nValue) : (this->*p_handler)(p_nValue)) != 0) {
+        return 1;
+    }
+    if (!m_bOutOfRange) {
+        return 0;
+    }
+    m_bOutOfRange = false;
+    m_controller.ErrorPrintf("kept value (%d,%d) out of range, not sent", p_nId, p_nValue);
+    return 1;
 }
 
 int SonyBlockCommands::cached(int p_nId, int& p_nValue)
@@ -279,14 +292,14 @@ int SonyBlockCommands::setWDMode(int p_nValue)
 {
     if (m_profile.gatedWideDynamic) {
         static const int kModes[] = {0x03, 0x02, 0x06};
+        if (!inRange(p_nValue, 1, 3, nullptr)) {
+            return 0;
+        }
         bool open = false;
         if (gate(10, {0}, open) == 0) {
             return 0;
         }
-        if (!open) {
-            return 1;
-        }
-        return inRange(p_nValue, 1, 3, nullptr) ? send({0x3D, kModes[p_nValue - 1]}) : 0;
+        return open ? send({0x3D, kModes[p_nValue - 1]}) : 1;
     }
     static const int kModes[] = {0x03, 0x02, 0x00, 0x01, 0x04};
     return inRange(p_nValue, 1, 5, nullptr) ? send({0x3D, kModes[p_nValue - 1]}) : 0;
@@ -312,7 +325,6 @@ int SonyBlockCommands::setExposalMode(int p_nValue)
     m_nLastExposalMode = p_nValue;
 
     // One setting re-applied from the cache: a rule, or a handler of its own.
-    typedef int (SonyBlockCommands::*Handler)(int);
     struct Step {
         int id;
         const Rule* rule;
@@ -355,7 +367,7 @@ int SonyBlockCommands::setExposalMode(int p_nValue)
     }
     for (std::size_t i = 0; i < plan.count; ++i) {
         const Step& step = plan.steps[i];
-        if ((step.rule != nullptr ? apply(*step.rule, values[i]) : (this->*step.handler)(values[i])) == 0) {
+        if (sendKept(step.id, values[i], step.rule, step.handler) == 0) {
             return 0;
         }
     }
@@ -366,6 +378,7 @@ int SonyBlockCommands::setIris(int p_nValue)
 {
     if (p_nValue != 0 && !(p_nValue >= m_profile.irisLowest && p_nValue <= 17)) {
         m_controller.ErrorPrintf("p_nIri(%d) is out of range", p_nValue);
+        m_bOutOfRange = true;
         return 0;
     }
     bool open = false;
@@ -438,7 +451,9 @@ int SonyBlockCommands::setSpotAE(int p_nValue)
     if (cached(20, x) == 0 || cached(21, y) == 0) {
         return 0;
     }
-    return setSpotAE_X(x) != 0 ? setSpotAE_Y(y) : 0;
+    return sendKept(20, x, nullptr, &SonyBlockCommands::setSpotAE_X) != 0
+               ? sendKept(21, y, nullptr, &SonyBlockCommands::setSpotAE_Y)
+               : 0;
 }
 
 int SonyBlockCommands::setSpotAE_X(int p_nValue)
@@ -485,7 +500,7 @@ int SonyBlockCommands::setWBMode(int p_nValue)
         if (cached(24, red) == 0 || cached(25, blue) == 0) {
             return 0;
         }
-        return apply(kRGain, red) != 0 ? apply(kBGain, blue) : 0;
+        return sendKept(24, red, &kRGain, nullptr) != 0 ? sendKept(25, blue, &kBGain, nullptr) : 0;
     }
     if (p_nValue == 4) {
         return send({0x10, 0x05});
@@ -509,7 +524,9 @@ int SonyBlockCommands::setFocusMode(int p_nValue)
         if (cached(32, autoMode) == 0 || cached(33, sensitivity) == 0) {
             return 0;
         }
-        return setFocusAutoMode(autoMode) != 0 ? setAF_Sensitivity(sensitivity) : 0;
+        return sendKept(32, autoMode, nullptr, &SonyBlockCommands::setFocusAutoMode) != 0
+                   ? sendKept(33, sensitivity, nullptr, &SonyBlockCommands::setAF_Sensitivity)
+                   : 0;
     }
     if (p_nValue == 3) {
         return apply(kOnePushTrigger, 0);
@@ -540,11 +557,16 @@ int SonyBlockCommands::setFocusAutoMode(int p_nValue)
     if (cached(45, movement) == 0 || cached(46, interval) == 0) {
         return 0;
     }
-    return setLensMovement(movement) != 0 ? setLensInterval(interval) : 0;
+    return sendKept(45, movement, nullptr, &SonyBlockCommands::setLensMovement) != 0
+               ? sendKept(46, interval, nullptr, &SonyBlockCommands::setLensInterval)
+               : 0;
 }
 
 int SonyBlockCommands::setAF_Sensitivity(int p_nValue)
 {
+    if (!inRange(p_nValue, 1, 2, nullptr)) {
+        return 0;
+    }
     bool open = false;
     if (gate(30, {1}, open) == 0) {
         return 0;
@@ -552,13 +574,7 @@ int SonyBlockCommands::setAF_Sensitivity(int p_nValue)
     if (!open) {
         return 1;
     }
-    if (p_nValue == 1) {
-        return send({0x58, 0x02});
-    }
-    if (p_nValue == 2) {
-        return send({0x58, 0x03});
-    }
-    return 0;
+    return send({0x58, p_nValue == 1 ? 0x02 : 0x03});
 }
 
 int SonyBlockCommands::setLensMovement(int p_nValue)

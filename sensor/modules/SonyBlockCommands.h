@@ -40,9 +40,9 @@ public:
     // A setting of one frame as a row: the values it accepts (out of range:
     // 0, logged as "<name>(%d) is out of range" when it has a name), the gate
     // on a cached governing id (closed: 1, nothing sent; id not cached: 0),
-    // checked before or after the range, and the frame 81 01 04 body FF.
+    // checked after the range, and the frame 81 01 04 body FF.
     struct Rule {
-        enum Check { kNoRange, kRangeFirst, kGateFirst };
+        enum Check { kNoRange, kRangeFirst };
         Check check;
         int low;
         int high;
@@ -150,6 +150,11 @@ private:
     // whether its value is one of p_allowed (bit v of p_nOpen set for v).
     int gate(int p_nId, std::initializer_list<int> p_allowed, bool& p_bOpen);
     int gate(int p_nId, unsigned p_nOpen, bool& p_bOpen);
+    typedef int (SonyBlockCommands::*Handler)(int);
+    // A kept value sent again by a mode's set, through p_pRule or else
+    // p_handler: one out of its range is skipped with a line (1); a failed
+    // exchange is 0.
+    int sendKept(int p_nId, int p_nValue, const Rule* p_pRule, Handler p_handler);
     int cached(int p_nId, int& p_nValue);
     void storeBoth(int p_nId, int p_nValue);
     // One field of a frame of several settings, the others taken from the
@@ -177,6 +182,9 @@ private:
     SensorCache* m_pLastCache;
     const Profile& m_profile;
     int m_nLastExposalMode;
+    // Set by a range check that refuses a value (under the controller's pair
+    // lock, as every setting).
+    bool m_bOutOfRange;
 };
 
 #endif

@@ -70,6 +70,8 @@ private:
 
     // The rule of the row of p_nId applied to p_nValue.
     int rowRule(int p_nId, int p_nValue);
+    // The shutter's rule, its range the profile's.
+    ViscaRule shutterRule() const;
 
     static const SetRow kSetRows[];
     static const GetRow kGetRows[];
@@ -210,12 +212,12 @@ int ViscaCameraBlock<Base>::setExposalMode(int p_nMode)
     if (this->sendValue(0x39, kCodes[p_nMode]) == 0) {
         return 0;
     }
-    int value = 0;
     if (p_nMode == 1) {
-        return this->getParameter(7, value) != 0 ? setShutter(value) : 0;
+        return this->applyKept(shutterRule(), 7);
     }
     if (p_nMode == 2) {
-        return this->getParameter(5, value) != 0 ? setIris(value) : 0;
+        const SetRow* iris = this->findRow(kSetRows, 5);
+        return this->applyKept(iris->rule, 5);
     }
     return 1;
 }
@@ -245,8 +247,13 @@ int ViscaCameraBlock<Base>::setMirror(int p_nMirror)
 template <class Base>
 int ViscaCameraBlock<Base>::setShutter(int p_nShutter)
 {
-    const Rule rule = {{0, Rule::bits({1})}, {"p_nShutter", 0, m_profile.maxShutter}, {Rule::kNibbles, 0x4A}};
-    return this->applyRule(rule, p_nShutter);
+    return this->applyRule(shutterRule(), p_nShutter);
+}
+
+template <class Base>
+ViscaRule ViscaCameraBlock<Base>::shutterRule() const
+{
+    return {{0, Rule::bits({1})}, {"p_nShutter", 0, m_profile.maxShutter}, {Rule::kNibbles, 0x4A}};
 }
 
 template <class Base>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
@@ -74,6 +75,16 @@ protected:
     template <class Row, std::size_t N>
     int applyRow(const Row (&p_rows)[N], int p_nId, int p_nValue);
     int applyRule(const ViscaRule& p_rule, int p_nValue);
+    // The kept gates of a set table: each row whose rule waits for a mode
+    // is sent again when a set of the mode's id opens it.
+    template <class Row, std::size_t N>
+    static std::vector<ISensorController::KeptGate> keptGatesOf(const Row (&p_rows)[N]);
+    // True when the rule's range takes p_nValue.
+    static bool accepts(const ViscaRule& p_rule, int p_nValue);
+    // The cached value of p_nId sent again by p_rule, as a mode's set sends
+    // what it takes: a value out of the rule's range is skipped with a line
+    // (1), a value not cached is 0.
+    int applyKept(const ViscaRule& p_rule, int p_nId);
     void logFailure(const char* p_szName, ViscaRule::Line p_eLine, int p_nValue);
     // The 30 ms pause after a successful parameter call; 1.
     int settled();
@@ -240,6 +251,12 @@ int ViscaModule<Base>::applyRow(const Row (&p_rows)[N], int p_nId, int p_nValue)
 template <class Base>
 int ViscaModule<Base>::applyRule(const ViscaRule& p_rule, int p_nValue)
 {
+    // The range first: a value out of it is refused whatever the mode, so
+    // that no closed gate lets it into the cache.
+    const ViscaRule::Accepted& accepted = p_rule.accepted;
+    if (!accepts(p_rule, p_nValue)) {
+        return outOfRange(accepted.name, p_nValue, accepted.wording);
+    }
     if (p_rule.guard.id >= 0) {
         int mode = 0;
         if (this->getParameter(p_rule.guard.id, mode) == 0) {
@@ -248,11 +265,6 @@ int ViscaModule<Base>::applyRule(const ViscaRule& p_rule, int p_nValue)
         if (mode < 0 || mode > 31 || (p_rule.guard.modes & (1u << mode)) == 0) {
             return 1;
         }
-    }
-    const ViscaRule::Accepted& accepted = p_rule.accepted;
-    if (accepted.name != nullptr && !(p_nValue >= accepted.low && p_nValue <= accepted.high) &&
-        !(p_nValue >= 0 && p_nValue <= 31 && (accepted.also & (1u << p_nValue)) != 0)) {
-        return outOfRange(accepted.name, p_nValue, accepted.wording);
     }
     const ViscaRule::Frame& frame = p_rule.frame;
     if (frame.form == ViscaRule::kNoFrame) {
@@ -266,6 +278,41 @@ int ViscaModule<Base>::applyRule(const ViscaRule& p_rule, int p_nValue)
         return sendFrame(ViscaExchange::commandFrame({frame.category, 0x00, 0x00, 0x00, byte}));
     }
     return sendValue(frame.category, byte);
+}
+
+template <class Base>
+template <class Row, std::size_t N>
+std::vector<ISensorController::KeptGate> ViscaModule<Base>::keptGatesOf(const Row (&p_rows)[N])
+{
+    std::vector<ISensorController::KeptGate> gates;
+    for (const Row& row : p_rows) {
+        if (row.operation == nullptr && row.rule.guard.id >= 0) {
+            gates.push_back({row.rule.guard.id, row.id, row.rule.guard.modes});
+        }
+    }
+    return gates;
+}
+
+template <class Base>
+bool ViscaModule<Base>::accepts(const ViscaRule& p_rule, int p_nValue)
+{
+    const ViscaRule::Accepted& accepted = p_rule.accepted;
+    return accepted.name == nullptr || (p_nValue >= accepted.low && p_nValue <= accepted.high) ||
+           (p_nValue >= 0 && p_nValue <= 31 && (accepted.also & (1u << p_nValue)) != 0);
+}
+
+template <class Base>
+int ViscaModule<Base>::applyKept(const ViscaRule& p_rule, int p_nId)
+{
+    int value = 0;
+    if (this->getParameter(p_nId, value) == 0) {
+        return 0;
+    }
+    if (!accepts(p_rule, value)) {
+        this->ErrorPrintf("kept value (%d,%d) out of range, not sent", p_nId, value);
+        return 1;
+    }
+    return applyRule(p_rule, value);
 }
 
 template <class Base>

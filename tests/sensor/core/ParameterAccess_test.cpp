@@ -83,9 +83,11 @@ TEST_F(ParameterAccessTest, SetParametersAppliesInIdOrderAndStopsAtTheFirstFailu
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_NE(out.find("setParameterToSensor (3,2) failed\nsetParameter (3,2) failed"), std::string::npos) << out;
     EXPECT_EQ(m_controller.sent(), (std::vector<std::pair<int, int> >{{3, 2}}));
+    // A refused pair is in no cache: the reads answer alike, and none with it.
     int value = -1;
-    EXPECT_EQ(m_controller.getParameter(3, value), 1);  // the whole set is remembered
-    EXPECT_EQ(value, 2);
+    EXPECT_EQ(m_controller.getParameter(3, value), 0);
+    std::string text;
+    EXPECT_EQ(m_controller.getParameters("3", text), 0);
 }
 
 // The result names the refused pair; id 0, whose negation would read as

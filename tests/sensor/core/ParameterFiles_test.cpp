@@ -983,8 +983,10 @@ TEST_F(ParameterFilesTest, AResetIsWholeOrChangesNothing)
         entry.spoil(m_bed.dir());
         const std::map<std::string, std::string> before = parameterFolder(m_bed);
         const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+        // A pair the switch could not apply is in no cache.
         int cached = 0;
-        EXPECT_EQ(controller.getParameter(2, cached), 1);
+        const int known = controller.getParameter(2, cached);
+        EXPECT_EQ(known, entry.applied ? 1 : 0);
         controller.setSendResult(2, 1);
         controller.clearRecords();
         const int result = controller.resetParameters();
@@ -995,7 +997,7 @@ TEST_F(ParameterFilesTest, AResetIsWholeOrChangesNothing)
             EXPECT_EQ(controller.m_nCurrentParamScheme, 1);
             EXPECT_TRUE(controller.sent().empty());
             int value = 0;
-            EXPECT_EQ(controller.getParameter(2, value), 1);
+            EXPECT_EQ(controller.getParameter(2, value), known);
             EXPECT_EQ(value, cached);
             continue;
         }

@@ -122,7 +122,15 @@ const std::vector<SetCase>& setCases()
         {kAll, 6, 1, {}, 0, {}},
         {k7300 | k8100, 7, 18, {{0, 1}}, 1, {cmd({0x4A, 0, 0, 1, 2})}},
         {kOld, 7, 18, {{0, 1}}, 0, {}},
-        {kAll, 7, 18, {{0, 3}}, 1, {}},
+        {k7300 | k8100, 7, 18, {{0, 3}}, 1, {}},
+        // The range comes before the mode's gate: out of it, refused in any mode.
+        {kOld, 7, 18, {{0, 3}}, 0, {}},
+        {kAll, 7, 99, {{0, 0}}, 0, {}},
+        {kAll, 5, 4, {{0, 0}}, 0, {}},
+        // A kept value out of range (a file of an older version) is skipped:
+        // the mode is set all the same.
+        {kAll, 0, 1, {{0, 1}, {7, 99}}, 1, {cmd({0x39, 0x0A})}},
+        {kAll, 0, 2, {{0, 2}, {5, 4}}, 1, {cmd({0x39, 0x0B})}},
         {kAll, 8, 1, {}, -1, {}},
         {kAll, 9, 2, {}, 1, {cmd({0x3D, 2})}},
         {kAll, 10, 3, {}, 1, {cmd({0xA1, 3})}},
