@@ -100,9 +100,11 @@ std::vector<Governing> sonyGates(int p_nWhiteBalanceModes, int p_nFocusModes, bo
     std::vector<Dependent> exposure = {
         {11, {7, 9, 12}, {1, 2}, {}},   {12, {8, 10, 12}, {1, 3}, {}}, {13, {10, 12, 14}, {4}, {}},
         {14, {3, 5, 7}, {1}, {}},       {15, {8, 10, 12}, {0}, {}},    {16, {1, 0}, {0}, {}},
-        {17, {7, 9, 11}, {0, 2, 3}, {}}, {18, {5, 9, 13}, {0}, {}},    {22, {1, 0}, {0}, {}},
+        {17, {7, 9, 11}, {0, 2, 3}, {}}, {18, {5, 9, 13}, {0}, {}},
     };
-    if (p_bCV7500) {
+    if (!p_bCV7500) {
+        exposure.push_back({22, {1, 0}, {0}, {}});
+    } else {
         exposure.push_back({28, {2, 3}, {0}, {}});
         exposure.push_back({57, {3, 2}, {0}, {}});
     }
@@ -226,8 +228,11 @@ const std::vector<SweepFamily>& families()
     return list;
 }
 
-enum Way { kSingle, kOnePair, kWholeSet };
-const char* const kWayNames[] = {"setParameter", "setParameters of one pair", "setParameters of the whole set"};
+// The ways a governing id goes to its new value; each way is a test of its
+// own, so that the restarts of one family run beside each other.
+enum Way { kSingle, kOnePair, kWholeSet, kWays };
+const char* const kWayNames[kWays] = {"setParameter", "setParameters of one pair", "setParameters of the whole set"};
+const char* const kWayTags[kWays] = {"Single", "OnePair", "WholeSet"};
 
 // The transitions a run takes: every one, or in the part each value once as
 // the origin and once as the target.
@@ -356,29 +361,123 @@ private:
     std::unique_ptr<SafePointer<ISensorController> > m_pController;
 };
 
+// One transition of a governing id made one way on the module, then a flush
+// and a restart: what went wrong.
+std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_governing, int p_nFrom, int p_nTo,
+                                 Way p_eWay, const std::map<int, int>& p_powerUp)
+{
+    std::map<int, int> ids;
+    for (const auto& entry : p_powerUp) {
+        if (entry.first < 500) {
+            ids.insert(entry);  // no scheme window, no file version
+        }
+    }
+    ISensorController& controller = p_module.controller();
+    std::vector<std::string> found;
+    if (controller.setParameter(p_governing.id, p_nFrom) != 1) {
+        found.push_back("the origin " + pairText(p_governing.id, p_nFrom) + " answered 0");
+    }
+    // The dependents: each to a value other than the cached one.
+    std::map<int, int> set;
+    for (const Dependent& dependent : p_governing.dependents) {
+        const auto powerUp = p_powerUp.find(dependent.id);
+        if (powerUp == p_powerUp.end()) {
+            found.push_back(std::to_string(dependent.id) + " is not in the file");
+            continue;
+        }
+        const int value = nextValue(dependent, p_module.cached(dependent.id), powerUp->second);
+        set[dependent.id] = value;
+        if (controller.setParameter(dependent.id, value) != 1) {
+            found.push_back(pairText(dependent.id, value) + " before it answered 0");
+        }
+    }
+    int result = 0;
+    if (p_eWay == kSingle) {
+        result = controller.setParameter(p_governing.id, p_nTo) == 1 ? 0 : 1;
+    } else if (p_eWay == kOnePair) {
+        result = controller.setParameters(parameterText({{p_governing.id, p_nTo}}));
+    } else {
+        std::map<int, int> whole = p_module.cache(ids);
+        whole[p_governing.id] = p_nTo;
+        result = controller.setParameters(parameterText(whole));
+    }
+    if (result != 0) {
+        found.push_back("the set answered " + std::to_string(p_eWay == kSingle ? 0 : result));
+    }
+    // The caches hold the values set, for getParameter as well.
+    set[p_governing.id] = p_nTo;
+    const std::map<int, int> cache = p_module.cache(ids);
+    for (const auto& entry : set) {
+        int answered = 0;
+        controller.getParameter(entry.first, answered);
+        const auto cached = cache.find(entry.first);
+        if (cached == cache.end() || cached->second != entry.second || answered != entry.second) {
+            found.push_back(std::to_string(entry.first) + " set to " + std::to_string(entry.second) +
+                            ": the cache holds " + std::to_string(p_module.cached(entry.first)) +
+                            ", getParameter answers " + std::to_string(answered));
+        }
+    }
+    // Every id whose gate is open holds its cached value; the governing id
+    // last, as its send may carry the others.
+    const auto check = [&](const std::string& p_strWhen) {
+        const std::map<int, int> now = p_module.cache(ids);
+        std::vector<int> checked;
+        for (const Dependent& dependent : p_governing.dependents) {
+            if (dependent.open.count(p_nTo) != 0 && !holds(dependent.heldBackBy, now)) {
+                checked.push_back(dependent.id);
+            }
+        }
+        if (!holds(p_governing.heldBackBy, now)) {
+            checked.push_back(p_governing.id);
+        }
+        for (int id : checked) {
+            const std::string held = p_module.heldBack(id);
+            if (!held.empty()) {
+                found.push_back(p_strWhen + held);
+            }
+        }
+    };
+    check("");
+    if (p_module.controller().flush() != 0) {
+        found.push_back("the flush failed");
+    }
+    const std::map<int, int> file = p_module.file();
+    const std::map<std::string, std::string> before = moduleState(p_module.emulator());
+    const std::string started = p_module.start();
+    if (!started.empty()) {
+        found.push_back("the restart: " + started);
+    }
+    const std::string changed = changes(before, moduleState(p_module.emulator()));
+    if (!changed.empty()) {
+        found.push_back("the restart changed " + changed);
+    }
+    const std::map<int, int> restarted = p_module.cache(file);
+    if (restarted != file) {
+        found.push_back("after the restart the cache holds " + parameterText(restarted) + " where the file holds " +
+                        parameterText(file));
+    }
+    check("after the restart ");
+    return found;
+}
+
 class GatedIdsReachTheModule : public testing::TestWithParam<int> {
 };
 
-TEST_P(GatedIdsReachTheModule, AfterEveryTransitionEveryWayAndARestart)
+TEST_P(GatedIdsReachTheModule, AfterEveryTransitionAndARestart)
 {
-    const SweepFamily& family = families().at(static_cast<std::size_t>(GetParam()));
+    const SweepFamily& family = families().at(static_cast<std::size_t>(GetParam() / kWays));
+    const Way way = static_cast<Way>(GetParam() % kWays);
     const auto begun = std::chrono::steady_clock::now();
     testing::internal::CaptureStdout();
     FamilyOnEmulator module(family);
     const std::string first = module.start();
-    ASSERT_EQ(module.controller().flush(), 0) << family.name;
+    const int flushed = module.controller().flush();
     const std::map<int, int> powerUp = module.file();
-    if (!first.empty() || powerUp.empty()) {
+    if (!first.empty() || flushed != 0 || powerUp.empty()) {
         testing::internal::GetCapturedStdout();
-        FAIL() << family.name << ": the first start: " << first << ", " << powerUp.size() << " pairs in the file";
+        FAIL() << family.name << ": the first start: " << first << ", the flush " << flushed << ", "
+               << powerUp.size() << " pairs in the file";
     }
-    std::map<int, int> ids;
-    for (const auto& entry : powerUp) {
-        if (entry.first < 500) {
-            ids.insert(entry);
-        }
-    }
-
     std::vector<std::string> faults;
     int cases = 0;
     for (const Governing& governing : family.governing) {
@@ -389,112 +488,32 @@ TEST_P(GatedIdsReachTheModule, AfterEveryTransitionEveryWayAndARestart)
             }
         }
         for (const std::pair<int, int>& transition : transitions(governing.values)) {
-            for (int way = kSingle; way <= kWholeSet; ++way) {
-                ++cases;
-                ISensorController& controller = module.controller();
-                const std::string name = std::to_string(governing.id) + " " + std::to_string(transition.first) +
-                                         "->" + std::to_string(transition.second) + " by " + kWayNames[way] + ": ";
-                std::vector<std::string> found;
-                if (controller.setParameter(governing.id, transition.first) != 1) {
-                    found.push_back("the origin " + pairText(governing.id, transition.first) + " answered 0");
-                }
-                // The dependents: each to a value other than the cached one.
-                std::map<int, int> set;
-                for (const Dependent& dependent : governing.dependents) {
-                    const int value = nextValue(dependent, module.cached(dependent.id), powerUp.at(dependent.id));
-                    set[dependent.id] = value;
-                    if (controller.setParameter(dependent.id, value) != 1) {
-                        found.push_back(pairText(dependent.id, value) + " before it answered 0");
-                    }
-                }
-                int result = 0;
-                int expected = 0;
-                if (way == kSingle) {
-                    expected = 1;
-                    result = controller.setParameter(governing.id, transition.second);
-                } else if (way == kOnePair) {
-                    result = controller.setParameters(parameterText({{governing.id, transition.second}}));
-                } else {
-                    std::map<int, int> whole = module.cache(ids);
-                    whole[governing.id] = transition.second;
-                    result = controller.setParameters(parameterText(whole));
-                }
-                if (result != expected) {
-                    found.push_back("the set answered " + std::to_string(result));
-                }
-                const std::map<int, int> cache = module.cache(ids);
-                if (cache.count(governing.id) == 0 || cache.at(governing.id) != transition.second) {
-                    found.push_back("the cache holds " + std::to_string(module.cached(governing.id)));
-                }
-                for (const auto& entry : set) {
-                    int answered = 0;
-                    controller.getParameter(entry.first, answered);
-                    if (cache.count(entry.first) == 0 || cache.at(entry.first) != entry.second ||
-                        answered != entry.second) {
-                        found.push_back(std::to_string(entry.first) + " set to " + std::to_string(entry.second) +
-                                        ": the cache holds " + std::to_string(module.cached(entry.first)) +
-                                        ", getParameter answers " + std::to_string(answered));
-                    }
-                }
-                // Every id whose gate is open holds its cached value; the
-                // governing id last, as its send may carry the others.
-                const auto check = [&](const std::string& p_strWhen) {
-                    const std::map<int, int> now = module.cache(ids);
-                    for (const Dependent& dependent : governing.dependents) {
-                        if (dependent.open.count(transition.second) != 0 && !holds(dependent.heldBackBy, now)) {
-                            const std::string held = module.heldBack(dependent.id);
-                            if (!held.empty()) {
-                                found.push_back(p_strWhen + held);
-                            }
-                        }
-                    }
-                    if (!holds(governing.heldBackBy, now)) {
-                        const std::string held = module.heldBack(governing.id);
-                        if (!held.empty()) {
-                            found.push_back(p_strWhen + held);
-                        }
-                    }
-                };
-                check("");
-                if (controller.flush() != 0) {
-                    found.push_back("the flush failed");
-                }
-                const std::map<int, int> file = module.file();
-                const std::map<std::string, std::string> before = moduleState(module.emulator());
-                const std::string started = module.start();
-                if (!started.empty()) {
-                    found.push_back("the restart: " + started);
-                }
-                const std::string changed = changes(before, moduleState(module.emulator()));
-                if (!changed.empty()) {
-                    found.push_back("the restart changed " + changed);
-                }
-                const std::map<int, int> restarted = module.cache(file);
-                if (restarted != file) {
-                    found.push_back("after the restart the cache holds " + parameterText(restarted) +
-                                    " where the file holds " + parameterText(file));
-                }
-                check("after the restart ");
-                for (const std::string& text : found) {
-                    faults.push_back(name + text);
-                }
+            ++cases;
+            const std::string name = std::to_string(governing.id) + " " + std::to_string(transition.first) + "->" +
+                                     std::to_string(transition.second) + ": ";
+            for (const std::string& text :
+                 transit(module, governing, transition.first, transition.second, way, powerUp)) {
+                faults.push_back(name + text);
             }
         }
     }
     testing::internal::GetCapturedStdout();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::printf("%s: %d cases, %zu faults, %.1f s\n", family.name, cases, faults.size(), seconds);
+    std::printf("%s by %s: %d transitions, %zu faults, %.1f s\n", family.name, kWayNames[way], cases, faults.size(),
+                seconds);
     std::string text;
     for (const std::string& fault : faults) {
         text += "\n  " + fault;
     }
-    EXPECT_TRUE(faults.empty()) << family.name << ": " << faults.size() << " faults in " << cases << " cases:" << text;
+    EXPECT_TRUE(faults.empty()) << family.name << " by " << kWayNames[way] << ": " << faults.size() << " faults in "
+                                << cases << " transitions:" << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGoverningId, GatedIdsReachTheModule,
-                         testing::Range(0, static_cast<int>(families().size())),
+                         testing::Range(0, static_cast<int>(families().size()) * kWays),
                          [](const testing::TestParamInfo<int>& p_info) {
-                             return std::string(families().at(static_cast<std::size_t>(p_info.param)).name);
+                             return std::string(families().at(static_cast<std::size_t>(p_info.param / kWays)).name) +
+                                    "_" + kWayTags[p_info.param % kWays];
                          });
 
 }  // namespace
