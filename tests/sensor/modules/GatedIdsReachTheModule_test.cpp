@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -361,6 +362,26 @@ private:
     std::unique_ptr<SafePointer<ISensorController> > m_pController;
 };
 
+// Empty when the cache (what a flush saves) and getParameter both hold the
+// values set.
+std::string cachedAsSet(FamilyOnEmulator& p_module, const std::map<int, int>& p_set)
+{
+    const std::map<int, int> cache = p_module.cache(p_set);
+    std::string text;
+    for (const auto& entry : p_set) {
+        int answered = 0;
+        p_module.controller().getParameter(entry.first, answered);
+        const auto cached = cache.find(entry.first);
+        if (cached == cache.end() || cached->second != entry.second || answered != entry.second) {
+            text += (text.empty() ? "" : "; ") + std::to_string(entry.first) + " set to " +
+                    std::to_string(entry.second) + ": the cache holds " +
+                    (cached == cache.end() ? std::string("nothing") : std::to_string(cached->second)) +
+                    ", getParameter answers " + std::to_string(answered);
+        }
+    }
+    return text;
+}
+
 // One transition of a governing id made one way on the module, then a flush
 // and a restart: what went wrong.
 std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_governing, int p_nFrom, int p_nTo,
@@ -391,6 +412,7 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
             found.push_back(pairText(dependent.id, value) + " before it answered 0");
         }
     }
+    found.push_back(cachedAsSet(p_module, set));
     int result = 0;
     if (p_eWay == kSingle) {
         result = controller.setParameter(p_governing.id, p_nTo) == 1 ? 0 : 1;
@@ -404,19 +426,7 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
     if (result != 0) {
         found.push_back("the set answered " + std::to_string(p_eWay == kSingle ? 0 : result));
     }
-    // The caches hold the values set, for getParameter as well.
-    set[p_governing.id] = p_nTo;
-    const std::map<int, int> cache = p_module.cache(ids);
-    for (const auto& entry : set) {
-        int answered = 0;
-        controller.getParameter(entry.first, answered);
-        const auto cached = cache.find(entry.first);
-        if (cached == cache.end() || cached->second != entry.second || answered != entry.second) {
-            found.push_back(std::to_string(entry.first) + " set to " + std::to_string(entry.second) +
-                            ": the cache holds " + std::to_string(p_module.cached(entry.first)) +
-                            ", getParameter answers " + std::to_string(answered));
-        }
-    }
+    found.push_back(cachedAsSet(p_module, {{p_governing.id, p_nTo}}));
     // Every id whose gate is open holds its cached value; the governing id
     // last, as its send may carry the others.
     const auto check = [&](const std::string& p_strWhen) {
@@ -452,11 +462,16 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
         found.push_back("the restart changed " + changed);
     }
     const std::map<int, int> restarted = p_module.cache(file);
-    if (restarted != file) {
-        found.push_back("after the restart the cache holds " + parameterText(restarted) + " where the file holds " +
-                        parameterText(file));
+    for (const auto& entry : file) {
+        const auto cached = restarted.find(entry.first);
+        if (cached == restarted.end() || cached->second != entry.second) {
+            found.push_back("after the restart the cache holds " +
+                            (cached == restarted.end() ? std::string("nothing") : std::to_string(cached->second)) +
+                            " for " + pairText(entry.first, entry.second) + " of the file");
+        }
     }
     check("after the restart ");
+    found.erase(std::remove(found.begin(), found.end(), std::string()), found.end());
     return found;
 }
 
