@@ -329,23 +329,41 @@ public:
     ModuleEmulator& emulator() { return m_emulator; }
     std::map<int, int> file() const { return parameterValues(m_rig.bed.read(kScheme)); }
 
-    // What the cache (what a flush saves) holds for the ids.
+    // What the cache (what a flush saves) holds for the ids: all at once,
+    // else (an id it lacks) one by one.
     std::map<int, int> cache(const std::map<int, int>& p_ids)
     {
         std::string text;
-        return controller().getParameters(idList(p_ids), text) == 1 ? parameterValues(text) : std::map<int, int>();
+        if (controller().getParameters(idList(p_ids), text) == 1 || p_ids.size() < 2) {
+            return parameterValues(text);
+        }
+        std::map<int, int> values;
+        for (const auto& entry : p_ids) {
+            const std::map<int, int> one = cache({entry});
+            values.insert(one.begin(), one.end());
+        }
+        return values;
     }
-    int cached(int p_nId)
+    // The cached value; false when the cache holds none.
+    bool cached(int p_nId, int& p_nValue)
     {
         const std::map<int, int> values = cache({{p_nId, 0}});
-        return values.count(p_nId) != 0 ? values.at(p_nId) : -1000;
+        const auto found = values.find(p_nId);
+        if (found == values.end()) {
+            return false;
+        }
+        p_nValue = found->second;
+        return true;
     }
 
     // Empty when the module holds the id's cached value: sending it once
     // more alone changes nothing the emulator holds.
     std::string heldBack(int p_nId)
     {
-        const int value = cached(p_nId);
+        int value = 0;
+        if (!cached(p_nId, value)) {
+            return std::to_string(p_nId) + " is not cached";
+        }
         const std::map<std::string, std::string> before = moduleState(m_emulator);
         const int sent = controller().setParameterToSensor(p_nId, value);
         const std::string changed = changes(before, moduleState(m_emulator));
@@ -406,7 +424,9 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
             found.push_back(std::to_string(dependent.id) + " is not in the file");
             continue;
         }
-        const int value = nextValue(dependent, p_module.cached(dependent.id), powerUp->second);
+        int now = powerUp->second;
+        p_module.cached(dependent.id, now);
+        const int value = nextValue(dependent, now, powerUp->second);
         set[dependent.id] = value;
         if (controller.setParameter(dependent.id, value) != 1) {
             found.push_back(pairText(dependent.id, value) + " before it answered 0");
@@ -462,13 +482,21 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
         found.push_back("the restart changed " + changed);
     }
     const std::map<int, int> restarted = p_module.cache(file);
+    std::string apart;
+    int missing = 0;
     for (const auto& entry : file) {
         const auto cached = restarted.find(entry.first);
-        if (cached == restarted.end() || cached->second != entry.second) {
-            found.push_back("after the restart the cache holds " +
-                            (cached == restarted.end() ? std::string("nothing") : std::to_string(cached->second)) +
-                            " for " + pairText(entry.first, entry.second) + " of the file");
+        if (cached == restarted.end()) {
+            ++missing;
+        } else if (cached->second != entry.second) {
+            apart += " " + pairText(entry.first, entry.second) + " as " + std::to_string(cached->second);
         }
+    }
+    if (missing > 0) {
+        apart += " " + std::to_string(missing) + " of its " + std::to_string(file.size()) + " ids not at all";
+    }
+    if (!apart.empty()) {
+        found.push_back("after the restart the cache holds the file's" + apart);
     }
     check("after the restart ");
     found.erase(std::remove(found.begin(), found.end(), std::string()), found.end());
