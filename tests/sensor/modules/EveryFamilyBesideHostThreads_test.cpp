@@ -22,6 +22,7 @@
 #include "sensor/modules/IBaseIT1SenseController.h"
 #include "sensor/modules/ITNSenseController.h"
 #include "sensor/modules/NoSensorUIController.h"
+#include "tests/sensor/modules/FamilyModule.h"
 #include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/AsciiRegisterEmulatedLink.h"
@@ -75,22 +76,6 @@ struct Family {
     // value, a flag, one register or frame for both, a thread both start.
     std::vector<std::vector<int> > coupled;
 };
-
-AsciiRegisterEmulatedLink* asciiModule()
-{
-    AsciiRegisterEmulatedLink* link = new AsciiRegisterEmulatedLink();
-    link->setRegister(0xFFFE, 3);
-    link->setRegister(0xFFE7, 0);
-    return link;
-}
-
-SonyBlockEmulatedLink* sonyBlock(int p_nModel)
-{
-    SonyBlockEmulatedLink* link = new SonyBlockEmulatedLink();
-    link->setRegister(0x56, 0x01);
-    link->setRegister(0x72, p_nModel);
-    return link;
-}
 
 // Reasons of the unchecked ids.
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
@@ -351,47 +336,6 @@ std::string idList(const std::map<int, int>& p_values)
     return text;
 }
 
-// What the module holds: the emulator's state and, for the families on the
-// camera's own pipeline, the last value each driver or AE/AWB setter was
-// given (by the setter and its other arguments).
-std::map<std::string, std::string> moduleState(ModuleEmulator& p_emulator)
-{
-    std::map<std::string, std::string> state;
-    p_emulator.withLink([&state](EmulatedLink& p_link) { state = p_link.heldState(); });
-    for (const DriverCallLog::Call& call : DriverCallLog::calls()) {
-        if (call.arguments.empty()) {
-            continue;
-        }
-        std::string key = "pipeline " + call.name;
-        for (std::size_t i = 0; i + 1 < call.arguments.size(); ++i) {
-            key += " " + std::to_string(call.arguments[i]);
-        }
-        state[key] = std::to_string(call.arguments.back());
-    }
-    return state;
-}
-
-// The entries that differ: "key before -> after; ".
-std::string changes(const std::map<std::string, std::string>& p_before,
-                    const std::map<std::string, std::string>& p_after)
-{
-    std::map<std::string, std::pair<std::string, std::string> > both;
-    for (const auto& entry : p_before) {
-        both[entry.first].first = entry.second;
-    }
-    for (const auto& entry : p_after) {
-        both[entry.first].second = entry.second;
-    }
-    std::string text;
-    for (const auto& entry : both) {
-        if (entry.second.first != entry.second.second) {
-            text += entry.first + " " + (entry.second.first.empty() ? "-" : entry.second.first) + " -> " +
-                    (entry.second.second.empty() ? "-" : entry.second.second) + "; ";
-        }
-    }
-    return text;
-}
-
 std::string idText(const std::set<int>& p_ids)
 {
     std::string text;
@@ -409,21 +353,7 @@ class EveryFamilyBesideHostThreads : public testing::TestWithParam<int> {
 int bringUp(const Family& p_family, SerialModuleRig& p_rig, ModuleEmulator& p_emulator,
             SafePointer<ISensorController>& p_controller)
 {
-    p_controller = SenseControllerFactory::create(p_family.moduleId);
-    p_rig.attach(*p_controller);
-    std::string detail = p_family.detail;
-    if (detail.find("%s") != std::string::npos) {
-        detail.replace(detail.find("%s"), 2, p_emulator.slaveName());
-    }
-    if (detail.find("%p") != std::string::npos) {
-        detail.replace(detail.find("%p"), 2, p_rig.peer.slaveName());
-    }
-    ModuleConfigure module = p_rig.module(detail, p_family.parameters);
-    module.setModuleId(p_family.moduleId);
-    VideoResolution resolution;
-    resolution.setVideoWidth(1280);
-    resolution.setVideoHeight(720);
-    return p_controller->init(1, module, resolution);
+    return bringUpFamily(p_family.moduleId, p_family.detail, p_family.parameters, p_rig, p_emulator, p_controller);
 }
 
 TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPastItsBound)
