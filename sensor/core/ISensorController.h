@@ -129,6 +129,28 @@ public:
     // id of the first version number, whose pairs setParameter always takes,
     // so no other refusal gives it.
     static const int kRefusedIdZero = -10000;
+    // A value kept unsent while another id's value holds it back, which a
+    // set of that id sends when its gate opens: while the governing id goes
+    // from a value outside p_nOpen to one in it (bit v: value v), the
+    // dependent's cached value is sent again through setParameterToSensor,
+    // the governing id answering its new value meanwhile.
+    struct KeptGate {
+        int governingId;
+        int dependentId;
+        unsigned open;
+    };
+    static constexpr unsigned openAt(std::initializer_list<int> p_values)
+    {
+        unsigned mask = 0;
+        for (int value : p_values) {
+            mask |= 1u << value;
+        }
+        return mask;
+    }
+    static bool opens(unsigned p_nOpen, int p_nValue)
+    {
+        return p_nValue >= 0 && p_nValue < 32 && ((p_nOpen >> p_nValue) & 1u) != 0;
+    }
     int getParameter(int p_nId, int& p_nValue);
     int getParameters(const std::string& p_strIdText, std::string& p_strText);
     int getAllParameters(std::string& p_strText);
@@ -320,30 +342,8 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
-    // A value kept unsent while another id's value holds it back, which a
-    // set of that id sends when its gate opens: while the governing id goes
-    // from a value outside p_nOpen to one in it (bit v: value v), the
-    // dependent's cached value is sent again through setParameterToSensor,
-    // the governing id answering its new value meanwhile.
-    struct KeptGate {
-        int governingId;
-        int dependentId;
-        unsigned open;
-    };
     // The family's kept gates (none in the base).
     virtual const std::vector<KeptGate>& keptGates() const;
-    static constexpr unsigned openAt(std::initializer_list<int> p_values)
-    {
-        unsigned mask = 0;
-        for (int value : p_values) {
-            mask |= 1u << value;
-        }
-        return mask;
-    }
-    static bool opens(unsigned p_nOpen, int p_nValue)
-    {
-        return p_nValue >= 0 && p_nValue < 32 && ((p_nOpen >> p_nValue) & 1u) != 0;
-    }
     // Called by the day and night entries between their read of the HDR
     // mode and its send (a hook for tests; does nothing).
     virtual void hdrModeRead(int p_nMode);

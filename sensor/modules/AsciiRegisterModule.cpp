@@ -324,10 +324,24 @@ int AsciiRegisterModule<Base>::getFixShutterValue(int p_nIndex)
 }
 
 template <class Base>
+const std::vector<ISensorController::KeptGate>& AsciiRegisterModule<Base>::cameraModeGates()
+{
+    static const std::vector<ISensorController::KeptGate> kGates = {
+        {6, 7, ISensorController::openAt({0, 1, 4})},
+        {6, 8, ISensorController::openAt({0, 1, 2, 3})},
+        {11, 8, ISensorController::openAt({0})},
+        {8, 11, ISensorController::openAt({0})},
+    };
+    return kGates;
+}
+
+template <class Base>
 int AsciiRegisterModule<Base>::setFixShutter(int p_nValue)
 {
+    // The range first: a value out of it is refused in any mode.
     const AsciiModuleProfile::FixShutter& rule = m_profile.writes.fixShutter;
-    if (rule.checkedFirst && getFixShutterValue(p_nValue) < 0) {
+    const int code = getFixShutterValue(p_nValue);
+    if (code < 0) {
         return refuse(rule.refusal, p_nValue);
     }
     int mode = 0;
@@ -337,10 +351,6 @@ int AsciiRegisterModule<Base>::setFixShutter(int p_nValue)
     if (mode != rule.fixedMode) {
         return 1;
     }
-    const int code = getFixShutterValue(p_nValue);
-    if (code < 0) {
-        return refuse(rule.refusal, p_nValue);
-    }
     return sendValue(":WFCC9", static_cast<unsigned int>(code));
 }
 
@@ -348,16 +358,20 @@ template <class Base>
 int AsciiRegisterModule<Base>::fixedShutterMode()
 {
     int index = 0;
-    if (m_profile.writes.fixShutter.checkedFirst) {
-        if (this->getParameter(10, index) == 0 || getFixShutterValue(index) < 0) {
-            return 0;
-        }
-        return sendData(":WFCC807") != 0 && sendValue(":WFCC9", getFixShutterValue(index)) != 0 ? 1 : 0;
-    }
-    if (sendData(":WFCC807") == 0 || this->getParameter(10, index) == 0 || getFixShutterValue(index) < 0) {
+    if (m_profile.writes.fixShutter.checkedFirst && this->getParameter(10, index) == 0) {
         return 0;
     }
-    return sendValue(":WFCC9", getFixShutterValue(index));
+    if (sendData(":WFCC807") == 0 || this->getParameter(10, index) == 0) {
+        return 0;
+    }
+    // A kept shutter out of range (a file of an older version) is skipped:
+    // the mode is set all the same.
+    const int code = getFixShutterValue(index);
+    if (code < 0) {
+        this->ErrorPrintf("kept value (10,%d) out of range, not sent", index);
+        return 1;
+    }
+    return sendValue(":WFCC9", static_cast<unsigned int>(code));
 }
 
 template <class Base>
@@ -397,15 +411,15 @@ int AsciiRegisterModule<Base>::setCameraMode(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setDNSensitivity(int p_nValue)
 {
+    if (!inRange(p_nValue, 1, 3)) {
+        return 0;
+    }
     int mode = 0;
     if (this->getParameter(6, mode) == 0) {
         return 0;
     }
     if (mode != 2 && mode != 3) {
         return 1;
-    }
-    if (!inRange(p_nValue, 1, 3)) {
-        return 0;
     }
     return sendData(kSensitivityCodes[mode - 2][p_nValue - 1]);
 }
@@ -481,6 +495,12 @@ int AsciiRegisterModule<Base>::setPicMode(int p_nValue)
     int gain = 0;
     if (this->getParameter(7, gain) == 0) {
         return 0;
+    }
+    // The camera modes 2 and 3 keep the maximum gain back, the picture
+    // mode's move as well.
+    int mode = 0;
+    if (this->getParameter(6, mode) != 0 && (mode == 2 || mode == 3)) {
+        return 1;
     }
     return sendValue(p_nValue == 0 ? ":WFA20" : ":WFF6D", gain * 4);
 }

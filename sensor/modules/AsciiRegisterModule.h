@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "sensor/core/ISensorController.h"
 #include "sensor/host/ModuleParameterParser.h"
@@ -66,6 +67,11 @@ public:
     int setMirror(int p_nValue);
     int setWBMode(int p_nValue);
     int setFixShutter(int p_nValue);
+    // The Hitachi kind's values that its camera mode (6), wide dynamic range
+    // (8) and backlight (11) keep back: the maximum gain (7) outside the
+    // camera modes 2 and 3, the wide dynamic range outside camera mode 4 and
+    // with the backlight off, the backlight with the wide dynamic range off.
+    static const std::vector<ISensorController::KeptGate>& cameraModeGates();
 
 protected:
     // The Hitachi register set (not CMD7200's): the modules of that set make

@@ -109,7 +109,14 @@ int CMD7200SenseController::setShutterMode(int p_nValue)
     }
     if (p_nValue == 1) {
         int fixedShutter = 0;
-        if (getParameter(6, fixedShutter) == 0 || setFixShutter(fixedShutter) == 0) {
+        if (getParameter(6, fixedShutter) == 0) {
+            return 0;
+        }
+        // A kept shutter out of range (a file of an older version) is
+        // skipped: the mode is set all the same.
+        if (getFixShutterValue(fixedShutter) < 0) {
+            ErrorPrintf("kept value (6,%d) out of range, not sent", fixedShutter);
+        } else if (setFixShutter(fixedShutter) == 0) {
             return 0;
         }
     }

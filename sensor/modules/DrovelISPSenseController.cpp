@@ -54,7 +54,7 @@ const SetRow kSetTable[] = {
     {32, &C::setHDRMode, "setHDRMode failed"},
     {33, &C::setHDRRunMode, "setHDRRunMode failed"},
     {34, &C::setNRMode, "setNRMode failed"},
-    {35, &C::setNRManual, nullptr},
+    {35, &C::setNRManualLevel, nullptr},
     {36, &C::setNRAuto, nullptr},
     {37, &ISensorController::setTNF, nullptr},
     {39, &C::setDoorMode, "setDoorMode failed"},
@@ -490,6 +490,28 @@ int DrovelISPSenseController::setNRManual(int p_nValue)
     std::printf("set kongyu=%d,m_nNR=%d\n", p_nValue, m_nNR);
     DvAewb_UiSetNrCtrl(m_nNR);
     return 1;
+}
+
+int DrovelISPSenseController::setNRManualLevel(int p_nValue)
+{
+    if (p_nValue < 0 || p_nValue > kByteFieldMax) {
+        ErrorPrintf("p_nNRManual(%d) is out of range", p_nValue);
+        return 0;
+    }
+    // Noise reduction mode 2 holds the manual level at 0: the level is kept
+    // until a mode that takes it.
+    int mode = 0;
+    if (getParameter(34, mode) != 0 && mode == 2) {
+        return 1;
+    }
+    return setNRManual(p_nValue);
+}
+
+const std::vector<ISensorController::KeptGate>& DrovelISPSenseController::keptGates() const
+{
+    // Mode 1 sends the manual level itself.
+    static const std::vector<KeptGate> kGates = {{34, 35, openAt({0})}};
+    return kGates;
 }
 
 int DrovelISPSenseController::setNRAuto(int p_nValue)

@@ -90,6 +90,11 @@ public:
     int getNRManual(int& p_nValue);
     int getNRAuto(int& p_nValue);
     int getDoorMode(int& p_nValue);
+    // Id 35: the manual level, kept unsent in noise reduction mode 2.
+    int setNRManualLevel(int p_nValue);
+
+protected:
+    const std::vector<KeptGate>& keptGates() const override;
 
 private:
     // Puts p_nValue into bits p_nLow to p_nHigh of p_nWord and hands the

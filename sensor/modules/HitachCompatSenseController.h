@@ -50,6 +50,9 @@ protected:
     int beforePoll() override;
 
     int m_nSensorVersion;
+
+protected:
+    const std::vector<KeptGate>& keptGates() const override { return cameraModeGates(); }
 };
 
 #endif

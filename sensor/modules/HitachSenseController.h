@@ -60,6 +60,9 @@ protected:
     int m_nThirdGeneration;
     SafePointer<GThread> m_pCameraModeThread;
     std::atomic<int> m_nCameraMode;
+
+protected:
+    const std::vector<KeptGate>& keptGates() const override { return cameraModeGates(); }
 };
 
 #endif

@@ -107,9 +107,9 @@ int percentOf(int p_nByte)
 // The limits of automatic shutter (ids 8 and 9): their range, and the
 // other limit they must not pass.
 const ITNSenseController::ShutterLimit ITNSenseController::kShutterLimits[2] = {
-    {0, 7, "p_MaxShutter is out of range,p_MaxShutter = %d\n", "not in auto shutter mode,can't set Maxshutter!\n", 9,
+    {0, 7, "p_MaxShutter is out of range,p_MaxShutter = %d\n", "not in auto shutter mode,Maxshutter kept unsent\n", 9,
      true, "set MaxShutter < MinShutter ,error \n"},
-    {3, 7, "p_MinShutter is out of range,p_MinShutter = %d\n", "not in auto shutter mode,can't set MinShutter!\n", 8,
+    {3, 7, "p_MinShutter is out of range,p_MinShutter = %d\n", "not in auto shutter mode,MinShutter kept unsent\n", 8,
      false, "set MinShutter > MaxShutter,error \n"},
 };
 
@@ -558,19 +558,12 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
 
 int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_limit)
 {
-    if (m_bShutterGuard && m_bFixShutterMode) {
-        return 1;
-    }
+    // The range and the order of the two limits first: a value they refuse
+    // is refused in any mode. Outside the automatic shutter mode the limit
+    // is kept unsent, as the fixed shutter is in the automatic mode, and the
+    // mode's set sends it.
     if (!inRange(p_nValue, p_limit.min, p_limit.max)) {
         console(p_limit.rangeText, p_nValue);
-        return 0;
-    }
-    int mode = 0;
-    if (getParameter(6, mode) == 0) {
-        return 0;
-    }
-    if (mode == 1) {
-        console("%s", p_limit.modeText);
         return 0;
     }
     int other = 0;
@@ -580,6 +573,17 @@ int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_li
     if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
         console("%s", p_limit.orderText);
         return 0;
+    }
+    if (m_bShutterGuard && m_bFixShutterMode) {
+        return 1;
+    }
+    int mode = 0;
+    if (getParameter(6, mode) == 0) {
+        return 0;
+    }
+    if (mode == 1) {
+        console("%s", p_limit.modeText);
+        return 1;
     }
     return -1;
 }
@@ -607,12 +611,12 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
         console("p_Shutter is out of range,p_Shutter = %d\n", p_nValue);
         return 0;
     case 7:
-        if (m_bShutterGuard && !m_bFixShutterMode) {
-            return 1;
-        }
         if (!inRange(p_nValue, 0, 7)) {
             console("p_FixShutter is out of range,p_FixShutter = %d\n", p_nValue);
             return 0;
+        }
+        if (m_bShutterGuard && !m_bFixShutterMode) {
+            return 1;
         }
         if (getParameter(6, mode) == 0) {
             return 0;
@@ -639,6 +643,15 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
     default:
         return 0;
     }
+}
+
+const std::vector<ISensorController::KeptGate>& ITNSenseController::keptGates() const
+{
+    // The shutter limits wait for the automatic shutter mode, the iris
+    // voltage and speed for the automatic iris (any value but 0).
+    static const std::vector<KeptGate> kGates = {
+        {6, 8, openAt({0})}, {6, 9, openAt({0})}, {16, 17, ~openAt({0})}, {16, 18, ~openAt({0})}};
+    return kGates;
 }
 
 int ITNSenseController::setIrisGroup(int p_nId, int p_nValue)

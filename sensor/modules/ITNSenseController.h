@@ -69,6 +69,7 @@ public:
     int setNightToDayTransition(int p_nValue);
 
 protected:
+    const std::vector<KeptGate>& keptGates() const override;
     int readRegister(int p_nRegister, int p_nCount, unsigned char* p_pData);
     int writeRegister(int p_nRegister, const unsigned char* p_pValues, int p_nCount);
     int writeByte(int p_nRegister, int p_nValue);

@@ -34,6 +34,9 @@ protected:
     int applyParameter(int p_nId, int p_nValue) override;
     int readParameter(int p_nId, int& p_nValue) override;
     int beforePoll() override;
+
+protected:
+    const std::vector<KeptGate>& keptGates() const override { return cameraModeGates(); }
 };
 
 #endif

@@ -45,6 +45,12 @@ const Row kParameters[] = {
     Row::own(68, "confirmPointLightFocusMode failed", &C::ClosePointLightFocus, nullptr, Row::kNameOnly),
 };
 
+// The exposure mode's own set sends none of these.
+const std::vector<ISensorController::KeptGate> kKeptGates = {
+    {10, 28, ISensorController::openAt({0})},
+    {10, 57, ISensorController::openAt({0})},
+};
+
 const SonyBlockProfile kProfile = {
     19,
     "SONYCV7500SenseController.cpp",
@@ -314,4 +320,9 @@ int SONYCV7500SenseController::switchPointLight(bool p_bOpen)
     ErrorPrintf("reboot device: %s", reason);
     SystemHelper::rebootDevice(reason);
     return 1;
+}
+
+const std::vector<ISensorController::KeptGate>& SONYCV7500SenseController::keptGates() const
+{
+    return kKeptGates;
 }

@@ -30,6 +30,10 @@ public:
     // the pair has none.
     static int videoFormat(int p_nVideoSystem, int p_nWidth, int p_nHeight);
 
+protected:
+    // The wide-dynamic mode and the defog wait for the automatic exposure.
+    const std::vector<KeptGate>& keptGates() const override;
+
 private:
     int switchPointLight(bool p_bOpen);
 

@@ -94,7 +94,8 @@ TEST_F(HitachTest, WritesBecomeTheirCommands)
         {6, 3, {{9, 2}}, 1, {":WFCC821"}},
         {6, 3, {}, 0, {}},
         {6, 4, {{10, 3}}, 1, {":WFCC807", ":WFCC905"}},
-        {6, 4, {{10, 15}}, 0, {":WFCC807"}},
+        // A kept shutter out of range (a file of an older version) is skipped.
+        {6, 4, {{10, 15}}, 1, {":WFCC807"}},
         {6, 5, {}, 0, {}},
         {7, 28, {{6, 0}, {15, 0}}, 1, {":wFD460380", ":WFA2070"}},
         {7, 28, {{6, 2}, {15, 0}}, 1, {}},
@@ -118,6 +119,8 @@ TEST_F(HitachTest, WritesBecomeTheirCommands)
         {14, 9, {}, 0, {":WFF0E00", ":WF8E000"}},
         {14, 3, {}, 1, {":WFF0E00", ":WF8E000", ":WF8E003"}},
         {15, 1, {{1, 50}, {7, 28}}, 1, {":WFF6002", ":WFDAE7F", ":WFF6D70"}},
+        // The camera modes 2 and 3 keep the maximum gain back.
+        {15, 1, {{1, 50}, {7, 28}, {6, 3}}, 1, {":WFF6002", ":WFDAE7F"}},
         {15, 0, {{1, 50}}, 0, {":WFF6001", ":WFD9E7F"}},
         {16, 100, {}, 1, {":WFBFF02", ":WFBF63F"}},
     };

@@ -263,20 +263,30 @@ TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
         {8, 5, {{6, 0}, {9, 5}}, 1, {write(0x15000E, {0x0A, 0x00})}},
         {8, 6, {{6, 0}, {9, 5}}, 0, {}},
         {8, 8, {{6, 0}, {9, 7}}, 0, {}},
-        {8, 3, {{6, 1}, {9, 5}}, 0, {}},
+        // Outside the automatic shutter mode a limit is kept unsent, as the
+        // fixed shutter is in the automatic mode.
+        {8, 3, {{6, 1}, {9, 5}}, 1, {}},
+        {8, 6, {{6, 1}, {9, 5}}, 0, {}},
+        {8, 99, {{6, 1}, {9, 5}}, 0, {}},
         {8, 3, {{6, 0}}, 0, {}},
         {9, 7, {{6, 0}, {8, 7}}, 1, {write(0x15000C, {0x00})}},
         {9, 3, {{6, 0}, {8, 4}}, 0, {}},
         {9, 8, {{6, 0}, {8, 0}}, 0, {}},
-        {9, 5, {{6, 1}, {8, 0}}, 0, {}},
+        {9, 5, {{6, 1}, {8, 0}}, 1, {}},
+        {9, 99, {{6, 1}, {8, 0}}, 0, {}},
         {9, 5, {{6, 0}}, 0, {}},
     };
     expectSets(cases);
-    // While the guard holds a fixed shutter, both limits are kept without a frame.
+    // While the guard holds a fixed shutter, both limits are kept without a
+    // frame; one out of range is refused all the same.
     m_controller.m_bFixShutterMode = true;
+    cache(8, 2);
+    cache(9, 5);
     m_emulator.clearTranscript();
-    EXPECT_EQ(m_controller.setParameterToSensor(8, 99), 1);
-    EXPECT_EQ(m_controller.setParameterToSensor(9, 99), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(8, 3), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(9, 4), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(8, 99), 0);
+    EXPECT_EQ(m_controller.setParameterToSensor(9, 99), 0);
     EXPECT_EQ(m_emulator.frames(), Frames());
 }
 
