@@ -138,6 +138,8 @@ public:
         int governingId;
         int dependentId;
         unsigned open;
+        // Whether a value outside 0 to 31 opens the gate.
+        bool openOutside = false;
     };
     static constexpr unsigned openAt(std::initializer_list<int> p_values)
     {
@@ -147,9 +149,12 @@ public:
         }
         return mask;
     }
-    static bool opens(unsigned p_nOpen, int p_nValue)
+    static bool opens(const KeptGate& p_gate, int p_nValue)
     {
-        return p_nValue >= 0 && p_nValue < 32 && ((p_nOpen >> p_nValue) & 1u) != 0;
+        if (p_nValue < 0 || p_nValue >= 32) {
+            return p_gate.openOutside;
+        }
+        return ((p_gate.open >> p_nValue) & 1u) != 0;
     }
     int getParameter(int p_nId, int& p_nValue);
     int getParameters(const std::string& p_strIdText, std::string& p_strText);

@@ -186,7 +186,7 @@ const std::vector<ISensorController::KeptGate>& ISensorController::keptGates() c
 void ISensorController::sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nOld, int p_nValue)
 {
     for (const KeptGate& gate : keptGates()) {
-        if (gate.governingId != p_nId || !opens(gate.open, p_nValue) || (p_bHadOld && opens(gate.open, p_nOld))) {
+        if (gate.governingId != p_nId || !opens(gate, p_nValue) || (p_bHadOld && opens(gate, p_nOld))) {
             continue;
         }
         int kept = 0;

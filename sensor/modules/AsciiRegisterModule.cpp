@@ -329,8 +329,9 @@ const std::vector<ISensorController::KeptGate>& AsciiRegisterModule<Base>::camer
     static const std::vector<ISensorController::KeptGate> kGates = {
         {6, 7, ISensorController::openAt({0, 1, 4})},
         {6, 8, ISensorController::openAt({0, 1, 2, 3})},
-        {11, 8, ISensorController::openAt({0})},
-        {8, 11, ISensorController::openAt({0})},
+        // Only 1 holds the other back; any other value lets it go.
+        {11, 8, ~ISensorController::openAt({1}), true},
+        {8, 11, ~ISensorController::openAt({1}), true},
     };
     return kGates;
 }

@@ -640,6 +640,10 @@ int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_
 
 int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
 {
+    // The range first: a value out of it is refused in any shutter mode.
+    if (p_nValue < 1 || p_nValue > 8) {
+        return 0;
+    }
     int maximum = 0;
     const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, maximum);
     if (held != -1) {
@@ -661,6 +665,9 @@ int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
 
 int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
 {
+    if (p_nValue < 2 || p_nValue > 13) {
+        return 0;
+    }
     int minimum = 0;
     const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, minimum);
     if (held != -1) {
@@ -682,6 +689,9 @@ int IBaseIT1SenseController::getFixedShutter(int& p_nValue)
 
 int IBaseIT1SenseController::setFixedShutter(int p_nValue)
 {
+    if (p_nValue < 0 || p_nValue > 7) {
+        return 0;
+    }
     int mode = 0;
     if (base_getShutterMode(mode) == 0) {
         return 0;
@@ -701,10 +711,16 @@ int IBaseIT1SenseController::getShutterMode(int& p_nValue)
 
 int IBaseIT1SenseController::setShutterMode(int p_nValue)
 {
+    // A kept value out of its range (a file of an older version) is skipped
+    // with a line: the mode is set all the same.
     if (p_nValue != 0) {
         int fixed = 0;
         if (base_getFixedShutter(fixed) == 0) {
             return 0;
+        }
+        if (fixed < 0 || fixed > 7) {
+            ErrorPrintf("kept value (18,%d) out of range, not sent", fixed);
+            return 1;
         }
         return base_setFixedShutter(fixed);
     }
@@ -713,7 +729,16 @@ int IBaseIT1SenseController::setShutterMode(int p_nValue)
     if (base_getMaxShutter(maximum) == 0 || base_getMinShutter(minimum) == 0) {
         return 0;
     }
-    return base_setMaxShutter(maximum) != 0 && base_setMinShutter(minimum) != 0 ? 1 : 0;
+    if (maximum < 2 || maximum > 13) {
+        ErrorPrintf("kept value (11,%d) out of range, not sent", maximum);
+    } else if (base_setMaxShutter(maximum) == 0) {
+        return 0;
+    }
+    if (minimum < 1 || minimum > 8) {
+        ErrorPrintf("kept value (8,%d) out of range, not sent", minimum);
+        return 1;
+    }
+    return base_setMinShutter(minimum);
 }
 
 int IBaseIT1SenseController::getMaxAGCValue(int& p_nValue)

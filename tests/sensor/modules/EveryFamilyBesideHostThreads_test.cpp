@@ -75,6 +75,10 @@ struct Family {
     // Ids one set of which reads or writes another's state: the cached
     // value, a flag, one register or frame for both, a thread both start.
     std::vector<std::vector<int> > coupled;
+    // Ids kept unsent by rule in the module's first mode: the pair of the
+    // governing id and a value of it that opens the gate, set while the
+    // first sets look for what the id changes in the module.
+    std::map<int, std::pair<int, int> > opens = {};
 };
 
 // Reasons of the unchecked ids.
@@ -84,14 +88,6 @@ const char* const kTnf = "the noise filter mode: the core's filter thread applie
 const char* const kLamp = "an IR lamp board setting: there is no board here (isInfrared=0), nothing goes out";
 const char* const kRegion = "the mask region the mask actions work on: kept by the controller";
 const char* const kCacheOnly = "taken into the cache only: the controller sends nothing of it";
-// A set kept unsent by rule: the cache takes it while another id's value
-// holds it back, and nothing sends it when that value changes; the module
-// differs from the cache until the id is set again.
-const char* const kKept = "kept unsent by rule while the mode named holds it back";
-// A set that sends the values kept back above through the mode's own gate,
-// which still reads the mode the set replaces: going to a mode that takes
-// them sends none of them.
-const char* const kOwnGate = "its set sends the kept values through a gate that reads its old value from the cache";
 
 const std::map<int, const char*> kOwnDayNightTimes = {
     {57, kOwnValue}, {58, kOwnValue}, {59, kOwnValue}, {60, kOwnValue}, {61, kOwnValue}};
@@ -125,13 +121,7 @@ const std::vector<Family>& families()
     const std::vector<std::vector<int> > it1 = {{4, 22, 5, 6}, {8, 10, 11, 18, 19}};
     const char* const limits = "a shutter limit: writes the registers the fixed shutter (18) and the mode (19) write";
     const std::map<int, const char*> it1Unchecked = {
-        {5, kOwnValue},
-        {6, kOwnValue},
-        {8, limits},
-        {11, limits},
-        {18, "fixed shutter: kept unsent, and unchecked, in the automatic shutter mode (19)"},
-        {19, "shutter mode: its set fails on a fixed shutter (18) taken out of range in the automatic mode"},
-        {20, kTnf}};
+        {5, kOwnValue}, {6, kOwnValue}, {8, limits}, {11, limits}, {20, kTnf}};
     // Effio: the transitions check each other; the exposure, white balance,
     // backlight and gain modes choose what their values do.
     const std::vector<std::vector<int> > effio = {{4, 12, 13}, {5, 6, 7}, {9, 10}, {15, 16}, {17, 18, 19}};
@@ -156,11 +146,13 @@ const std::vector<Family>& families()
     const char* const uncoded = "a field of the wide-dynamic frame: its set sends the display (38) uncoded";
     const std::map<int, const char*> wideDynamic = {
         {38, display}, {39, uncoded}, {40, uncoded}, {41, uncoded}, {44, uncoded}};
-    const std::map<int, const char*> sonyFamily = {
-        {10, kOwnGate}, {11, kKept}, {12, kKept}, {13, kKept}, {14, kKept}, {15, kKept}, {16, kKept}, {17, kKept},
-        {18, kKept},    {19, kOwnGate}, {20, kKept}, {21, kKept}, {22, kKept}, {23, kOwnGate}, {24, kKept}, {25, kKept},
-        {26, kDayNight}, {30, kOwnGate}, {32, kKept}, {33, kKept}, {45, kKept}, {46, kKept},
-        {50, "bright in per cent: kept unsent by rule, as 13, outside the bright exposure mode (10)"}, {51, kTnf}};
+    const std::map<int, const char*> sonyFamily = {{26, kDayNight}, {51, kTnf}};
+    // Manual exposure takes the shutter, iris and gain, the bright mode the
+    // bright; the spot its place, the manual white balance its gains, the
+    // automatic focus mode 1 the lens frame.
+    const std::map<int, std::pair<int, int> > sonyOpens = {
+        {11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {50, {10, 4}}, {20, {19, 1}},
+        {21, {19, 1}}, {24, {23, 6}}, {25, {23, 6}}, {45, {32, 1}}, {46, {32, 1}}};
     const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
     const std::map<int, const char*> ch3310Unchecked =
         with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}}));
@@ -169,61 +161,33 @@ const std::vector<Family>& families()
                                {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}}),
              with(wideDynamic, {{56, brightness}}));
     const std::map<int, const char*> cv7500Unchecked =
-        with(sonyFamily, {{28, "wide-dynamic mode: kept unsent by rule outside the automatic exposure (10)"},
-                          {59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
+        with(sonyFamily, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
                           {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}, {58, brightness}});
     // The ASCII register modules of the Hitachi kind: the picture mode
     // chooses the registers of brightness and maximum gain, the camera mode
     // those of gain, sensitivity and shutter, wide dynamic range and
     // backlight read each other.
     const std::vector<std::vector<int> > hitachi = {{1, 7, 15}, {6, 7, 9, 10}, {6, 8, 11}, {17, 18}};
-    const char* const picture =
-        "picture mode: its set writes the maximum gain (7) where the camera mode keeps it unsent";
-    const std::map<int, const char*> hitachiKept = {
-        {7, "maximum gain: kept unsent by rule in the camera modes (6) 2 and 3"},
-        {9, "day/night sensitivity: kept unsent by rule outside the camera modes (6) 2 and 3"},
-        {10, "fixed shutter: kept unsent by rule outside the fixed shutter camera mode (6)"}};
-    // Wide dynamic range and backlight hold each other back.
-    const std::map<int, const char*> hitachiBoth = with(
-        hitachiKept, {{8, "wide dynamic range: kept unsent by rule with the backlight (11) on or in camera mode 4"},
-                      {11, "backlight: kept unsent by rule with the wide dynamic range (8) on"}});
+    const std::map<int, std::pair<int, int> > hitachiOpens = {{7, {6, 0}}, {9, {6, 2}}, {10, {6, 4}}};
     // ITN: the shutter mode and the fixed shutter write one register, the
     // limits are sent in the automatic shutter mode only, the iris values
     // with the automatic iris only; the spot's column and row share one
     // register and the exposure mode.
     const std::vector<std::vector<int> > itn = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
-    const std::map<int, const char*> itnUnchecked = {
-        {6, kOwnGate},
-        {7, "fixed shutter: kept unsent by rule outside the fixed shutter mode (6)"},
-        {8, "longest shutter: refused or kept by rule outside the automatic shutter mode (6)"},
-        {9, "shortest shutter: refused or kept by rule outside the automatic shutter mode (6)"},
-        {17, "iris voltage: kept unsent by rule while the automatic iris (16) is off"},
-        {18, "iris speed: kept unsent by rule while the automatic iris (16) is off"}};
     // The VISCA blocks: the exposure mode sends the cached shutter or iris,
-    // which are sent only in the modes that take them, and take any value
-    // while their mode is off: the exposure mode's set then sends its code
-    // and fails on the value out of range, the cache keeping the old mode.
+    // which are sent only in the modes that take them.
     const std::vector<std::vector<int> > visca = {{0, 5, 7}};
-    const std::map<int, const char*> viscaUnchecked = with(
-        kViscaOwn,
-        {{0, "exposure mode: its set fails half sent on a shutter or iris taken out of range in another mode"},
-         {5, "iris: kept unsent by rule outside the iris priority exposure mode (0)"},
-         {7, "shutter: kept unsent by rule outside the shutter priority exposure mode (0)"},
-         {12, kDayNight},
-         {18, kTnf}});
+    const std::map<int, const char*> viscaUnchecked = with(kViscaOwn, {{12, kDayNight}, {18, kTnf}});
+    const std::map<int, std::pair<int, int> > viscaOpens = {{5, {0, 2}}, {7, {0, 1}}};
+    const std::map<int, std::pair<int, int> > cmd8300Opens = {
+        {11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}};
     const std::map<int, const char*> cmd8300Unchecked = {
-        {5, kCacheOnly},
-        {11, "shutter: kept unsent by rule outside the exposure modes (10) that take it"},
-        {12, "iris: kept unsent by rule outside the exposure modes (10) that take it"},
-        {13, "bright: kept unsent by rule outside the exposure modes (10) that take it"},
-        {14, "gain: kept unsent by rule outside the exposure modes (10) that take it"},
-        {19, "red gain: kept unsent by rule outside the manual white balance (18)"},
-        {20, "blue gain: kept unsent by rule outside the manual white balance (18)"},
-        {57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue}, {63, kOwnValue},
+        {5, kCacheOnly}, {57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue}, {63, kOwnValue},
         {64, kLamp}};
     static const std::vector<Family> list = {
         {0, "Null", [] { return new ViscaEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 0, {}, {}, {}},
-        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, {}, it1},
+        {2, "IT1", [] { return new IT1EmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, it1Unchecked, {}, it1,
+         {{18, {19, 1}}}},
         {4, "DrovelISP4", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1,
          ispUnchecked, {}, isp},
         {5, "DrovelISP5", [] { return new ViscaEmulatedLink(); }, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1,
@@ -231,14 +195,14 @@ const std::vector<Family>& families()
         {6, "DrovelISP6", [] { return new ViscaEmulatedLink(); }, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1,
          ispUnchecked, {}, isp},
         {7, "Hitach", [] { return new HitachiAsciiEmulatedLink(); }, rs485, "RS485=9600,8,1,0", 1,
-         with(hitachiBoth, {{15, picture}, {17, kTnf}}), {}, hitachi},
+         {{17, kTnf}}, {}, hitachi, hitachiOpens},
         {9, "IT1Zoom", [] { return new IT1EmulatedLink(); }, rs232 + ";RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
          1,
          with(it1Unchecked, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
-         {}, it1},
+         {}, it1, {{18, {19, 1}}}},
         {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
          effio},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony, sonyOpens},
         // Noise reduction and the shutter speed's rows write 0x0044; the
         // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
@@ -247,26 +211,28 @@ const std::vector<Family>& families()
         {13, "Effio13", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
          effio},
         {14, "HitachCompat", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=1",
-         "RS485=9600,8,1,0", 1, with(hitachiKept, {{21, kTnf}}), {}, hitachi},
-        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, itnUnchecked, {{6, 7}}, itn},
+         "RS485=9600,8,1,0", 1, {{21, kTnf}}, {}, hitachi, hitachiOpens},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
+         {{9, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"}},
+         {{6, 7}}, itn},
         {16, "CMD8100", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
-         with(viscaUnchecked, {{65, kRegion}}), {}, visca},
+         with(viscaUnchecked, {{65, kRegion}}), {}, visca, viscaOpens},
         {17, "NoSensorUI", [] { return new ViscaEmulatedLink(); }, "RS485=%s", "RS485=9600,8,1,0", 1, {}, {}, {}},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, ch3310Unchecked, {}, sony},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, cv7500Unchecked, {}, sony},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, ch3310Unchecked, {}, sony, sonyOpens},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, cv7500Unchecked, {}, sony, sonyOpens},
         {21, "CMD7300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
-         viscaUnchecked, {}, visca},
+         viscaUnchecked, {}, visca, viscaOpens},
         // Day/night and shutter mode write one register, each with the
         // other's flag; the shutter mode sends the cached fixed shutter.
         {22, "CMD7200", [] { return asciiModule(); }, rs485, "RS485=9600,8,1,0", 1,
-         {{5, kOwnGate}, {6, "fixed shutter: kept unsent by rule outside the fixed shutter mode (5)"}, {10, kTnf}}, {},
-         {{4, 5, 6}}},
+         {{10, kTnf}}, {},
+         {{4, 5, 6}}, {{6, {5, 1}}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
-         "RS485=9600,8,1,0", 1, with(hitachiBoth, {{15, picture}}), {}, hitachi},
+         "RS485=9600,8,1,0", 1, {}, {}, hitachi, hitachiOpens},
         {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
-         viscaUnchecked, {}, visca},
+         viscaUnchecked, {}, visca, viscaOpens},
         {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
-         cmd8300Unchecked, {{65, 66}}, {{10, 11, 12, 13, 14}, {18, 19, 20}}},
+         cmd8300Unchecked, {{65, 66}}, {{10, 11, 12, 13, 14}, {18, 19, 20}}, cmd8300Opens},
     };
     return list;
 }
@@ -407,6 +373,10 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
             continue;  // scheme windows and file versions
         }
         double longest = 0;
+        const auto gate = family.opens.find(entry.first);
+        if (gate != family.opens.end()) {
+            controller.setParameter(gate->second.first, gate->second.second);
+        }
         std::set<std::map<std::string, std::string> > states = {moduleState(emulator)};
         for (int value : {entry.second + 1, entry.second - 1, entry.second}) {
             const auto begun = std::chrono::steady_clock::now();
@@ -433,6 +403,9 @@ TEST_P(EveryFamilyBesideHostThreads, RegistersCacheAndFileAgreeAndNoCallWaitsPas
         }
         if (states.size() > 1) {
             shown.insert(entry.first);
+        }
+        if (gate != family.opens.end() && start.count(gate->second.first) != 0) {
+            controller.setParameter(gate->second.first, start.at(gate->second.first));
         }
     }
     alone.note("whole switch", wholeSwitch);
