@@ -355,7 +355,11 @@ TEST_F(ParameterFilesTest, FlushAfterAPartialSwitchKeepsTheNewSchemesFile)
     refuseSecondIdOfSchemeOne(controller);
     testing::internal::CaptureStdout();
     EXPECT_EQ(controller.switchScheme(1), 0);
-    testing::internal::GetCapturedStdout();
+    const std::string out = testing::internal::GetCapturedStdout();
+    // The line names every pair of the file the module did not take.
+    EXPECT_NE(out.find("parameter file pairs not applied: (2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)\n"),
+              std::string::npos)
+        << out;
     EXPECT_EQ(controller.m_nCurrentParamScheme, 1);
     const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
     const bool especialBefore = m_bed.exists(kDir + "sensor_Especial.cfg");
