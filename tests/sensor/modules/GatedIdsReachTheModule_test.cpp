@@ -24,8 +24,9 @@
 // picture or noise reduction mode, a switch two settings hold each other
 // back by), on every family that has one, through every transition of its
 // values: its dependents are set first (each to an in-range value other than
-// the one cached), then the governing id goes to its new value as a single
-// setParameter, as a setParameters of that one pair and as a setParameters
+// the one cached, while the module holds another one, set where their gate
+// is open), then the governing id goes to its new value as a single
+// setParameter, as a setParameters of that one pair or as a setParameters
 // of the whole set; then a flush and a restart (the factory's controller
 // through the core's init and the switch to the scheme) on the same
 // emulator. After each: every id whose gate is open holds its cached value
