@@ -296,15 +296,6 @@ bool holds(const std::vector<Holding>& p_holdings, const std::map<int, int>& p_c
     return false;
 }
 
-std::string idList(const std::map<int, int>& p_values)
-{
-    std::string text;
-    for (const auto& entry : p_values) {
-        text += (text.empty() ? "" : ",") + std::to_string(entry.first);
-    }
-    return text;
-}
-
 std::string pairText(int p_nId, int p_nValue)
 {
     return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
