@@ -577,6 +577,10 @@ TEST_P(GatedIdsReachTheModule, AfterEveryTransitionAndARestart)
     const auto begun = std::chrono::steady_clock::now();
     testing::internal::CaptureStdout();
     FamilyOnEmulator module(family);
+    // The first start makes the files, with the automatic scheme switch on
+    // until the start sets the manual mode: the second one is the first
+    // whose own switch thread leaves the scheme alone.
+    module.start();
     const std::string first = module.start();
     const int flushed = module.controller().flush();
     const std::map<int, int> powerUp = module.file();
