@@ -55,7 +55,7 @@ struct Holding {
 struct Dependent {
     int id;
     // In range; each case sets the first one that is not cached (and not
-    // the power-up value where one is left).
+    // the power-up value where one is left), while the module holds another.
     std::vector<int> values;
     // The governing values under which its value goes to the module.
     std::set<int> open;
@@ -99,9 +99,12 @@ std::vector<int> range(int p_nLow, int p_nHigh)
     return values;
 }
 
-// The Sony blocks: the exposure mode (10) takes shutter and gain (manual),
-// iris, compensation (the priority modes and automatic), bright (bright
-// mode) and the automatic mode's limits; the spot (19) its position; the
+// The Sony blocks: the exposure mode (10) takes the shutter (11) in manual
+// and shutter priority (1, 2), the iris (12) in manual and iris priority
+// (1, 3), the gain (14) in manual, the bright (13) in the bright mode (4),
+// the compensation (17) in automatic and the priority modes (0, 2, 3), the
+// gain limit, slow shutter, AE response and backlight (15, 16, 18, 22) in
+// automatic; the spot (19) its position; the
 // manual white balance (23 = 6) its gains; the automatic focus (30 = 1) its
 // automatic mode, sensitivity and, in the interval mode (32 = 1), the lens
 // movement and interval. The CV7500 keeps its wide-dynamic mode (28) and
@@ -285,6 +288,7 @@ int nextValue(const Dependent& p_dependent, int p_nCached, int p_nPowerUp)
     return p_nCached;
 }
 
+// True when the cache holds one of the values of a holding.
 bool holds(const std::vector<Holding>& p_holdings, const std::map<int, int>& p_cache)
 {
     for (const Holding& holding : p_holdings) {
