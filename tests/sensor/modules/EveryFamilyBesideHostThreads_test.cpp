@@ -293,15 +293,6 @@ int timed(Durations& p_durations, const std::string& p_strCall, F p_call)
     return result;
 }
 
-std::string idList(const std::map<int, int>& p_values)
-{
-    std::string text;
-    for (const auto& entry : p_values) {
-        text += (text.empty() ? "" : ",") + std::to_string(entry.first);
-    }
-    return text;
-}
-
 std::string idText(const std::set<int>& p_ids)
 {
     std::string text;

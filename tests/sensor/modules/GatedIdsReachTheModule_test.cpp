@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,8 +24,9 @@
 // picture or noise reduction mode, a switch two settings hold each other
 // back by), on every family that has one, through every transition of its
 // values: its dependents are set first (each to an in-range value other than
-// the one cached), then the governing id goes to its new value as a single
-// setParameter, as a setParameters of that one pair and as a setParameters
+// the one cached, while the module holds another one, set where their gate
+// is open), then the governing id goes to its new value as a single
+// setParameter, as a setParameters of that one pair or as a setParameters
 // of the whole set; then a flush and a restart (the factory's controller
 // through the core's init and the switch to the scheme) on the same
 // emulator. After each: every id whose gate is open holds its cached value
@@ -53,7 +55,7 @@ struct Holding {
 struct Dependent {
     int id;
     // In range; each case sets the first one that is not cached (and not
-    // the power-up value where one is left).
+    // the power-up value where one is left), while the module holds another.
     std::vector<int> values;
     // The governing values under which its value goes to the module.
     std::set<int> open;
@@ -78,7 +80,15 @@ struct SweepFamily {
     std::string detail;
     std::string parameters;
     std::vector<Governing> governing;
+    // What the module holds that the controller's own day/night switch
+    // writes at its own time, a start's first pass of it included (a
+    // restart's comparison leaves it out): the entries starting so.
+    std::vector<std::string> switchState = {};
 };
+
+// The picture switch of the VISCA and Sony blocks: the automatic IR cut
+// (81 01 04 51) and the IR cut filter (81 01 04 01).
+const std::vector<std::string> kPictureSwitch = {"command 51/", "command 01/"};
 
 std::vector<int> range(int p_nLow, int p_nHigh)
 {
@@ -89,9 +99,12 @@ std::vector<int> range(int p_nLow, int p_nHigh)
     return values;
 }
 
-// The Sony blocks: the exposure mode (10) takes shutter and gain (manual),
-// iris, compensation (the priority modes and automatic), bright (bright
-// mode) and the automatic mode's limits; the spot (19) its position; the
+// The Sony blocks: the exposure mode (10) takes the shutter (11) in manual
+// and shutter priority (1, 2), the iris (12) in manual and iris priority
+// (1, 3), the gain (14) in manual, the bright (13) in the bright mode (4),
+// the compensation (17) in automatic and the priority modes (0, 2, 3), the
+// gain limit, slow shutter, AE response and backlight (15, 16, 18, 22) in
+// automatic; the spot (19) its position; the
 // manual white balance (23 = 6) its gains; the automatic focus (30 = 1) its
 // automatic mode, sensitivity and, in the interval mode (32 = 1), the lens
 // movement and interval. The CV7500 keeps its wide-dynamic mode (28) and
@@ -186,7 +199,7 @@ const std::vector<SweepFamily>& families()
         {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", kDrovelISP},
         {7, "Hitach", hitachi, rs485, line485, hitachiGates(true, 63, 14)},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, kIT1},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, sonyGates(9, 3, false)},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch},
         {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, hitachiGates(false, 160, 255)},
         // ITN: the fixed shutter (7) in the fixed shutter mode (6 = 1), the
         // longest (8) and shortest (9) shutter in the automatic one (8 at
@@ -199,14 +212,14 @@ const std::vector<SweepFamily>& families()
          line232,
          {{6, {0, 1}, {}, {}, {{7, {2, 4, 6}, {1}, {}}, {8, {1, 2, 3}, {0}, {}}, {9, {5, 6, 7}, {0}, {}}}},
           {16, {0, 1}, {}, {}, {{17, {40, 90, 150}, {1}, {}}, {18, {60, 110, 170}, {1}, {}}}}}},
-        {16, "CMD8100", visca, rs485 + ";generation=3", line485, viscaGates(3, 18)},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(9, 3, false)},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(10, 2, true)},
-        {21, "CMD7300", visca, rs485 + ";generation=3", line485, viscaGates(3, 18)},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, viscaGates(3, 18), kPictureSwitch},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(10, 2, true), kPictureSwitch},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, viscaGates(3, 18), kPictureSwitch},
         // CMD7200: the fixed shutter (6) in the fixed shutter mode (5 = 1).
         {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, {{5, {0, 1}, {}, {}, {{6, {3, 5, 8}, {1}, {}}}}}},
         {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, hitachiGates(true, 63, 14)},
-        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, viscaGates(2, 17)},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, viscaGates(2, 17), kPictureSwitch},
         // CMD8300: shutter (11) in the manual and shutter priority exposure
         // modes (10 = 1, 2), iris (12) in manual and iris priority (1, 3),
         // bright (13) in manual and bright (1, 4), gain (14) in manual; the
@@ -224,13 +237,15 @@ const std::vector<SweepFamily>& families()
             {12, {4, 6, 8}, {1, 3}, {}},
             {13, {7, 9, 11}, {1, 4}, {}},
             {14, {3, 5, 7}, {1}, {}}}},
-          {18, {0, 1, 2, 3, 4, 5, 8, 9}, {}, {}, {{19, {40, 90, 150}, {5}, {}}, {20, {60, 110, 170}, {5}, {}}}}}},
+          {18, {0, 1, 2, 3, 4, 5, 8, 9}, {}, {}, {{19, {40, 90, 150}, {5}, {}}, {20, {60, 110, 170}, {5}, {}}}}},
+         kPictureSwitch},
     };
     return list;
 }
 
-// The ways a governing id goes to its new value; each way is a test of its
-// own, so that the restarts of one family run beside each other.
+// The ways a governing id goes to its new value. Each governing id of each
+// family and each way is a test of its own, so that the restarts of one
+// family run beside each other.
 enum Way { kSingle, kOnePair, kWholeSet, kWays };
 const char* const kWayNames[kWays] = {"setParameter", "setParameters of one pair", "setParameters of the whole set"};
 const char* const kWayTags[kWays] = {"Single", "OnePair", "WholeSet"};
@@ -273,6 +288,7 @@ int nextValue(const Dependent& p_dependent, int p_nCached, int p_nPowerUp)
     return p_nCached;
 }
 
+// True when the cache holds one of the values of a holding.
 bool holds(const std::vector<Holding>& p_holdings, const std::map<int, int>& p_cache)
 {
     for (const Holding& holding : p_holdings) {
@@ -282,15 +298,6 @@ bool holds(const std::vector<Holding>& p_holdings, const std::map<int, int>& p_c
         }
     }
     return false;
-}
-
-std::string idList(const std::map<int, int>& p_values)
-{
-    std::string text;
-    for (const auto& entry : p_values) {
-        text += (text.empty() ? "" : ",") + std::to_string(entry.first);
-    }
-    return text;
 }
 
 std::string pairText(int p_nId, int p_nValue)
@@ -356,6 +363,20 @@ public:
         return true;
     }
 
+    // What the module holds but the family's switch state.
+    std::map<std::string, std::string> heldBeside()
+    {
+        std::map<std::string, std::string> state = moduleState(m_emulator);
+        for (auto entry = state.begin(); entry != state.end();) {
+            bool own = false;
+            for (const std::string& start : m_family.switchState) {
+                own = own || entry->first.compare(0, start.size(), start) == 0;
+            }
+            entry = own ? state.erase(entry) : std::next(entry);
+        }
+        return state;
+    }
+
     // Empty when the module holds the id's cached value: sending it once
     // more alone changes nothing the emulator holds.
     std::string heldBack(int p_nId)
@@ -413,11 +434,11 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
     }
     ISensorController& controller = p_module.controller();
     std::vector<std::string> found;
-    if (controller.setParameter(p_governing.id, p_nFrom) != 1) {
-        found.push_back("the origin " + pairText(p_governing.id, p_nFrom) + " answered 0");
-    }
-    // The dependents: each to a value other than the cached one.
+    // The values the dependents go to, each other than the cached one, and
+    // what the module holds before: another of their values, set under a
+    // value of the governing id that opens their gate.
     std::map<int, int> set;
+    std::map<int, std::map<int, int> > earlier;
     for (const Dependent& dependent : p_governing.dependents) {
         const auto powerUp = p_powerUp.find(dependent.id);
         if (powerUp == p_powerUp.end()) {
@@ -428,8 +449,29 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
         p_module.cached(dependent.id, now);
         const int value = nextValue(dependent, now, powerUp->second);
         set[dependent.id] = value;
-        if (controller.setParameter(dependent.id, value) != 1) {
-            found.push_back(pairText(dependent.id, value) + " before it answered 0");
+        earlier[*dependent.open.begin()][dependent.id] = nextValue(dependent, value, value);
+    }
+    for (const auto& opening : earlier) {
+        if (controller.setParameter(p_governing.id, opening.first) != 1) {
+            found.push_back("the opening " + pairText(p_governing.id, opening.first) + " answered 0");
+        }
+        // The value of the case first, so that the other one is sent
+        // whatever was cached.
+        for (const auto& entry : opening.second) {
+            for (int value : {set.at(entry.first), entry.second}) {
+                if (controller.setParameter(entry.first, value) != 1) {
+                    found.push_back(pairText(entry.first, value) + " under " +
+                                    pairText(p_governing.id, opening.first) + " answered 0");
+                }
+            }
+        }
+    }
+    if (controller.setParameter(p_governing.id, p_nFrom) != 1) {
+        found.push_back("the origin " + pairText(p_governing.id, p_nFrom) + " answered 0");
+    }
+    for (const auto& entry : set) {
+        if (controller.setParameter(entry.first, entry.second) != 1) {
+            found.push_back(pairText(entry.first, entry.second) + " before it answered 0");
         }
     }
     found.push_back(cachedAsSet(p_module, set));
@@ -472,12 +514,12 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
         found.push_back("the flush failed");
     }
     const std::map<int, int> file = p_module.file();
-    const std::map<std::string, std::string> before = moduleState(p_module.emulator());
+    const std::map<std::string, std::string> before = p_module.heldBeside();
     const std::string started = p_module.start();
     if (!started.empty()) {
         found.push_back("the restart: " + started);
     }
-    const std::string changed = changes(before, moduleState(p_module.emulator()));
+    const std::string changed = changes(before, p_module.heldBeside());
     if (!changed.empty()) {
         found.push_back("the restart changed " + changed);
     }
@@ -503,60 +545,84 @@ std::vector<std::string> transit(FamilyOnEmulator& p_module, const Governing& p_
     return found;
 }
 
+// One test: a governing id of a family, made one way.
+struct Sweep {
+    const SweepFamily* family;
+    const Governing* governing;
+    Way way;
+};
+
+const std::vector<Sweep>& sweeps()
+{
+    static const std::vector<Sweep> list = [] {
+        std::vector<Sweep> result;
+        for (const SweepFamily& family : families()) {
+            for (const Governing& governing : family.governing) {
+                for (int way = kSingle; way < kWays; ++way) {
+                    result.push_back({&family, &governing, static_cast<Way>(way)});
+                }
+            }
+        }
+        return result;
+    }();
+    return list;
+}
+
 class GatedIdsReachTheModule : public testing::TestWithParam<int> {
 };
 
 TEST_P(GatedIdsReachTheModule, AfterEveryTransitionAndARestart)
 {
-    const SweepFamily& family = families().at(static_cast<std::size_t>(GetParam() / kWays));
-    const Way way = static_cast<Way>(GetParam() % kWays);
+    const Sweep& sweep = sweeps().at(static_cast<std::size_t>(GetParam()));
+    const SweepFamily& family = *sweep.family;
+    const Governing& governing = *sweep.governing;
+    const std::string name = std::string(family.name) + " " + std::to_string(governing.id) + " by " +
+                             kWayNames[sweep.way];
     const auto begun = std::chrono::steady_clock::now();
     testing::internal::CaptureStdout();
     FamilyOnEmulator module(family);
+    // The first start makes the files, with the automatic scheme switch on
+    // until the start sets the manual mode: the second one is the first
+    // whose own switch thread leaves the scheme alone.
+    module.start();
     const std::string first = module.start();
     const int flushed = module.controller().flush();
     const std::map<int, int> powerUp = module.file();
     if (!first.empty() || flushed != 0 || powerUp.empty()) {
         testing::internal::GetCapturedStdout();
-        FAIL() << family.name << ": the first start: " << first << ", the flush " << flushed << ", "
-               << powerUp.size() << " pairs in the file";
+        FAIL() << name << ": the first start: " << first << ", the flush " << flushed << ", " << powerUp.size()
+               << " pairs in the file";
     }
     std::vector<std::string> faults;
-    int cases = 0;
-    for (const Governing& governing : family.governing) {
-        for (const auto& pair : governing.context) {
-            if (module.controller().setParameter(pair.first, pair.second) != 1) {
-                faults.push_back(pairText(pair.first, pair.second) + " before the transitions of " +
-                                 std::to_string(governing.id) + " answered 0");
-            }
+    for (const auto& pair : governing.context) {
+        if (module.controller().setParameter(pair.first, pair.second) != 1) {
+            faults.push_back(pairText(pair.first, pair.second) + " before the transitions answered 0");
         }
-        for (const std::pair<int, int>& transition : transitions(governing.values)) {
-            ++cases;
-            const std::string name = std::to_string(governing.id) + " " + std::to_string(transition.first) + "->" +
-                                     std::to_string(transition.second) + ": ";
-            for (const std::string& text :
-                 transit(module, governing, transition.first, transition.second, way, powerUp)) {
-                faults.push_back(name + text);
-            }
+    }
+    const std::vector<std::pair<int, int> > all = transitions(governing.values);
+    for (const std::pair<int, int>& transition : all) {
+        const std::string at = std::to_string(transition.first) + "->" + std::to_string(transition.second) + ": ";
+        for (const std::string& text : transit(module, governing, transition.first, transition.second, sweep.way,
+                                               powerUp)) {
+            faults.push_back(at + text);
         }
     }
     testing::internal::GetCapturedStdout();
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
-    std::printf("%s by %s: %d transitions, %zu faults, %.1f s\n", family.name, kWayNames[way], cases, faults.size(),
-                seconds);
+    std::printf("%s: %zu transitions, %zu faults, %.1f s\n", name.c_str(), all.size(), faults.size(), seconds);
     std::string text;
     for (const std::string& fault : faults) {
         text += "\n  " + fault;
     }
-    EXPECT_TRUE(faults.empty()) << family.name << " by " << kWayNames[way] << ": " << faults.size() << " faults in "
-                                << cases << " transitions:" << text;
+    EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << " faults in " << all.size()
+                                << " transitions:" << text;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGoverningId, GatedIdsReachTheModule,
-                         testing::Range(0, static_cast<int>(families().size()) * kWays),
+INSTANTIATE_TEST_SUITE_P(EveryGoverningId, GatedIdsReachTheModule, testing::Range(0, static_cast<int>(sweeps().size())),
                          [](const testing::TestParamInfo<int>& p_info) {
-                             return std::string(families().at(static_cast<std::size_t>(p_info.param / kWays)).name) +
-                                    "_" + kWayTags[p_info.param % kWays];
+                             const Sweep& sweep = sweeps().at(static_cast<std::size_t>(p_info.param));
+                             return std::string(sweep.family->name) + "_" + std::to_string(sweep.governing->id) +
+                                    "_" + kWayTags[sweep.way];
                          });
 
 }  // namespace

@@ -112,6 +112,16 @@ inline std::string parameterText(const std::map<int, int>& p_values)
     return SensorParameterParser::createSensorParameterString(p_values);
 }
 
+// The ids of the pairs as getParameters takes them ("1,2,...").
+inline std::string idList(const std::map<int, int>& p_values)
+{
+    std::string text;
+    for (const auto& entry : p_values) {
+        text += (text.empty() ? "" : ",") + std::to_string(entry.first);
+    }
+    return text;
+}
+
 inline std::string frameBytes(std::initializer_list<int> p_values)
 {
     std::string text;
