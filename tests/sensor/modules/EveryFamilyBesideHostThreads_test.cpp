@@ -154,15 +154,21 @@ const std::vector<Family>& families()
         {11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {50, {10, 4}}, {20, {19, 1}},
         {21, {19, 1}}, {24, {23, 6}}, {25, {23, 6}}, {45, {32, 1}}, {46, {32, 1}}};
     const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
+    // The brightness in per cent changes the compensation (17) in the module
+    // and stores its level elsewhere (13): the cache's compensation, which
+    // the exposure mode's set sends too, is not the module's.
+    const char* const exposureMode = "exposure mode: sends the compensation (17) the brightness in per cent left unstored";
+    const char* const compensation = "compensation: the brightness in per cent changes it in the module, not in the cache";
     const std::map<int, const char*> ch3310Unchecked =
-        with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}}));
+        with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}, {10, exposureMode}, {17, compensation}}));
     const std::map<int, const char*> eh4300Unchecked =
         with(with(sonyFamily, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue},
                                {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}}),
-             with(wideDynamic, {{56, brightness}}));
+             with(wideDynamic, {{56, brightness}, {10, exposureMode}, {17, compensation}}));
     const std::map<int, const char*> cv7500Unchecked =
         with(sonyFamily, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
-                          {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}, {58, brightness}});
+                          {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}, {58, brightness},
+                          {10, exposureMode}, {17, compensation}});
     // The ASCII register modules of the Hitachi kind: the picture mode
     // chooses the registers of brightness and maximum gain, the camera mode
     // those of gain, sensitivity and shutter, wide dynamic range and
