@@ -295,9 +295,11 @@ protected:
     // host sets and for each pair of a switch, a reset or a whole set alike,
     // and by a pass of a controller thread that reads a value a host set
     // writes and then sends it (the day/night pass, the ISP table's pass, a
-    // module thread such as Hitach's camera mode): the thread holds no other
-    // lock when it takes it, no set that holds it stops that thread, and the
-    // pass counts as one pair.
+    // module thread such as Hitach's camera mode, ITN's day/night passes):
+    // the thread holds no other lock when it takes it, a set that holds it
+    // stops that thread only where the pass asks for it through lockUnless
+    // with the stop as its give-up (ITN's day/night mode 0), and the pass
+    // counts as one pair.
     // A set of one id may read or write another id's state (its cached
     // value, a member flag, one register or frame carrying both, a thread
     // both start or stop): with every pair under one lock, no set of one id
