@@ -356,7 +356,8 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 0;
         }
         p_nValue = row->percent ? percentOf(raw) : raw;
-        if (p_nId == 3) {
+        // By night the module holds the night's sharpness, not the day's.
+        if (p_nId == 3 && m_nDNState != 0) {
             m_nSharpness = p_nValue;
         }
         return 1;
@@ -463,7 +464,9 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 0;
         }
         p_nValue = data[4] / 0x20;
-        m_nNoiseReduction = p_nValue;
+        if (m_nDNState != 0) {
+            m_nNoiseReduction = p_nValue;
+        }
         return 1;
     }
     case 26:

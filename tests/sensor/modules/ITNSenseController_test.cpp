@@ -347,7 +347,13 @@ TEST_F(ITNTest, SharpnessAndNoiseReductionFollowThePicture)
     EXPECT_EQ(m_controller.setParameterToSensor(3, 60), 1);
     EXPECT_EQ(m_emulator.frames(),
               Frames({write(0x1B0110, {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00}), write(0x1A0006, {0x00})}));
-    // The night's values go out; the host's are kept for the day.
+    // The night's values go out; the host's are kept for the day, also
+    // when the module's night values are read.
+    int night = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(3, night), 1);
+    EXPECT_EQ(night, 0);
+    EXPECT_EQ(m_controller.getParameterFromSensor(25, night), 1);
+    EXPECT_EQ(night, 3);
     EXPECT_EQ(m_controller.m_nNoiseReduction, 1);
     EXPECT_EQ(m_controller.m_nSharpness, 60);
     EXPECT_TRUE(m_controller.m_bShutterGuard);
