@@ -3,6 +3,7 @@
 #include "commonservice/DVDeviceFileManager.h"
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/ConfiguerHandlerFactory.h"
+#include "extract/EndPlan.h"
 #include "extract/MigrationEnd.h"
 #include "handlers/IConfiguerHandler.h"
 #include "extract/MigrationListReader.h"
@@ -59,7 +60,8 @@ bool isValidItemName(const std::string& name)
 }  // namespace
 
 FileExtractCentre::FileExtractCentre()
-    : m_bDatabaseRead(false)
+    : m_nextPlace(0)
+    , m_bDatabaseRead(false)
     , m_bDatabaseRowRead(false)
     , m_bDatabaseRowMissing(false)
     , m_bDeviceRowRead(false)
@@ -98,7 +100,20 @@ bool FileExtractCentre::initSteps(const std::string& listPath, const std::string
     // and then loads what it left), and the file manager takes the same
     // table.
     DomainNodeFileManager table;
-    if (table.load(nodeTablePath) != 0) {
+    errno = 0;
+    const int loaded = table.load(nodeTablePath);
+    if (loaded != 0) {
+        // The file and what was wrong with it, then the line of any start
+        // of the file manager that fails.
+        const int error = errno;
+        if (loaded == -6) {
+            printf("FileExtractCentre::init node table %s holds no node table \n", nodeTablePath.c_str());
+        } else if (error == 0) {
+            printf("FileExtractCentre::init node table %s is empty \n", nodeTablePath.c_str());
+        } else {
+            printf("FileExtractCentre::init node table %s cannot be read (%s) \n", nodeTablePath.c_str(),
+                   std::strerror(error));
+        }
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
         return false;
     }
@@ -178,6 +193,7 @@ void FileExtractCentre::removeStaleTemporaries()
     }
     if (!m_end.getRecordPath().empty()) {
         AtomicFileWriter::removeStaleTemporaries(firmwarePath(m_end.getRecordPath()));
+        AtomicFileWriter::removeStaleTemporaries(firmwarePath(m_end.getKeptRecordPath()));
     }
 }
 
@@ -188,7 +204,13 @@ const std::string& FileExtractCentre::getCommitRecordPath() const
 
 bool FileExtractCentre::readCommitRecord()
 {
-    return m_end.readRecord();
+    if (!m_end.readRecord()) {
+        return false;
+    }
+    for (const std::pair<std::string, std::string>& pair : m_end.getKeptFor()) {
+        m_heldFor[pair.first].push_back(pair.second);
+    }
+    return true;
 }
 
 int FileExtractCentre::run()
@@ -202,15 +224,21 @@ int FileExtractCentre::run()
         return 1;
     }
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
-        handleItem(item);
+        if (isWaiting(item)) {
+            m_waiting.push_back(item);
+        } else {
+            handleItem(item);
+        }
+        handleWaiting(false);
     }
+    handleWaiting(true);
     countGivenWayLeft();
     bool allSaved = DVDeviceFileManager::getInstance()->saveAllXmlFile();
     finish(allSaved);
     return 1;
 }
 
-void FileExtractCentre::passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated)
+void FileExtractCentre::passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item)
 {
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.path == path) {
@@ -218,17 +246,66 @@ void FileExtractCentre::passFile(const ConfigFileInfoEx& item, const std::string
         }
     }
     IConfiguerHandler::passOldFile(path);
-    m_passedFiles.push_back(PassedFile{path, result, migrated, item.getName(), positionOf(item)});
+    m_passedFiles.push_back(PassedFile{path, result, migrated, item});
 }
 
-std::size_t FileExtractCentre::positionOf(const ConfigFileInfoEx& item) const
+bool FileExtractCentre::isWaiting(const ConfigFileInfoEx& item) const
 {
-    std::size_t position = 0;
-    while (position < m_fileInfoList.size() && (m_fileInfoList[position].getName() != item.getName() ||
-                                               m_fileInfoList[position].getMode() != item.getMode())) {
-        ++position;
+    // An item held by the record of what stays waits until every listed
+    // item it stays with is handled: only then is it known whether it is
+    // migrated again.
+    const std::map<std::string, std::vector<std::string>>::const_iterator held = m_heldFor.find(item.getName());
+    if (held == m_heldFor.end()) {
+        return false;
     }
-    return position;
+    for (const std::string& name : held->second) {
+        for (const ConfigFileInfoEx& listed : m_fileInfoList) {
+            if (listed.getName() == name && m_handled.count(name) == 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void FileExtractCentre::handleWaiting(bool all)
+{
+    for (std::size_t index = 0; index < m_waiting.size();) {
+        if (!all && isWaiting(m_waiting[index])) {
+            ++index;
+            continue;
+        }
+        const ConfigFileInfoEx item = m_waiting[index];
+        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(index));
+        handleItem(item);
+        index = 0;
+    }
+}
+
+std::vector<std::string> FileExtractCentre::heldBackFor(const std::string& name) const
+{
+    const std::map<std::string, std::vector<std::string>>::const_iterator held = m_heldFor.find(name);
+    if (held == m_heldFor.end()) {
+        return std::vector<std::string>();
+    }
+    for (const std::string& with : held->second) {
+        const std::map<std::string, int>::const_iterator result = m_results.find(with);
+        if (result != m_results.end() && result->second == 0) {
+            return std::vector<std::string>();
+        }
+    }
+    return held->second;
+}
+
+void FileExtractCentre::ranTable(const EndPlan::Item& table)
+{
+    for (EndPlan::Item& known : m_tables) {
+        if (known.name == table.name) {
+            known = table;
+            return;
+        }
+    }
+    m_tables.push_back(table);
 }
 
 bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
@@ -278,6 +355,12 @@ void FileExtractCentre::countGivenWayLeft()
 
 void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
 {
+    handleOne(item);
+    m_handled.insert(item.getName());
+}
+
+void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
+{
     const std::string& name = item.getName();
     const int mode = item.getMode();
     std::string path;
@@ -290,7 +373,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
-            passFile(item, path, 0, false);
+            passFile(path, 0, false, EndPlan::Item{name, m_nextPlace++, {}});
             handleGivenWayTo(path);
         }
         return;
@@ -302,27 +385,47 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         printf("handle %s no exist \n", path.c_str());
         return;
     }
+    EndPlan::Item ran{name, m_nextPlace++, {}};
     if (state == DiskManager::PathState::Unknown) {
         const int error = errno;
+        m_results[name] = -1;
         if (mode != DATABASE_MODE) {
             // It may be there: it is neither read nor ended by this run, and
             // the next boot migrates it.
             printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
                    std::strerror(error));
-            m_unlookedFiles.push_back(PassedFile{path, -1, false, name, positionOf(item)});
+            m_unlookedFiles.push_back(PassedFile{path, -1, false, ran});
             return;
         }
         // The database may be there: the table counts as failed, so the
         // end keeps the database rather than remove it with the table's rows.
         printf("handle %s %s cannot be looked up (%s) \n", path.c_str(), name.c_str(), std::strerror(error));
         m_bDatabaseRead = true;
+        ranTable(ran);
         m_failedTables.push_back(name + " cannot be looked up");
+        return;
+    }
+    ran.heldFor = heldBackFor(name);
+    if (!ran.heldFor.empty()) {
+        // An earlier end left it in place with these items, which this boot
+        // does not migrate: its values are in the new files already, and
+        // whatever changed them since stays.
+        printf("handle %s %s stays with %s, not migrated again \n", path.c_str(), name.c_str(),
+               ran.heldFor.front().c_str());
+        if (mode == DATABASE_MODE) {
+            m_bDatabaseRead = true;
+            ranTable(ran);
+        } else {
+            passFile(path, 0, false, ran);
+            handleGivenWayTo(path);
+        }
         return;
     }
 
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
     if (mode == DATABASE_MODE) {
         m_bDatabaseRead = true;
+        ranTable(ran);
     }
     int nRet = -1;
     std::unique_ptr<IConfiguerHandler> handler;
@@ -338,6 +441,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
+    m_results[name] = nRet;
     for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
         m_givenWay.push_back(GivenWay{item, given});
     }
@@ -348,23 +452,15 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         }
     }
     if (mode != DATABASE_MODE) {
-        passFile(item, path, nRet, true);
+        passFile(path, nRet, true, ran);
         handleGivenWayTo(path);
         return;
     }
     const OldDBReaderFrame::ReadTally after = OldDBReaderFrame::getReadTally();
-    if (after.rows > before.rows) {
-        m_bDatabaseRowRead = true;
-    }
-    if (after.noRow > before.noRow) {
-        m_bDatabaseRowMissing = true;
-    }
-    if (after.deviceRows > before.deviceRows) {
-        m_bDeviceRowRead = true;
-    }
-    if (after.deviceNoRow > before.deviceNoRow) {
-        m_bDeviceRowMissing = true;
-    }
+    m_bDatabaseRowRead = m_bDatabaseRowRead || after.rows > before.rows;
+    m_bDatabaseRowMissing = m_bDatabaseRowMissing || after.noRow > before.noRow;
+    m_bDeviceRowRead = m_bDeviceRowRead || after.deviceRows > before.deviceRows;
+    m_bDeviceRowMissing = m_bDeviceRowMissing || after.deviceNoRow > before.deviceNoRow;
     if (nRet != 0) {
         // A table without a row for this device has nothing to lose; any
         // other failure keeps the database.
@@ -380,158 +476,34 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
 void FileExtractCentre::finish(bool p_bAllSaved)
 {
     Singlton<SqliteConnectionManager>::getInstance()->closeAll();
-    if (!planEnd(p_bAllSaved) || m_end.isEmpty()) {
+    // The database the table items used, when one of them read it; a mode
+    // entry that no item read is never touched. A database whose lookup
+    // fails is planned as one that is there: its steps fail and stay to be
+    // done, rather than leave it to be migrated again.
+    EndPlan plan;
+    std::string database;
+    if (m_bDatabaseRead && getConfigFilePath(DATABASE_MODE, std::string(), database) &&
+        MigrationEnd::lookup(database) != DiskManager::PathState::Absent) {
+        const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
+        plan.setDatabase(EndPlan::Database{
+            database, m_failedTables,
+            tally.databaseErrors > 0 ? SqliteDBMS::describeResultCode(tally.firstDatabaseError) : std::string(),
+            m_bDatabaseRowRead, m_bDatabaseRowMissing, m_bDeviceRowRead, m_bDeviceRowMissing, m_tables});
+    }
+    for (const PassedFile& passed : m_passedFiles) {
+        plan.addFile(passed.path, passed.item, passed.result, passed.migrated);
+    }
+    for (const PassedFile& unlooked : m_unlookedFiles) {
+        plan.addUnlooked(unlooked.path, unlooked.item);
+    }
+    // A kept copy never takes a name that a list entry can reach.
+    if (p_bAllSaved) {
+        m_end.setReachableNames(listedPaths());
+    }
+    if (!plan.planOn(m_end, p_bAllSaved) || m_end.isEmpty()) {
         return;
     }
     m_end.carryOut();
-}
-
-bool FileExtractCentre::planEnd(bool allSaved)
-{
-    // The database the table items used, when one of them read it; a mode
-    // entry that no item read is never touched.
-    std::string database;
-    // A database whose lookup fails is planned as one that is there: its
-    // steps fail and stay to be done, rather than leave it to be migrated
-    // again.
-    if (!m_bDatabaseRead || !getConfigFilePath(DATABASE_MODE, std::string(), database) ||
-        MigrationEnd::lookup(database) == DiskManager::PathState::Absent) {
-        database.clear();
-    }
-
-    if (!allSaved) {
-        // A new file that is not on the disk: every old item stays where it
-        // is, and the next run migrates again.
-        const char* const line = "configuration files not saved";
-        if (!database.empty()) {
-            printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line);
-        }
-        for (const PassedFile& passed : m_passedFiles) {
-            printf("FileExtractCentre::finish keep %s, %s \n", passed.path.c_str(), line);
-        }
-        return false;
-    }
-
-    // Everything is saved: what the run migrated goes, what it could not
-    // migrate is kept aside, where no later run finds it; the database is
-    // planned first, the files after it in list order. A kept copy never
-    // takes a name that a list entry can reach.
-    m_end.setReachableNames(listedPaths());
-    std::vector<std::string> databaseLines;
-    const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
-    if (tally.databaseErrors > 0) {
-        databaseLines.push_back(std::string("database unreadable (") +
-                                SqliteDBMS::describeResultCode(tally.firstDatabaseError) + ")");
-    } else {
-        databaseLines = m_failedTables;
-    }
-    if (databaseLines.empty() && m_bDatabaseRowMissing && !m_bDatabaseRowRead) {
-        // Its tables were read and none gave a row: nothing of it reached the
-        // new files, and it, or its backup, may be the only copy of the
-        // settings, so neither is removed.
-        databaseLines.push_back("no row read");
-    }
-    if (databaseLines.empty() && m_bDeviceRowMissing && !m_bDeviceRowRead) {
-        // Its tables were read and none of those read by the device id gave a
-        // row, however many rows the tables read whole (privileges,
-        // dictionaries) gave: nothing of this camera's own settings reached
-        // the new files. Its rows are under another device id, or the main
-        // file lost the rows of its device tables while its backup may still
-        // hold them: neither is removed.
-        databaseLines.push_back("no row of the device read");
-    }
-    std::vector<EndingItem> items;
-    if (!database.empty()) {
-        EndingItem tables{database, true, {}, {}, false, databaseLines.empty()};
-        for (std::size_t position = 0; position < m_fileInfoList.size(); ++position) {
-            const ConfigFileInfoEx& item = m_fileInfoList[position];
-            if (item.getMode() == DATABASE_MODE && item.getIsUpdata() && isValidItemName(item.getName())) {
-                tables.names.push_back(item.getName());
-                tables.positions.push_back(position);
-            }
-        }
-        if (databaseLines.empty()) {
-            m_end.removeDatabase(database);
-        } else {
-            for (const std::string& line : databaseLines) {
-                printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
-            }
-            tables.left = !m_end.keepAside(database);
-        }
-        items.push_back(tables);
-    }
-    for (const PassedFile& passed : m_passedFiles) {
-        EndingItem file{passed.path, false, {passed.name}, {passed.position}, false, false};
-        if (passed.result != 0) {
-            printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
-            file.left = !m_end.keepAside(passed.path);
-        } else {
-            m_end.removeOldFile(passed.path);
-            file.removed = passed.migrated;
-        }
-        items.push_back(file);
-    }
-    for (const PassedFile& unlooked : m_unlookedFiles) {
-        items.push_back(EndingItem{unlooked.path, false, {unlooked.name}, {unlooked.position}, true, false});
-    }
-    leaveWithLeftItems(items);
-    return true;
-}
-
-void FileExtractCentre::leaveWithLeftItems(std::vector<EndingItem>& items)
-{
-    // An item whose area the list hands to a later item, or that leaves its
-    // data to an old file, gives way to that item. One left in place for the
-    // next boot is migrated again there: every migrated file it gave way to
-    // must be there too, or the item's own values would stay in their place.
-    // The same holds for each file left so, in turn.
-    const auto gaveWay = [](const std::string& earlier, std::size_t earlierPosition, const std::string& later,
-                            std::size_t laterPosition) {
-        if (itemGivenWayToBy(earlier) == later) {
-            return true;
-        }
-        if (laterPosition <= earlierPosition) {
-            return false;
-        }
-        for (const std::string& area : domainNamesWrittenBy(earlier)) {
-            for (const std::string& laterArea : domainNamesWrittenBy(later)) {
-                if (area == laterArea) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    const auto describe = [](const EndingItem& item, std::size_t index) {
-        return item.database ? item.names[index] + " of " + item.path : item.path;
-    };
-    std::vector<std::size_t> pending;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index].left) {
-            pending.push_back(index);
-        }
-    }
-    while (!pending.empty()) {
-        const EndingItem left = items[pending.back()];
-        pending.pop_back();
-        for (std::size_t other = 0; other < items.size(); ++other) {
-            EndingItem& candidate = items[other];
-            for (std::size_t u = 0; candidate.removed && u < left.names.size(); ++u) {
-                for (std::size_t v = 0; candidate.removed && v < candidate.names.size(); ++v) {
-                    if (!gaveWay(left.names[u], left.positions[u], candidate.names[v], candidate.positions[v])) {
-                        continue;
-                    }
-                    printf("FileExtractCentre::finish leave %s, %s gave way to %s and is left for the next boot \n",
-                           candidate.path.c_str(), describe(left, u).c_str(),
-                           candidate.database ? ("its " + candidate.names[v]).c_str() : "it");
-                    m_end.leaveInPlace(candidate.path);
-                    candidate.removed = false;
-                    candidate.left = true;
-                    pending.push_back(other);
-                }
-            }
-        }
-    }
 }
 
 std::set<std::string> FileExtractCentre::listedPaths()

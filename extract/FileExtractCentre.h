@@ -4,9 +4,11 @@
 #include "extract/ConfigFileInfoEx.h"
 #include "extract/ConfigFilePathInfo.h"
 #include "commonservice/DomainNodeFileManager.h"
+#include "extract/EndPlan.h"
 #include "extract/MigrationEnd.h"
 
 #include <cstddef>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -88,26 +90,13 @@ private:
     FileExtractCentre& operator=(const FileExtractCentre&);
 
     // An old file whose item the run has passed: its result, or 0 for an
-    // item that is not migrated (removed only, migrated false); the item's
-    // name and place in the list.
+    // item that is not migrated (removed only, or held back: migrated
+    // false); its item and the place where it ran.
     struct PassedFile {
         std::string path;
         int result;
         bool migrated;
-        std::string name;
-        std::size_t position;
-    };
-    // An old item at the end: the database (its table items) or an old file
-    // (its item), with the items' names and places in the list.
-    struct EndingItem {
-        std::string path;
-        bool database;
-        std::vector<std::string> names;
-        std::vector<std::size_t> positions;
-        // Stays where it is, and the next boot migrates it again.
-        bool left;
-        // Migrated by this run and planned to be removed.
-        bool removed;
+        EndPlan::Item item;
     };
     // An item whose data gave way to an old file (normalised device path).
     struct GivenWay {
@@ -120,9 +109,18 @@ private:
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);
-    void passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated);
-    // The place of the item in the list (its first entry).
-    std::size_t positionOf(const ConfigFileInfoEx& item) const;
+    void handleOne(const ConfigFileInfoEx& item);
+    void passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item);
+    // Whether the item waits for an item it stays with (below) that the run
+    // has still to handle.
+    bool isWaiting(const ConfigFileInfoEx& item) const;
+    // Handles the waiting items that wait no more, or all of them.
+    void handleWaiting(bool all);
+    // The items an item stays with when it is held back in this run: none
+    // of them was migrated. Empty when it is migrated.
+    std::vector<std::string> heldBackFor(const std::string& name) const;
+    // A table item ran, or was found not to run, at its place.
+    void ranTable(const EndPlan::Item& table);
     // Whether the old file's own item migrated it.
     bool isCarried(const std::string& normalisedPath) const;
     // Handles again, now, the items that gave way to the old file at path
@@ -132,12 +130,6 @@ private:
     // The items that gave way to a file no item of the run passed: their
     // tables count as failed.
     void countGivenWayLeft();
-    // Hands the end of every old item the run passed to m_end; false when
-    // nothing may end (a configuration file not saved).
-    bool planEnd(bool allSaved);
-    // Takes out of the plan every removal of an item that an item left in
-    // place gave way to (and so on from those), with a line each.
-    void leaveWithLeftItems(std::vector<EndingItem>& items);
     // The old items that some entry of the migration list can name (each
     // with its ".bak"), normalised.
     std::set<std::string> listedPaths();
@@ -150,6 +142,18 @@ private:
     // next boot.
     std::vector<PassedFile> m_unlookedFiles;
     std::vector<GivenWay> m_givenWay;
+    // The table items that ran (or were found not to run), at their last
+    // place.
+    std::vector<EndPlan::Item> m_tables;
+    // The place of the next item handled, and the last result of each item
+    // that ran.
+    std::size_t m_nextPlace;
+    std::map<std::string, int> m_results;
+    // The items handled so far; those waiting for the items they stay with.
+    std::set<std::string> m_handled;
+    std::vector<ConfigFileInfoEx> m_waiting;
+    // For each item an earlier end left in place with items left, those.
+    std::map<std::string, std::vector<std::string>> m_heldFor;
     // Why the old database is kept: one line per failed table.
     std::vector<std::string> m_failedTables;
     bool m_bDatabaseRead;

@@ -320,12 +320,14 @@ TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
         const char* label;
         std::vector<std::string> settings;
         bool started;
+        // The error its line names.
+        const char* error;
     };
     const Case cases[] = {
-        {"its first open fails (EIO)", first("readopen", EIO, false), false},
-        {"its first open fails (EMFILE)", first("readopen", EMFILE, false), false},
-        {"its first read fails (EIO)", first("read", EIO, false), false},
-        {"its first read comes back short", first("read", EIO, true), true},
+        {"its first open fails (EIO)", first("readopen", EIO, false), false, "Input/output error"},
+        {"its first open fails (EMFILE)", first("readopen", EMFILE, false), false, "Too many open files"},
+        {"its first read fails (EIO)", first("read", EIO, false), false, "Input/output error"},
+        {"its first read comes back short", first("read", EIO, true), true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -334,7 +336,9 @@ TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
         const RunResult result = camera.boot(c.settings);
         EXPECT_EQ(result.exitStatus, 0);
         if (!c.started) {
-            EXPECT_EQ(result.out, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n");
+            EXPECT_EQ(result.out, "FileExtractCentre::init node table " + camera.root().under(kNodes) +
+                                      " cannot be read (" + c.error +
+                                      ") \nFileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n");
             EXPECT_EQ(camera.tree(), before);
             camera.boot();
         }
