@@ -30,12 +30,6 @@ bool gaveWay(const EndPlan::Item& earlier, const EndPlan::Item& later)
     return false;
 }
 
-bool stays(const EndPlan::Item& kept, const EndPlan::Item& left)
-{
-    return std::find(kept.heldFor.begin(), kept.heldFor.end(), left.name) != kept.heldFor.end() ||
-           gaveWay(left, kept);
-}
-
 }  // namespace
 
 EndPlan::EndPlan()
@@ -137,9 +131,9 @@ void EndPlan::leaveWithLeftItems(MigrationEnd& end)
 {
     // One left in place for the next boot is migrated again there: every
     // item whose values stand in place of its own must be there too, or the
-    // item's own values would stay in their place; and so must an item that
-    // an earlier boot left with it and this boot held back. The same holds
-    // for each item left so, in turn.
+    // item's own values would stay in their place; one held back (that an
+    // earlier boot left with it) ran after it too. The same holds for each
+    // item left so, in turn.
     std::vector<std::size_t> pending;
     for (std::size_t index = 0; index < m_endings.size(); ++index) {
         if (m_endings[index].left) {
@@ -158,7 +152,7 @@ void EndPlan::leaveWithLeftItems(MigrationEnd& end)
             for (const Item& leftItem : left.items) {
                 for (const Item& keptItem : candidate.items) {
                     const std::pair<std::string, std::string> pair(keptItem.name, leftItem.name);
-                    if (!stays(keptItem, leftItem) ||
+                    if (!gaveWay(leftItem, keptItem) ||
                         std::find(m_keptFor.begin(), m_keptFor.end(), pair) != m_keptFor.end()) {
                         continue;
                     }

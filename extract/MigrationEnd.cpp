@@ -361,7 +361,6 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
                         left.insert(left.end(), removals.begin() + static_cast<std::ptrdiff_t>(index),
                                     removals.end());
                         reportMigratedAgain(left);
-                        recordKeptFor();
                         return;
                     }
                 }

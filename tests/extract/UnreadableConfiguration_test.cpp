@@ -951,6 +951,64 @@ TEST(UnreadableConfigurationTest, RecordOfWhatStaysThatCannotBeRead)
     }
 }
 
+// The record of what stays with an item left is made once every step of
+// the end is done: one that cannot be written keeps the commit record, which
+// carries it, and the next boot, only completing that record, makes it. A
+// boot after that, the item's fault lasting, writes nothing of the file kept
+// with it over what the application changed; once the item migrates again,
+// so does the file. Without a commit record, the record is made after the
+// steps.
+TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
+{
+    const std::string record = std::string(kDomainDir) + "/confextract.kept";
+    const std::string commit = std::string(kDomainDir) + "/confextract.commit";
+    const std::string ntpParam = std::string(kConfigDir) + "/NTPParamConfig.xml";
+    Camera camera(pristineSampleTree());
+    std::vector<std::string> settings = failing("lookup", "NTPConfigV2.xml", EIO);
+    for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.kept", "FW_SHIM_FAIL_AT=1",
+                                "FW_SHIM_FAIL_LATER=1"}) {
+        settings.push_back(setting);
+    }
+    const RunResult first = camera.boot(settings);
+    EXPECT_NE(first.out.find("FileExtractCentre::finish record " + record + " not written \n"), std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("FileExtractCentre::finish commit record " + commit + " kept \n"), std::string::npos)
+        << first.out;
+    EXPECT_FALSE(camera.root().exists(record));
+    EXPECT_NE(camera.root().readFile(commit).find("L 18 NTPParamConfig.xml 15 NTPConfigV2.xml\n"), std::string::npos);
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+    EXPECT_FALSE(camera.root().exists(commit));
+    EXPECT_EQ(camera.root().readFile(record), "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nend\n");
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = camera.tree();
+    const RunResult third = camera.boot(failing("lookup", "NTPConfigV2.xml", EIO));
+    EXPECT_NE(third.out.find("handle " + ntpParam + " NTPParamConfig.xml stays with NTPConfigV2.xml, not migrated "
+                             "again \n"),
+              std::string::npos)
+        << third.out;
+    EXPECT_EQ(camera.tree(), changed) << third.out;
+    const RunResult fourth = camera.boot();
+    EXPECT_NE(fourth.out.find("handle " + ntpParam + " NTPParamConfig.xml nRet:0 \n"), std::string::npos)
+        << fourth.out;
+    EXPECT_FALSE(camera.root().exists(ntpParam));
+    EXPECT_FALSE(camera.root().exists(record));
+
+    // Without a commit record, the end makes the record once its steps are
+    // done.
+    Camera without(pristineSampleTree());
+    settings = failing("lookup", "NTPConfigV2.xml", EIO);
+    for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.commit", "FW_SHIM_FAIL_AT=1",
+                                "FW_SHIM_FAIL_LATER=1"}) {
+        settings.push_back(setting);
+    }
+    const RunResult unrecorded = without.boot(settings);
+    EXPECT_NE(unrecorded.out.find("commit record " + commit + " not written, going on without it"), std::string::npos)
+        << unrecorded.out;
+    EXPECT_EQ(without.root().readFile(record), "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nend\n");
+    EXPECT_TRUE(without.root().exists(ntpParam));
+}
+
 // A commit record that cannot be read keeps the boot from migrating or
 // removing anything; one whose lookup fails is still read and completed,
 // never taken for no record (which would migrate the old items again over
