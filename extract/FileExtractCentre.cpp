@@ -61,11 +61,8 @@ bool isValidItemName(const std::string& name)
 
 FileExtractCentre::FileExtractCentre()
     : m_nextPlace(0)
+    , m_database{std::string(), {}, std::string(), false, false, false, false, {}}
     , m_bDatabaseRead(false)
-    , m_bDatabaseRowRead(false)
-    , m_bDatabaseRowMissing(false)
-    , m_bDeviceRowRead(false)
-    , m_bDeviceRowMissing(false)
 {
 }
 
@@ -106,14 +103,10 @@ bool FileExtractCentre::initSteps(const std::string& listPath, const std::string
         // The file and what was wrong with it, then the line of any start
         // of the file manager that fails.
         const int error = errno;
-        if (loaded == -6) {
-            printf("FileExtractCentre::init node table %s holds no node table \n", nodeTablePath.c_str());
-        } else if (error == 0) {
-            printf("FileExtractCentre::init node table %s is empty \n", nodeTablePath.c_str());
-        } else {
-            printf("FileExtractCentre::init node table %s cannot be read (%s) \n", nodeTablePath.c_str(),
-                   std::strerror(error));
-        }
+        const std::string why = loaded == -6 ? "holds no node table"
+                                : error == 0 ? "is empty"
+                                             : "cannot be read (" + std::string(std::strerror(error)) + ")";
+        printf("FileExtractCentre::init node table %s %s \n", nodeTablePath.c_str(), why.c_str());
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
         return false;
     }
@@ -207,9 +200,7 @@ bool FileExtractCentre::readCommitRecord()
     if (!m_end.readRecord()) {
         return false;
     }
-    for (const std::pair<std::string, std::string>& pair : m_end.getKeptFor()) {
-        m_heldFor[pair.first].push_back(pair.second);
-    }
+    m_heldBack.setRecorded(m_end.getKeptFor(), m_fileInfoList);
     return true;
 }
 
@@ -223,15 +214,21 @@ int FileExtractCentre::run()
         m_end.completeRecord();
         return 1;
     }
+    // An item that an earlier end left with an item left waits for it.
+    ConfigFileInfoEx ready;
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
-        if (isWaiting(item)) {
-            m_waiting.push_back(item);
+        if (m_heldBack.waits(item)) {
+            m_heldBack.wait(item);
         } else {
             handleItem(item);
         }
-        handleWaiting(false);
+        while (m_heldBack.takeReady(false, ready)) {
+            handleItem(ready);
+        }
     }
-    handleWaiting(true);
+    while (m_heldBack.takeReady(true, ready)) {
+        handleItem(ready);
+    }
     countGivenWayLeft();
     bool allSaved = DVDeviceFileManager::getInstance()->saveAllXmlFile();
     finish(allSaved);
@@ -249,63 +246,15 @@ void FileExtractCentre::passFile(const std::string& path, int result, bool migra
     m_passedFiles.push_back(PassedFile{path, result, migrated, item});
 }
 
-bool FileExtractCentre::isWaiting(const ConfigFileInfoEx& item) const
-{
-    // An item held by the record of what stays waits until every listed
-    // item it stays with is handled: only then is it known whether it is
-    // migrated again.
-    const std::map<std::string, std::vector<std::string>>::const_iterator held = m_heldFor.find(item.getName());
-    if (held == m_heldFor.end()) {
-        return false;
-    }
-    for (const std::string& name : held->second) {
-        for (const ConfigFileInfoEx& listed : m_fileInfoList) {
-            if (listed.getName() == name && m_handled.count(name) == 0) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void FileExtractCentre::handleWaiting(bool all)
-{
-    for (std::size_t index = 0; index < m_waiting.size();) {
-        if (!all && isWaiting(m_waiting[index])) {
-            ++index;
-            continue;
-        }
-        const ConfigFileInfoEx item = m_waiting[index];
-        m_waiting.erase(m_waiting.begin() + static_cast<std::ptrdiff_t>(index));
-        handleItem(item);
-        index = 0;
-    }
-}
-
-std::vector<std::string> FileExtractCentre::heldBackFor(const std::string& name) const
-{
-    const std::map<std::string, std::vector<std::string>>::const_iterator held = m_heldFor.find(name);
-    if (held == m_heldFor.end()) {
-        return std::vector<std::string>();
-    }
-    for (const std::string& with : held->second) {
-        const std::map<std::string, int>::const_iterator result = m_results.find(with);
-        if (result != m_results.end() && result->second == 0) {
-            return std::vector<std::string>();
-        }
-    }
-    return held->second;
-}
-
 void FileExtractCentre::ranTable(const EndPlan::Item& table)
 {
-    for (EndPlan::Item& known : m_tables) {
+    for (EndPlan::Item& known : m_database.tables) {
         if (known.name == table.name) {
             known = table;
             return;
         }
     }
-    m_tables.push_back(table);
+    m_database.tables.push_back(table);
 }
 
 bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
@@ -348,21 +297,17 @@ void FileExtractCentre::countGivenWayLeft()
     // An item still waiting gave way to a file that no item of the run
     // passed: nothing carried its data, and its table counts as failed.
     for (const GivenWay& entry : m_givenWay) {
-        m_failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
+        m_database.failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
     }
     m_givenWay.clear();
 }
 
 void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
 {
-    handleOne(item);
-    m_handled.insert(item.getName());
-}
-
-void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
-{
     const std::string& name = item.getName();
     const int mode = item.getMode();
+    // What waits for it is looked at once it is done.
+    m_heldBack.handled(name);
     std::string path;
     if (!getConfigFilePath(mode, name, path)) {
         return;
@@ -388,7 +333,7 @@ void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
     EndPlan::Item ran{name, m_nextPlace++, {}};
     if (state == DiskManager::PathState::Unknown) {
         const int error = errno;
-        m_results[name] = -1;
+        m_heldBack.ran(name, -1);
         if (mode != DATABASE_MODE) {
             // It may be there: it is neither read nor ended by this run, and
             // the next boot migrates it.
@@ -402,10 +347,10 @@ void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
         printf("handle %s %s cannot be looked up (%s) \n", path.c_str(), name.c_str(), std::strerror(error));
         m_bDatabaseRead = true;
         ranTable(ran);
-        m_failedTables.push_back(name + " cannot be looked up");
+        m_database.failedTables.push_back(name + " cannot be looked up");
         return;
     }
-    ran.heldFor = heldBackFor(name);
+    ran.heldFor = m_heldBack.heldBackFor(name);
     if (!ran.heldFor.empty()) {
         // An earlier end left it in place with these items, which this boot
         // does not migrate: its values are in the new files already, and
@@ -441,7 +386,7 @@ void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
     }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
-    m_results[name] = nRet;
+    m_heldBack.ran(name, nRet);
     for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
         m_givenWay.push_back(GivenWay{item, given});
     }
@@ -457,10 +402,10 @@ void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
         return;
     }
     const OldDBReaderFrame::ReadTally after = OldDBReaderFrame::getReadTally();
-    m_bDatabaseRowRead = m_bDatabaseRowRead || after.rows > before.rows;
-    m_bDatabaseRowMissing = m_bDatabaseRowMissing || after.noRow > before.noRow;
-    m_bDeviceRowRead = m_bDeviceRowRead || after.deviceRows > before.deviceRows;
-    m_bDeviceRowMissing = m_bDeviceRowMissing || after.deviceNoRow > before.deviceNoRow;
+    m_database.rowRead = m_database.rowRead || after.rows > before.rows;
+    m_database.rowMissing = m_database.rowMissing || after.noRow > before.noRow;
+    m_database.deviceRowRead = m_database.deviceRowRead || after.deviceRows > before.deviceRows;
+    m_database.deviceRowMissing = m_database.deviceRowMissing || after.deviceNoRow > before.deviceNoRow;
     if (nRet != 0) {
         // A table without a row for this device has nothing to lose; any
         // other failure keeps the database.
@@ -468,7 +413,7 @@ void FileExtractCentre::handleOne(const ConfigFileInfoEx& item)
                                after.failedQueries == before.failedQueries &&
                                after.databaseErrors == before.databaseErrors;
         if (!onlyNoRow) {
-            m_failedTables.push_back(name + " nRet:" + std::to_string(nRet));
+            m_database.failedTables.push_back(name + " nRet:" + std::to_string(nRet));
         }
     }
 }
@@ -481,14 +426,13 @@ void FileExtractCentre::finish(bool p_bAllSaved)
     // fails is planned as one that is there: its steps fail and stay to be
     // done, rather than leave it to be migrated again.
     EndPlan plan;
-    std::string database;
-    if (m_bDatabaseRead && getConfigFilePath(DATABASE_MODE, std::string(), database) &&
-        MigrationEnd::lookup(database) != DiskManager::PathState::Absent) {
+    if (m_bDatabaseRead && getConfigFilePath(DATABASE_MODE, std::string(), m_database.path) &&
+        MigrationEnd::lookup(m_database.path) != DiskManager::PathState::Absent) {
         const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
-        plan.setDatabase(EndPlan::Database{
-            database, m_failedTables,
-            tally.databaseErrors > 0 ? SqliteDBMS::describeResultCode(tally.firstDatabaseError) : std::string(),
-            m_bDatabaseRowRead, m_bDatabaseRowMissing, m_bDeviceRowRead, m_bDeviceRowMissing, m_tables});
+        if (tally.databaseErrors > 0) {
+            m_database.databaseError = SqliteDBMS::describeResultCode(tally.firstDatabaseError);
+        }
+        plan.setDatabase(m_database);
     }
     for (const PassedFile& passed : m_passedFiles) {
         plan.addFile(passed.path, passed.item, passed.result, passed.migrated);

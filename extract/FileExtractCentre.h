@@ -5,10 +5,10 @@
 #include "extract/ConfigFilePathInfo.h"
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/EndPlan.h"
+#include "extract/HeldBackItems.h"
 #include "extract/MigrationEnd.h"
 
 #include <cstddef>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -41,13 +41,13 @@
 // table counts as failed.
 // An old item that the end leaves in place for the next boot (one that could
 // not be looked up, or kept aside for want of a free name) keeps in place
-// with it every migrated old file that one of its items gave way to in this
-// run: one listed after the item that writes one of the item's areas, or the
-// one the item's table leaves its data to (and so on from each file kept;
-// the database too, when a table listed after the item writes one of its
-// areas). The next boot then meets the same old items again and ends as a
-// run without the fault: nothing of those files is written over by the item
-// left.
+// with it every migrated old item that one of its items gave way to in this
+// run (EndPlan): one that ran after the item and writes one of its areas,
+// or the one the item's table leaves its data to. The next boot migrates
+// such a kept item again only when it migrates the item it stays with
+// (HeldBackItems: it waits for that item when listed before it); a boot
+// where that item stays left or fails writes nothing of it over the new
+// files. A boot that migrates the item left ends as a run without the fault.
 class FileExtractCentre {
 public:
     FileExtractCentre();
@@ -57,7 +57,8 @@ public:
     // no configuration file is written then. The tree is locked first (a
     // second run waits for the first one to end: RunLock). The node table is
     // read once: the folders, the lock and the file manager take what that
-    // read gave, and a node table that cannot be read fails the start.
+    // read gave, and a node table that cannot be read fails the start (a
+    // line names the file and what was wrong with it).
     bool init(const std::string& listPath, const std::string& nodeTablePath);
     // Handles every item, saves all configuration files and finishes;
     // returns 1.
@@ -109,16 +110,7 @@ private:
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);
-    void handleOne(const ConfigFileInfoEx& item);
     void passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item);
-    // Whether the item waits for an item it stays with (below) that the run
-    // has still to handle.
-    bool isWaiting(const ConfigFileInfoEx& item) const;
-    // Handles the waiting items that wait no more, or all of them.
-    void handleWaiting(bool all);
-    // The items an item stays with when it is held back in this run: none
-    // of them was migrated. Empty when it is migrated.
-    std::vector<std::string> heldBackFor(const std::string& name) const;
     // A table item ran, or was found not to run, at its place.
     void ranTable(const EndPlan::Item& table);
     // Whether the old file's own item migrated it.
@@ -142,28 +134,13 @@ private:
     // next boot.
     std::vector<PassedFile> m_unlookedFiles;
     std::vector<GivenWay> m_givenWay;
-    // The table items that ran (or were found not to run), at their last
-    // place.
-    std::vector<EndPlan::Item> m_tables;
-    // The place of the next item handled, and the last result of each item
-    // that ran.
+    // The place of the next item handled.
     std::size_t m_nextPlace;
-    std::map<std::string, int> m_results;
-    // The items handled so far; those waiting for the items they stay with.
-    std::set<std::string> m_handled;
-    std::vector<ConfigFileInfoEx> m_waiting;
-    // For each item an earlier end left in place with items left, those.
-    std::map<std::string, std::vector<std::string>> m_heldFor;
-    // Why the old database is kept: one line per failed table.
-    std::vector<std::string> m_failedTables;
+    HeldBackItems m_heldBack;
+    // What the reads of the old database found, with the table items that
+    // ran (or were found not to run) at their last place.
+    EndPlan::Database m_database;
     bool m_bDatabaseRead;
-    // Whether a read of the old database gave a row, and whether one found
-    // no row (or no table) for the device.
-    bool m_bDatabaseRowRead;
-    bool m_bDatabaseRowMissing;
-    // The same for the reads of the device's rows (by the device id).
-    bool m_bDeviceRowRead;
-    bool m_bDeviceRowMissing;
     MigrationEnd m_end;
 };
 
