@@ -1009,6 +1009,49 @@ TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
     EXPECT_TRUE(without.root().exists(ntpParam));
 }
 
+// A boot that leaves NTPConfigV2.xml for the next one (its lookups fail),
+// killed at a call of its end on the commit record or on the record of what
+// stays, or right before one: the boot after it, with the fault, leaves the
+// record made all the same, so that a third boot with the fault undoes
+// nothing of what the application changed, and the boot after the fault
+// migrates NTPConfigV2.xml and NTPParamConfig.xml again as a clean boot.
+TEST(UnreadableConfigurationTest, KilledInAnEndThatKeepsAFileThenItIsHeldBack)
+{
+    const std::vector<std::string> fault = failing("lookup", "NTPConfigV2.xml", EIO);
+    const std::map<std::string, std::string> clean = newNodes(cleanTreeOf(readWholeFile(pristineSampleTree() + kList)));
+    std::set<long> killAt;
+    {
+        TempDir scratch;
+        Camera logged(pristineSampleTree());
+        std::vector<std::string> settings = fault;
+        settings.push_back("FW_SHIM_LOG_FILE=" + scratch.under("/calls.txt"));
+        ASSERT_EQ(logged.boot(settings).exitStatus, 0);
+        for (const ShimCall& call : readCallLog(scratch.under("/calls.txt"))) {
+            if (call.paths.find("confextract.commit") != std::string::npos ||
+                call.paths.find("confextract.kept") != std::string::npos) {
+                killAt.insert(call.n - 1);
+                killAt.insert(call.n);
+            }
+        }
+    }
+    ASSERT_GE(killAt.size(), 8u);
+    for (long at : killAt) {
+        SCOPED_TRACE("killed at call " + std::to_string(at));
+        Camera camera(pristineSampleTree());
+        std::vector<std::string> killed = fault;
+        killed.push_back("FW_SHIM_KILL_AT=" + std::to_string(at));
+        EXPECT_EQ(camera.boot(killed).exitStatus, -1);
+        const RunResult second = camera.boot(fault);
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        const std::map<std::string, std::string> changed = camera.tree();
+        const RunResult third = camera.boot(fault);
+        EXPECT_EQ(camera.tree(), changed) << second.out << third.out;
+        const RunResult fourth = camera.boot();
+        EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), clean.at("NTPParamV2List")) << fourth.out;
+    }
+}
+
 // A commit record that cannot be read keeps the boot from migrating or
 // removing anything; one whose lookup fails is still read and completed,
 // never taken for no record (which would migrate the old items again over
