@@ -8,10 +8,9 @@
 
 namespace {
 
-// Whether the item earlier, which ran at earlierPlace, gave way to the item
-// later: it leaves its data to later's old file, or later ran after it in
-// this boot and writes one of its areas, so that later's values stand in
-// its place.
+// Whether the item earlier gave way to the item later: it leaves its data
+// to later's old file, or later ran after it in this boot and writes one of
+// its areas, so that later's values stand in its place.
 bool gaveWay(const EndPlan::Item& earlier, const EndPlan::Item& later)
 {
     if (itemGivenWayToBy(earlier.name) == later.name) {
