@@ -1085,7 +1085,8 @@ TEST_F(ParameterFilesTest, ASensorXmlThatDoesNotLoadIsKeptAsideAndMadeAnew)
 
 // A factory file of another first version removes the scheme files first
 // and itself last: a start cut off after any of the removals finds the
-// factory file of the other version still there and rebuilds every file.
+// factory file of the other version still there and rebuilds every file
+// (the order under a failed removal: ParameterFileFaults).
 TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
 {
     const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
@@ -1106,14 +1107,8 @@ TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
         const std::size_t before = m_bed.daemon().commands().size();
         FileController controller;
         start(controller);
-        std::vector<std::string> removals;
-        const std::vector<std::string> commands = m_bed.daemon().commands();
-        for (std::size_t i = before; i < commands.size(); ++i) {
-            if (commands[i].compare(0, 3, "rm ") == 0) {
-                removals.push_back(commands[i].substr(commands[i].rfind('/') + 1));
-            }
-        }
-        EXPECT_EQ(removals, (std::vector<std::string>{"sensor0.cfg", "sensor1.cfg", "sensor2.cfg", "sensor_Factory.cfg"}));
+        // Removed by the library itself, no shell command for any of them.
+        EXPECT_EQ(m_bed.daemon().commands().size(), before);
         EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg"), rebuilt[i]) << i;

@@ -119,9 +119,9 @@ std::map<std::string, int> readResults(const std::string& p_strFile)
 }
 
 // A counted call that marks the start of the step in the shim's log.
-void markStep(TempDir& p_dir)
+void markStep(TempDir& p_dir, const char* p_szMark = kMark)
 {
-    const int mark = ::open(p_dir.under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int mark = ::open(p_dir.under(p_szMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (mark >= 0) {
         ::close(mark);
     }
@@ -324,8 +324,9 @@ const char* const kFactory = "sensor_Factory.cfg";
 const char* const kScheme0 = "sensor0.cfg";
 
 const Outcome kOutcomes[] = {
-    // The switch goes on only when scheme 0's file holds the change.
-    {"switch", kFactory, 1, 1, false, true, true, true, 1},
+    // The switch goes on only when scheme 0's file and the factory file
+    // hold the change.
+    {"switch", kFactory, 0, 0, true, true, true, true, 1},
     {"switch", kScheme0, 0, 0, true, false, true, true, 1},
     // Each file is saved though one before it failed.
     {"flush", kFactory, 508, 0, true, true, true, true, 0},
@@ -588,6 +589,12 @@ INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaultsRecord, testing::ValuesIn
 // factory file (enable flag 1 in scheme 0's, 0 in the others) and scheme 0
 // in force. A second reset, once the fault is over, answers 1.
 const char* const kUnappliedSetting = "FW_SCHEME_RESET_UNAPPLIED";
+// What the scheme files hold before the reset: "" as the start made them
+// (schemes 1 and 2 equal to their factory copies), "host" schemes 1 and 2
+// holding the host's values, "noScheme1" no scheme file 1.
+const char* const kLaySetting = "FW_SCHEME_RESET_LAY";
+// The counted call after the reset, so that the shim's log shows its end.
+const char* const kEndMark = "/scheme-reset-end";
 // Opened and read once right before and right after the reset: their path
 // holds the names of the factory file and of scheme file 1, so that the
 // shim counts and logs them among the reads of either.
@@ -638,13 +645,35 @@ bool factoryCopies(SensorTestBed& p_bed)
     return true;
 }
 
+// The pairs of every scheme file ("<none>" for one that is not there: no
+// pair of id -1 with value 0).
+std::vector<std::map<int, int> > schemePairs(SensorTestBed& p_bed)
+{
+    std::vector<std::map<int, int> > pairs;
+    for (const std::string& text : schemeTexts(p_bed)) {
+        pairs.push_back(text == "<none>" ? std::map<int, int>{{-1, 0}} : parameterValues(text));
+    }
+    return pairs;
+}
+
+void laySchemeFiles(SensorTestBed& p_bed, const std::string& p_strLay)
+{
+    if (p_strLay == "host") {
+        p_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,1)(2,77)(500,1)(501,18)(502,0)(503,24)(504,0)");
+        p_bed.dir().writeFile(kDir + "sensor2.cfg", "(1,1)(2,66)(500,1)(501,6)(502,0)(503,12)(504,0)");
+    } else if (p_strLay == "noScheme1") {
+        ::unlink(p_bed.dir().under(kDir + "sensor1.cfg").c_str());
+    }
+}
+
 int childReset(bool p_bUnapplied)
 {
     unsetenv("LD_PRELOAD");
     SerialModuleRig rig;
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
     emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
-    WithLogs<CMD7300SenseController> controller;
+    std::unique_ptr<WithLogs<CMD7300SenseController> > started(new WithLogs<CMD7300SenseController>());
+    WithLogs<CMD7300SenseController>& controller = *started;
     rig.attach(controller);
     std::map<std::string, int> results;
     // The start's own automatic switch is waited for, so that the files it
@@ -666,11 +695,21 @@ int childReset(bool p_bUnapplied)
     results["schemeBefore"] = before;
     int cachedBefore = -1;
     controller.getParameter(2, cachedBefore);
+    const char* lay = std::getenv(kLaySetting);
+    laySchemeFiles(rig.bed, lay != nullptr ? lay : "");
     const std::vector<std::string> texts = schemeTexts(rig.bed);
+    const std::vector<std::map<int, int> > pairsBefore = schemePairs(rig.bed);
     markStep(rig.bed.dir());
     readMark(rig.bed.dir(), kReadMark);
     results["step"] = controller.resetParameters();
     readMark(rig.bed.dir(), kReadEndMark);
+    markStep(rig.bed.dir(), kEndMark);
+    // What a flush after the reset and the next start leave: the files as
+    // the reset left them (the pairs, a flush writes them in its order).
+    const std::vector<std::map<int, int> > pairsAfter = schemePairs(rig.bed);
+    results["flushAfter"] = controller.flush();
+    results["flushKeeps"] = schemePairs(rig.bed) == pairsAfter ? 1 : 0;
+    results["flushAsBefore"] = schemePairs(rig.bed) == pairsBefore ? 1 : 0;
     int scheme = -5;
     controller.getParamScheme(scheme);
     results["scheme"] = scheme;
@@ -679,10 +718,23 @@ int childReset(bool p_bUnapplied)
     results["cachedAsBefore"] = cached == cachedBefore ? 1 : 0;
     results["asBefore"] = schemeTexts(rig.bed) == texts ? 1 : 0;
     results["copies"] = factoryCopies(rig.bed) ? 1 : 0;
-    results["again"] = controller.resetParameters();
-    controller.getParamScheme(scheme);
-    results["schemeAgain"] = scheme;
-    results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
+    {
+        // The next start, its threads stopped at once: it changes no scheme
+        // file either.
+        const std::vector<std::map<int, int> > flushed = schemePairs(rig.bed);
+        started.reset();
+        WithLogs<CMD7300SenseController> next;
+        rig.attach(next);
+        ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+        module.setModuleId(21);
+        results["restart"] = next.init(1, module, VideoResolution());
+        next.stopControllerThreads();
+        results["restartKeeps"] = schemePairs(rig.bed) == flushed ? 1 : 0;
+        results["again"] = next.resetParameters();
+        next.getParamScheme(scheme);
+        results["schemeAgain"] = scheme;
+        results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
+    }
     testing::internal::GetCapturedStdout();
     return writeResults(results);
 }
@@ -697,10 +749,12 @@ TEST(SchemeResetFaultsChild, DISABLED_Run)
     EXPECT_EQ(childReset(std::string(unapplied) == "1"), 0);
 }
 
-std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings)
+std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings,
+                                         const std::string& p_strLay = std::string())
 {
     std::vector<std::string> settings = p_settings;
     settings.push_back(std::string(kUnappliedSetting) + "=" + (p_bUnapplied ? "1" : "0"));
+    settings.push_back(std::string(kLaySetting) + "=" + p_strLay);
     return runChildTest("SchemeResetFaultsChild.DISABLED_Run", settings);
 }
 
@@ -751,6 +805,10 @@ struct ResetFault {
     const char* writeKind;
     const char* writeFile;
     bool writeLater;
+    // What the scheme files hold before the reset (kLaySetting).
+    const char* lay;
+    // A fault after every copy is written: the reset goes through.
+    bool through;
 };
 
 void PrintTo(const ResetFault& p_fault, std::ostream* p_out)
@@ -776,7 +834,7 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
     if (!writeKind.empty()) {
         clean.push_back("FW_SHIM_LOG_FILE=" + log);
     }
-    const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean);
+    const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean, fault.lay);
     ASSERT_EQ(uncut.count("copiesAgain"), 1u);
     EXPECT_EQ(uncut.at("step"), 1);
     EXPECT_EQ(uncut.at("copies"), 1);
@@ -801,45 +859,73 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
             settings.push_back("FW_SHIM_FAIL_LATER=1");
         }
     }
-    std::map<std::string, int> run = runResetChild(fault.unapplied, settings);
+    std::map<std::string, int> run = runResetChild(fault.unapplied, settings, fault.lay);
     ASSERT_EQ(run.count("copiesAgain"), 1u);
     EXPECT_EQ(run["init"], 1);
     EXPECT_EQ(run["first"], 1);
     EXPECT_EQ(run["set"], 1);
     EXPECT_EQ(run["flushed"], 0);
     EXPECT_EQ(run["schemeBefore"], fault.unapplied ? 1 : 0);
-    // Each of these faults leaves a file unread or a scheme file unwritten.
-    EXPECT_EQ(run["step"], 0);
-    EXPECT_EQ(run["asBefore"], 1);
-    EXPECT_EQ(run["scheme"], run["schemeBefore"]);
-    EXPECT_EQ(run["cachedAsBefore"], 1);
+    if (fault.through) {
+        EXPECT_EQ(run["step"], 1);
+        EXPECT_EQ(run["copies"], 1);
+        EXPECT_EQ(run["scheme"], 0);
+    } else {
+        // Each of these faults leaves a file unread or a copy not written
+        // or not put in place.
+        EXPECT_EQ(run["step"], 0);
+        EXPECT_EQ(run["asBefore"], 1);
+        EXPECT_EQ(run["scheme"], run["schemeBefore"]);
+        EXPECT_EQ(run["cachedAsBefore"], 1);
+        EXPECT_EQ(run["flushAsBefore"], 1);
+    }
+    // Neither a flush after it nor the next start changes what it left.
+    EXPECT_EQ(run["flushKeeps"], 1);
+    // (A start makes a scheme file that is not there.)
+    EXPECT_EQ(run["restartKeeps"], fault.through || std::string(fault.lay) != "noScheme1" ? 1 : 0);
     // Once the fault is over, a reset goes through.
     const bool over = (readKind.empty() || fault.reads != ResetFault::EveryLater) && !fault.writeLater;
     EXPECT_EQ(run["again"], over ? 1 : 0);
-    EXPECT_EQ(run["schemeAgain"], over ? 0 : run["schemeBefore"]);
+    if (over) {
+        EXPECT_EQ(run["schemeAgain"], 0);
+    }
     EXPECT_EQ(run["copiesAgain"], over ? 1 : 0);
 }
 
 const char* const kFactoryRead = "/sensor_Factory.cfg";
 
 const ResetFault kResetFaults[] = {
-    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false},
-    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false},
-    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false},
-    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false},
-    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg", false},
-    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg", false},
-    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false},
+    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false, "", false},
+    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false, "", false},
+    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false, "",
+     false},
+    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false, "",
+     false},
+    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
+     false},
+    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
+     false},
+    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false, "", false},
+    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false, "", false},
+    // The one folder sync, once every copy is in place: the sensor.xml
+    // write that notes scheme 0 syncs the folder again.
+    {"FolderSyncOfTheCopiesInPlace", false, "", "", ResetFault::LastAlone, "syncdir", "sensor2.cfg", false, "", true},
+    // A rename that fails puts back the files put in place before it: the
+    // host's scheme file 1, and no scheme file 1 where none was.
+    {"Scheme2RenameFailingPutsBackTheHostsScheme1", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg",
+     false, "host", false},
+    {"Scheme2RenameFailingRemovesTheScheme1ItMadeWhereNoneWas", false, "", "", ResetFault::LastAlone, "rename",
+     "sensor2.cfg", false, "noScheme1", false},
+    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false, "",
+     false},
     // Scheme file 1, unread, could not be put back after a later copy failed.
     {"Scheme1UnreadableThenCopyOfScheme2Write", false, "readopen", "/sensor1.cfg", ResetFault::FirstAlone, "write",
-     "sensor2.cfg", false},
+     "sensor2.cfg", false, "", false},
     // A full flash from the first copy on (no scheme applied: the flush
     // writes nothing before it).
-    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true},
+    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true, "", false},
+    {"CopiesOnAFullFlashFromTheSecondNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor1.cfg",
+     true, "host", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
