@@ -928,6 +928,119 @@ const ResetFault kResetFaults[] = {
      true, "host", false},
 };
 
+// The kinds of file call the shim fails in the every-call trial, and their
+// names in its log: every kind for one failed call (EIO), those a flash that
+// fills fails for the full flash (ENOSPC from a call on).
+const char* const kEveryKind = "write,rename,link,open,fsync,syncdir,unlink,close";
+const std::vector<std::string> kEveryCall = {"open", "write", "fsync", "syncdir", "rename",
+                                             "link", "unlink", "remove", "close"};
+const char* const kFullKind = "write,open";
+const std::vector<std::string> kFullCall = {"open", "write"};
+
+// The counts, among the calls p_calls names on the parameter folder, of
+// those between the reset's start mark and its end mark.
+std::vector<long> callsOfTheReset(const std::string& p_strLog, const std::vector<std::string>& p_calls)
+{
+    std::vector<long> calls;
+    long counted = 0;
+    bool in = false;
+    for (const LogCall& call : readLog(p_strLog)) {
+        if (call.path.find(kMark) != std::string::npos) {
+            in = true;
+            continue;
+        }
+        if (call.path.find(kEndMark) != std::string::npos) {
+            break;
+        }
+        const bool ofKind = std::find(p_calls.begin(), p_calls.end(), call.call) != p_calls.end();
+        if (!ofKind || (call.path + " " + call.second).find("config_file") == std::string::npos) {
+            continue;
+        }
+        ++counted;
+        if (in) {
+            calls.push_back(counted);
+        }
+    }
+    return calls;
+}
+
+// One share of the every-call trial: one failed call (EIO) or a full flash
+// from that call on, at every p_nShares-th call of the reset from p_nShare.
+struct EveryCallShare {
+    bool full;
+    int share;
+};
+
+const int kShares = 4;
+
+void PrintTo(const EveryCallShare& p_share, std::ostream* p_out)
+{
+    *p_out << (p_share.full ? "full flash " : "one failed call ") << p_share.share;
+}
+
+class SchemeResetFaultsEveryCall : public testing::TestWithParam<EveryCallShare> {};
+
+// A reset with scheme 0 in force and the host's schemes 1 and 2 beside it:
+// an answer of 1 leaves every scheme file a factory copy with scheme 0 in
+// force, an answer of 0 every scheme file as it was and the cache too; a
+// flush after it and the next start keep what it left.
+TEST_P(SchemeResetFaultsEveryCall, AnAnswerOfZeroLeavesEveryFileAsItWas)
+{
+    const EveryCallShare& share = GetParam();
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::vector<std::string> kinds = {std::string("FW_SHIM_FAIL_CALLS=") + (share.full ? kFullKind : kEveryKind),
+                                            "FW_SHIM_FAIL_PATH=config_file"};
+    std::vector<std::string> clean = kinds;
+    clean.push_back("FW_SHIM_LOG_FILE=" + log);
+    const std::map<std::string, int> uncut = runResetChild(false, clean, "host");
+    ASSERT_EQ(uncut.count("copiesAgain"), 1u);
+    ASSERT_EQ(uncut.at("step"), 1);
+    const std::vector<long> calls = callsOfTheReset(log, share.full ? kFullCall : kEveryCall);
+    ASSERT_GT(calls.size(), 10u);
+    for (std::size_t i = static_cast<std::size_t>(share.share); i < calls.size(); i += kShares) {
+        const long at = calls[i];
+        const std::string name = std::string(share.full ? "ENOSPC from call " : "EIO at call ") + std::to_string(at);
+        std::vector<std::string> settings = kinds;
+        settings.push_back("FW_SHIM_FAIL_AT=" + std::to_string(at));
+        settings.push_back(share.full ? "FW_SHIM_FAIL_ERRNO=28" : "FW_SHIM_FAIL_ERRNO=5");
+        if (share.full) {
+            settings.push_back("FW_SHIM_FAIL_LATER=1");
+        }
+        std::map<std::string, int> run = runResetChild(false, settings, "host");
+        ASSERT_EQ(run.count("copiesAgain"), 1u) << name;
+        if (run["step"] == 1) {
+            EXPECT_EQ(run["copies"], 1) << name;
+            EXPECT_EQ(run["scheme"], 0) << name;
+        } else {
+            EXPECT_EQ(run["step"], 0) << name;
+            EXPECT_EQ(run["asBefore"], 1) << name;
+            EXPECT_EQ(run["scheme"], 0) << name;
+            EXPECT_EQ(run["cachedAsBefore"], 1) << name;
+            EXPECT_EQ(run["flushAsBefore"], 1) << name;
+        }
+        EXPECT_EQ(run["flushKeeps"], 1) << name;
+        EXPECT_EQ(run["restartKeeps"], 1) << name;
+    }
+}
+
+std::vector<EveryCallShare> everyCallShares()
+{
+    std::vector<EveryCallShare> shares;
+    for (const bool full : {false, true}) {
+        for (int i = 0; i < kShares; ++i) {
+            shares.push_back({full, i});
+        }
+    }
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, SchemeResetFaultsEveryCall, testing::ValuesIn(everyCallShares()),
+                         [](const testing::TestParamInfo<EveryCallShare>& p_info) {
+                             return std::string(p_info.param.full ? "FullFlash" : "OneFailedCall") +
+                                    std::to_string(p_info.param.share);
+                         });
+
 INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
                          [](const testing::TestParamInfo<ResetFault>& p_info) { return std::string(p_info.param.name); });
 
