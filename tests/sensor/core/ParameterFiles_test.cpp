@@ -1,19 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/ParamScheme.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "tests/sensor/support/TestSenseController.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
@@ -1432,6 +1438,191 @@ TEST_F(ParameterFilesTest, AFlushWhoseEspecialFileIsNotSavedReportsIt)
     EXPECT_EQ(factory.find("(20,4)"), factory.find("(20,"));
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(m_bed.read(especial).find("(20,4)"), 0u);
+}
+
+// A controller whose seams between the steps of a reset, the pairs of a
+// switch and the read and write of sensor.xml call the test's hook.
+// The hook is told the seam: "reset", "pair" or "sensor.xml".
+class SeamController : public FileController {
+public:
+    std::function<void(const std::string&)> hook;
+
+protected:
+    void resetStep(ResetStep) override { pass("reset"); }
+    void pairApplied(int) override { pass("pair"); }
+    void sensorXmlRead(const std::string&) override { pass("sensor.xml"); }
+
+private:
+    void pass(const std::string& p_strSeam)
+    {
+        if (hook) {
+            hook(p_strSeam);
+        }
+    }
+};
+
+// A call made on a thread of its own beside the caller's: started, then
+// waited for until it is done or sleeps in the kernel (blocked on a lock
+// the caller holds).
+class BesideCall {
+public:
+    explicit BesideCall(const std::function<void()>& p_call)
+        : m_thread([this, p_call] {
+              m_tid = static_cast<int>(::syscall(SYS_gettid));
+              p_call();
+              m_done = true;
+          })
+    {
+        waitUntil([this] { return m_done || (m_tid != 0 && threadState(::getpid(), m_tid) == 'S'); }, 5000);
+    }
+    ~BesideCall() { m_thread.join(); }
+    bool done() const { return m_done; }
+
+private:
+    std::atomic<int> m_tid{0};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// The pairs of a parameter text.
+std::map<int, int> pairsOf(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return values;
+}
+
+// A host flush beside a reset, at each step of it (each copy written, each
+// put in place, the scheme list made, each pair of its switch), from scheme
+// 0 or 1 holding the host's values: it waits for the whole reset, so that
+// when the reset answers 1 every scheme file holds the factory pairs with
+// its enable flag and scheme 0 is in force.
+TEST_F(ParameterFilesTest, AHostFlushBesideAResetWaitsForItsSwitch)
+{
+    const std::map<std::string, std::string> host = hostFiles();
+    const std::map<int, int> factory = [&host] {
+        std::map<int, int> values = pairsOf(host.at("sensor_Factory.cfg"));
+        values.erase(10000);
+        values.erase(10001);
+        return values;
+    }();
+    for (const int from : {0, 1}) {
+        // The steps a reset passes, counted in one without a flush.
+        int steps = 0;
+        for (int at = -1; at < steps; ++at) {
+            SCOPED_TRACE("from scheme " + std::to_string(from) + ", flush at step " + std::to_string(at));
+            std::filesystem::remove_all(m_bed.dir().under(kDir));
+            restoreFolder(m_bed, host);
+            SeamController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            ASSERT_EQ(controller.switchScheme(from), 1);
+            int passed = 0;
+            std::unique_ptr<BesideCall> flush;
+            controller.hook = [&](const std::string& p_strSeam) {
+                if (p_strSeam != "sensor.xml" && passed++ == at) {
+                    flush.reset(new BesideCall([&controller] { controller.flush(); }));
+                }
+            };
+            const int reset = controller.resetParameters();
+            controller.hook = nullptr;
+            const bool flushedInside = flush && flush->done();
+            flush.reset();
+            testing::internal::GetCapturedStdout();
+            if (at == -1) {
+                steps = passed;
+                ASSERT_GT(steps, 6);
+            }
+            EXPECT_FALSE(flushedInside);
+            EXPECT_EQ(reset, 1);
+            EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
+            for (int i = 0; i < 3; ++i) {
+                std::map<int, int> copy = factory;
+                copy[500] = i == 0 ? 1 : 0;
+                EXPECT_EQ(pairsOf(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg")), copy) << i;
+            }
+        }
+    }
+}
+
+// setParamMode beside the automatic switch's note of the new index, the
+// note made while the mode's write is between its read and its save of
+// sensor.xml (and the other way round): both items are in sensor.xml.
+TEST_F(ParameterFilesTest, TheModeAndTheIndexWrittenBesideEachOtherAreBothKept)
+{
+    hostFiles();
+    for (const bool modeFirst : {true, false}) {
+        SCOPED_TRACE(modeFirst ? "the index noted inside the mode's write" : "the mode written inside the index's note");
+        SeamController controller;
+        start(controller);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        std::unique_ptr<BesideCall> other;
+        int switched = -1;
+        int moded = -1;
+        // The first call's write of sensor.xml, between its read and its
+        // save, starts the other call.
+        std::atomic<bool> armed{true};
+        controller.hook = [&](const std::string& p_strSeam) {
+            if (p_strSeam == "sensor.xml" && armed.exchange(false)) {
+                other.reset(new BesideCall([&] {
+                    if (modeFirst) {
+                        switched = controller.switchScheme(1);
+                    } else {
+                        moded = controller.setParamMode(3);
+                    }
+                }));
+            }
+        };
+        if (modeFirst) {
+            moded = controller.setParamMode(3);
+        } else {
+            switched = controller.switchScheme(1);
+        }
+        other.reset();
+        controller.hook = nullptr;
+        int mode = -1;
+        int index = -1;
+        EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+        EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(moded, 1);
+        EXPECT_EQ(switched, 1);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(index, 1);
+    }
+}
+
+// sensor.xml gone while the camera runs (or never made at the start) is
+// made by the next write that needs it, from the values in memory and the
+// one written: a switch and a mode answer 1 and both items are there.
+TEST_F(ParameterFilesTest, AMissingSensorXmlIsMadeByTheNextWrite)
+{
+    const std::string path = kDir + "sensor.xml";
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.switchScheme(1), 1);
+    int index = -1;
+    int mode = -1;
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(mode, 0);
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.setParamMode(4), 1);
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(mode, 4);
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.resetParameters(), 1);
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(mode, 0);
 }
 
 }  // namespace
