@@ -17,55 +17,17 @@
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/TestSenseController.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/Wait.h"
 
 namespace {
 
-const std::string kDir = "/mnt/mtd/code/config_file/";
 const char* const kModuleValues = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)";
 // A factory file made at a start: the module's values and the controller's
 // version pairs.
 const std::string kFactoryFile = std::string(kModuleValues) + "(10000,3)(10001,4)";
-
-// A controller as a module controller's constructor would set it up, with
-// the automatic scheme switch off until the test turns it on.
-class FileController : public TestSenseController {
-public:
-    FileController()
-    {
-        addIds(1, 1, 2);
-        addIds(2, 20, 20);
-        setModuleValue(1, 11);
-        setModuleValue(2, 12);
-        setModuleValue(20, 3);
-        setSensorConfigVersion(3);
-        setSensorConfigVersion2(4);
-        m_nParamMode = 0;
-    }
-    ~FileController() noexcept(false) override { stopControllerThreads(); }
-};
-
-// The files of the parameter folder, name -> bytes (folders as "<folder>").
-std::map<std::string, std::string> parameterFolder(const SensorTestBed& p_bed)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(const_cast<SensorTestBed&>(p_bed).dir().under(kDir))) {
-        const std::string name = entry.path().filename().string();
-        files[name] = entry.is_directory() ? "<folder>" : readWholeFile(entry.path().string());
-    }
-    return files;
-}
-
-std::string describe(const std::map<std::string, std::string>& p_files)
-{
-    std::string text;
-    for (const auto& file : p_files) {
-        text += file.first + ": " + file.second + "\n";
-    }
-    return text;
-}
 
 // A file of the parameter folder put in place with these bytes, whatever
 // stood there.

@@ -905,6 +905,10 @@ const ResetFault kResetFaults[] = {
      false},
     {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
      false},
+    // The reset's last read of scheme file 0: the switch to scheme 0 takes
+    // the pairs the reset wrote, it reads no file once they are in place.
+    {"OnlyTheResetsLastScheme0OpenFailing", false, "readopen", "/sensor0.cfg", ResetFault::LastAlone, "", "", false,
+     "", false},
     {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false, "", false},
     {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false, "", false},
     // The one folder sync, once every copy is in place: the sensor.xml
