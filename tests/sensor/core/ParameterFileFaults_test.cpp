@@ -231,14 +231,19 @@ long countOf(const std::string& p_strLog, const Step& p_step)
 }
 
 // The run of p_strLay with p_step failing once (EIO), after a run without
-// a fault has found it.
-std::map<std::string, int> runWithFault(const std::string& p_strLay, const Step& p_step)
+// a fault has found it; empty when the first start makes no such call and
+// p_bMayBeMissing.
+std::map<std::string, int> runWithFault(const std::string& p_strLay, const Step& p_step,
+                                        bool p_bMayBeMissing = false)
 {
     TempDir scratch;
     const std::string log = scratch.under("/calls");
     const std::map<std::string, int> clean = runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log});
     EXPECT_EQ(clean.count("fresh3"), 1u);
     const long at = countOf(log, p_step);
+    if (at == 0 && p_bMayBeMissing) {
+        return {};
+    }
     EXPECT_GT(at, 0) << p_step.name;
     return runChild(p_strLay, {std::string("FW_SHIM_FAIL_CALLS=") + p_step.kind, "FW_SHIM_FAIL_PATH=config_file",
                                "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
@@ -293,16 +298,26 @@ TEST(ParameterFileFaults, AVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
 }
 
 // The old sensor.cfg taken into scheme 0 whose step after the merge fails
-// (its rename aside, or the folder sync after it): it is never taken again,
-// so the host's save made after that start stands through the next two.
+// (its rename aside, the folder sync after it, a removal, the folder sync
+// after that): it is never taken again, so the host's save made after that
+// start stands through the next two. (A start that keeps it aside makes no
+// removal of it.)
 TEST(ParameterFileFaults, AnOldSingleFileWhoseRemovalFailsIsTakenOnce)
 {
     const Step steps[] = {
         {"rename aside", "rename", "rename", "sensor.cfg", false},
         {"folder sync after the rename", "syncdir", "rename", "sensor.cfg", true},
+        {"removal", "unlink", "unlink", "sensor.cfg", false},
+        {"removal", "unlink", "remove", "sensor.cfg", false},
+        {"folder sync after the removal", "syncdir", "unlink", "sensor.cfg", true},
+        {"folder sync after the removal", "syncdir", "remove", "sensor.cfg", true},
     };
     for (const Step& step : steps) {
-        std::map<std::string, int> run = runWithFault("oldfile", step);
+        const bool aside = std::string(step.call) == "rename";
+        std::map<std::string, int> run = runWithFault("oldfile", step, !aside);
+        if (run.empty()) {
+            continue;
+        }
         ASSERT_EQ(run.count("brightness3"), 1u) << step.name;
         EXPECT_EQ(run["brightness0"], 88) << step.name;
         EXPECT_EQ(run["oldThere0"], 0) << step.name;
