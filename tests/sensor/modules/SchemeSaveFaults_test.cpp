@@ -596,10 +596,10 @@ const char* const kLaySetting = "FW_SCHEME_RESET_LAY";
 // The counted call after the reset, so that the shim's log shows its end.
 const char* const kEndMark = "/scheme-reset-end";
 // Opened and read once right before and right after the reset: their path
-// holds the names of the factory file and of scheme file 1, so that the
-// shim counts and logs them among the reads of either.
-const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg";
-const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg";
+// holds the names of the factory file and of scheme files 1 and 0, so that
+// the shim counts and logs them among the reads of any of them.
+const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
+const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
 const int kSchemes = 3;
 
 void readMark(TempDir& p_dir, const char* p_szName)
