@@ -143,13 +143,6 @@ TEST(ParameterFileFaultsChild, DISABLED_Run)
     EXPECT_EQ(childRun(), 0);
 }
 
-std::string thisProgram()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
-
 // A child's run on the folder p_strLay under the shim with these settings:
 // its results, "name value" a line.
 std::map<std::string, int> runChild(const std::string& p_strLay, const std::vector<std::string>& p_settings)
@@ -161,7 +154,7 @@ std::map<std::string, int> runChild(const std::string& p_strLay, const std::vect
     settings.push_back(std::string(kLaySetting) + "=" + p_strLay);
     settings.push_back("TMPDIR=" + root.path());
     const int status =
-        runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+        runChildUnderShim(FW_FILE_SHIM, root.path(), programOfThisProcess(),
                           {"--gtest_filter=ParameterFileFaultsChild.DISABLED_Run", "--gtest_also_run_disabled_tests"},
                           settings);
     EXPECT_EQ(status, 0);
@@ -173,6 +166,17 @@ std::map<std::string, int> runChild(const std::string& p_strLay, const std::vect
         results[name] = value;
     }
     return results;
+}
+
+// Each named result of a child's run as expected.
+void expectResults(const std::map<std::string, int>& p_run, const std::map<std::string, int>& p_expected,
+                   const std::string& p_strName)
+{
+    for (const std::pair<const std::string, int>& expected : p_expected) {
+        const std::map<std::string, int>::const_iterator result = p_run.find(expected.first);
+        ASSERT_NE(result, p_run.end()) << p_strName << ": " << expected.first;
+        EXPECT_EQ(result->second, expected.second) << p_strName << ": " << expected.first;
+    }
 }
 
 // One call of the first start, found in the log of a run without faults:
@@ -283,17 +287,19 @@ TEST(ParameterFileFaults, AVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
             EXPECT_EQ(run["brightness3"], 55) << name;
             continue;
         }
-        // Left to the next start: the old factory file keeps its version,
-        // through the host's flush too.
-        EXPECT_EQ(run["factoryOld0"], 1) << name;
-        EXPECT_EQ(run["factoryVersion0"], 2) << name;
-        EXPECT_EQ(run["factoryVersion1"], 2) << name;
-        // Done by the next start, kept by the one after.
-        EXPECT_EQ(run["factoryVersion2"], 3) << name;
-        EXPECT_EQ(run["factoryOld2"], 0) << name;
-        EXPECT_EQ(run["fresh2"], 1) << name;
-        EXPECT_EQ(run["fresh3"], 1) << name;
-        EXPECT_EQ(run["factoryVersion3"], 3) << name;
+        expectResults(run,
+                      {// Left to the next start: the old factory file keeps
+                       // its version, through the host's flush too.
+                       {"factoryOld0", 1},
+                       {"factoryVersion0", 2},
+                       {"factoryVersion1", 2},
+                       // Done by the next start, kept by the one after.
+                       {"factoryVersion2", 3},
+                       {"factoryOld2", 0},
+                       {"fresh2", 1},
+                       {"fresh3", 1},
+                       {"factoryVersion3", 3}},
+                      name);
     }
 }
 
@@ -318,13 +324,14 @@ TEST(ParameterFileFaults, AnOldSingleFileWhoseRemovalFailsIsTakenOnce)
         if (run.empty()) {
             continue;
         }
-        ASSERT_EQ(run.count("brightness3"), 1u) << step.name;
-        EXPECT_EQ(run["brightness0"], 88) << step.name;
-        EXPECT_EQ(run["oldThere0"], 0) << step.name;
-        EXPECT_EQ(run["flushed"], 0) << step.name;
-        EXPECT_EQ(run["brightness1"], 55) << step.name;
-        EXPECT_EQ(run["brightness2"], 55) << step.name;
-        EXPECT_EQ(run["brightness3"], 55) << step.name;
+        expectResults(run,
+                      {{"brightness0", 88},
+                       {"oldThere0", 0},
+                       {"flushed", 0},
+                       {"brightness1", 55},
+                       {"brightness2", 55},
+                       {"brightness3", 55}},
+                      step.name);
     }
     // Without a fault it is kept aside under a name no start takes.
     const std::map<std::string, int> clean = runChild("oldfile", {});
@@ -346,14 +353,15 @@ TEST(ParameterFileFaults, AnOldSingleFileStaysWhenSchemeZeroIsNotWritten)
     std::map<std::string, int> run =
         runChild("oldfile", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=28"});
-    ASSERT_EQ(run.count("brightness3"), 1u);
-    EXPECT_EQ(run["brightness0"], 77);
-    EXPECT_EQ(run["oldThere0"], 1);
-    EXPECT_EQ(run["oldKept0"], 0);
-    // Taken by the next start, once.
-    EXPECT_EQ(run["oldThere2"], 0);
-    EXPECT_EQ(run["brightness2"], 88);
-    EXPECT_EQ(run["brightness3"], 88);
+    expectResults(run,
+                  {{"brightness0", 77},
+                   {"oldThere0", 1},
+                   {"oldKept0", 0},
+                   // Taken by the next start, once.
+                   {"oldThere2", 0},
+                   {"brightness2", 88},
+                   {"brightness3", 88}},
+                  step.name);
 }
 
 // A scheme file without pairs renamed aside at a start whose folder sync
@@ -363,11 +371,8 @@ TEST(ParameterFileFaults, APairlessSchemeFileWhoseKeepAsideIsNotSyncedIsMadeByTh
 {
     const Step step = {"folder sync of the keep-aside", "syncdir", "rename", "sensor1.cfg", true};
     std::map<std::string, int> run = runWithFault("pairless", step);
-    ASSERT_EQ(run.count("pairlessKept3"), 1u);
-    EXPECT_EQ(run["pairlessKept0"], 1);
-    EXPECT_EQ(run["freshScheme1_0"], 1);
-    EXPECT_EQ(run["freshScheme1_3"], 1);
-    EXPECT_EQ(run["brightness3"], 55);
+    expectResults(run, {{"pairlessKept0", 1}, {"freshScheme1_0", 1}, {"freshScheme1_3", 1}, {"brightness3", 55}},
+                  step.name);
 }
 
 }  // namespace

@@ -267,13 +267,6 @@ TEST(SchemeSaveFaultsChild, DISABLED_Run)
     EXPECT_EQ(name == "mode" || name == "index" || name == "remake" ? recordRun(name) : childRun(name), 0);
 }
 
-std::string thisProgram()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
-
 // Runs the child test p_strTest of this program under the shim in a fresh
 // folder with these settings, and reads its results.
 std::map<std::string, int> runChildTest(const std::string& p_strTest, const std::vector<std::string>& p_settings)
@@ -284,7 +277,7 @@ std::map<std::string, int> runChildTest(const std::string& p_strTest, const std:
     std::vector<std::string> settings = p_settings;
     settings.push_back(std::string(kChildSetting) + "=" + results);
     settings.push_back("TMPDIR=" + root.path());
-    const int status = runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+    const int status = runChildUnderShim(FW_FILE_SHIM, root.path(), programOfThisProcess(),
                                          {"--gtest_filter=" + p_strTest, "--gtest_also_run_disabled_tests"}, settings);
     EXPECT_EQ(status, 0);
     return readResults(results);
