@@ -285,7 +285,8 @@ protected:
     // Held by every run of pairs whose end flush may save (a scheme switch,
     // from naming the new scheme to noting what its pairs left; a reset,
     // from its first copy to the end of its switch; a whole set), by the
-    // read-out of every value and by flush, which so waits for them. Taken before m_objDNMutex, the UART mutexes, the
+    // read-out of every value and by flush, which so waits for them. Taken
+    // before m_objDNMutex, the UART mutexes, the sensor.xml lock, the
     // scheme lists, the files and the caches; none of them is held when it
     // is taken, and it is not taken again inside (flush runs after the
     // read-out and the reset let it go).
