@@ -64,6 +64,10 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
 {
     if (p_strLay == "version") {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kOldFactory);
+    } else if (p_strLay == "version2") {
+        // The first version the controller's, the second another.
+        p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                              "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
     } else {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kModuleFactory);
     }
@@ -86,6 +90,7 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
     };
     const std::map<int, int> factory = pairsOf(text("sensor_Factory.cfg"));
     p_results["factoryVersion" + n] = factory.count(10000) != 0 ? factory.at(10000) : -1;
+    p_results["factorySecondVersion" + n] = factory.count(10001) != 0 ? factory.at(10001) : -1;
     p_results["factoryOld" + n] = factory.count(1) != 0 && factory.at(1) == 31 ? 1 : 0;
     bool fresh = true;
     for (int i = 0; i < 3; ++i) {
@@ -301,6 +306,24 @@ TEST(ParameterFileFaults, AVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
                        {"factoryVersion3", 3}},
                       name);
     }
+}
+
+// The same for a change of the second version number alone, which removes
+// the factory file only: its failed removal leaves the old factory file
+// with its second version through the host's flush, and the next start
+// makes it anew; the host's scheme files stay.
+TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
+{
+    const Step step = {"removal of the factory file", "unlink", "unlink", "sensor_Factory.cfg", false};
+    std::map<std::string, int> run = runWithFault("version2", step);
+    expectResults(run,
+                  {{"factoryOld1", 1},
+                   {"factorySecondVersion1", 9},
+                   {"factoryOld2", 0},
+                   {"factorySecondVersion2", 4},
+                   {"factorySecondVersion3", 4},
+                   {"brightness3", 55}},
+                  step.name);
 }
 
 // The old sensor.cfg taken into scheme 0 whose step after the merge fails
