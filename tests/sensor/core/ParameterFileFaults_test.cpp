@@ -334,6 +334,9 @@ TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsDoneByTheNextS
 TEST(ParameterFileFaults, AnOldSingleFileWhoseRemovalFailsIsTakenOnce)
 {
     const Step steps[] = {
+        // Scheme 0 in place, its folder not synced: the keep-aside's sync
+        // holds both.
+        {"folder sync of scheme 0's merge", "syncdir", "rename", "sensor0.cfg", true},
         {"rename aside", "rename", "rename", "sensor.cfg", false},
         {"folder sync after the rename", "syncdir", "rename", "sensor.cfg", true},
         {"removal", "unlink", "unlink", "sensor.cfg", false},
@@ -342,7 +345,7 @@ TEST(ParameterFileFaults, AnOldSingleFileWhoseRemovalFailsIsTakenOnce)
         {"folder sync after the removal", "syncdir", "remove", "sensor.cfg", true},
     };
     for (const Step& step : steps) {
-        const bool aside = std::string(step.call) == "rename";
+        const bool aside = std::string(step.call) == "rename";  // made by every such start
         std::map<std::string, int> run = runWithFault("oldfile", step, !aside);
         if (run.empty()) {
             continue;
