@@ -688,6 +688,9 @@ int childReset(bool p_bUnapplied)
     results["schemeBefore"] = before;
     int cachedBefore = -1;
     controller.getParameter(2, cachedBefore);
+    // The host's mode, which a reset notes as 0 (the controller's threads
+    // are stopped: no automatic switch runs).
+    results["moded"] = controller.setParamMode(1);
     const char* lay = std::getenv(kLaySetting);
     laySchemeFiles(rig.bed, lay != nullptr ? lay : "");
     const std::vector<std::string> texts = schemeTexts(rig.bed);
@@ -697,6 +700,9 @@ int childReset(bool p_bUnapplied)
     results["step"] = controller.resetParameters();
     readMark(rig.bed.dir(), kReadEndMark);
     markStep(rig.bed.dir(), kEndMark);
+    int noted = -5;
+    controller.getParamSchemeModeFromFile(noted);
+    results["modeNoted"] = noted;
     // What a flush after the reset and the next start leave: the files as
     // the reset left them (the pairs, a flush writes them in its order).
     const std::vector<std::map<int, int> > pairsAfter = schemePairs(rig.bed);
@@ -859,11 +865,14 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
     EXPECT_EQ(run["set"], 1);
     EXPECT_EQ(run["flushed"], 0);
     EXPECT_EQ(run["schemeBefore"], fault.unapplied ? 1 : 0);
+    EXPECT_EQ(run["moded"], 1);
     if (fault.through) {
         EXPECT_EQ(run["step"], 1);
         EXPECT_EQ(run["copies"], 1);
         EXPECT_EQ(run["scheme"], 0);
+        EXPECT_EQ(run["modeNoted"], 0);
     } else {
+        EXPECT_EQ(run["modeNoted"], 1);
         // Each of these faults leaves a file unread or a copy not written
         // or not put in place.
         EXPECT_EQ(run["step"], 0);
@@ -979,8 +988,9 @@ class SchemeResetFaultsEveryCall : public testing::TestWithParam<EveryCallShare>
 
 // A reset with scheme 0 in force and the host's schemes 1 and 2 beside it:
 // an answer of 1 leaves every scheme file a factory copy with scheme 0 in
-// force, an answer of 0 every scheme file as it was and the cache too; a
-// flush after it and the next start keep what it left.
+// force and the mode 0 noted, an answer of 0 every scheme file, the cache
+// and the host's mode as they were; a flush after it and the next start
+// keep what it left.
 TEST_P(SchemeResetFaultsEveryCall, AnAnswerOfZeroLeavesEveryFileAsItWas)
 {
     const EveryCallShare& share = GetParam();
@@ -1009,7 +1019,9 @@ TEST_P(SchemeResetFaultsEveryCall, AnAnswerOfZeroLeavesEveryFileAsItWas)
         if (run["step"] == 1) {
             EXPECT_EQ(run["copies"], 1) << name;
             EXPECT_EQ(run["scheme"], 0) << name;
+            EXPECT_EQ(run["modeNoted"], 0) << name;
         } else {
+            EXPECT_EQ(run["modeNoted"], 1) << name;
             EXPECT_EQ(run["step"], 0) << name;
             EXPECT_EQ(run["asBefore"], 1) << name;
             EXPECT_EQ(run["scheme"], 0) << name;
