@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -258,55 +259,73 @@ std::map<std::string, int> runWithFault(const std::string& p_strLay, const Step&
                                "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=5"});
 }
 
+void PrintTo(const Step& p_step, std::ostream* p_out)
+{
+    *p_out << p_step.name << " (" << p_step.kind << ")";
+}
+
+// A name of a step for a test: its letters and digits.
+std::string stepName(const testing::TestParamInfo<Step>& p_info)
+{
+    std::string name = std::string(p_info.param.name) + "_" + p_info.param.kind + "_" + p_info.param.call;
+    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) == 0; }),
+               name.end());
+    return name;
+}
+
+// Without a fault, a version change is done by the first start and the
+// host's save stands.
+TEST(ParameterFileFaults, AVersionChangeIsDoneByTheFirstStart)
+{
+    const std::map<std::string, int> clean = runChild("version", {});
+    expectResults(clean, {{"fresh0", 1}, {"factoryVersion1", 3}, {"brightness3", 55}}, "no fault");
+}
+
 // A version change whose removal of one file fails (the removal itself or
 // the folder sync after it): the first start leaves the change for the next
 // one, its flush never gives the old factory file the new version, and the
 // next start does the change whole (every scheme file made from the new
 // factory file), which the one after keeps.
-TEST(ParameterFileFaults, AVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
+class VersionChangeRemovalFault : public testing::TestWithParam<Step> {};
+
+TEST_P(VersionChangeRemovalFault, IsDoneByTheNextStart)
+{
+    const Step& step = GetParam();
+    const std::string name = std::string(step.kind) + " of " + step.file;
+    std::map<std::string, int> run = runWithFault("version", step);
+    expectResults(run, {{"init1", 1}, {"flushed", 0}}, name);
+    if (std::string(step.file) == "sensor_Factory.cfg" && std::string(step.kind) == "syncdir") {
+        // Removed, its removal synced by the new factory file's save: the
+        // change is done.
+        expectResults(run, {{"fresh0", 1}, {"brightness3", 55}}, name);
+        return;
+    }
+    expectResults(run,
+                  {// Left to the next start: the old factory file keeps its
+                   // version, through the host's flush too.
+                   {"factoryOld0", 1},
+                   {"factoryVersion0", 2},
+                   {"factoryVersion1", 2},
+                   // Done by the next start, kept by the one after.
+                   {"factoryVersion2", 3},
+                   {"factoryOld2", 0},
+                   {"fresh2", 1},
+                   {"fresh3", 1},
+                   {"factoryVersion3", 3}},
+                  name);
+}
+
+std::vector<Step> versionChangeRemovals()
 {
     std::vector<Step> steps;
     for (const char* file : {"sensor0.cfg", "sensor1.cfg", "sensor2.cfg", "sensor_Factory.cfg"}) {
         steps.push_back({file, "unlink", "unlink", file, false});
         steps.push_back({file, "syncdir", "unlink", file, true});
     }
-    {
-        // Without a fault: the first start does it, the host's save stands.
-        const std::map<std::string, int> clean = runChild("version", {});
-        ASSERT_EQ(clean.count("fresh3"), 1u);
-        EXPECT_EQ(clean.at("fresh0"), 1);
-        EXPECT_EQ(clean.at("factoryVersion1"), 3);
-        EXPECT_EQ(clean.at("brightness3"), 55);
-    }
-    for (const Step& step : steps) {
-        const std::string name = std::string(step.kind) + " of " + step.file;
-        std::map<std::string, int> run = runWithFault("version", step);
-        ASSERT_EQ(run.count("fresh3"), 1u) << name;
-        EXPECT_EQ(run["init1"], 1) << name;
-        EXPECT_EQ(run["flushed"], 0) << name;
-        const bool factoryGone = std::string(step.file) == "sensor_Factory.cfg" && std::string(step.kind) == "syncdir";
-        if (factoryGone) {
-            // Removed, its removal synced by the new factory file's save: the
-            // change is done.
-            EXPECT_EQ(run["fresh0"], 1) << name;
-            EXPECT_EQ(run["brightness3"], 55) << name;
-            continue;
-        }
-        expectResults(run,
-                      {// Left to the next start: the old factory file keeps
-                       // its version, through the host's flush too.
-                       {"factoryOld0", 1},
-                       {"factoryVersion0", 2},
-                       {"factoryVersion1", 2},
-                       // Done by the next start, kept by the one after.
-                       {"factoryVersion2", 3},
-                       {"factoryOld2", 0},
-                       {"fresh2", 1},
-                       {"fresh3", 1},
-                       {"factoryVersion3", 3}},
-                      name);
-    }
+    return steps;
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRemoval, VersionChangeRemovalFault, testing::ValuesIn(versionChangeRemovals()), stepName);
 
 // The same for a change of the second version number alone, which removes
 // the factory file only: its failed removal leaves the old factory file
@@ -329,41 +348,48 @@ TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsDoneByTheNextS
 // The old sensor.cfg taken into scheme 0 whose step after the merge fails
 // (its rename aside, the folder sync after it, a removal, the folder sync
 // after that): it is never taken again, so the host's save made after that
-// start stands through the next two. (A start that keeps it aside makes no
-// removal of it.)
-TEST(ParameterFileFaults, AnOldSingleFileWhoseRemovalFailsIsTakenOnce)
+// start stands through the next two. A start that keeps it aside makes no
+// removal of it: such a step is not there to fail.
+class OldSingleFileFault : public testing::TestWithParam<Step> {};
+
+TEST_P(OldSingleFileFault, IsTakenOnce)
 {
-    const Step steps[] = {
-        // Scheme 0 in place, its folder not synced: the keep-aside's sync
-        // holds both.
-        {"folder sync of scheme 0's merge", "syncdir", "rename", "sensor0.cfg", true},
-        {"rename aside", "rename", "rename", "sensor.cfg", false},
-        {"folder sync after the rename", "syncdir", "rename", "sensor.cfg", true},
-        {"removal", "unlink", "unlink", "sensor.cfg", false},
-        {"removal", "unlink", "remove", "sensor.cfg", false},
-        {"folder sync after the removal", "syncdir", "unlink", "sensor.cfg", true},
-        {"folder sync after the removal", "syncdir", "remove", "sensor.cfg", true},
-    };
-    for (const Step& step : steps) {
-        const bool aside = std::string(step.call) == "rename";  // made by every such start
-        std::map<std::string, int> run = runWithFault("oldfile", step, !aside);
-        if (run.empty()) {
-            continue;
-        }
-        expectResults(run,
-                      {{"brightness0", 88},
-                       {"oldThere0", 0},
-                       {"flushed", 0},
-                       {"brightness1", 55},
-                       {"brightness2", 55},
-                       {"brightness3", 55}},
-                      step.name);
+    const Step& step = GetParam();
+    const bool aside = std::string(step.call) == "rename";  // made by every such start
+    std::map<std::string, int> run = runWithFault("oldfile", step, !aside);
+    if (run.empty()) {
+        return;
     }
-    // Without a fault it is kept aside under a name no start takes.
+    expectResults(run,
+                  {{"brightness0", 88},
+                   {"oldThere0", 0},
+                   {"flushed", 0},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55}},
+                  step.name);
+}
+
+const Step kOldSingleFileSteps[] = {
+    // Scheme 0 in place, its folder not synced: the keep-aside's sync holds
+    // both.
+    {"FolderSyncOfSchemeZerosMerge", "syncdir", "rename", "sensor0.cfg", true},
+    {"RenameAside", "rename", "rename", "sensor.cfg", false},
+    {"FolderSyncAfterTheRename", "syncdir", "rename", "sensor.cfg", true},
+    {"Removal", "unlink", "unlink", "sensor.cfg", false},
+    {"Removal", "unlink", "remove", "sensor.cfg", false},
+    {"FolderSyncAfterTheRemoval", "syncdir", "unlink", "sensor.cfg", true},
+    {"FolderSyncAfterTheRemoval", "syncdir", "remove", "sensor.cfg", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachStepAfterTheMerge, OldSingleFileFault, testing::ValuesIn(kOldSingleFileSteps), stepName);
+
+// Without a fault the old sensor.cfg is kept aside under a name no start
+// takes.
+TEST(ParameterFileFaults, AnOldSingleFileIsKeptAsideOnceTaken)
+{
     const std::map<std::string, int> clean = runChild("oldfile", {});
-    ASSERT_EQ(clean.count("oldKept3"), 1u);
-    EXPECT_EQ(clean.at("oldKept0"), 1);
-    EXPECT_EQ(clean.at("brightness3"), 55);
+    expectResults(clean, {{"oldKept0", 1}, {"oldThere0", 0}, {"brightness3", 55}}, "no fault");
 }
 
 // The old sensor.cfg whose merge into scheme 0 fails (the write of scheme 0)

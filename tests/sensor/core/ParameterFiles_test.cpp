@@ -1459,7 +1459,9 @@ std::map<int, int> pairsOf(const std::string& p_strText)
 // 0 or 1 holding the host's values: it waits for the whole reset, so that
 // when the reset answers 1 every scheme file holds the factory pairs with
 // its enable flag and scheme 0 is in force.
-TEST_F(ParameterFilesTest, AHostFlushBesideAResetWaitsForItsSwitch)
+class ResetBesideAFlush : public ParameterFilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResetBesideAFlush, TheFlushWaitsForTheResetsSwitch)
 {
     const std::map<std::string, std::string> host = hostFiles();
     const std::map<int, int> factory = [&host] {
@@ -1468,7 +1470,8 @@ TEST_F(ParameterFilesTest, AHostFlushBesideAResetWaitsForItsSwitch)
         values.erase(10001);
         return values;
     }();
-    for (const int from : {0, 1}) {
+    {
+        const int from = GetParam();
         // The steps a reset passes, counted in one without a flush.
         int steps = 0;
         for (int at = -1; at < steps; ++at) {
@@ -1506,6 +1509,11 @@ TEST_F(ParameterFilesTest, AHostFlushBesideAResetWaitsForItsSwitch)
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FromEachScheme, ResetBesideAFlush, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p_info) {
+                             return "FromScheme" + std::to_string(p_info.param);
+                         });
 
 // setParamMode beside the automatic switch's note of the new index, the
 // note made while the mode's write is between its read and its save of

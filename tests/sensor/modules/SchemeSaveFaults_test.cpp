@@ -977,7 +977,7 @@ struct EveryCallShare {
     int share;
 };
 
-const int kShares = 4;
+const int kShares = 8;
 
 void PrintTo(const EveryCallShare& p_share, std::ostream* p_out)
 {
