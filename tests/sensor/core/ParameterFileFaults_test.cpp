@@ -25,6 +25,7 @@
 #include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/ShimLog.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -205,17 +206,12 @@ long countOf(const std::string& p_strLog, const Step& p_step)
         : std::string(p_step.kind) == "rename" ? std::vector<std::string>{"rename", "link"}
         : std::string(p_step.kind) == "write"  ? std::vector<std::string>{"write"}
                                                : std::vector<std::string>{"syncdir"};
-    std::istringstream lines(readWholeFile(p_strLog));
-    std::string line;
     long counted = 0;
     bool found = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long n = 0;
-        std::string call;
-        std::string path;
-        std::string second;
-        words >> n >> call >> path >> second;
+    for (const ShimCall& logged : readShimLog(p_strLog)) {
+        const std::string& call = logged.call;
+        const std::string& path = logged.path;
+        const std::string& second = logged.second;
         if (path.find(kStartedMark) != std::string::npos) {
             return 0;
         }

@@ -22,6 +22,7 @@
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/ShimLog.h"
 #include "tests/support/TempDir.h"
 
 // A host's change to scheme 0 of a CMD7300 block on its emulator, then a
@@ -54,37 +55,16 @@ std::vector<std::string> callsOfKind(const std::string& p_strKind)
     return {p_strKind};
 }
 
-struct LogCall {
-    std::string call;
-    std::string path;
-    std::string second;
-};
-
-std::vector<LogCall> readLog(const std::string& p_strFile)
-{
-    std::vector<LogCall> calls;
-    std::istringstream lines(readWholeFile(p_strFile));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long n = 0;
-        LogCall call;
-        words >> n >> call.call >> call.path >> call.second;
-        calls.push_back(call);
-    }
-    return calls;
-}
-
 // The count, among the calls of p_strKind on the parameter folder, of the
 // first one after the mark that saves p_strFile (for a folder sync: the
 // first after that file's rename); 0 when there is none.
-long failingCall(const std::vector<LogCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
+long failingCall(const std::vector<ShimCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
 {
     const std::vector<std::string> kinds = callsOfKind(p_strKind);
     long counted = 0;
     bool marked = false;
     bool renamed = false;
-    for (const LogCall& call : p_calls) {
+    for (const ShimCall& call : p_calls) {
         marked = marked || call.path.find(kMark) != std::string::npos;
         const bool ofKind = std::find(kinds.begin(), kinds.end(), call.call) != kinds.end();
         const bool onFolder = (call.path + " " + call.second).find("config_file") != std::string::npos;
@@ -354,7 +334,7 @@ TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
     const std::string log = scratch.under("/calls");
     const std::map<std::string, int> clean = runChild(outcome.step, {}, log);
     ASSERT_EQ(clean.count("held"), 1u) << name;
-    const long at = failingCall(readLog(log), kind, outcome.file);
+    const long at = failingCall(readShimLog(log), kind, outcome.file);
     ASSERT_GT(at, 0) << name;
     std::map<std::string, int> run =
         runChild(outcome.step, {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
@@ -551,7 +531,7 @@ TEST_P(SchemeSaveFaultsRecord, OneFailedCallOfASensorXmlWriteIsReportedAndMadeGo
     ASSERT_EQ(clean.count("notedAgain"), 1u);
     EXPECT_EQ(clean.at("step"), 1);
     EXPECT_EQ(clean.at("noted"), 1);
-    const long at = failingCall(readLog(log), fault.kind, "sensor.xml");
+    const long at = failingCall(readShimLog(log), fault.kind, "sensor.xml");
     ASSERT_GT(at, 0);
     std::map<std::string, int> run =
         runChild(fault.step, {"FW_SHIM_FAIL_CALLS=" + std::string(fault.kind), "FW_SHIM_FAIL_PATH=config_file",
@@ -761,28 +741,21 @@ std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<st
 // the start mark and of the last before the end mark.
 std::pair<long, long> factoryReadsOfTheReset(const std::string& p_strLog)
 {
-    std::istringstream lines(readWholeFile(p_strLog));
-    std::string line;
     long start = 0;
     long last = 0;
     bool in = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long n = 0;
-        std::string call;
-        std::string path;
-        words >> n >> call >> path;
-        if (path.find(kReadMark) != std::string::npos) {
+    for (const ShimCall& call : readShimLog(p_strLog)) {
+        if (call.path.find(kReadMark) != std::string::npos) {
             in = true;
             start = 0;
             continue;
         }
-        if (path.find(kReadEndMark) != std::string::npos) {
+        if (call.path.find(kReadEndMark) != std::string::npos) {
             break;
         }
         if (in) {
-            start = start == 0 ? n : start;
-            last = n;
+            start = start == 0 ? call.n : start;
+            last = call.n;
         }
     }
     return {start, last};
@@ -849,7 +822,7 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
         }
     }
     if (!writeKind.empty()) {
-        const long at = failingCall(readLog(log), writeKind, fault.writeFile);
+        const long at = failingCall(readShimLog(log), writeKind, fault.writeFile);
         ASSERT_GT(at, 0);
         settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + writeKind, "FW_SHIM_FAIL_PATH=config_file",
                                          "FW_SHIM_FAIL_AT=" + std::to_string(at),
@@ -950,7 +923,7 @@ std::vector<long> callsOfTheReset(const std::string& p_strLog, const std::vector
     std::vector<long> calls;
     long counted = 0;
     bool in = false;
-    for (const LogCall& call : readLog(p_strLog)) {
+    for (const ShimCall& call : readShimLog(p_strLog)) {
         if (call.path.find(kMark) != std::string::npos) {
             in = true;
             continue;
