@@ -3,6 +3,7 @@
 #include "commonservice/DVDeviceFileManager.h"
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/ConfiguerHandlerFactory.h"
+#include "extract/EndPlan.h"
 #include "extract/MigrationEnd.h"
 #include "handlers/IConfiguerHandler.h"
 #include "extract/MigrationListReader.h"
@@ -59,11 +60,9 @@ bool isValidItemName(const std::string& name)
 }  // namespace
 
 FileExtractCentre::FileExtractCentre()
-    : m_bDatabaseRead(false)
-    , m_bDatabaseRowRead(false)
-    , m_bDatabaseRowMissing(false)
-    , m_bDeviceRowRead(false)
-    , m_bDeviceRowMissing(false)
+    : m_nextPlace(0)
+    , m_database{std::string(), {}, std::string(), false, false, false, false, {}}
+    , m_bDatabaseRead(false)
 {
 }
 
@@ -98,7 +97,16 @@ bool FileExtractCentre::initSteps(const std::string& listPath, const std::string
     // and then loads what it left), and the file manager takes the same
     // table.
     DomainNodeFileManager table;
-    if (table.load(nodeTablePath) != 0) {
+    errno = 0;
+    const int loaded = table.load(nodeTablePath);
+    if (loaded != 0) {
+        // The file and what was wrong with it, then the line of any start
+        // of the file manager that fails.
+        const int error = errno;
+        const std::string why = loaded == -6 ? "holds no node table"
+                                : error == 0 ? "is empty"
+                                             : "cannot be read (" + std::string(std::strerror(error)) + ")";
+        printf("FileExtractCentre::init node table %s %s \n", nodeTablePath.c_str(), why.c_str());
         puts("FileExtractCentre::init DVDeviceFileManager init failed ");
         return false;
     }
@@ -178,6 +186,7 @@ void FileExtractCentre::removeStaleTemporaries()
     }
     if (!m_end.getRecordPath().empty()) {
         AtomicFileWriter::removeStaleTemporaries(firmwarePath(m_end.getRecordPath()));
+        AtomicFileWriter::removeStaleTemporaries(firmwarePath(m_end.getKeptRecordPath()));
     }
 }
 
@@ -188,7 +197,11 @@ const std::string& FileExtractCentre::getCommitRecordPath() const
 
 bool FileExtractCentre::readCommitRecord()
 {
-    return m_end.readRecord();
+    if (!m_end.readRecord()) {
+        return false;
+    }
+    m_heldBack.setRecorded(m_end.getKeptFor(), m_fileInfoList);
+    return true;
 }
 
 int FileExtractCentre::run()
@@ -201,8 +214,20 @@ int FileExtractCentre::run()
         m_end.completeRecord();
         return 1;
     }
+    // An item that an earlier end left with an item left waits for it.
+    ConfigFileInfoEx ready;
     for (const ConfigFileInfoEx& item : m_fileInfoList) {
-        handleItem(item);
+        if (m_heldBack.waits(item)) {
+            m_heldBack.wait(item);
+        } else {
+            handleItem(item);
+        }
+        while (m_heldBack.takeReady(false, ready)) {
+            handleItem(ready);
+        }
+    }
+    while (m_heldBack.takeReady(true, ready)) {
+        handleItem(ready);
     }
     countGivenWayLeft();
     bool allSaved = DVDeviceFileManager::getInstance()->saveAllXmlFile();
@@ -210,7 +235,7 @@ int FileExtractCentre::run()
     return 1;
 }
 
-void FileExtractCentre::passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated)
+void FileExtractCentre::passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item)
 {
     for (const PassedFile& passed : m_passedFiles) {
         if (passed.path == path) {
@@ -218,17 +243,18 @@ void FileExtractCentre::passFile(const ConfigFileInfoEx& item, const std::string
         }
     }
     IConfiguerHandler::passOldFile(path);
-    m_passedFiles.push_back(PassedFile{path, result, migrated, item.getName(), positionOf(item)});
+    m_passedFiles.push_back(PassedFile{path, result, migrated, item});
 }
 
-std::size_t FileExtractCentre::positionOf(const ConfigFileInfoEx& item) const
+void FileExtractCentre::ranTable(const EndPlan::Item& table)
 {
-    std::size_t position = 0;
-    while (position < m_fileInfoList.size() && (m_fileInfoList[position].getName() != item.getName() ||
-                                               m_fileInfoList[position].getMode() != item.getMode())) {
-        ++position;
+    for (EndPlan::Item& known : m_database.tables) {
+        if (known.name == table.name) {
+            known = table;
+            return;
+        }
     }
-    return position;
+    m_database.tables.push_back(table);
 }
 
 bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
@@ -271,7 +297,7 @@ void FileExtractCentre::countGivenWayLeft()
     // An item still waiting gave way to a file that no item of the run
     // passed: nothing carried its data, and its table counts as failed.
     for (const GivenWay& entry : m_givenWay) {
-        m_failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
+        m_database.failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
     }
     m_givenWay.clear();
 }
@@ -280,6 +306,8 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
 {
     const std::string& name = item.getName();
     const int mode = item.getMode();
+    // What waits for it is looked at once it is done.
+    m_heldBack.handled(name);
     std::string path;
     if (!getConfigFilePath(mode, name, path)) {
         return;
@@ -290,7 +318,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
-            passFile(item, path, 0, false);
+            passFile(path, 0, false, EndPlan::Item{name, m_nextPlace++, {}});
             handleGivenWayTo(path);
         }
         return;
@@ -302,27 +330,47 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         printf("handle %s no exist \n", path.c_str());
         return;
     }
+    EndPlan::Item ran{name, m_nextPlace++, {}};
     if (state == DiskManager::PathState::Unknown) {
         const int error = errno;
+        m_heldBack.ran(name, -1);
         if (mode != DATABASE_MODE) {
             // It may be there: it is neither read nor ended by this run, and
             // the next boot migrates it.
             printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
                    std::strerror(error));
-            m_unlookedFiles.push_back(PassedFile{path, -1, false, name, positionOf(item)});
+            m_unlookedFiles.push_back(PassedFile{path, -1, false, ran});
             return;
         }
         // The database may be there: the table counts as failed, so the
         // end keeps the database rather than remove it with the table's rows.
         printf("handle %s %s cannot be looked up (%s) \n", path.c_str(), name.c_str(), std::strerror(error));
         m_bDatabaseRead = true;
-        m_failedTables.push_back(name + " cannot be looked up");
+        ranTable(ran);
+        m_database.failedTables.push_back(name + " cannot be looked up");
+        return;
+    }
+    ran.heldFor = m_heldBack.heldBackFor(name);
+    if (!ran.heldFor.empty()) {
+        // An earlier end left it in place with these items, which this boot
+        // does not migrate: its values are in the new files already, and
+        // whatever changed them since stays.
+        printf("handle %s %s stays with %s, not migrated again \n", path.c_str(), name.c_str(),
+               ran.heldFor.front().c_str());
+        if (mode == DATABASE_MODE) {
+            m_bDatabaseRead = true;
+            ranTable(ran);
+        } else {
+            passFile(path, 0, false, ran);
+            handleGivenWayTo(path);
+        }
         return;
     }
 
     const OldDBReaderFrame::ReadTally before = OldDBReaderFrame::getReadTally();
     if (mode == DATABASE_MODE) {
         m_bDatabaseRead = true;
+        ranTable(ran);
     }
     int nRet = -1;
     std::unique_ptr<IConfiguerHandler> handler;
@@ -338,6 +386,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
+    m_heldBack.ran(name, nRet);
     for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
         m_givenWay.push_back(GivenWay{item, given});
     }
@@ -348,23 +397,15 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         }
     }
     if (mode != DATABASE_MODE) {
-        passFile(item, path, nRet, true);
+        passFile(path, nRet, true, ran);
         handleGivenWayTo(path);
         return;
     }
     const OldDBReaderFrame::ReadTally after = OldDBReaderFrame::getReadTally();
-    if (after.rows > before.rows) {
-        m_bDatabaseRowRead = true;
-    }
-    if (after.noRow > before.noRow) {
-        m_bDatabaseRowMissing = true;
-    }
-    if (after.deviceRows > before.deviceRows) {
-        m_bDeviceRowRead = true;
-    }
-    if (after.deviceNoRow > before.deviceNoRow) {
-        m_bDeviceRowMissing = true;
-    }
+    m_database.rowRead = m_database.rowRead || after.rows > before.rows;
+    m_database.rowMissing = m_database.rowMissing || after.noRow > before.noRow;
+    m_database.deviceRowRead = m_database.deviceRowRead || after.deviceRows > before.deviceRows;
+    m_database.deviceRowMissing = m_database.deviceRowMissing || after.deviceNoRow > before.deviceNoRow;
     if (nRet != 0) {
         // A table without a row for this device has nothing to lose; any
         // other failure keeps the database.
@@ -372,7 +413,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
                                after.failedQueries == before.failedQueries &&
                                after.databaseErrors == before.databaseErrors;
         if (!onlyNoRow) {
-            m_failedTables.push_back(name + " nRet:" + std::to_string(nRet));
+            m_database.failedTables.push_back(name + " nRet:" + std::to_string(nRet));
         }
     }
 }
@@ -380,158 +421,33 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
 void FileExtractCentre::finish(bool p_bAllSaved)
 {
     Singlton<SqliteConnectionManager>::getInstance()->closeAll();
-    if (!planEnd(p_bAllSaved) || m_end.isEmpty()) {
+    // The database the table items used, when one of them read it; a mode
+    // entry that no item read is never touched. A database whose lookup
+    // fails is planned as one that is there: its steps fail and stay to be
+    // done, rather than leave it to be migrated again.
+    EndPlan plan;
+    if (m_bDatabaseRead && getConfigFilePath(DATABASE_MODE, std::string(), m_database.path) &&
+        MigrationEnd::lookup(m_database.path) != DiskManager::PathState::Absent) {
+        const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
+        if (tally.databaseErrors > 0) {
+            m_database.databaseError = SqliteDBMS::describeResultCode(tally.firstDatabaseError);
+        }
+        plan.setDatabase(m_database);
+    }
+    for (const PassedFile& passed : m_passedFiles) {
+        plan.addFile(passed.path, passed.item, passed.result, passed.migrated);
+    }
+    for (const PassedFile& unlooked : m_unlookedFiles) {
+        plan.addUnlooked(unlooked.path, unlooked.item);
+    }
+    // A kept copy never takes a name that a list entry can reach.
+    if (p_bAllSaved) {
+        m_end.setReachableNames(listedPaths());
+    }
+    if (!plan.planOn(m_end, p_bAllSaved) || m_end.isEmpty()) {
         return;
     }
     m_end.carryOut();
-}
-
-bool FileExtractCentre::planEnd(bool allSaved)
-{
-    // The database the table items used, when one of them read it; a mode
-    // entry that no item read is never touched.
-    std::string database;
-    // A database whose lookup fails is planned as one that is there: its
-    // steps fail and stay to be done, rather than leave it to be migrated
-    // again.
-    if (!m_bDatabaseRead || !getConfigFilePath(DATABASE_MODE, std::string(), database) ||
-        MigrationEnd::lookup(database) == DiskManager::PathState::Absent) {
-        database.clear();
-    }
-
-    if (!allSaved) {
-        // A new file that is not on the disk: every old item stays where it
-        // is, and the next run migrates again.
-        const char* const line = "configuration files not saved";
-        if (!database.empty()) {
-            printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line);
-        }
-        for (const PassedFile& passed : m_passedFiles) {
-            printf("FileExtractCentre::finish keep %s, %s \n", passed.path.c_str(), line);
-        }
-        return false;
-    }
-
-    // Everything is saved: what the run migrated goes, what it could not
-    // migrate is kept aside, where no later run finds it; the database is
-    // planned first, the files after it in list order. A kept copy never
-    // takes a name that a list entry can reach.
-    m_end.setReachableNames(listedPaths());
-    std::vector<std::string> databaseLines;
-    const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
-    if (tally.databaseErrors > 0) {
-        databaseLines.push_back(std::string("database unreadable (") +
-                                SqliteDBMS::describeResultCode(tally.firstDatabaseError) + ")");
-    } else {
-        databaseLines = m_failedTables;
-    }
-    if (databaseLines.empty() && m_bDatabaseRowMissing && !m_bDatabaseRowRead) {
-        // Its tables were read and none gave a row: nothing of it reached the
-        // new files, and it, or its backup, may be the only copy of the
-        // settings, so neither is removed.
-        databaseLines.push_back("no row read");
-    }
-    if (databaseLines.empty() && m_bDeviceRowMissing && !m_bDeviceRowRead) {
-        // Its tables were read and none of those read by the device id gave a
-        // row, however many rows the tables read whole (privileges,
-        // dictionaries) gave: nothing of this camera's own settings reached
-        // the new files. Its rows are under another device id, or the main
-        // file lost the rows of its device tables while its backup may still
-        // hold them: neither is removed.
-        databaseLines.push_back("no row of the device read");
-    }
-    std::vector<EndingItem> items;
-    if (!database.empty()) {
-        EndingItem tables{database, true, {}, {}, false, databaseLines.empty()};
-        for (std::size_t position = 0; position < m_fileInfoList.size(); ++position) {
-            const ConfigFileInfoEx& item = m_fileInfoList[position];
-            if (item.getMode() == DATABASE_MODE && item.getIsUpdata() && isValidItemName(item.getName())) {
-                tables.names.push_back(item.getName());
-                tables.positions.push_back(position);
-            }
-        }
-        if (databaseLines.empty()) {
-            m_end.removeDatabase(database);
-        } else {
-            for (const std::string& line : databaseLines) {
-                printf("FileExtractCentre::finish keep %s, %s \n", database.c_str(), line.c_str());
-            }
-            tables.left = !m_end.keepAside(database);
-        }
-        items.push_back(tables);
-    }
-    for (const PassedFile& passed : m_passedFiles) {
-        EndingItem file{passed.path, false, {passed.name}, {passed.position}, false, false};
-        if (passed.result != 0) {
-            printf("FileExtractCentre::finish keep %s, nRet:%d \n", passed.path.c_str(), passed.result);
-            file.left = !m_end.keepAside(passed.path);
-        } else {
-            m_end.removeOldFile(passed.path);
-            file.removed = passed.migrated;
-        }
-        items.push_back(file);
-    }
-    for (const PassedFile& unlooked : m_unlookedFiles) {
-        items.push_back(EndingItem{unlooked.path, false, {unlooked.name}, {unlooked.position}, true, false});
-    }
-    leaveWithLeftItems(items);
-    return true;
-}
-
-void FileExtractCentre::leaveWithLeftItems(std::vector<EndingItem>& items)
-{
-    // An item whose area the list hands to a later item, or that leaves its
-    // data to an old file, gives way to that item. One left in place for the
-    // next boot is migrated again there: every migrated file it gave way to
-    // must be there too, or the item's own values would stay in their place.
-    // The same holds for each file left so, in turn.
-    const auto gaveWay = [](const std::string& earlier, std::size_t earlierPosition, const std::string& later,
-                            std::size_t laterPosition) {
-        if (itemGivenWayToBy(earlier) == later) {
-            return true;
-        }
-        if (laterPosition <= earlierPosition) {
-            return false;
-        }
-        for (const std::string& area : domainNamesWrittenBy(earlier)) {
-            for (const std::string& laterArea : domainNamesWrittenBy(later)) {
-                if (area == laterArea) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    };
-    const auto describe = [](const EndingItem& item, std::size_t index) {
-        return item.database ? item.names[index] + " of " + item.path : item.path;
-    };
-    std::vector<std::size_t> pending;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        if (items[index].left) {
-            pending.push_back(index);
-        }
-    }
-    while (!pending.empty()) {
-        const EndingItem left = items[pending.back()];
-        pending.pop_back();
-        for (std::size_t other = 0; other < items.size(); ++other) {
-            EndingItem& candidate = items[other];
-            for (std::size_t u = 0; candidate.removed && u < left.names.size(); ++u) {
-                for (std::size_t v = 0; candidate.removed && v < candidate.names.size(); ++v) {
-                    if (!gaveWay(left.names[u], left.positions[u], candidate.names[v], candidate.positions[v])) {
-                        continue;
-                    }
-                    printf("FileExtractCentre::finish leave %s, %s gave way to %s and is left for the next boot \n",
-                           candidate.path.c_str(), describe(left, u).c_str(),
-                           candidate.database ? ("its " + candidate.names[v]).c_str() : "it");
-                    m_end.leaveInPlace(candidate.path);
-                    candidate.removed = false;
-                    candidate.left = true;
-                    pending.push_back(other);
-                }
-            }
-        }
-    }
 }
 
 std::set<std::string> FileExtractCentre::listedPaths()

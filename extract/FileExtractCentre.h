@@ -4,6 +4,8 @@
 #include "extract/ConfigFileInfoEx.h"
 #include "extract/ConfigFilePathInfo.h"
 #include "commonservice/DomainNodeFileManager.h"
+#include "extract/EndPlan.h"
+#include "extract/HeldBackItems.h"
 #include "extract/MigrationEnd.h"
 
 #include <cstddef>
@@ -39,13 +41,13 @@
 // table counts as failed.
 // An old item that the end leaves in place for the next boot (one that could
 // not be looked up, or kept aside for want of a free name) keeps in place
-// with it every migrated old file that one of its items gave way to in this
-// run: one listed after the item that writes one of the item's areas, or the
-// one the item's table leaves its data to (and so on from each file kept;
-// the database too, when a table listed after the item writes one of its
-// areas). The next boot then meets the same old items again and ends as a
-// run without the fault: nothing of those files is written over by the item
-// left.
+// with it every migrated old item that one of its items gave way to in this
+// run (EndPlan): one that ran after the item and writes one of its areas,
+// or the one the item's table leaves its data to. The next boot migrates
+// such a kept item again only when it migrates the item it stays with
+// (HeldBackItems: it waits for that item when listed before it); a boot
+// where that item stays left or fails writes nothing of it over the new
+// files. A boot that migrates the item left ends as a run without the fault.
 class FileExtractCentre {
 public:
     FileExtractCentre();
@@ -55,7 +57,8 @@ public:
     // no configuration file is written then. The tree is locked first (a
     // second run waits for the first one to end: RunLock). The node table is
     // read once: the folders, the lock and the file manager take what that
-    // read gave, and a node table that cannot be read fails the start.
+    // read gave, and a node table that cannot be read fails the start (a
+    // line names the file and what was wrong with it).
     bool init(const std::string& listPath, const std::string& nodeTablePath);
     // Handles every item, saves all configuration files and finishes;
     // returns 1.
@@ -88,26 +91,13 @@ private:
     FileExtractCentre& operator=(const FileExtractCentre&);
 
     // An old file whose item the run has passed: its result, or 0 for an
-    // item that is not migrated (removed only, migrated false); the item's
-    // name and place in the list.
+    // item that is not migrated (removed only, or held back: migrated
+    // false); its item and the place where it ran.
     struct PassedFile {
         std::string path;
         int result;
         bool migrated;
-        std::string name;
-        std::size_t position;
-    };
-    // An old item at the end: the database (its table items) or an old file
-    // (its item), with the items' names and places in the list.
-    struct EndingItem {
-        std::string path;
-        bool database;
-        std::vector<std::string> names;
-        std::vector<std::size_t> positions;
-        // Stays where it is, and the next boot migrates it again.
-        bool left;
-        // Migrated by this run and planned to be removed.
-        bool removed;
+        EndPlan::Item item;
     };
     // An item whose data gave way to an old file (normalised device path).
     struct GivenWay {
@@ -120,9 +110,9 @@ private:
     void removeStaleTemporaries();
     bool readCommitRecord();
     void handleItem(const ConfigFileInfoEx& item);
-    void passFile(const ConfigFileInfoEx& item, const std::string& path, int result, bool migrated);
-    // The place of the item in the list (its first entry).
-    std::size_t positionOf(const ConfigFileInfoEx& item) const;
+    void passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item);
+    // A table item ran, or was found not to run, at its place.
+    void ranTable(const EndPlan::Item& table);
     // Whether the old file's own item migrated it.
     bool isCarried(const std::string& normalisedPath) const;
     // Handles again, now, the items that gave way to the old file at path
@@ -132,12 +122,6 @@ private:
     // The items that gave way to a file no item of the run passed: their
     // tables count as failed.
     void countGivenWayLeft();
-    // Hands the end of every old item the run passed to m_end; false when
-    // nothing may end (a configuration file not saved).
-    bool planEnd(bool allSaved);
-    // Takes out of the plan every removal of an item that an item left in
-    // place gave way to (and so on from those), with a line each.
-    void leaveWithLeftItems(std::vector<EndingItem>& items);
     // The old items that some entry of the migration list can name (each
     // with its ".bak"), normalised.
     std::set<std::string> listedPaths();
@@ -150,16 +134,13 @@ private:
     // next boot.
     std::vector<PassedFile> m_unlookedFiles;
     std::vector<GivenWay> m_givenWay;
-    // Why the old database is kept: one line per failed table.
-    std::vector<std::string> m_failedTables;
+    // The place of the next item handled.
+    std::size_t m_nextPlace;
+    HeldBackItems m_heldBack;
+    // What the reads of the old database found, with the table items that
+    // ran (or were found not to run) at their last place.
+    EndPlan::Database m_database;
     bool m_bDatabaseRead;
-    // Whether a read of the old database gave a row, and whether one found
-    // no row (or no table) for the device.
-    bool m_bDatabaseRowRead;
-    bool m_bDatabaseRowMissing;
-    // The same for the reads of the device's rows (by the device id).
-    bool m_bDeviceRowRead;
-    bool m_bDeviceRowMissing;
     MigrationEnd m_end;
 };
 

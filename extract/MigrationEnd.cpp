@@ -1,5 +1,6 @@
 #include "extract/MigrationEnd.h"
 
+#include "extract/KeptForRecord.h"
 #include "handlers/IConfiguerHandler.h"
 #include "technic/AtomicFileWriter.h"
 #include "technic/DiskManager.h"
@@ -19,6 +20,8 @@ namespace {
 const char* const BACKUP_SUFFIX = ".bak";
 const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
 const char* const COMMIT_RECORD_END = "end\n";
+// Beside the commit record: what an end left in place with an item left.
+const char* const KEPT_RECORD_NAME = "confextract.kept";
 // Names beside an item whose lookups fail before its keep-aside gives up.
 const unsigned int kUnknownNamesBeforeLeaving = 4;
 
@@ -75,6 +78,23 @@ MigrationEnd::MigrationEnd()
 void MigrationEnd::setRecordPath(const std::string& recordPath)
 {
     m_strRecord = recordPath;
+    const std::string folder = DiskManager::directoryOf(recordPath);
+    m_keptRecord.setPath((folder == "/" ? std::string() : folder) + "/" + KEPT_RECORD_NAME);
+}
+
+const std::string& MigrationEnd::getKeptRecordPath() const
+{
+    return m_keptRecord.getPath();
+}
+
+const KeptForRecord::Pairs& MigrationEnd::getKeptFor() const
+{
+    return m_keptRecord.getPairs();
+}
+
+void MigrationEnd::setKeptFor(const KeptForRecord::Pairs& pairs)
+{
+    m_keptFor = pairs;
 }
 
 const std::string& MigrationEnd::getRecordPath() const
@@ -93,7 +113,9 @@ DiskManager::PathState MigrationEnd::lookup(const std::string& devicePath)
 }
 
 // The record: a header line, one line per removal ("<kind> <length>
-// <path>", the path's length in bytes), an end line.
+// <path>", the path's length in bytes; a keep-aside with its target), one
+// per item kept with an item left ("L <length> <item> <length> <item
+// left>"), an end line.
 bool MigrationEnd::readRecord()
 {
     if (m_strRecord.empty()) {
@@ -104,51 +126,31 @@ bool MigrationEnd::readRecord()
     std::string text;
     const XmlFile::ReadState state = XmlFile::readWholeFile(firmwarePath(m_strRecord), text);
     if (state == XmlFile::ReadState::Absent) {
-        return true;
+        // A run that migrates: what an earlier end left with an item left
+        // decides what it migrates again.
+        return m_keptRecord.read();
     }
     std::vector<Removal> removals;
     bool whole = state == XmlFile::ReadState::Read &&
                  text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
-    // One "<length> <path>" field starting at pos, followed by the character
-    // 'after'; pos moves behind that character.
-    // A length longer than the rest of the text ends the reading at its
-    // digits, however many they are: the record is damaged.
-    auto readPath = [&text](std::string::size_type& pos, char after, std::string& path) {
-        const std::string::size_type size = text.size();
-        std::string::size_type end = pos;
-        std::string::size_type length = 0;
-        while (end < size && text[end] >= '0' && text[end] <= '9') {
-            const std::string::size_type digit = static_cast<std::string::size_type>(text[end] - '0');
-            if (length > (size - digit) / 10) {
-                return false;
-            }
-            length = length * 10 + digit;
-            ++end;
-        }
-        if (end == pos || end >= size || text[end] != ' ' || length == 0) {
-            return false;
-        }
-        const std::string::size_type pathPos = end + 1;
-        if (length >= size - pathPos || text[pathPos + length] != after) {
-            return false;
-        }
-        path = text.substr(pathPos, length);
-        pos = pathPos + length + 1;
-        return true;
-    };
+    KeptForRecord::Pairs keptFor;
     while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
         const char kind = pos < text.size() ? text[pos] : '\0';
-        if ((kind != 'F' && kind != 'D' && kind != 'B' && kind != 'K') || pos + 2 >= text.size() ||
+        if ((kind != 'F' && kind != 'D' && kind != 'B' && kind != 'K' && kind != 'L') || pos + 2 >= text.size() ||
             text[pos + 1] != ' ') {
             whole = false;
             break;
         }
         pos += 2;
         Removal removal{kind, std::string(), std::string(), false};
-        whole = kind == 'K' ? readPath(pos, ' ', removal.path) && readPath(pos, '\n', removal.target)
-                            : readPath(pos, '\n', removal.path);
-        if (whole) {
+        whole = kind == 'K' || kind == 'L'
+                    ? KeptForRecord::readField(text, pos, ' ', removal.path) &&
+                          KeptForRecord::readField(text, pos, '\n', removal.target)
+                    : KeptForRecord::readField(text, pos, '\n', removal.path);
+        if (whole && kind == 'L') {
+            keptFor.push_back(std::make_pair(removal.path, removal.target));
+        } else if (whole) {
             removals.push_back(removal);
         }
     }
@@ -158,6 +160,7 @@ bool MigrationEnd::readRecord()
         return false;
     }
     m_recordedRemovals = removals;
+    m_keptFor = keptFor;
     m_bRecordPending = true;
     return true;
 }
@@ -220,7 +223,7 @@ bool MigrationEnd::keepAside(const std::string& path)
 
 bool MigrationEnd::isEmpty() const
 {
-    return m_items.empty();
+    return m_items.empty() && m_keptFor == m_keptRecord.getPairs();
 }
 
 void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& steps, bool backup)
@@ -311,16 +314,19 @@ bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)
     for (const Removal& removal : removals) {
         text += removal.kind;
         text += ' ';
-        text += std::to_string(removal.path.size());
-        text += ' ';
-        text += removal.path;
         if (removal.kind == 'K') {
-            text += ' ';
-            text += std::to_string(removal.target.size());
-            text += ' ';
-            text += removal.target;
+            KeptForRecord::appendField(text, removal.path, ' ');
+            KeptForRecord::appendField(text, removal.target, '\n');
+        } else {
+            KeptForRecord::appendField(text, removal.path, '\n');
         }
-        text += '\n';
+    }
+    // What stays with an item left: its record is made once every step is
+    // done.
+    for (const std::pair<std::string, std::string>& pair : m_keptFor) {
+        text += "L ";
+        KeptForRecord::appendField(text, pair.first, ' ');
+        KeptForRecord::appendField(text, pair.second, '\n');
     }
     text += COMMIT_RECORD_END;
     // Written whole and synced, with its folder, before the first removal.
@@ -413,6 +419,11 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     if (!notSynced.empty()) {
         printf("FileExtractCentre::finish folder %s not synced \n", notSynced.c_str());
     }
+    if (!recorded) {
+        // What a kill leaves undone here is migrated again, as without this
+        // record.
+        recordKeptFor();
+    }
     if (m_strRecord.empty()) {
         reportMigratedAgain(left);
         return;
@@ -420,6 +431,11 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     const std::string record = firmwarePath(m_strRecord);
     if (left.empty()) {
         if (!recorded) {
+            return;
+        }
+        if (!recordKeptFor()) {
+            // The next run completes the record again, and makes it then.
+            printf("FileExtractCentre::finish commit record %s kept \n", m_strRecord.c_str());
             return;
         }
         // Should this sync fail, the record may come back: the next run then
@@ -442,6 +458,15 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     }
     dropUnsyncedRecord();
     reportMigratedAgain(left);
+}
+
+bool MigrationEnd::recordKeptFor()
+{
+    if (m_keptRecord.write(m_keptFor)) {
+        return true;
+    }
+    printf("FileExtractCentre::finish record %s not written \n", m_keptRecord.getPath().c_str());
+    return false;
 }
 
 void MigrationEnd::dropUnsyncedRecord()

@@ -1,6 +1,7 @@
 #ifndef EXTRACT_MIGRATIONEND_H
 #define EXTRACT_MIGRATIONEND_H
 
+#include "extract/KeptForRecord.h"
 #include "technic/DiskManager.h"
 
 #include <set>
@@ -54,10 +55,16 @@ public:
     void setRecordPath(const std::string& recordPath);
     const std::string& getRecordPath() const;
 
-    // Reads the commit record an earlier run left, when there is one; false
-    // (with a line) when it is unreadable: nothing may then be removed nor
+    // Reads the commit record an earlier run left, when there is one, and
+    // otherwise the record of what an earlier end kept in place with an item
+    // left (KeptForRecord, beside the commit record); false (with a line)
+    // when the one read is unreadable: nothing may then be removed nor
     // migrated again.
     bool readRecord();
+    // The device path of the record of what stays with an item left, and
+    // what it held when this run started migrating.
+    const std::string& getKeptRecordPath() const;
+    const KeptForRecord::Pairs& getKeptFor() const;
     // Whether a commit record was found: its steps are all that is left.
     bool isRecordPending() const;
     // Completes the steps of the commit record that was found.
@@ -80,7 +87,14 @@ public:
     // The steps planned for an old item (the path given to removeDatabase or
     // removeOldFile) and its ".bak" are dropped: both stay where they are.
     void leaveInPlace(const std::string& path);
-    // Whether the plan has no step.
+    // What the end keeps in place with an item left (pairs of item names):
+    // it goes into the commit record, and once every step is done and its
+    // folder synced it replaces the record of what stays (a record that
+    // cannot be written keeps the commit record; without one, a line says
+    // so).
+    void setKeptFor(const KeptForRecord::Pairs& pairs);
+    // Whether the plan has no step, and what stays with an item left is what
+    // was recorded.
     bool isEmpty() const;
     // Records the plan, does every step and syncs their folders.
     void carryOut();
@@ -121,6 +135,9 @@ private:
     // Without a record: removes what a write of one that failed once it was
     // in place (its folder not synced) left at the record's path.
     void dropUnsyncedRecord();
+    // Makes m_keptFor the record of what stays; false, with a line, when it
+    // cannot be.
+    bool recordKeptFor();
     // Does the steps in order and syncs their folders; recorded: whether the
     // commit record of the steps is on the disk (it is deleted at the end,
     // once every folder is synced).
@@ -138,6 +155,8 @@ private:
     // The path of each of them.
     std::vector<std::string> m_itemPaths;
     std::set<std::string> m_taken;
+    KeptForRecord m_keptRecord;
+    KeptForRecord::Pairs m_keptFor;
 };
 
 #endif

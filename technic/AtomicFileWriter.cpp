@@ -156,15 +156,15 @@ void AtomicFileWriter::removeStaleTemporaries(const std::string& path)
     }
 }
 
-bool AtomicFileWriter::replaceFile(const std::string& path, const std::string& text)
+bool AtomicFileWriter::writeBeside(const std::string& path, const std::string& text, std::string& tempName)
 {
     if (path.empty()) {
         return false;
     }
     removeStaleTemporaries(path);
     int fd = -1;
-    std::string tempName;
-    if (!createSibling(path, fd, tempName)) {
+    std::string name;
+    if (!createSibling(path, fd, name)) {
         return false;
     }
 
@@ -182,15 +182,43 @@ bool AtomicFileWriter::replaceFile(const std::string& path, const std::string& t
     if (::close(fd) != 0) {
         ok = false;
     }
-    ok = ok && ::rename(tempName.c_str(), path.c_str()) == 0;
     if (!ok) {
         const int saved = errno;
-        ::unlink(tempName.c_str());
-        releaseSibling(tempName);
+        discard(name);
         errno = saved;
         return false;
     }
+    tempName = name;
+    return true;
+}
+
+bool AtomicFileWriter::putInPlace(const std::string& tempName, const std::string& path)
+{
+    if (::rename(tempName.c_str(), path.c_str()) != 0) {
+        return false;
+    }
     releaseSibling(tempName);
+    return true;
+}
+
+void AtomicFileWriter::discard(const std::string& tempName)
+{
+    ::unlink(tempName.c_str());
+    releaseSibling(tempName);
+}
+
+bool AtomicFileWriter::replaceFile(const std::string& path, const std::string& text)
+{
+    std::string tempName;
+    if (!writeBeside(path, text, tempName)) {
+        return false;
+    }
+    if (!putInPlace(tempName, path)) {
+        const int saved = errno;
+        discard(tempName);
+        errno = saved;
+        return false;
+    }
 
     // The rename itself is durable only once the folder is synced: until
     // then a power cut may bring the old file back. The new text is in

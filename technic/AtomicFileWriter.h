@@ -21,6 +21,19 @@ class AtomicFileWriter
 public:
     static bool replaceFile(const std::string& path, const std::string& text);
 
+    // The first half of replaceFile, for a caller that puts several files
+    // in place together: the text goes into a new file beside path (named
+    // and kept as replaceFile's own), synced, and its name is given back.
+    // False when it could not be written whole (nothing is left then).
+    static bool writeBeside(const std::string& path, const std::string& text, std::string& tempName);
+    // The second half: tempName (from writeBeside) renamed over path. A
+    // rename needs no new data block. False when the rename failed; the new
+    // file is then still there, for another try or for discard. The folder
+    // is not synced here: the caller syncs it once every file is in place.
+    static bool putInPlace(const std::string& tempName, const std::string& path);
+    // A new file of writeBeside that is not to be put in place, removed.
+    static void discard(const std::string& tempName);
+
     // Removes the leftover new files of interrupted replacements of path.
     static void removeStaleTemporaries(const std::string& path);
 };

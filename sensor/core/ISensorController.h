@@ -312,9 +312,10 @@ protected:
     SensorConfigFile* m_pEspecialFileOperator;
     GThread* m_DNChangeThread;
     // Held by every run of pairs whose end flush may save (a scheme switch,
-    // from naming the new scheme to noting what its pairs left; a reset; a
-    // whole set), by the read-out of every value and by flush, which so
-    // waits for them. Taken before m_objDNMutex, the UART mutexes, the
+    // from naming the new scheme to noting what its pairs left; a reset,
+    // from its first copy to the end of its switch; a whole set), by the
+    // read-out of every value and by flush, which so waits for them. Taken
+    // before m_objDNMutex, the UART mutexes, the sensor.xml lock, the
     // scheme lists, the files and the caches; none of them is held when it
     // is taken, and it is not taken again inside (flush runs after the
     // read-out and the reset let it go).
@@ -324,9 +325,11 @@ protected:
     // host sets and for each pair of a switch, a reset or a whole set alike,
     // and by a pass of a controller thread that reads a value a host set
     // writes and then sends it (the day/night pass, the ISP table's pass, a
-    // module thread such as Hitach's camera mode): the thread holds no other
-    // lock when it takes it, no set that holds it stops that thread, and the
-    // pass counts as one pair.
+    // module thread such as Hitach's camera mode, ITN's day/night passes):
+    // the thread holds no other lock when it takes it, a set that holds it
+    // stops that thread only where the pass asks for it through lockUnless
+    // with the stop as its give-up (ITN's day/night mode 0), and the pass
+    // counts as one pair.
     // A set of one id may read or write another id's state (its cached
     // value, a member flag, one register or frame carrying both, a thread
     // both start or stop): with every pair under one lock, no set of one id
@@ -349,6 +352,15 @@ protected:
     virtual void pairApplied(int p_nId);
     // The family's kept gates (none in the base).
     virtual const std::vector<KeptGate>& keptGates() const;
+    // The steps of a parameter reset after which it calls resetStep, with
+    // m_objParamMutex held: each copy written beside its scheme file, each
+    // copy put in place, the scheme list made from the copies (a hook for
+    // tests; does nothing).
+    enum class ResetStep { Copied, Placed, Loaded };
+    virtual void resetStep(ResetStep p_eStep);
+    // Called by a write of sensor.xml between its read and its write, with
+    // the sensor.xml lock held (a hook for tests; does nothing).
+    virtual void sensorXmlRead(const std::string& p_strName);
     // Called by the day and night entries between their read of the HDR
     // mode and its send (a hook for tests; does nothing).
     virtual void hdrModeRead(int p_nMode);
@@ -372,6 +384,10 @@ protected:
     std::atomic<int> m_nParamMode;
     // Guards the two scheme lists while they are rebuilt and read.
     DVMutex m_objSchemeListMutex;
+    // Held by every write of sensor.xml, from its read to its save, so that
+    // no write loses the item another wrote meanwhile. Taken after
+    // m_objParamMutex; nothing else is taken under it.
+    DVMutex m_objSensorXmlMutex;
     // Keeps each sequence of noise-filter driver calls whole.
     DVMutex m_objTNFMutex;
     // False after a scheme switch that applied only part of its file: the
@@ -451,6 +467,41 @@ private:
     int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved);
     // Writes the index of the scheme applied to sensor.xml; 1 when written.
     int recordScheme(int p_nIndex);
+    // The pairs p_strText of scheme p_nIndex (read from its file or, in a
+    // reset, the copy just written) applied, and what they leave noted; 1
+    // when every pair was applied. The caller holds m_objParamMutex.
+    int applyScheme(int p_nIndex, const std::string& p_strText);
+    // A reset's copies of the factory file: the text of each scheme file,
+    // the new files beside them (written and synced, not yet in place), what
+    // each scheme file held before (and whether it was there), and whether
+    // the folder was synced once they were put in place.
+    struct SchemeCopies {
+        std::vector<std::string> texts;
+        std::vector<std::string> staged;
+        std::vector<std::string> before;
+        std::vector<bool> there;
+        bool synced = false;
+    };
+    // Every copy written and synced beside its scheme file, or none (the
+    // factory file not read whole, a scheme file not read, a copy not
+    // written): 1 when all are.
+    int writeSchemeCopies(SchemeCopies& p_objCopies);
+    // The copies renamed over their scheme files, then the folder synced;
+    // when one rename fails, the files already renamed are put back and the
+    // rest discarded: 0.
+    int putSchemeCopiesInPlace(SchemeCopies& p_objCopies);
+    void discardSchemeCopies(SchemeCopies& p_objCopies);
+    // The text of a scheme file made from the factory pairs with the enable
+    // flag p_nEnable (no version pairs).
+    static std::string schemeCopyText(const std::map<int, int>& p_mapFactory, int p_nEnable);
+    // A scheme record of the window and enable flag of a scheme file's pairs
+    // (an id that is not there counts as 0).
+    static ParamScheme* schemeOfText(const std::string& p_strText);
+    static ParamScheme* schemeOfPairs(const std::map<int, int>& p_mapValues);
+    // A version change that could not remove every file: the factory file,
+    // when still there, keeps its own numbers p_nStored and p_nStored2 in
+    // every save of this run, so that the next start does the change again.
+    void leaveVersionChange(int p_nStored, int p_nStored2);
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup
@@ -474,13 +525,18 @@ private:
     // the factory file's ids; one that holds no pair is kept aside under its
     // own name and scheme file 0 stays as it is.
     void takeOldParamFile();
-    // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not there or not read (a
-    // read error); -1 read whole but it does not load.
+    // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not read (a read error);
+    // -1 read whole but it does not load; -2 not there.
     int openSensorXml(XmlConfigureTool& p_objTool, int p_nMode);
     // A sensor.xml that does not load is kept aside and made anew from the
     // scheme index and mode in memory; 1 when the new file was written.
     int remakeSensorXML();
-    int writeSensorXML();
+    // A sensor.xml that is there is made anew when it does not load, or
+    // made when it has gone meanwhile; 1 when it loads or was written.
+    int checkSensorXML();
+    // sensor.xml written whole from the index and mode given. The caller
+    // holds m_objSensorXmlMutex.
+    int writeSensorXML(int p_nIndex, int p_nMode);
     int lampFrame(const char* p_szName, int p_nItem, int p_nValue, unsigned int p_nLimit);
     int timeOfDay();
     void driveTNFOff();

@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include <unistd.h>
+
 #include "sensor/core/IdManager.h"
 #include "sensor/core/ParamScheme.h"
 #include "sensor/core/SensorCache.h"
@@ -18,7 +20,6 @@
 #include "technic/DiskManager.h"
 #include "technic/FileKeepAside.h"
 #include "technic/FirmwarePath.h"
-#include "technic/SystemCommand.h"
 #include "technic/WholeFileRead.h"
 #include "technic/XmlConfigureTool.h"
 
@@ -26,22 +27,6 @@ static_assert(ISensorController::kRefusedIdZero == -SensorConfigFile::kVersionId
               "negated, the result of a refused id 0 names an id whose pairs are never refused");
 
 namespace {
-
-const int kCommandTimeout = 30;
-
-// The shell commands are built from fixed paths only; a mapped path with a
-// character outside this set (from an odd firmware root) is not run.
-bool isShellSafe(const std::string& p_strPath)
-{
-    for (char c : p_strPath) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                        c == '.' || c == '_' || c == '-';
-        if (!ok) {
-            return false;
-        }
-    }
-    return !p_strPath.empty();
-}
 
 DiskManager::PathState lookUp(const std::string& p_strDevicePath)
 {
@@ -68,19 +53,44 @@ int storedWindowTime(long long p_nTime)
     return static_cast<int>(p_nTime);
 }
 
-// A parameter file that holds no pair, put aside under a free name with a
-// line: true when it is out of the way. Renamed but not yet synced is aside
-// too: the next save in the folder syncs it.
-bool keepAsideWithoutPairs(const std::string& p_strDevicePath)
+// A parameter file put aside under a free name, with a line that tells
+// why (p_szWhy): true when it is out of the way. Renamed but not yet synced
+// is aside too: the next save in the folder syncs it.
+bool keepAsideParameterFile(const std::string& p_strDevicePath, const char* p_szWhy)
 {
     const std::string mapped = firmwarePath(p_strDevicePath);
     std::string kept;
     if (!FileKeepAside::keepAside(mapped, kept) && kept.empty()) {
-        std::printf("sensor config file %s holds no parameter and cannot be kept aside\n", p_strDevicePath.c_str());
+        std::printf("sensor config file %s %s and cannot be kept aside\n", p_strDevicePath.c_str(), p_szWhy);
         return false;
     }
-    std::printf("sensor config file %s holds no parameter, kept aside as %s%s\n", p_strDevicePath.c_str(),
+    std::printf("sensor config file %s %s, kept aside as %s%s\n", p_strDevicePath.c_str(), p_szWhy,
                 p_strDevicePath.c_str(), kept.substr(mapped.size()).c_str());
+    return true;
+}
+
+// A parameter file that holds no pair, put aside: true when it is out of
+// the way.
+bool keepAsideWithoutPairs(const std::string& p_strDevicePath)
+{
+    return keepAsideParameterFile(p_strDevicePath, "holds no parameter");
+}
+
+// A parameter file removed by this process and the removal synced into its
+// folder: true only then. A file that is not there (ENOENT) is gone; a
+// removal that failed for any other reason, or a folder in the file's
+// place, leaves it where it is.
+bool removeParameterFile(const std::string& p_strDevicePath)
+{
+    const std::string mapped = firmwarePath(p_strDevicePath);
+    if (::unlink(mapped.c_str()) != 0 && errno != ENOENT) {
+        std::printf("sensor config file %s cannot be removed: %s\n", p_strDevicePath.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (!DiskManager::syncDir(DiskManager::directoryOf(mapped))) {
+        std::printf("sensor config file %s removed, its folder not synced\n", p_strDevicePath.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -508,30 +518,21 @@ void ISensorController::setSensorConfigVersion2(int p_nVersion)
     m_pEspecialFileOperator->setVersion2(p_nVersion);
 }
 
-namespace {
-
-void runCommand(const std::string& p_strCommand, const std::string& p_strPathA, const std::string& p_strPathB)
-{
-    if (!isShellSafe(p_strPathA) || (!p_strPathB.empty() && !isShellSafe(p_strPathB))) {
-        std::printf("command not run, unexpected path: %s\n", p_strCommand.c_str());
-        return;
-    }
-    sy_system(p_strCommand.c_str(), kCommandTimeout);
-}
-
-}  // namespace
-
 int ISensorController::checkSensorConfigVersion()
 {
     // Both numbers come from one read: a second read that failed alone
     // would be taken for another version.
     const std::string factory = firmwarePath(kFactoryFilePath);
-    switch (m_pFactoryFileOperator->checkVersions(m_nConfigVersion, m_nConfigVersion2)) {
+    int stored = SensorConfigFile::kNoVersion;
+    int stored2 = SensorConfigFile::kNoVersion;
+    switch (m_pFactoryFileOperator->checkVersions(m_nConfigVersion, m_nConfigVersion2, &stored, &stored2)) {
     case SensorConfigFile::VersionCheck::Equal:
         return 1;
     case SensorConfigFile::VersionCheck::OtherVersion2:
         std::printf("sensor configure version 2 changed delete configure files \n");
-        runCommand("rm " + factory, factory, std::string());
+        if (!removeParameterFile(kFactoryFilePath)) {
+            leaveVersionChange(stored, stored2);
+        }
         return 1;
     case SensorConfigFile::VersionCheck::Absent:
         // Nothing tells of the scheme files' version: they are the host's
@@ -563,24 +564,39 @@ int ISensorController::checkSensorConfigVersion()
     if (schemeCount(count) == 0) {
         return 0;  // nothing removed: the next start decides again
     }
-    // The scheme files go first: cut off half way, the next start finds the
-    // factory file of the other version still there and goes on.
+    // The scheme files go first, the factory file last and only once every
+    // scheme file is gone for sure: cut off or refused half way, the next
+    // start finds the factory file of the other version still there and
+    // does the change again.
     for (int i = 0; i < count; ++i) {
-        const std::string scheme = firmwarePath(schemeFilePath(i));
-        runCommand("rm " + scheme, scheme, std::string());
+        if (!removeParameterFile(schemeFilePath(i))) {
+            leaveVersionChange(stored, stored2);
+            return 1;
+        }
     }
-    runCommand("rm " + factory, factory, std::string());
+    if (!removeParameterFile(kFactoryFilePath)) {
+        leaveVersionChange(stored, stored2);
+    }
     return 1;
+}
+
+void ISensorController::leaveVersionChange(int p_nStored, int p_nStored2)
+{
+    if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
+        return;  // gone all the same: this start makes it of this version
+    }
+    // Every save of this run keeps the factory file's own version numbers,
+    // so that the next start still finds the other version and does the
+    // change again.
+    std::printf("sensor configure files of another version not all removed, the next start removes them\n");
+    m_pFactoryFileOperator->setVersion(p_nStored);
+    m_pFactoryFileOperator->setVersion2(p_nStored2);
 }
 
 int ISensorController::initConfigFile()
 {
     if (lookUp(kSensorXmlPath) == DiskManager::PathState::Present) {
-        XmlConfigureTool tool;
-        if (openSensorXml(tool, XmlConfigureTool::MODE_READ_ONLY) < 0) {
-            remakeSensorXML();
-        }
-        tool.close();
+        checkSensorXML();  // one that does not load is made anew
     } else {
         createSensorXML();  // makes it only when it is not there
     }
@@ -611,7 +627,6 @@ void ISensorController::takeOldParamFile()
     if (first == nullptr) {
         return;  // no scheme file 0 to take the old file
     }
-    const std::string old = firmwarePath(kOldParamFilePath);
     SensorConfigFile oldFile(kOldParamFilePath);
     std::string text;
     switch (oldFile.readText(text)) {
@@ -645,13 +660,24 @@ void ISensorController::takeOldParamFile()
         }
     }
     if (first->saveParametersToFile(values) == 0) {
-        std::printf("sensor config file %s not moved\n", kOldParamFilePath);
-        return;
+        // A save that failed at its folder sync has scheme 0 in place: the
+        // old file goes aside all the same, and the keep-aside's sync holds
+        // both. Any other failure leaves scheme 0 as it was, and the old
+        // file for the next start.
+        std::map<int, int> written;
+        if (first->readParametersFromFile(written) == 0 || written != values) {
+            std::printf("sensor config file %s not moved\n", kOldParamFilePath);
+            return;
+        }
     }
-    // Cut off before the removal is on the disk, the next start takes the
-    // old file once more, to the same scheme file 0.
-    if (!DiskManager::removeFile(old.c_str()) || !DiskManager::syncDir(DiskManager::directoryOf(old))) {
-        std::printf("sensor config file %s taken into %s but not removed\n", kOldParamFilePath,
+    // Taken once: the old file goes under a name no start takes (its bytes
+    // kept), or, when it cannot be renamed, it is removed. Cut off before
+    // that, the next start takes it once more, to the same scheme file 0;
+    // a rename not yet synced is held by the next save in the folder, the
+    // host's first flush.
+    if (!keepAsideParameterFile(kOldParamFilePath, "taken into scheme 0") &&
+        !removeParameterFile(kOldParamFilePath)) {
+        std::printf("sensor config file %s taken into %s but neither kept aside nor removed\n", kOldParamFilePath,
                     first->getFilePath().c_str());
         return;
     }
@@ -680,14 +706,8 @@ bool ISensorController::readFactoryPairs(std::map<int, int>& p_mapValues)
 bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory,
                                                    int p_nEnable)
 {
-    // A scheme file holds no version pairs.
-    std::map<int, int> values = p_mapFactory;
-    const std::map<int, int>::iterator enable = values.find(500);
-    if (enable != values.end()) {
-        enable->second = p_nEnable;
-    }
     SensorConfigFile file(schemeFilePath(p_nIndex));
-    return file.saveParametersToFile(values) != 0;
+    return file.saveParametersToFile(schemeCopyText(p_mapFactory, p_nEnable)) != 0;
 }
 
 bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
@@ -793,8 +813,14 @@ int ISensorController::isSensorSchemeFilesExist()
 
 int ISensorController::copySchemeFilesFromFactory()
 {
+    SchemeCopies copies;
+    return writeSchemeCopies(copies) != 0 && putSchemeCopiesInPlace(copies) != 0 ? 1 : 0;
+}
+
+int ISensorController::writeSchemeCopies(SchemeCopies& p_objCopies)
+{
     int count = 0;
-    if (schemeCount(count) == 0) {
+    if (schemeCount(count) == 0 || count == 0) {
         return 0;
     }
     std::map<int, int> factory;
@@ -803,15 +829,16 @@ int ISensorController::copySchemeFilesFromFactory()
         return 0;
     }
     // What each scheme file holds now, to put it back when a later one
-    // cannot be written; one that cannot be read whole could not be put
-    // back: nothing is written.
-    std::vector<std::string> before(static_cast<std::size_t>(count));
-    std::vector<bool> there(static_cast<std::size_t>(count), false);
+    // cannot be put in place; one that cannot be read whole could not be
+    // put back: nothing is written.
+    SchemeCopies copies;
+    copies.before.resize(static_cast<std::size_t>(count));
+    copies.there.resize(static_cast<std::size_t>(count), false);
     for (int i = 0; i < count; ++i) {
         SensorConfigFile file(schemeFilePath(i));
-        switch (file.readText(before[static_cast<std::size_t>(i)])) {
+        switch (file.readText(copies.before[static_cast<std::size_t>(i)])) {
         case WholeFileRead::Result::Read:
-            there[static_cast<std::size_t>(i)] = true;
+            copies.there[static_cast<std::size_t>(i)] = true;
             break;
         case WholeFileRead::Result::Absent:
             break;
@@ -820,28 +847,75 @@ int ISensorController::copySchemeFilesFromFactory()
             return 0;
         }
     }
+    for (int i = 0; i < count; ++i) {
+        copies.texts.push_back(schemeCopyText(factory, i == 0 ? 1 : 0));
+        std::string staged;
+        if (!AtomicFileWriter::writeBeside(firmwarePath(schemeFilePath(i)), copies.texts.back(), staged)) {
+            std::printf("sensor config file %s not made, scheme files kept\n", schemeFilePath(i).c_str());
+            discardSchemeCopies(copies);
+            return 0;
+        }
+        copies.staged.push_back(staged);
+        resetStep(ResetStep::Copied);
+    }
+    p_objCopies = copies;
+    return 1;
+}
+
+int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
+{
     // A flush waits: it never writes a scheme file between these.
     DVMutexGuard guard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
-    for (int i = 0; i < count; ++i) {
-        if (writeSchemeFileFromFactory(i, factory, i == 0 ? 1 : 0)) {
+    const std::size_t count = p_objCopies.staged.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string path = firmwarePath(schemeFilePath(static_cast<int>(i)));
+        if (AtomicFileWriter::putInPlace(p_objCopies.staged[i], path)) {
+            resetStep(ResetStep::Placed);
             continue;
         }
-        // Every file written so far, and this one (its write may have
-        // ended after the rename), goes back to what it held.
-        for (int j = 0; j <= i; ++j) {
-            const std::string path = firmwarePath(schemeFilePath(j));
-            const bool back = there[static_cast<std::size_t>(j)]
-                                  ? AtomicFileWriter::replaceFile(path, before[static_cast<std::size_t>(j)])
-                                  : (DiskManager::removeFile(path.c_str()) || errno == ENOENT) &&
-                                        DiskManager::syncDir(DiskManager::directoryOf(path));
+        std::printf("sensor config file %s not put in place, scheme files kept\n",
+                    schemeFilePath(static_cast<int>(i)).c_str());
+        // The files put in place so far go back to what they held.
+        for (std::size_t j = 0; j < i; ++j) {
+            const std::string done = firmwarePath(schemeFilePath(static_cast<int>(j)));
+            const bool back = p_objCopies.there[j] ? AtomicFileWriter::replaceFile(done, p_objCopies.before[j])
+                                                   : (::unlink(done.c_str()) == 0 || errno == ENOENT) &&
+                                                         DiskManager::syncDir(DiskManager::directoryOf(done));
             if (!back) {
-                std::printf("sensor config file %s not put back\n", schemeFilePath(j).c_str());
+                std::printf("sensor config file %s not put back\n", schemeFilePath(static_cast<int>(j)).c_str());
             }
         }
-        std::printf("sensor config file %s not made, scheme files kept\n", schemeFilePath(i).c_str());
+        for (std::size_t j = i; j < count; ++j) {
+            AtomicFileWriter::discard(p_objCopies.staged[j]);
+        }
+        p_objCopies.staged.clear();
         return 0;
     }
+    p_objCopies.staged.clear();
+    p_objCopies.synced = DiskManager::syncDir(DiskManager::directoryOf(firmwarePath(schemeFilePath(0))));
+    if (!p_objCopies.synced) {
+        std::printf("scheme files put in place, their folder not synced\n");
+    }
     return 1;
+}
+
+void ISensorController::discardSchemeCopies(SchemeCopies& p_objCopies)
+{
+    for (const std::string& staged : p_objCopies.staged) {
+        AtomicFileWriter::discard(staged);
+    }
+    p_objCopies.staged.clear();
+}
+
+std::string ISensorController::schemeCopyText(const std::map<int, int>& p_mapFactory, int p_nEnable)
+{
+    // A scheme file holds no version pairs.
+    std::map<int, int> values = p_mapFactory;
+    const std::map<int, int>::iterator enable = values.find(500);
+    if (enable != values.end()) {
+        enable->second = p_nEnable;
+    }
+    return SensorParameterParser::createSensorParameterString(values);
 }
 
 int ISensorController::initSensorFilesHandler()
@@ -884,18 +958,35 @@ int ISensorController::loadSchemeParamToMemory()
     }
     m_pParamSchemeList.clear();
     for (SensorConfigFile* file : m_pUsrFileOperatorList) {
-        int values[5];
-        for (int id = 500; id <= 504; ++id) {
-            values[id - 500] = 0;
-            file->readParameterById(id, values[id - 500]);
-        }
-        ParamScheme* scheme = new ParamScheme();
-        scheme->setEnableFlag(values[0]);
-        scheme->setStartTime(storedWindowTime(windowTime(values[1], values[2])));
-        scheme->setEndTime(storedWindowTime(windowTime(values[3], values[4])));
-        m_pParamSchemeList.push_back(scheme);
+        std::map<int, int> values;
+        file->readParametersFromFile(values);
+        m_pParamSchemeList.push_back(schemeOfPairs(values));
     }
     return 1;
+}
+
+ParamScheme* ISensorController::schemeOfText(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return schemeOfPairs(values);
+}
+
+ParamScheme* ISensorController::schemeOfPairs(const std::map<int, int>& p_mapValues)
+{
+    // An id that is not there counts as 0.
+    int values[5] = {0, 0, 0, 0, 0};
+    for (int id = 500; id <= 504; ++id) {
+        const std::map<int, int>::const_iterator it = p_mapValues.find(id);
+        if (it != p_mapValues.end()) {
+            values[id - 500] = it->second;
+        }
+    }
+    ParamScheme* scheme = new ParamScheme();
+    scheme->setEnableFlag(values[0]);
+    scheme->setStartTime(storedWindowTime(windowTime(values[1], values[2])));
+    scheme->setEndTime(storedWindowTime(windowTime(values[3], values[4])));
+    return scheme;
 }
 
 int ISensorController::timeOfDay()

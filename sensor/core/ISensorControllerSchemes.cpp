@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "sensor/core/ParamScheme.h"
 #include "sensor/core/SensorConfigFile.h"
 #include "technic/DiskManager.h"
 #include "technic/FileKeepAside.h"
@@ -31,6 +32,7 @@ int decimal(const std::string& p_strText)
 
 int ISensorController::createSensorXML()
 {
+    DVMutexGuard guard(m_objSensorXmlMutex, __FILE_NAME__, __LINE__);
     switch (DiskManager::lookup(firmwarePath(kSensorXmlPath).c_str())) {
     case DiskManager::PathState::Present:
         return 1;
@@ -41,10 +43,10 @@ int ISensorController::createSensorXML()
     case DiskManager::PathState::Absent:
         break;
     }
-    return writeSensorXML();
+    return writeSensorXML(m_nCurrentParamScheme, m_nParamMode);
 }
 
-int ISensorController::writeSensorXML()
+int ISensorController::writeSensorXML(int p_nIndex, int p_nMode)
 {
     XmlConfigureTool tool;
     tool.setRootNodeName("sensor");
@@ -55,11 +57,11 @@ int ISensorController::writeSensorXML()
     SafePointer<XmlConfigureNode> node(new XmlConfigureNode(kSchemeNode, kUtf8));
     SafePointer<XmlConfigureItem> index(new XmlConfigureItem(kUtf8));
     index->setProperty("name", kSchemeIndex);
-    index->setProperty("value", m_nCurrentParamScheme.load());
+    index->setProperty("value", p_nIndex);
     node->addConfigItem(index);
     SafePointer<XmlConfigureItem> mode(new XmlConfigureItem(kUtf8));
     mode->setProperty("name", kSchemeMode);
-    mode->setProperty("value", m_nParamMode.load());
+    mode->setProperty("value", p_nMode);
     node->addConfigItem(mode);
     tool.addConfigNode(node);
     if (!tool.close()) {
@@ -77,7 +79,7 @@ int ISensorController::openSensorXml(XmlConfigureTool& p_objTool, int p_nMode)
     case WholeFileRead::Result::Read:
         break;
     case WholeFileRead::Result::Absent:
-        return 0;
+        return -2;
     default:
         std::printf("open %s failed\n", kSensorXmlPath);
         return 0;
@@ -99,7 +101,19 @@ int ISensorController::remakeSensorXML()
     }
     std::printf("%s does not load, kept aside as %s%s\n", kSensorXmlPath, kSensorXmlPath,
                 kept.substr(path.size()).c_str());
-    return writeSensorXML();
+    return writeSensorXML(m_nCurrentParamScheme, m_nParamMode);
+}
+
+int ISensorController::checkSensorXML()
+{
+    DVMutexGuard guard(m_objSensorXmlMutex, __FILE_NAME__, __LINE__);
+    XmlConfigureTool tool;
+    const int opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_ONLY);
+    tool.close();
+    if (opened == -2) {
+        return writeSensorXML(m_nCurrentParamScheme, m_nParamMode);
+    }
+    return opened == -1 ? remakeSensorXML() : opened;
 }
 
 int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName, std::string& p_strValue)
@@ -128,15 +142,26 @@ int ISensorController::getValueFromParamSchemeNode(const std::string& p_strName,
 
 int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, const std::string& p_strValue)
 {
+    // One writer at a time, from the read to the save: two writes of the
+    // two items beside each other keep both.
+    DVMutexGuard guard(m_objSensorXmlMutex, __FILE_NAME__, __LINE__);
     XmlConfigureTool tool;
     int opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
-    if (opened < 0 && remakeSensorXML() != 0) {
+    if (opened == -2) {
+        // Not there (not made at the start, or gone): made from the values
+        // in memory and this one.
+        const int index = p_strName == kSchemeIndex ? decimal(p_strValue) : m_nCurrentParamScheme.load();
+        const int mode = p_strName == kSchemeMode ? decimal(p_strValue) : m_nParamMode.load();
+        return writeSensorXML(index, mode);
+    }
+    if (opened == -1 && remakeSensorXML() != 0) {
         // Made anew from the values in memory; the value goes into it.
         opened = openSensorXml(tool, XmlConfigureTool::MODE_READ_WRITE);
     }
     if (opened <= 0) {
         return 0;
     }
+    sensorXmlRead(p_strName);
     SafePointer<XmlConfigureNode> node;
     std::vector<SafePointer<XmlConfigureItem> > items;
     if (tool.getConfigNode(kSchemeNode, node)) {
@@ -157,6 +182,8 @@ int ISensorController::setValueToParamSchemeNode(const std::string& p_strName, c
     }
     return found;
 }
+
+void ISensorController::sensorXmlRead(const std::string&) {}
 
 int ISensorController::getParamSchemeModeFromFile(int& p_nMode)
 {
@@ -241,7 +268,10 @@ int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
         // From the new index to what its pairs leave noted under one hold:
         // a flush waits for the whole of it.
         DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
-        if (p_bKeepUnsaved && m_bSchemeFileUnsaved) {
+        // The switch gives up what the cache holds for the scheme in force:
+        // its file's and the factory file's (the especial values) must
+        // hold it first.
+        if (p_bKeepUnsaved && (m_bSchemeFileUnsaved || m_bFactoryFileUnsaved)) {
             ErrorPrintf("scheme %d not saved, no switch to %d", m_nCurrentParamScheme.load(), p_nIndex);
             return 0;
         }
@@ -249,41 +279,49 @@ int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
         if (readParamByScheme(p_nIndex, text) == 0) {
             return 0;
         }
-        m_nCurrentParamScheme = p_nIndex;
-        // The cache takes the new scheme's values, which its file holds.
-        m_bSchemeFileUnsaved = false;
-        m_bFactoryFileUnsaved = false;
-        std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, text.c_str());
-        const bool before = m_bResetting.exchange(true);
-        int failedId = 0;
-        int applied = 0;
-        std::set<int> appliedIds;
-        m_objPartlyApplied.switchStarts();
-        if (!applyParameters(text, failedId, applied, &appliedIds, nullptr, true)) {
-            if (!before) {
-                m_bResettingHeld = true;
-            }
-            m_bSchemeApplied = false;
-            // A host set made while the pairs were sent counts as one made
-            // after the switch: its value is saved, the automatic switch goes on.
-            if (m_objPartlyApplied.begin(appliedIds)) {
-                m_bSchemeApplied = true;
-                if (m_bResettingHeld.exchange(false)) {
-                    m_bResetting = false;
-                }
-            }
-            ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
+        if (applyScheme(p_nIndex, text) == 0) {
             return 0;
         }
-        m_objPartlyApplied.end();
-        m_objPartlyApplied.switchEnds();
-        m_bSchemeApplied = true;
-        // After a partial switch that held it, m_bResetting goes off now.
-        m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
     }
     // The scheme is applied; a sensor.xml that does not take its index
     // makes the change fail, so the caller knows the record is behind.
     return recordScheme(p_nIndex);
+}
+
+int ISensorController::applyScheme(int p_nIndex, const std::string& p_strText)
+{
+    m_nCurrentParamScheme = p_nIndex;
+    // The cache takes the new scheme's values, which its file holds.
+    m_bSchemeFileUnsaved = false;
+    m_bFactoryFileUnsaved = false;
+    std::printf("switch param(p_Scheme=%d):\n %s\n", p_nIndex, p_strText.c_str());
+    const bool before = m_bResetting.exchange(true);
+    int failedId = 0;
+    int applied = 0;
+    std::set<int> appliedIds;
+    m_objPartlyApplied.switchStarts();
+    if (!applyParameters(p_strText, failedId, applied, &appliedIds, nullptr, true)) {
+        if (!before) {
+            m_bResettingHeld = true;
+        }
+        m_bSchemeApplied = false;
+        // A host set made while the pairs were sent counts as one made
+        // after the switch: its value is saved, the automatic switch goes on.
+        if (m_objPartlyApplied.begin(appliedIds)) {
+            m_bSchemeApplied = true;
+            if (m_bResettingHeld.exchange(false)) {
+                m_bResetting = false;
+            }
+        }
+        ErrorPrintf("m_pSensorLastValueCache->setSensorValues() @switchParam failed\n");
+        return 0;
+    }
+    m_objPartlyApplied.end();
+    m_objPartlyApplied.switchEnds();
+    m_bSchemeApplied = true;
+    // After a partial switch that held it, m_bResetting goes off now.
+    m_bResetting = m_bResettingHeld.exchange(false) ? false : before;
+    return 1;
 }
 
 int ISensorController::recordScheme(int p_nIndex)
@@ -349,6 +387,11 @@ int ISensorController::resetParameters()
 {
     const bool before = m_bResetting.exchange(true);
     const bool held = m_bResettingHeld.exchange(false);  // the reset turns it off at its end
+    const auto unchanged = [this, before, held]() {
+        m_bResettingHeld = held;
+        m_bResetting = before;
+        return 0;
+    };
     if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
         createSensorFile_Factory();
     }
@@ -356,46 +399,71 @@ int ISensorController::resetParameters()
     // current especial values first: when it could not, nothing is reset
     // and the cache keeps them for the next flush.
     flush();
-    bool factoryUnsaved = false;
-    {
-        DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
-        factoryUnsaved = m_bFactoryFileUnsaved;
-    }
-    if (factoryUnsaved) {
+    // From the first copy to the end of the switch to scheme 0 under one
+    // hold: a flush waits for the whole of it, so it never writes the
+    // scheme before the reset into a copy.
+    DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+    if (m_bFactoryFileUnsaved) {
         ErrorPrintf("factory file not saved, no reset");
-        m_bResettingHeld = held;
-        m_bResetting = before;
-        return 0;
+        return unchanged();
     }
-    // Every scheme file becomes a copy of the factory file with its enable
-    // flag, or none changes: when the factory file cannot be read whole or
-    // a copy fails, the files and the scheme in force stay as they were.
-    if (copySchemeFilesFromFactory() == 0) {
+    // Every copy is written and synced beside its scheme file first: a
+    // flash that fills, or any other fault, fails the reset here, before
+    // anything changed.
+    SchemeCopies copies;
+    if (writeSchemeCopies(copies) == 0) {
         ErrorPrintf("scheme files not made from the factory file, no reset");
-        m_bResettingHeld = held;
-        m_bResetting = before;
-        return 0;
+        return unchanged();
     }
-    // The rest runs whatever this gives; a mode that cannot be recorded
-    // fails the reset.
-    const int modeRecorded = setParamSchemeModeToFile(0);
+    const int mode = m_nParamMode;
+    if (setParamSchemeModeToFile(0) == 0) {
+        ErrorPrintf("setParamSchemeModeToFile @resetParameters failed, no reset");
+        discardSchemeCopies(copies);
+        setParamSchemeModeToFile(mode);  // a write cut after its rename
+        return unchanged();
+    }
+    if (putSchemeCopiesInPlace(copies) == 0) {
+        ErrorPrintf("scheme files not put in place, no reset");
+        setParamSchemeModeToFile(mode);
+        return unchanged();
+    }
+    // The copies are in place: what follows runs from the pairs written,
+    // whatever a read of the files would give.
     initSensorFilesHandler();
-    loadSchemeParamToMemory();
+    {
+        DVMutexGuard listGuard(m_objSchemeListMutex, __FILE_NAME__, __LINE__);
+        for (ParamScheme* scheme : m_pParamSchemeList) {
+            delete scheme;
+        }
+        m_pParamSchemeList.clear();
+        for (std::size_t i = 0; i < copies.texts.size(); ++i) {
+            m_pParamSchemeList.push_back(schemeOfText(copies.texts[i]));
+        }
+    }
+    resetStep(ResetStep::Loaded);
     // The scheme files are replaced: the reset goes to scheme 0 even when
     // the flush left the current one's file unsaved.
-    const int switched = switchScheme(0);
+    const int switched = applyScheme(0, copies.texts.front());
     m_bResetting = false;
-    if (modeRecorded == 0) {
-        ErrorPrintf("setParamSchemeModeToFile @resetParameters failed");
-        return 0;
-    }
     if (switched == 0) {
         ErrorPrintf("switchScheme @resetParameters failed");
+        return 0;
+    }
+    if (recordScheme(0) == 0) {
+        // Noted again when scheme 0 is chosen again.
+        ErrorPrintf("setParamSchemeToFile @resetParameters failed, scheme 0 in force");
+    }
+    // The folder's sync holds the renames; a sensor.xml write above synced
+    // it as well.
+    if (!copies.synced && !DiskManager::syncDir(DiskManager::directoryOf(firmwarePath(kSensorXmlPath)))) {
+        ErrorPrintf("scheme files put in place but not synced @resetParameters");
         return 0;
     }
     std::printf("resetParameters success\n");
     return 1;
 }
+
+void ISensorController::resetStep(ResetStep) {}
 
 int ISensorController::getEnableParam(int& p_nValue)
 {

@@ -235,7 +235,8 @@ int SensorConfigFile::isVersion2Equal(int p_nVersion)
     return isStoredVersionEqual(kVersion2Id, p_nVersion);
 }
 
-SensorConfigFile::VersionCheck SensorConfigFile::checkVersions(int p_nVersion, int p_nVersion2)
+SensorConfigFile::VersionCheck SensorConfigFile::checkVersions(int p_nVersion, int p_nVersion2, int* p_pStored,
+                                                               int* p_pStored2)
 {
     std::string text;
     switch (readText(text)) {
@@ -251,10 +252,16 @@ SensorConfigFile::VersionCheck SensorConfigFile::checkVersions(int p_nVersion, i
         return VersionCheck::NoVersion;
     }
     const int version = values[kVersionId];
+    const std::map<int, int>::const_iterator second = values.find(kVersion2Id);
+    if (p_pStored != nullptr) {
+        *p_pStored = version;
+    }
+    if (p_pStored2 != nullptr) {
+        *p_pStored2 = second != values.end() ? second->second : kNoVersion;
+    }
     if (version != kAnyVersion && version != p_nVersion) {
         return VersionCheck::OtherVersion;
     }
-    const std::map<int, int>::const_iterator second = values.find(kVersion2Id);
     if (second == values.end() || (second->second != kAnyVersion && second->second != p_nVersion2)) {
         return VersionCheck::OtherVersion2;
     }

@@ -48,7 +48,9 @@ public:
         Absent,         // not there
         Unreadable      // there, or not known to be absent, but not read
     };
-    VersionCheck checkVersions(int p_nVersion, int p_nVersion2);
+    // The numbers read go to p_pStored and p_pStored2 when given (kNoVersion
+    // for one that is not there).
+    VersionCheck checkVersions(int p_nVersion, int p_nVersion2, int* p_pStored = nullptr, int* p_pStored2 = nullptr);
 
     static const int kVersionId = 10000;
     static const int kVersion2Id = 10001;

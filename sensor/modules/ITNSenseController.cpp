@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
@@ -355,7 +356,8 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 0;
         }
         p_nValue = row->percent ? percentOf(raw) : raw;
-        if (p_nId == 3) {
+        // By night the module holds the night's sharpness, not the day's.
+        if (p_nId == 3 && m_nDNState != 0) {
             m_nSharpness = p_nValue;
         }
         return 1;
@@ -462,7 +464,9 @@ int ITNSenseController::getParameterBase(int p_nId, int& p_nValue)
             return 0;
         }
         p_nValue = data[4] / 0x20;
-        m_nNoiseReduction = p_nValue;
+        if (m_nDNState != 0) {
+            m_nNoiseReduction = p_nValue;
+        }
         return 1;
     }
     case 26:
@@ -489,9 +493,16 @@ int ITNSenseController::setSharpness(int p_nValue)
         console("p_Sharpness is out of range,p_Sharpness = %d\n", p_nValue);
         return 0;
     }
-    if (m_nDNState == 0) {
+    const bool night = m_nDNState == 0;
+    pictureStateRead(3);
+    if (night) {
+        // The day's value is the one the host set last: the day entry sends it.
         console("set sharpness =0\n");
-        return checked(writeByte(kSharpness, 0), "setParameterValue setSharpness failed");
+        if (checked(writeByte(kSharpness, 0), "setParameterValue setSharpness failed") == 0) {
+            return 0;
+        }
+        m_nSharpness = p_nValue;
+        return 1;
     }
     console("set sharpness %d\n", p_nValue);
     if (writeByte(kSharpness, p_nValue * 255 / 100) == 0) {
@@ -509,14 +520,16 @@ int ITNSenseController::setNoiseReduction(int p_nValue)
         return 0;
     }
     const bool night = m_nDNState == 0;
+    pictureStateRead(25);
     const int level = night ? 3 : p_nValue;
     console("set nr = %d\n", level);
     if (writeRegister(kNoiseReduction, kNoiseLevels[level], 6) == 0) {
         console("setParameterValue setNoiseReduction = %d failed\n", level);
         return 0;
     }
+    // At night too the level is the day's: the day entry sends it.
+    m_nNoiseReduction = p_nValue;
     if (!night) {
-        m_nNoiseReduction = p_nValue;
         m_bShutterGuard = false;
     }
     return 1;
@@ -686,6 +699,10 @@ void ITNSenseController::spotPartnerRead(int)
 }
 
 void ITNSenseController::passModeRead(int)
+{
+}
+
+void ITNSenseController::pictureStateRead(int)
 {
 }
 
@@ -958,7 +975,10 @@ int ITNSenseController::startSwitchThread()
 
 void ITNSenseController::stopSwitchThread()
 {
+    // A pass waiting for the pair lock (a host set of mode 0 holds it while
+    // it stops the thread) gives its turn up.
     m_objWait.requestStop();
+    m_objPairLock.wakeWaiters();
     m_pSwitchThread->stop();
     m_objWait.clearStop();
 }
@@ -980,10 +1000,18 @@ int ITNSenseController::switchThreadBody()
 
 int ITNSenseController::autoThreadFunc()
 {
+    if (!m_objPairLock.lockUnless([this] { return m_objWait.stopRequested(); })) {
+        return 0;
+    }
+    // One pair like a host set's: a host set of sharpness or noise
+    // reduction, which an entry sends again, comes before the pass or after
+    // it, never between its read of the picture state and its send.
+    std::unique_lock<PairTurns> pair(m_objPairLock, std::adopt_lock);
     char frame[9] = {0x09, 0x01, 0x06, 0x01, 0x2A, 0x02, 0x40, 0x01, 0};
     char data[1] = {0};
     if (getParameterValue(frame, 9, data, 1) == 0) {
         console("get DN status failed\n");
+        pair.unlock();
         // The failed read has waited in the link; this keeps a dead line
         // from turning the thread into a busy loop.
         m_objWait.wait(DrovelTime(0, kPassPauseMicroseconds));
@@ -996,10 +1024,12 @@ int ITNSenseController::autoThreadFunc()
         state = 0;
     } else {
         console("get day night mode failed\n");
+        pair.unlock();
         m_objWait.wait(DrovelTime(3, 0));
         return 0;
     }
     JudgeDNChange(state);
+    pair.unlock();
     m_objWait.wait(DrovelTime(1, 0));
     return 0;
 }
@@ -1017,6 +1047,12 @@ int ITNSenseController::triggerThreadPass(bool p_bInTriggerModeOnly)
     // the host left the trigger mode; the pause comes after the lock.
     long pause = 0;
     {
+        // One pair like a host set's, taken before the pass lock as a host
+        // set of the mode takes them.
+        if (!m_objPairLock.lockUnless([this] { return m_objWait.stopRequested(); })) {
+            return 0;
+        }
+        std::lock_guard<PairTurns> pair(m_objPairLock, std::adopt_lock);
         DVMutexGuard guard(m_passMutex, __FILE_NAME__, __LINE__);
         if (!p_bInTriggerModeOnly || m_nDayNightSetup == 2) {
             pause = triggerPass();

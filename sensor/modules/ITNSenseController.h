@@ -102,6 +102,10 @@ protected:
     // Called by a pass of the switch thread between its read of the mode
     // and what it does in it (a hook for tests; does nothing).
     virtual void passModeRead(int p_nSetup);
+    // Called by a set of sharpness (3) or noise reduction (25), a host's or
+    // a day/night entry's, between its read of the picture state and its
+    // write (a hook for tests; does nothing).
+    virtual void pictureStateRead(int p_nId);
 
     DVMutex m_commMutex;
     int m_nFilterGPIO[3];
@@ -111,6 +115,8 @@ protected:
     SafePointer<GThread> m_pSwitchThread;
     std::atomic<int> m_nDayNightSetup;
     std::atomic<int> m_nLastDNLevel;
+    // The day's sharpness and noise reduction: the host's last set (by day
+    // or by night) or the module's reading; a day entry sends them.
     std::atomic<int> m_nSharpness;
     std::atomic<int> m_nNoiseReduction;
     std::atomic<int> m_nVideoSystem;
@@ -119,7 +125,9 @@ protected:
     // Picture the full external-trigger pass applied last (-1 none).
     std::atomic<int> m_nPassState;
     // Held by a trigger pass, by the fresh start of setDNMode(2) and by the
-    // whole of setDNMode(1). Taken before the link's lock.
+    // whole of setDNMode(1). Taken after the pair lock (a pass of the switch
+    // thread takes that first, as a host set of the mode does) and before
+    // the link's lock.
     DVMutex m_passMutex;
     StoppableWait m_objWait;
 };

@@ -623,9 +623,12 @@ int SonyBlockCommands::wideDynamicFrame(int p_nField, int p_nValue)
     if (frameFields(kFields, 5, p_nField, p_nValue, v) == 0) {
         return 0;
     }
-    if (p_nField == 0) {
-        v[0] = kDisplay[p_nValue];
+    // Every set of the frame sends the display as its code, the cached one
+    // as well as a new one.
+    if (!inRange(v[0], 0, 2, "p_nDisplay")) {
+        return 0;
     }
+    v[0] = kDisplay[v[0]];
     return send({0x2D, v[0], v[1], v[2], v[3], high(v[4]), low(v[4]), 0, 0});
 }
 
@@ -720,7 +723,8 @@ int SonyBlockCommands::setBrightness(int p_nValue)
         m_controller.ErrorPrintf("setBright(%d) failed", compensation);
         return 0;
     }
-    storeBoth(13, compensation);
+    // The level is the compensation's: the bright (13) keeps its own.
+    storeBoth(17, compensation);
     return 1;
 }
 

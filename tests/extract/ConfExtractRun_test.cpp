@@ -98,13 +98,22 @@ TEST(ConfExtractRunTest, StartUpFailures)
         {"empty node table argument", nothing, [](Device& d) { return std::vector<std::string>{d.listPath(), ""}; },
          "please enter the correct parameters \ninit failed \n", false},
         {"node table missing", [](Device& d) { ::remove(d.tablePath().c_str()); }, normalArgs,
-         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+         "FileExtractCentre::init node table @ cannot be read (No such file or directory) \n"
+         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n",
+         false},
+        {"node table empty", [](Device& d) { d.args().writeFile("/nodes.xml", ""); }, normalArgs,
+         "FileExtractCentre::init node table @ is empty \n"
+         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n",
+         false},
         {"node table is the list itself",
          [](Device& d) {
              d.args().writeFile("/nodes.xml", "<DeviceNodeInfoList><DeviceNodeInfo DomainName=\"a\" DomainNode=\"b\" "
                                               "DeviceNodeFilePath=\"/mnt/mtd/config/a.xml\"/></DeviceNodeInfoList>");
          },
-         normalArgs, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+         normalArgs,
+         "FileExtractCentre::init node table @ holds no node table \n"
+         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n",
+         false},
         {"directory cannot be created",
          [](Device& d) {
              d.root().writeFile("/mnt/mtd/blocker", "a file, not a directory");
@@ -121,7 +130,10 @@ TEST(ConfExtractRunTest, StartUpFailures)
              }
              d.args().writeFile("/nodes.xml", deep);
          },
-         normalArgs, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n", false},
+         normalArgs,
+         "FileExtractCentre::init node table @ holds no node table \n"
+         "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n",
+         false},
         {"migration list nested 40000 levels deep",
          [](Device& d) {
              std::string deep = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
@@ -164,7 +176,12 @@ TEST(ConfExtractRunTest, StartUpFailures)
         }
         const RunResult result = device.run(c.args(device));
         EXPECT_EQ(result.exitStatus, 0);
-        EXPECT_EQ(result.out, c.out);
+        // "@": the node table's path.
+        std::string out = c.out;
+        if (out.find('@') != std::string::npos) {
+            out.replace(out.find('@'), 1, device.tablePath());
+        }
+        EXPECT_EQ(result.out, out);
         EXPECT_EQ(device.tree(), expected);
         EXPECT_TRUE(device.commands().empty());
     }

@@ -7,6 +7,7 @@
 // (tests/support/FileCallShim.c) preloaded into confextract.
 
 #include "tests/extract/ExtractHarness.h"
+#include "extract/ConfiguerHandlerFactory.h"
 #include "tests/extract/SampleCamera.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sqlite3.h>
 #include <sstream>
 
 using namespace harness;
@@ -320,12 +322,14 @@ TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
         const char* label;
         std::vector<std::string> settings;
         bool started;
+        // The error its line names.
+        const char* error;
     };
     const Case cases[] = {
-        {"its first open fails (EIO)", first("readopen", EIO, false), false},
-        {"its first open fails (EMFILE)", first("readopen", EMFILE, false), false},
-        {"its first read fails (EIO)", first("read", EIO, false), false},
-        {"its first read comes back short", first("read", EIO, true), true},
+        {"its first open fails (EIO)", first("readopen", EIO, false), false, "Input/output error"},
+        {"its first open fails (EMFILE)", first("readopen", EMFILE, false), false, "Too many open files"},
+        {"its first read fails (EIO)", first("read", EIO, false), false, "Input/output error"},
+        {"its first read comes back short", first("read", EIO, true), true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -334,7 +338,9 @@ TEST(UnreadableConfigurationTest, NodeTableIsReadOnceAtTheStart)
         const RunResult result = camera.boot(c.settings);
         EXPECT_EQ(result.exitStatus, 0);
         if (!c.started) {
-            EXPECT_EQ(result.out, "FileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n");
+            EXPECT_EQ(result.out, "FileExtractCentre::init node table " + camera.root().under(kNodes) +
+                                      " cannot be read (" + c.error +
+                                      ") \nFileExtractCentre::init DVDeviceFileManager init failed \ninit failed \n");
             EXPECT_EQ(camera.tree(), before);
             camera.boot();
         }
@@ -594,6 +600,455 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
         const RunResult third = camera.boot();
         EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
         EXPECT_EQ(camera.tree(), migrated);
+    }
+}
+
+// The top-level nodes of the new configuration files, by element name.
+std::map<std::string, std::string> newNodes(const std::map<std::string, std::string>& tree)
+{
+    std::map<std::string, std::string> nodes;
+    for (const auto& entry : nodesInOrder(tree)) {
+        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) != 0 ||
+            entry.first.find(".kept") != std::string::npos) {
+            continue;
+        }
+        std::istringstream in(entry.second);
+        std::string line;
+        std::string name;
+        while (std::getline(in, line)) {
+            if (line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/') {
+                name = line.substr(2, line.find_first_of(" />", 2) - 2);
+            }
+            if (!name.empty() && line.size() > 1 && line[0] == '\t') {
+                nodes[name] += line + "\n";
+            }
+        }
+    }
+    return nodes;
+}
+
+// The element names (DomainNode) of the areas that these items write, by
+// the sample's node table.
+std::set<std::string> nodesWrittenBy(const std::vector<std::string>& items)
+{
+    const std::string table = readWholeFile(pristineSampleTree() + kNodes);
+    std::set<std::string> nodes;
+    for (const std::string& item : items) {
+        for (const std::string& area : domainNamesWrittenBy(item)) {
+            const std::string key = "DomainName=\"" + area + "\" DomainNode=\"";
+            const std::string::size_type at = table.find(key);
+            if (at != std::string::npos) {
+                const std::string::size_type from = at + key.size();
+                nodes.insert(table.substr(from, table.find('"', from) - from));
+            }
+        }
+    }
+    return nodes;
+}
+
+// The table items of the sample's list.
+std::vector<std::string> sampleTables()
+{
+    std::vector<std::string> tables;
+    const std::string list = readWholeFile(pristineSampleTree() + kList);
+    for (std::string::size_type at = list.find("<ConfigFile name=\""); at != std::string::npos;
+         at = list.find("<ConfigFile name=\"", at + 1)) {
+        const std::string::size_type from = at + 18;
+        const std::string name = list.substr(from, list.find('"', from) - from);
+        if (list.compare(list.find('"', from) + 1, 10, " mode=\"2\" ") == 0) {
+            tables.push_back(name);
+        }
+    }
+    return tables;
+}
+
+// An old item left in place for the next boot (its lookups fail), the
+// camera's application changing every node between the first boot and the
+// second: what the item kept in place with it is migrated again only on a
+// boot that migrates the item too. A boot where the fault lasts, or where
+// the item fails, writes nothing of the kept files over what the
+// application changed; one that migrates the item changes only the nodes
+// that the item's own areas hold, as a clean boot has them. The boot after
+// that changes nothing.
+TEST(UnreadableConfigurationTest, FileKeptForALeftItemIsMigratedAgainOnlyWithIt)
+{
+    const std::string ntpFile = std::string(kConfigDir) + "/NTPConfigV2.xml";
+    const std::string ntpParam = std::string(kConfigDir) + "/NTPParamConfig.xml";
+    const std::string database = "/mnt/mtd/code/data/config.db";
+    const std::string users = "/hd1/program/config/PrivilegeUser.xml";
+    std::vector<std::string> tablesAndFiles = sampleTables();
+    for (const char* file : {"DDNSParamConfig.xml", "DeviceType.xml", "NTPConfigV2.xml", "NTPParamConfig.xml",
+                             "Privilege.xml", "PrivilegeGroup.xml", "PrivilegeUser.xml", "SMTPParamConfig.xml",
+                             "VideoOSDInfoExConfigure.xml"}) {
+        tablesAndFiles.push_back(file);
+    }
+    std::vector<std::string> allButUsers;
+    for (const std::string& item : tablesAndFiles) {
+        if (item != "privilege_user" && item != "PrivilegeUser.xml") {
+            allButUsers.push_back(item);
+        }
+    }
+    const auto cutNtpFile = [&](Camera& camera) {
+        const std::string bytes = camera.root().readFile(ntpFile);
+        camera.root().writeFile(ntpFile, bytes.substr(0, bytes.size() / 2));
+    };
+    const auto undecodableAdmin = [](Camera& camera) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(camera.root().under("/mnt/mtd/code/data/config.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, "UPDATE privilege_user SET password = '~dev-encoded-value~:!!!!' WHERE id = 1",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    };
+    struct Case {
+        const char* label;
+        std::function<void(Camera&)> damage;
+        std::string failing;  // the paths whose lookups fail on the first boot
+        // The boots after the application's change: whether the fault is
+        // there, and the items whose areas the boot may write again.
+        struct Boot {
+            bool fault;
+            std::vector<std::string> migratedAgain;
+        };
+        std::vector<Boot> boots;
+        // A node that must end with the application's value, or as a clean
+        // boot has it; and an old file that must end gone.
+        std::string keptNode;
+        std::string cleanNode;
+        std::string oldFileGone;
+    };
+    const std::vector<std::string> ntp = {"NTPConfigV2.xml", "NTPParamConfig.xml"};
+    const Case cases[] = {
+        {"NTPConfigV2.xml's fault goes", nullptr, "NTPConfigV2.xml", {{false, ntp}}, "", "NTPParamV2List", ntpParam},
+        {"NTPConfigV2.xml's fault lasts a boot", nullptr, "NTPConfigV2.xml", {{true, {}}, {false, ntp}}, "",
+         "NTPParamV2List", ntpParam},
+        {"NTPConfigV2.xml damaged fails on the next boot", cutNtpFile, "NTPConfigV2.xml", {{false, {}}},
+         "NTPParamV2List", "", ntpParam},
+        {"the database's fault goes", nullptr, "config.db", {{false, tablesAndFiles}}, "", "DV_PrivilegeUserList",
+         users},
+        {"the database's fault lasts a boot", nullptr, "config.db", {{true, {}}, {false, tablesAndFiles}}, "",
+         "DV_PrivilegeUserList", users},
+        {"the admin's password undecodable, privilege_user fails on the next boot", undecodableAdmin, "config.db",
+         {{false, allButUsers}}, "DV_PrivilegeUserList", "", users},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::map<std::string, std::string> clean;
+        {
+            // A boot runs on the tree of the camera made last.
+            Camera reference(pristineSampleTree());
+            if (c.damage) {
+                c.damage(reference);
+            }
+            ASSERT_EQ(reference.boot().exitStatus, 0);
+            clean = newNodes(reference.tree());
+        }
+        Camera camera(pristineSampleTree());
+        if (c.damage) {
+            c.damage(camera);
+        }
+        const RunResult first = camera.boot(failing("lookup", c.failing, EIO));
+        EXPECT_EQ(first.exitStatus, 0);
+        ASSERT_FALSE(leftWithOthers(first.out).empty()) << first.out;
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        std::string outs = first.out;
+        for (const Case::Boot& boot : c.boots) {
+            const std::map<std::string, std::string> before = newNodes(camera.tree());
+            const RunResult result = camera.boot(boot.fault ? failing("lookup", c.failing, EIO)
+                                                            : std::vector<std::string>());
+            outs += result.out;
+            EXPECT_EQ(result.exitStatus, 0);
+            const std::map<std::string, std::string> after = newNodes(camera.tree());
+            const std::set<std::string> mayChange = nodesWrittenBy(boot.migratedAgain);
+            for (const auto& node : before) {
+                EXPECT_EQ(after.count(node.first), 1u) << "gone: " << node.first << "\n" << outs;
+            }
+            for (const auto& node : after) {
+                if (before.count(node.first) == 0 || node.second != before.at(node.first)) {
+                    EXPECT_EQ(mayChange.count(node.first), 1u) << "undone: " << node.first << "\n" << outs;
+                    EXPECT_EQ(node.second, clean.at(node.first)) << outs;
+                }
+            }
+            if (boot.fault) {
+                EXPECT_TRUE(camera.root().exists(c.oldFileGone)) << outs;
+            }
+        }
+        const std::map<std::string, std::string> nodes = newNodes(camera.tree());
+        if (!c.keptNode.empty()) {
+            EXPECT_NE(nodes.at(c.keptNode), clean.at(c.keptNode)) << outs;
+            EXPECT_NE(nodes.at(c.keptNode).find("-user"), std::string::npos) << nodes.at(c.keptNode);
+        }
+        if (!c.cleanNode.empty()) {
+            EXPECT_EQ(nodes.at(c.cleanNode), clean.at(c.cleanNode)) << outs;
+        }
+        EXPECT_FALSE(camera.root().exists(c.oldFileGone)) << outs;
+        EXPECT_FALSE(camera.root().exists(std::string(kDomainDir) + "/confextract.kept")) << outs;
+        const std::map<std::string, std::string> migrated = camera.tree();
+        const RunResult last = camera.boot();
+        EXPECT_EQ(last.out.find(" nRet:"), std::string::npos) << last.out;
+        EXPECT_EQ(camera.tree(), migrated) << last.out;
+    }
+}
+
+// The sample's list with the entry of an item moved right behind another's,
+// or with one attribute of it changed.
+std::string sampleListWithBehind(const std::string& name, const std::string& behind)
+{
+    std::string list = readWholeFile(pristineSampleTree() + kList);
+    const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
+    const std::string::size_type end = list.find('\n', start) + 1;
+    const std::string entry = list.substr(start, end - start);
+    list.erase(start, end - start);
+    const std::string::size_type other = list.find("\t\t<ConfigFile name=\"" + behind + "\"");
+    return list.insert(list.find('\n', other) + 1, entry);
+}
+
+std::string sampleListWithChanged(const std::string& name, const std::string& from, const std::string& to)
+{
+    std::string list = readWholeFile(pristineSampleTree() + kList);
+    const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
+    return list.replace(list.find(from, start), from.size(), to);
+}
+
+// The tree of one clean boot of the sample on a list, damaged so.
+std::map<std::string, std::string> cleanTreeOf(const std::string& list, const std::function<void(Camera&)>& damage)
+{
+    Camera camera(pristineSampleTree());
+    camera.root().writeFile(kList, list);
+    damage(camera);
+    EXPECT_EQ(camera.boot().exitStatus, 0);
+    return camera.tree();
+}
+
+// The sample's NTPConfigV2.xml cut in half.
+void cutNtpConfig(Camera& camera)
+{
+    const std::string path = std::string(kConfigDir) + "/NTPConfigV2.xml";
+    const std::string bytes = camera.root().readFile(path);
+    camera.root().writeFile(path, bytes.substr(0, bytes.size() / 2));
+}
+
+// Which item gave way to which is taken from where each ran in the boot:
+// the NTP table, handled again after the damaged NTPConfigV2.xml it gave
+// way to failed, writes over NTPParamConfig.xml, listed between the two,
+// whose lookups fail. The database stays with NTPParamConfig.xml (and with
+// it what its tables gave way to), the next boot migrates both, the table
+// after the file, and ends as a clean boot; the boot after it changes
+// nothing.
+TEST(UnreadableConfigurationTest, TableHandledAgainAfterItsFileFailedRanAfterTheItemsBetween)
+{
+    const std::string list = sampleListWithBehind("NTPParamConfig.xml", "ntp_param");
+    const std::map<std::string, std::string> clean = cleanTreeOf(list, cutNtpConfig);
+    Camera camera(pristineSampleTree());
+    camera.root().writeFile(kList, list);
+    cutNtpConfig(camera);
+    const RunResult first = camera.boot(failing("lookup", "NTPParamConfig.xml", EIO));
+    EXPECT_EQ(first.exitStatus, 0);
+    EXPECT_EQ(leftWithOthers(first.out).count("FileExtractCentre::finish leave /mnt/mtd/code/data/config.db, " +
+                                              std::string(kConfigDir) +
+                                              "/NTPParamConfig.xml gave way to its ntp_param and is left for the "
+                                              "next boot"),
+              1u)
+        << first.out;
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.out.find("nRet:-"), std::string::npos) << second.out;
+    EXPECT_EQ(nodesInOrder(camera.tree()), nodesInOrder(clean)) << first.out << second.out;
+    const std::map<std::string, std::string> migrated = camera.tree();
+    const RunResult third = camera.boot();
+    EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+    EXPECT_EQ(camera.tree(), migrated);
+}
+
+// An old file whose item failed and for whose keep-aside no free name can
+// be looked up stays for the next boot, and keeps in place the file listed
+// after it that writes its area: the next boot, reading it, ends as a clean
+// boot.
+TEST(UnreadableConfigurationTest, FileLeftForWantOfAFreeNameKeepsWhatItGaveWayTo)
+{
+    const std::string ntpFile = std::string(kConfigDir) + "/NTPConfigV2.xml";
+    const std::string reads = readRecordOfABoot("readopen,lookup", "NTPConfigV2.xml");
+    const long read = findRead(reads, "readopen", "/NTPConfigV2.xml");
+    ASSERT_GT(read, 0) << reads;
+    const std::map<std::string, std::string> clean = cleanTreeOf(readWholeFile(pristineSampleTree() + kList));
+    Camera camera(pristineSampleTree());
+    const RunResult first = camera.boot({"FW_SHIM_READ_FAIL_CALLS=readopen,lookup",
+                                         "FW_SHIM_READ_FAIL_PATH=NTPConfigV2.xml",
+                                         "FW_SHIM_READ_FAIL_AT=" + std::to_string(read), "FW_SHIM_READ_FAIL_LATER=1"});
+    EXPECT_NE(first.out.find("FileExtractCentre::finish leave " + ntpFile +
+                             ", no free name beside it can be looked up \n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_EQ(leftWithOthers(first.out).count("FileExtractCentre::finish leave " + std::string(kConfigDir) +
+                                              "/NTPParamConfig.xml, " + ntpFile +
+                                              " gave way to it and is left for the next boot"),
+              1u)
+        << first.out;
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.out.find("nRet:-"), std::string::npos) << second.out;
+    EXPECT_EQ(nodesInOrder(camera.tree()), nodesInOrder(clean)) << first.out << second.out;
+}
+
+// An old file that the list only removes (isUpdata false) gave nothing to
+// the new files: an item left for the next boot that writes its area keeps
+// it no longer than the boot that removes it.
+TEST(UnreadableConfigurationTest, FileOnlyRemovedIsNotKeptWithALeftItem)
+{
+    const std::string ntpParam = std::string(kConfigDir) + "/NTPParamConfig.xml";
+    const std::string list = sampleListWithChanged("NTPParamConfig.xml", "isUpdata=\"true\"", "isUpdata=\"false\"");
+    const std::map<std::string, std::string> clean = cleanTreeOf(list);
+    Camera camera(pristineSampleTree());
+    camera.root().writeFile(kList, list);
+    const RunResult first = camera.boot(failing("lookup", "NTPConfigV2.xml", EIO));
+    EXPECT_NE(first.out.find("cannot be looked up (Input/output error), left for the next boot"), std::string::npos)
+        << first.out;
+    EXPECT_TRUE(leftWithOthers(first.out).empty()) << first.out;
+    EXPECT_FALSE(camera.root().exists(ntpParam)) << first.out;
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.out.find("nRet:-"), std::string::npos) << second.out;
+    std::map<std::string, std::string> expected = clean;
+    for (const std::string kept : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
+        expected[kept] = readWholeFile(pristineSampleTree() + kept.substr(0, kept.size() - 5));
+    }
+    EXPECT_EQ(nodesInOrder(camera.tree()), nodesInOrder(expected)) << first.out << second.out;
+}
+
+// The record of what stays with an item left (beside the commit record)
+// that cannot be read, or is damaged, keeps the boot from migrating
+// anything: nothing is written, and the boot that can read it migrates as
+// the one after the fault.
+TEST(UnreadableConfigurationTest, RecordOfWhatStaysThatCannotBeRead)
+{
+    const std::string record = std::string(kDomainDir) + "/confextract.kept";
+    struct Case {
+        const char* label;
+        std::vector<std::string> settings;
+        std::string text;  // written in its place, when not empty
+    };
+    const Case cases[] = {
+        {"its open fails (EIO)", failing("readopen", "confextract.kept", EIO), ""},
+        {"its read fails (EIO)", failing("read", "confextract.kept", EIO), ""},
+        {"a length past its text", {}, "confextract kept\n18 NTPParamConfig.xml 99 NTPConfigV2.xml\nend\n"},
+        {"no end", {}, "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Camera camera(pristineSampleTree());
+        camera.boot(failing("lookup", "NTPConfigV2.xml", EIO));
+        const std::string written = camera.root().readFile(record);
+        EXPECT_EQ(written, "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nend\n");
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        if (!c.text.empty()) {
+            camera.root().writeFile(record, c.text);
+        }
+        const std::map<std::string, std::string> before = camera.tree();
+        const RunResult second = camera.boot(c.settings);
+        EXPECT_EQ(second.out, "FileExtractCentre::init record " + record + " unreadable \ninit failed \n");
+        EXPECT_EQ(camera.tree(), before);
+        camera.root().writeFile(record, written);
+        const RunResult third = camera.boot();
+        EXPECT_NE(third.out.find("NTPParamConfig.xml NTPParamConfig.xml nRet:0"), std::string::npos) << third.out;
+        EXPECT_FALSE(camera.root().exists(record));
+    }
+}
+
+// The record of what stays with an item left is made once every step of
+// the end is done: one that cannot be written keeps the commit record, which
+// carries it, and the next boot, only completing that record, makes it. A
+// boot after that, the item's fault lasting, writes nothing of the file kept
+// with it over what the application changed; once the item migrates again,
+// so does the file. Without a commit record, the record is made after the
+// steps.
+TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
+{
+    const std::string record = std::string(kDomainDir) + "/confextract.kept";
+    const std::string commit = std::string(kDomainDir) + "/confextract.commit";
+    const std::string ntpParam = std::string(kConfigDir) + "/NTPParamConfig.xml";
+    Camera camera(pristineSampleTree());
+    std::vector<std::string> settings = failing("lookup", "NTPConfigV2.xml", EIO);
+    for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.kept", "FW_SHIM_FAIL_AT=1",
+                                "FW_SHIM_FAIL_LATER=1"}) {
+        settings.push_back(setting);
+    }
+    const RunResult first = camera.boot(settings);
+    EXPECT_NE(first.out.find("FileExtractCentre::finish record " + record + " not written \n"), std::string::npos)
+        << first.out;
+    EXPECT_NE(first.out.find("FileExtractCentre::finish commit record " + commit + " kept \n"), std::string::npos)
+        << first.out;
+    EXPECT_FALSE(camera.root().exists(record));
+    EXPECT_NE(camera.root().readFile(commit).find("L 18 NTPParamConfig.xml 15 NTPConfigV2.xml\n"), std::string::npos);
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.out.find(" nRet:"), std::string::npos) << second.out;
+    EXPECT_FALSE(camera.root().exists(commit));
+    EXPECT_EQ(camera.root().readFile(record), "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nend\n");
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = camera.tree();
+    const RunResult third = camera.boot(failing("lookup", "NTPConfigV2.xml", EIO));
+    EXPECT_NE(third.out.find("handle " + ntpParam + " NTPParamConfig.xml stays with NTPConfigV2.xml, not migrated "
+                             "again \n"),
+              std::string::npos)
+        << third.out;
+    EXPECT_EQ(camera.tree(), changed) << third.out;
+    const RunResult fourth = camera.boot();
+    EXPECT_NE(fourth.out.find("handle " + ntpParam + " NTPParamConfig.xml nRet:0 \n"), std::string::npos)
+        << fourth.out;
+    EXPECT_FALSE(camera.root().exists(ntpParam));
+    EXPECT_FALSE(camera.root().exists(record));
+
+    // Without a commit record, the end makes the record once its steps are
+    // done.
+    Camera without(pristineSampleTree());
+    settings = failing("lookup", "NTPConfigV2.xml", EIO);
+    for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.commit", "FW_SHIM_FAIL_AT=1",
+                                "FW_SHIM_FAIL_LATER=1"}) {
+        settings.push_back(setting);
+    }
+    const RunResult unrecorded = without.boot(settings);
+    EXPECT_NE(unrecorded.out.find("commit record " + commit + " not written, going on without it"), std::string::npos)
+        << unrecorded.out;
+    EXPECT_EQ(without.root().readFile(record), "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nend\n");
+    EXPECT_TRUE(without.root().exists(ntpParam));
+}
+
+// A boot that leaves NTPConfigV2.xml for the next one (its lookups fail),
+// killed at a call of its end on the commit record or on the record of what
+// stays, or right before one: the boot after it, with the fault, leaves the
+// record made all the same, so that a third boot with the fault undoes
+// nothing of what the application changed, and the boot after the fault
+// migrates NTPConfigV2.xml and NTPParamConfig.xml again as a clean boot.
+TEST(UnreadableConfigurationTest, KilledInAnEndThatKeepsAFileThenItIsHeldBack)
+{
+    const std::vector<std::string> fault = failing("lookup", "NTPConfigV2.xml", EIO);
+    const std::map<std::string, std::string> clean = newNodes(cleanTreeOf(readWholeFile(pristineSampleTree() + kList)));
+    std::set<long> killAt;
+    {
+        TempDir scratch;
+        Camera logged(pristineSampleTree());
+        std::vector<std::string> settings = fault;
+        settings.push_back("FW_SHIM_LOG_FILE=" + scratch.under("/calls.txt"));
+        ASSERT_EQ(logged.boot(settings).exitStatus, 0);
+        for (const ShimCall& call : readCallLog(scratch.under("/calls.txt"))) {
+            if (call.paths.find("confextract.commit") != std::string::npos ||
+                call.paths.find("confextract.kept") != std::string::npos) {
+                killAt.insert(call.n - 1);
+                killAt.insert(call.n);
+            }
+        }
+    }
+    ASSERT_GE(killAt.size(), 8u);
+    for (long at : killAt) {
+        SCOPED_TRACE("killed at call " + std::to_string(at));
+        Camera camera(pristineSampleTree());
+        std::vector<std::string> killed = fault;
+        killed.push_back("FW_SHIM_KILL_AT=" + std::to_string(at));
+        EXPECT_EQ(camera.boot(killed).exitStatus, -1);
+        const RunResult second = camera.boot(fault);
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        const std::map<std::string, std::string> changed = camera.tree();
+        const RunResult third = camera.boot(fault);
+        EXPECT_EQ(camera.tree(), changed) << second.out << third.out;
+        const RunResult fourth = camera.boot();
+        EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), clean.at("NTPParamV2List")) << fourth.out;
     }
 }
 

@@ -37,6 +37,13 @@ char threadState(pid_t p_pid, pid_t p_nThread)
     return close != std::string::npos && close + 2 < stat.size() ? stat[close + 2] : '?';
 }
 
+std::string programOfThisProcess()
+{
+    char path[4096] = {0};
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof(path) - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
+}
+
 std::string commandLineOf(pid_t p_pid)
 {
     std::ifstream file("/proc/" + std::to_string(p_pid) + "/cmdline");

@@ -71,6 +71,10 @@ int waitForChildWithin(pid_t p_pid, int p_nSeconds, std::string& p_strStuck);
 // the process's.
 char threadState(pid_t p_pid, pid_t p_nThread);
 
+// The path of this process's program, from /proc (empty when it cannot be
+// read): a test that runs itself as a child.
+std::string programOfThisProcess();
+
 // The command line of p_pid as /proc gives it: each word ended by a NUL;
 // empty when it cannot be read.
 std::string commandLineOf(pid_t p_pid);

@@ -8,8 +8,8 @@
  *                        ("N,M,...": each of those, in rising order)
  *   FW_SHIM_FAIL_CALLS   kinds that may fail, comma-separated: write,rename,link,open,fsync,syncdir,
  *                        unlink,close (rename: renames and links; link: links only; fsync: syncs
- *                        of files and folders; syncdir: syncs of folders only; unlink: unlink and
- *                        remove; close: closes of files opened for writing, which count only
+ *                        of files and folders; syncdir: syncs of folders only; unlink: unlink,
+ *                        unlinkat of a file and remove; close: closes of files opened for writing, which count only
  *                        with this kind: the descriptor is closed all the same)
  *   FW_SHIM_FAIL_ERRNO   errno of the failure (default ENOSPC)
  *   FW_SHIM_FAIL_LATER=1 every later call of those kinds fails as well (a full disk stays full;
@@ -22,7 +22,7 @@
  *   FW_SHIM_COUNT_FILE   at exit, "<counted calls> <calls of the failing kinds>" is written there
  *   FW_SHIM_LOG_FILE     every counted call that is made is added there as a line
  *                        "<n> <call> <path>[ <second path>]" (n: its count; call: open, write,
- *                        fsync, syncdir, rename, link, unlink, remove, rmdir, mkdir, fchmod,
+ *                        fsync, syncdir, rename, link, unlink, unlinkat, remove, rmdir, mkdir, fchmod,
  *                        fchown, close), with " failed" behind a call made to fail
  *   FW_SHIM_JOURNAL      folder (outside FW_SHIM_ROOT) where the shim journals what
  *                        the flash holds for sure (tests/support/PowerCutFlash.h reads
@@ -408,7 +408,7 @@ static int readOnFd(int fd)
  * for a plain call). */
 static int lookupFails(int dirFd, const char* path)
 {
-    const int plain = path != NULL && (path[0] == '/' || dirFd == AT_FDCWD);
+    const int plain = path[0] == '/' || dirFd == AT_FDCWD;
     return plain && underRoot(path) && readCall(READ_LOOKUP, "lookup", path) == READ_FAILS;
 }
 
@@ -818,6 +818,19 @@ int remove(const char* path)
         return -1;
     }
     return real_remove(path);
+}
+
+/* On a plain path (absolute, or from the working folder) only, as openat. */
+int unlinkat(int dirFd, const char* path, int flags)
+{
+    REAL(unlinkat);
+    const int plain = path[0] == '/' || dirFd == AT_FDCWD;
+    const int folder = (flags & AT_REMOVEDIR) != 0;
+    if (plain && underRoot(path) &&
+        countedCall(folder ? KIND_OTHER : KIND_UNLINK, folder ? "rmdir" : "unlinkat", path, NULL)) {
+        return -1;
+    }
+    return real_unlinkat(dirFd, path, flags);
 }
 
 int rmdir(const char* path)

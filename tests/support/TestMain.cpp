@@ -17,10 +17,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -40,8 +42,8 @@ std::string commandLine(pid_t p_pid)
 }
 
 // The stacks of every thread of p_pid, through gdb onto this program's
-// error output.
-void writeStacks(pid_t p_pid)
+// error output; gdb gets p_environment.
+void writeStacks(pid_t p_pid, char* const* p_environment)
 {
     if (::access(kDebugger, X_OK) != 0) {
         return;
@@ -49,13 +51,13 @@ void writeStacks(pid_t p_pid)
     const std::string pid = std::to_string(p_pid);
     const char* argv[] = {kDebugger, "-nx", "-batch", "-p", pid.c_str(), "-ex", "thread apply all bt", nullptr};
     pid_t debugger = -1;
-    if (::posix_spawn(&debugger, kDebugger, nullptr, nullptr, const_cast<char**>(argv), environ) == 0) {
+    if (::posix_spawn(&debugger, kDebugger, nullptr, nullptr, const_cast<char**>(argv), p_environment) == 0) {
         int status = 0;
         ::waitpid(debugger, &status, 0);
     }
 }
 
-void reportStuck(int p_nSeconds)
+void reportStuck(int p_nSeconds, char* const* p_environment)
 {
     const pid_t self = ::getpid();
     std::fprintf(stderr, "\n*** test program still running after %d s: where it and the programs it started wait\n",
@@ -68,16 +70,27 @@ void reportStuck(int p_nSeconds)
     }
     std::fflush(stderr);
     for (pid_t pid : processes) {
-        writeStacks(pid);
+        writeStacks(pid, p_environment);
     }
     std::fflush(stderr);
 }
 
 // Writes the report once the tests have run for p_nSeconds; its thread has
-// ended by the end of the program (no thread is left running at exit).
+// ended by the end of the program (no thread is left running at exit). gdb
+// runs with the environment the program started with, copied before the
+// tests run: a test sets its own (the firmware root of its temporary
+// directory) at its start and end, and environ is not safe to read while
+// another thread changes it.
 class StuckWatch {
 public:
-    explicit StuckWatch(int p_nSeconds) : m_bDone(false), m_thread([this, p_nSeconds] { watch(p_nSeconds); }) {}
+    explicit StuckWatch(int p_nSeconds) : m_bDone(false), m_environment(copyEnvironment())
+    {
+        for (std::string& entry : m_environment) {
+            m_pointers.push_back(&entry[0]);
+        }
+        m_pointers.push_back(nullptr);
+        m_thread = std::thread([this, p_nSeconds] { watch(p_nSeconds); });
+    }
     ~StuckWatch()
     {
         {
@@ -96,12 +109,23 @@ private:
             return;
         }
         guard.unlock();
-        reportStuck(p_nSeconds);
+        reportStuck(p_nSeconds, m_pointers.data());
+    }
+
+    static std::vector<std::string> copyEnvironment()
+    {
+        std::vector<std::string> copy;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            copy.push_back(*entry);
+        }
+        return copy;
     }
 
     std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_bDone;
+    std::vector<std::string> m_environment;
+    std::vector<char*> m_pointers;
     std::thread m_thread;
 };
 

@@ -148,4 +148,39 @@ TEST(AtomicFileWriter, FolderWhoseParentSyncFailsIsNotMade)
               0);
 }
 
+// A new file written beside its file leaves that file as it was until it
+// is put in place; one discarded leaves nothing; one still beside its file
+// is in use, so that a replacement of the file meanwhile keeps it.
+TEST(AtomicFileWriter, ANewFileWrittenBesideIsPutInPlaceOrDiscarded)
+{
+    TempDir dir;
+    const std::string path = dir.under("/f.cfg");
+    dir.writeFile("/f.cfg", "old");
+    std::string first;
+    ASSERT_TRUE(AtomicFileWriter::writeBeside(path, "new", first));
+    EXPECT_EQ(dir.readFile("/f.cfg"), "old");
+    EXPECT_EQ(dir.readFile(first.substr(dir.path().size())), "new");
+    std::string second;
+    ASSERT_TRUE(AtomicFileWriter::writeBeside(path, "other", second));
+    EXPECT_NE(first, second);
+    // In use: another replacement of the file removes neither.
+    ASSERT_TRUE(AtomicFileWriter::replaceFile(path, "between"));
+    EXPECT_TRUE(std::filesystem::exists(first));
+    EXPECT_TRUE(std::filesystem::exists(second));
+    ASSERT_TRUE(AtomicFileWriter::putInPlace(first, path));
+    EXPECT_EQ(dir.readFile("/f.cfg"), "new");
+    EXPECT_FALSE(std::filesystem::exists(first));
+    AtomicFileWriter::discard(second);
+    EXPECT_FALSE(std::filesystem::exists(second));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()),
+              1);
+    // A rename that fails leaves the new file for another try.
+    std::string third;
+    ASSERT_TRUE(AtomicFileWriter::writeBeside(path, "third", third));
+    EXPECT_FALSE(AtomicFileWriter::putInPlace(third, dir.under("/no-such-folder/f.cfg")));
+    EXPECT_TRUE(std::filesystem::exists(third));
+    AtomicFileWriter::discard(third);
+    EXPECT_EQ(dir.readFile("/f.cfg"), "new");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <pthread.h>
 #include <string>
@@ -24,20 +25,30 @@ bool sleepsInTheKernel(int p_nThreadId)
     return waitUntil([&] { return threadState(::getpid(), p_nThreadId) == 'S'; }, 5000);
 }
 
-// A thread that asks for a turn and holds it once it comes.
+// A thread that asks for a turn and holds it once it comes; with a give-up
+// it asks through lockUnless, and notes when it gave up.
 struct Waiter {
     PairTurns* turns = nullptr;
+    std::function<bool()> giveUp;
     pthread_t thread;
     std::atomic<int> threadId{0};
     std::atomic<bool> holds{false};
+    std::atomic<bool> gaveUp{false};
 };
 
 void* waitForTurn(void* p_pWaiter)
 {
     Waiter* waiter = static_cast<Waiter*>(p_pWaiter);
     waiter->threadId = static_cast<int>(::syscall(SYS_gettid));
-    std::lock_guard<PairTurns> turn(*waiter->turns);
-    waiter->holds = true;
+    if (!waiter->giveUp) {
+        std::lock_guard<PairTurns> turn(*waiter->turns);
+        waiter->holds = true;
+    } else if (waiter->turns->lockUnless(waiter->giveUp)) {
+        waiter->holds = true;
+        waiter->turns->unlock();
+    } else {
+        waiter->gaveUp = true;
+    }
     return nullptr;
 }
 
@@ -88,4 +99,92 @@ TEST(PairTurns, AThreadEndedWhileItWaitsGivesUpItsTurn)
     turns.lock();
     turns.unlock();
     delete lock;
+}
+
+namespace {
+
+// A waiter that gives its turn up when it wakes after its turn came: by its
+// give-up, or by a cancellation that came while it waited with
+// cancellation off and that it acts on when it looks again.
+enum class Leaving { kGivesUp, kCancelled };
+
+}  // namespace
+
+TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
+{
+    for (Leaving leaving : {Leaving::kGivesUp, Leaving::kCancelled}) {
+        SCOPED_TRACE(leaving == Leaving::kGivesUp ? "gives up" : "cancelled");
+        // Left to the thread still waiting when the test fails.
+        PairTurns* const lock = new PairTurns();
+        PairTurns& turns = *lock;
+        turns.lock();
+
+        // The first look (before the wait) goes on waiting; a look after
+        // that leaves, so the waiter leaves on the wake-up of the unlock
+        // below, when its turn has come.
+        std::atomic<bool> leave(false);
+        std::atomic<int> looks(0);
+        Waiter leaver;
+        leaver.giveUp = [&] {
+            if (++looks == 1 && leaving == Leaving::kCancelled) {
+                pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
+            }
+            if (!leave) {
+                return false;
+            }
+            if (leaving == Leaving::kCancelled) {
+                pthread_setcancelstate(PTHREAD_CANCEL_ENABLE, nullptr);
+                pthread_testcancel();
+            }
+            return true;
+        };
+        ASSERT_TRUE(startWaiting(turns, leaver));
+        Waiter next;
+        ASSERT_TRUE(startWaiting(turns, next));
+        if (leaving == Leaving::kCancelled) {
+            ASSERT_EQ(pthread_cancel(leaver.thread), 0);
+        }
+        leave = true;
+
+        turns.unlock();
+        void* result = nullptr;
+        ASSERT_EQ(pthread_join(leaver.thread, &result), 0);
+        EXPECT_FALSE(leaver.holds);
+        if (leaving == Leaving::kCancelled) {
+            EXPECT_EQ(result, PTHREAD_CANCELED);
+        } else {
+            EXPECT_TRUE(leaver.gaveUp);
+        }
+        const bool served = waitUntil([&] { return next.holds.load(); }, 5000);
+        EXPECT_TRUE(served) << "the turn after the one that came and was left never came";
+        if (!served) {
+            pthread_detach(next.thread);
+            continue;
+        }
+        ASSERT_EQ(pthread_join(next.thread, nullptr), 0);
+        turns.lock();
+        turns.unlock();
+        delete lock;
+    }
+}
+
+// A waiter that gives up at once, and one woken by wakeWaiters once its
+// give-up holds, take no turn from the waiters after them.
+TEST(PairTurns, AWaiterGivesUpWhenWokenOrAtOnce)
+{
+    PairTurns turns;
+    turns.lock();
+    EXPECT_FALSE(turns.lockUnless([] { return true; }));
+    std::atomic<bool> leave(false);
+    Waiter woken;
+    woken.giveUp = [&] { return leave.load(); };
+    ASSERT_TRUE(startWaiting(turns, woken));
+    leave = true;
+    turns.wakeWaiters();
+    ASSERT_EQ(pthread_join(woken.thread, nullptr), 0);
+    EXPECT_TRUE(woken.gaveUp);
+    EXPECT_FALSE(woken.holds);
+    turns.unlock();
+    EXPECT_TRUE(turns.lockUnless([] { return false; }));
+    turns.unlock();
 }

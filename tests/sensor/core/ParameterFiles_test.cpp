@@ -1,65 +1,33 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/HostClock.h"
 #include "sensor/core/ParamScheme.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
+#include "sensor/host/SensorParameterParser.h"
+#include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/TestSenseController.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/Wait.h"
 
 namespace {
 
-const std::string kDir = "/mnt/mtd/code/config_file/";
 const char* const kModuleValues = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)";
 // A factory file made at a start: the module's values and the controller's
 // version pairs.
 const std::string kFactoryFile = std::string(kModuleValues) + "(10000,3)(10001,4)";
-
-// A controller as a module controller's constructor would set it up, with
-// the automatic scheme switch off until the test turns it on.
-class FileController : public TestSenseController {
-public:
-    FileController()
-    {
-        addIds(1, 1, 2);
-        addIds(2, 20, 20);
-        setModuleValue(1, 11);
-        setModuleValue(2, 12);
-        setModuleValue(20, 3);
-        setSensorConfigVersion(3);
-        setSensorConfigVersion2(4);
-        m_nParamMode = 0;
-    }
-    ~FileController() noexcept(false) override { stopControllerThreads(); }
-};
-
-// The files of the parameter folder, name -> bytes (folders as "<folder>").
-std::map<std::string, std::string> parameterFolder(const SensorTestBed& p_bed)
-{
-    std::map<std::string, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(const_cast<SensorTestBed&>(p_bed).dir().under(kDir))) {
-        const std::string name = entry.path().filename().string();
-        files[name] = entry.is_directory() ? "<folder>" : readWholeFile(entry.path().string());
-    }
-    return files;
-}
-
-std::string describe(const std::map<std::string, std::string>& p_files)
-{
-    std::string text;
-    for (const auto& file : p_files) {
-        text += file.first + ": " + file.second + "\n";
-    }
-    return text;
-}
 
 // A file of the parameter folder put in place with these bytes, whatever
 // stood there.
@@ -1091,7 +1059,8 @@ TEST_F(ParameterFilesTest, ASensorXmlThatDoesNotLoadIsKeptAsideAndMadeAnew)
 
 // A factory file of another first version removes the scheme files first
 // and itself last: a start cut off after any of the removals finds the
-// factory file of the other version still there and rebuilds every file.
+// factory file of the other version still there and rebuilds every file
+// (the order under a failed removal: ParameterFileFaults).
 TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
 {
     const std::string old = "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
@@ -1112,14 +1081,8 @@ TEST_F(ParameterFilesTest, AFactoryFileOfAnotherVersionGoesLast)
         const std::size_t before = m_bed.daemon().commands().size();
         FileController controller;
         start(controller);
-        std::vector<std::string> removals;
-        const std::vector<std::string> commands = m_bed.daemon().commands();
-        for (std::size_t i = before; i < commands.size(); ++i) {
-            if (commands[i].compare(0, 3, "rm ") == 0) {
-                removals.push_back(commands[i].substr(commands[i].rfind('/') + 1));
-            }
-        }
-        EXPECT_EQ(removals, (std::vector<std::string>{"sensor0.cfg", "sensor1.cfg", "sensor2.cfg", "sensor_Factory.cfg"}));
+        // Removed by the library itself, no shell command for any of them.
+        EXPECT_EQ(m_bed.daemon().commands().size(), before);
         EXPECT_EQ(m_bed.read(kDir + "sensor_Factory.cfg"), kFactoryFile);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg"), rebuilt[i]) << i;
@@ -1443,6 +1406,199 @@ TEST_F(ParameterFilesTest, AFlushWhoseEspecialFileIsNotSavedReportsIt)
     EXPECT_EQ(factory.find("(20,4)"), factory.find("(20,"));
     EXPECT_EQ(saved, 0);
     EXPECT_EQ(m_bed.read(especial).find("(20,4)"), 0u);
+}
+
+// A controller whose seams between the steps of a reset, the pairs of a
+// switch and the read and write of sensor.xml call the test's hook.
+// The hook is told the seam: "reset", "pair" or "sensor.xml".
+class SeamController : public FileController {
+public:
+    std::function<void(const std::string&)> hook;
+
+protected:
+    void resetStep(ResetStep) override { pass("reset"); }
+    void pairApplied(int) override { pass("pair"); }
+    void sensorXmlRead(const std::string&) override { pass("sensor.xml"); }
+
+private:
+    void pass(const std::string& p_strSeam)
+    {
+        if (hook) {
+            hook(p_strSeam);
+        }
+    }
+};
+
+// A call made on a thread of its own beside the caller's: started, then
+// waited for until it is done or sleeps in the kernel (blocked on a lock
+// the caller holds).
+class BesideCall {
+public:
+    explicit BesideCall(const std::function<void()>& p_call)
+        : m_thread([this, p_call] {
+              m_tid = static_cast<int>(::syscall(SYS_gettid));
+              p_call();
+              m_done = true;
+          })
+    {
+        waitUntil([this] { return m_done || (m_tid != 0 && threadState(::getpid(), m_tid) == 'S'); }, 5000);
+    }
+    ~BesideCall() { m_thread.join(); }
+    bool done() const { return m_done; }
+
+private:
+    std::atomic<int> m_tid{0};
+    std::atomic<bool> m_done{false};
+    std::thread m_thread;
+};
+
+// The pairs of a parameter text.
+std::map<int, int> pairsOf(const std::string& p_strText)
+{
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(p_strText, values);
+    return values;
+}
+
+// A host flush beside a reset, at each step of it (each copy written, each
+// put in place, the scheme list made, each pair of its switch), from scheme
+// 0 or 1 holding the host's values: it waits for the whole reset, so that
+// when the reset answers 1 every scheme file holds the factory pairs with
+// its enable flag and scheme 0 is in force.
+class ResetBesideAFlush : public ParameterFilesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ResetBesideAFlush, TheFlushWaitsForTheResetsSwitch)
+{
+    const std::map<std::string, std::string> host = hostFiles();
+    const std::map<int, int> factory = [&host] {
+        std::map<int, int> values = pairsOf(host.at("sensor_Factory.cfg"));
+        values.erase(10000);
+        values.erase(10001);
+        return values;
+    }();
+    {
+        const int from = GetParam();
+        // The steps a reset passes, counted in one without a flush.
+        int steps = 0;
+        for (int at = -1; at < steps; ++at) {
+            SCOPED_TRACE("from scheme " + std::to_string(from) + ", flush at step " + std::to_string(at));
+            std::filesystem::remove_all(m_bed.dir().under(kDir));
+            restoreFolder(m_bed, host);
+            SeamController controller;
+            start(controller);
+            testing::internal::CaptureStdout();
+            ASSERT_EQ(controller.switchScheme(from), 1);
+            int passed = 0;
+            std::unique_ptr<BesideCall> flush;
+            controller.hook = [&](const std::string& p_strSeam) {
+                if (p_strSeam != "sensor.xml" && passed++ == at) {
+                    flush.reset(new BesideCall([&controller] { controller.flush(); }));
+                }
+            };
+            const int reset = controller.resetParameters();
+            controller.hook = nullptr;
+            const bool flushedInside = flush && flush->done();
+            flush.reset();
+            testing::internal::GetCapturedStdout();
+            if (at == -1) {
+                steps = passed;
+                ASSERT_GT(steps, 6);
+            }
+            EXPECT_FALSE(flushedInside);
+            EXPECT_EQ(reset, 1);
+            EXPECT_EQ(controller.m_nCurrentParamScheme, 0);
+            for (int i = 0; i < 3; ++i) {
+                std::map<int, int> copy = factory;
+                copy[500] = i == 0 ? 1 : 0;
+                EXPECT_EQ(pairsOf(m_bed.read(kDir + "sensor" + std::to_string(i) + ".cfg")), copy) << i;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEachScheme, ResetBesideAFlush, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p_info) {
+                             return "FromScheme" + std::to_string(p_info.param);
+                         });
+
+// setParamMode beside the automatic switch's note of the new index, the
+// note made while the mode's write is between its read and its save of
+// sensor.xml (and the other way round): both items are in sensor.xml.
+TEST_F(ParameterFilesTest, TheModeAndTheIndexWrittenBesideEachOtherAreBothKept)
+{
+    hostFiles();
+    for (const bool modeFirst : {true, false}) {
+        SCOPED_TRACE(modeFirst ? "the index noted inside the mode's write" : "the mode written inside the index's note");
+        SeamController controller;
+        start(controller);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        std::unique_ptr<BesideCall> other;
+        int switched = -1;
+        int moded = -1;
+        // The first call's write of sensor.xml, between its read and its
+        // save, starts the other call.
+        std::atomic<bool> armed{true};
+        controller.hook = [&](const std::string& p_strSeam) {
+            if (p_strSeam == "sensor.xml" && armed.exchange(false)) {
+                other.reset(new BesideCall([&] {
+                    if (modeFirst) {
+                        switched = controller.switchScheme(1);
+                    } else {
+                        moded = controller.setParamMode(3);
+                    }
+                }));
+            }
+        };
+        if (modeFirst) {
+            moded = controller.setParamMode(3);
+        } else {
+            switched = controller.switchScheme(1);
+        }
+        other.reset();
+        controller.hook = nullptr;
+        int mode = -1;
+        int index = -1;
+        EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+        EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(moded, 1);
+        EXPECT_EQ(switched, 1);
+        EXPECT_EQ(mode, 3);
+        EXPECT_EQ(index, 1);
+    }
+}
+
+// sensor.xml gone while the camera runs (or never made at the start) is
+// made by the next write that needs it, from the values in memory and the
+// one written: a switch and a mode answer 1 and both items are there.
+TEST_F(ParameterFilesTest, AMissingSensorXmlIsMadeByTheNextWrite)
+{
+    const std::string path = kDir + "sensor.xml";
+    FileController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.switchScheme(1), 1);
+    int index = -1;
+    int mode = -1;
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(mode, 0);
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.setParamMode(4), 1);
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    EXPECT_EQ(index, 1);
+    EXPECT_EQ(mode, 4);
+    std::filesystem::remove(m_bed.dir().under(path));
+    EXPECT_EQ(controller.resetParameters(), 1);
+    EXPECT_EQ(controller.getParamSchemeFromFile(index), 1);
+    EXPECT_EQ(controller.getParamSchemeModeFromFile(mode), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(mode, 0);
 }
 
 }  // namespace

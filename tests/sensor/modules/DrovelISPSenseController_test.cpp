@@ -16,6 +16,7 @@
 #include "sensor/modules/DrovelISPSenseController.h"
 #include "technic/FirmwarePath.h"
 #include "tests/sensor/support/OnceHook.h"
+#include "tests/sensor/support/PairLockOrder.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
 
@@ -25,6 +26,9 @@ typedef std::vector<std::string> Calls;
 
 class TestISP : public DrovelISPSenseController {
 public:
+    using DrovelISPSenseController::m_objDNMutex;
+    using DrovelISPSenseController::m_objPairLock;
+
     TestISP() : DrovelISPSenseController(5)
     {
         m_pErrorLog->init(firmwarePath(kErrorLogPath).c_str(), 1 << 20, 1);
@@ -396,6 +400,19 @@ TEST_F(ISPTest, AHostSetOfTheHDRModeDuringADayEntryStays)
     EXPECT_EQ(m_controller.getParameter(32, cached), 1);
     EXPECT_EQ(cached, 0);
     EXPECT_EQ(m_controller.hdrMode(), 0);
+}
+
+// The day/night pass takes the pair lock before the day/night lock, as a
+// host set of the day/night mode takes them (setDayNightMode holds the
+// day/night lock inside the set's pair).
+TEST_F(ISPTest, TheDayNightPassTakesThePairLockBeforeTheDayNightLock)
+{
+    m_controller.setDNState(0);
+    ASSERT_EQ(m_controller.setDayNightMode(1), 1);
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(takesThePairLockFirst(m_controller.m_objPairLock, m_controller.m_objDNMutex,
+                                      [&] { m_controller.DNSwitchHandle(); }));
+    testing::internal::GetCapturedStdout();
 }
 
 TEST_F(ISPTest, VideoSystemSetsThePowerFrequency)

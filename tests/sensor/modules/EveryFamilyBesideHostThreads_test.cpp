@@ -51,7 +51,14 @@
 namespace {
 
 const std::string kDir = "/mnt/mtd/code/config_file/";
+// Under ThreadSanitizer (two cores of a busy machine: the families in one
+// run of the program took 80 s at 2.5 s each, beside the 90 s stuck-program
+// watch) a shorter run still has the host threads meet in every group.
+#if defined(__SANITIZE_THREAD__)
+const std::chrono::milliseconds kRun(1000);
+#else
 const std::chrono::milliseconds kRun(2500);
+#endif
 // The module's line: fast enough for many calls to meet in a run.
 const int kBaud = 115200;
 

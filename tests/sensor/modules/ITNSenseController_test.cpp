@@ -17,6 +17,7 @@
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/OnceHook.h"
+#include "tests/sensor/support/PairLockOrder.h"
 #include "tests/support/Wait.h"
 
 namespace {
@@ -37,6 +38,8 @@ public:
     using ITNSenseController::m_nResolutionClass;
     using ITNSenseController::m_nSharpness;
     using ITNSenseController::m_nVideoSystem;
+    using ITNSenseController::m_objPairLock;
+    using ITNSenseController::m_passMutex;
     using ITNSenseController::m_pSensorUserValueCache;
     using ITNSenseController::m_pSwitchThread;
     using ITNSenseController::m_SensorStatus;
@@ -54,6 +57,12 @@ public:
     void onPassModeRead(const std::function<void()>& p_hook)
     {
         m_passHook.set(p_hook);
+    }
+    // Runs p_hook once, in the next set of sharpness or noise reduction
+    // between its read of the picture state and its write.
+    void onPictureStateRead(const std::function<void()>& p_hook)
+    {
+        m_pictureHook.set(p_hook);
     }
 
 protected:
@@ -74,12 +83,17 @@ protected:
     {
         m_passHook.run();
     }
+    void pictureStateRead(int) override
+    {
+        m_pictureHook.run();
+    }
 
 private:
     std::mutex m_hookMutex;
     int m_nHookId = -1;
     std::function<void()> m_spotHook;
     OnceHook m_passHook;
+    OnceHook m_pictureHook;
 };
 
 std::string write(int p_nRegister, std::initializer_list<int> p_values)
@@ -343,8 +357,15 @@ TEST_F(ITNTest, SharpnessAndNoiseReductionFollowThePicture)
     EXPECT_EQ(m_controller.setParameterToSensor(3, 60), 1);
     EXPECT_EQ(m_emulator.frames(),
               Frames({write(0x1B0110, {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00}), write(0x1A0006, {0x00})}));
-    EXPECT_EQ(m_controller.m_nNoiseReduction, -1);
-    EXPECT_EQ(m_controller.m_nSharpness, -1);
+    // The night's values go out; the host's are kept for the day, also
+    // when the module's night values are read.
+    int night = -1;
+    EXPECT_EQ(m_controller.getParameterFromSensor(3, night), 1);
+    EXPECT_EQ(night, 0);
+    EXPECT_EQ(m_controller.getParameterFromSensor(25, night), 1);
+    EXPECT_EQ(night, 3);
+    EXPECT_EQ(m_controller.m_nNoiseReduction, 1);
+    EXPECT_EQ(m_controller.m_nSharpness, 60);
     EXPECT_TRUE(m_controller.m_bShutterGuard);
 
     m_emulator.clearTranscript();
@@ -709,6 +730,103 @@ TEST_F(ITNTest, TwoHostSetsOfTheSpotsColumnAndRowKeepBoth)
         EXPECT_EQ(column, entry.column);
         EXPECT_EQ(row, entry.row);
     }
+}
+
+// A host set of sharpness (3) or noise reduction (25) at night beside the
+// automatic pass that enters day: made before the pass, or with the pass
+// started by a hook between the host set's read of the picture state
+// (night) and its write, and given 200 ms there. The pass waits for the
+// host set, and the day entry sends the host's value, never the day value
+// from before it nor the night's.
+TEST_F(ITNTest, TheDayEntryBesideAHostSetSendsTheHostsValue)
+{
+    const struct {
+        int id;
+        int value;
+        // The module byte of the id, and what it holds for the host's value
+        // by day.
+        int reg;
+        int day;
+        bool inside;
+    } cases[] = {
+        {3, 60, 0x1A0006, 60 * 255 / 100, false},
+        {3, 70, 0x1A0006, 70 * 255 / 100, true},
+        {25, 1, 0x1B0114, 0x20, false},
+        {25, 0, 0x1B0114, 0x00, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(std::to_string(entry.id) + (entry.inside ? " inside the host set" : " before the pass"));
+        // Night, with the day values from before (sharpness 40, noise
+        // reduction 2); the module's state reads day.
+        m_controller.m_nDNState = 0;
+        m_controller.m_nSharpness = 40;
+        m_controller.m_nNoiseReduction = 2;
+        m_controller.m_pSensorUserValueCache->clear();
+        withLink([](ITNEmulatedLink& p_link) { p_link.setRegister(0x2A0240, 0); });
+        std::future<int> pass;
+        std::future_status inside = std::future_status::deferred;
+        if (entry.inside) {
+            m_controller.onPictureStateRead([&] {
+                pass = std::async(std::launch::async, [&] { return m_controller.autoThreadFunc(); });
+                inside = pass.wait_for(std::chrono::milliseconds(200));
+            });
+        }
+        testing::internal::CaptureStdout();
+        const int set = m_controller.setParameter(entry.id, entry.value);
+        if (!entry.inside) {
+            m_controller.autoThreadFunc();
+        } else if (pass.valid()) {
+            pass.get();
+        }
+        testing::internal::GetCapturedStdout();
+        int held = -1;
+        withLink([&](ITNEmulatedLink& p_link) { held = p_link.registerValue(entry.reg); });
+        EXPECT_EQ(set, 1);
+        EXPECT_EQ(m_controller.m_nDNState, 1);
+        EXPECT_EQ(held, entry.day);
+        if (entry.inside) {
+            EXPECT_EQ(inside, std::future_status::timeout) << "the pass went inside the host set";
+        }
+    }
+}
+
+// The trigger pass takes the pair lock before its own pass lock, as a host
+// set of the day/night mode takes them (setDNMode(1) holds both).
+TEST_F(ITNTest, TheTriggerPassTakesThePairLockBeforeItsPassLock)
+{
+    m_rig.fakeGpio->scriptLevels(3, 20, {0});
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(takesThePairLockFirst(m_controller.m_objPairLock, m_controller.m_passMutex,
+                                      [&] { m_controller.triggerThreadPass(false); }));
+    testing::internal::GetCapturedStdout();
+}
+
+// A pass of the switch thread that waits for the pair lock while the thread
+// is stopped (a host set of day/night mode 0 holds the lock while it stops
+// the thread) gives its turn up: the stop ends at once, not after the
+// thread's stop time-out.
+TEST_F(ITNTest, AStopEndsAPassThatWaitsForThePairLock)
+{
+    cache(12, 3);
+    cache(13, 1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(m_controller.setDNMode(1), 1);
+    ASSERT_TRUE(m_controller.m_pSwitchThread->isRunning());
+    std::atomic<bool> reached(false);
+    m_controller.m_objPairLock.lock();
+    m_controller.onPassModeRead([&] { reached = true; });
+    const bool passed = waitUntil([&] { return reached.load(); }, 5000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::future<void> stop = std::async(std::launch::async, [&] { m_controller.stopSwitchThread(); });
+    const std::future_status stopped = stop.wait_for(std::chrono::seconds(5));
+    m_controller.m_objPairLock.unlock();
+    stop.get();
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(passed);
+    EXPECT_EQ(stopped, std::future_status::ready);
+    EXPECT_FALSE(m_controller.m_pSwitchThread->isRunning());
+    // The pair lock goes on in turn.
+    EXPECT_EQ(m_controller.setParameter(3, 50), 1);
 }
 
 TEST(ITNFactory, Module15)

@@ -337,6 +337,15 @@ struct SchemeOne {
     {
         zero = module.file(0);
         one = module.file(1);
+        // Scheme 0's parameters but for ids 1 and 2 (its scheme window kept):
+        // the factory's copy may hold another compensation (the module's at
+        // start), where scheme 0 holds what the start's brightness in per
+        // cent made of it.
+        for (const auto& entry : zero) {
+            if (entry.first < 500) {
+                one[entry.first] = entry.second;
+            }
+        }
         one[1] = zero.at(1) == 60 ? 70 : 60;
         one[2] = module.kind.other;
         module.rig.bed.dir().writeFile(kDir + "sensor1.cfg", parameterText(one));

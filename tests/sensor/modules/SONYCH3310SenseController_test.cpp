@@ -82,7 +82,7 @@ TEST_F(CH3310Test, FramesPerIdWithTheirGates)
         {17, -1, {{10, 2}}, "81 01 04 3E 03 FF|"},
         {52, 50, {{10, 0}, {17, 3}}, "81 01 04 3E 02 FF|81 01 04 4E 00 00 00 07 FF|"},
         {38, 1, {{39, 1}, {40, 2}, {41, 0}, {44, 20}}, "81 01 04 2D 02 01 02 00 01 04 00 00 FF|"},
-        {39, 2, {{38, 1}, {40, 2}, {41, 0}, {44, 20}}, "81 01 04 2D 01 02 02 00 01 04 00 00 FF|"},
+        {39, 2, {{38, 1}, {40, 2}, {41, 0}, {44, 20}}, "81 01 04 2D 02 02 02 00 01 04 00 00 FF|"},
         {46, 10, {{32, 0}, {30, 1}, {45, 5}}, ""},
         {45, 0x12, {{32, 1}, {30, 1}, {46, 0x34}}, "81 01 04 27 01 02 03 04 FF|"},
         {20, 3, {{19, 1}, {21, 9}}, "81 01 04 29 00 03 00 09 FF|"},
@@ -105,7 +105,9 @@ TEST_F(CH3310Test, FramesPerIdWithTheirGates)
         EXPECT_EQ(sent(), entry.frames) << entry.id << "=" << entry.value;
     }
     EXPECT_EQ(m_controller.cached(50), 100);
-    EXPECT_EQ(m_controller.cached(13), 7);
+    // The brightness in per cent stores the compensation's level, not the bright's.
+    EXPECT_EQ(m_controller.cached(17), 7);
+    EXPECT_EQ(m_controller.cached(13), -1000);
 }
 
 TEST_F(CH3310Test, BrightnessHandlersStoreTheirValues)
@@ -159,12 +161,14 @@ TEST_F(CH3310Test, SharedFramesTakeTheOtherFieldsFromTheCache)
         const char* frames;
         const char* line;
     } cases[] = {
-        {40, 3, {{38, 2}, {39, 1}, {41, 2}, {44, 150}}, 1, "81 01 04 2D 02 01 03 02 09 06 00 00 FF|", nullptr},
-        {41, 1, {{40, 0}}, 1, "81 01 04 2D 02 01 00 01 09 06 00 00 FF|", nullptr},
-        {44, 1, {}, 1, "81 01 04 2D 02 01 00 02 00 01 00 00 FF|", nullptr},
+        {40, 3, {{38, 2}, {39, 1}, {41, 2}, {44, 150}}, 1, "81 01 04 2D 03 01 03 02 09 06 00 00 FF|", nullptr},
+        {41, 1, {{40, 0}}, 1, "81 01 04 2D 03 01 00 01 09 06 00 00 FF|", nullptr},
+        {44, 1, {}, 1, "81 01 04 2D 03 01 00 02 00 01 00 00 FF|", nullptr},
         {40, 4, {}, 0, "", "p_nBintens(4) is out of range"},
         {44, 151, {}, 0, "", "p_nShortTimeExp(151) is out of range"},
         {38, 3, {}, 0, "", "p_nDisplay(3) is out of range"},
+        {39, 1, {{38, 5}}, 0, "", "p_nDisplay(5) is out of range"},
+        {39, 1, {{38, 0}}, 1, "81 01 04 2D 00 01 00 02 09 06 00 00 FF|", nullptr},
         {16, 1, {{10, 0}}, 1, "81 01 04 5A 02 FF|", nullptr},
         {22, 0, {{10, 0}}, 1, "81 01 04 33 03 FF|", nullptr},
         // The range comes before the exposure mode's gate.

@@ -100,6 +100,7 @@ TEST_F(CV7500Test, IdsAndFramesOfItsOwn)
         EXPECT_EQ(m_rig.sinceMark(), entry.frames) << entry.id << "=" << entry.value;
     }
     EXPECT_EQ(m_controller.cached(13), 27);
+    EXPECT_EQ(m_controller.cached(17), 14);
     EXPECT_NE(m_bed.errorLog().find("p_nStabilizer(1) is out of range"), std::string::npos);
     EXPECT_NE(m_bed.errorLog().find("p_nIri(4) is out of range"), std::string::npos);
     EXPECT_TRUE(m_rig.emulator().refused().empty());

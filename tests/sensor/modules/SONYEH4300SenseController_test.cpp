@@ -113,7 +113,7 @@ TEST_F(EH4300Test, ParameterFrames)
         {28, 3, {}, 1, "81 01 04 3D 00 FF|"},
         {28, 0, {}, 0, ""},
         {18, 48, {{10, 0}}, 1, "81 01 04 5D 30 FF|"},
-        {39, 1, {{38, 1}, {40, 3}, {41, 0}, {44, 20}}, 1, "81 01 04 2D 01 01 03 00 01 04 00 00 FF|"},
+        {39, 1, {{38, 1}, {40, 3}, {41, 0}, {44, 20}}, 1, "81 01 04 2D 02 01 03 00 01 04 00 00 FF|"},
         {38, 1, {{39, 0}}, 1, "81 01 04 2D 02 00 03 00 01 04 00 00 FF|"},
         {30, 3, {}, 1, "81 01 04 38 03 FF|81 01 04 18 01 FF|"},
         {52, 9, {}, 1, "81 01 04 0B 02 FF|"},
@@ -134,7 +134,8 @@ TEST_F(EH4300Test, ParameterFrames)
         EXPECT_EQ(m_rig.sinceMark(), entry.frames) << entry.id << "=" << entry.value;
     }
     EXPECT_EQ(m_controller.cached(50), 0);
-    EXPECT_EQ(m_controller.cached(13), 14);
+    EXPECT_EQ(m_controller.cached(17), 14);
+    EXPECT_EQ(m_controller.cached(13), -1000);
     const std::string log = m_bed.errorLog();
     EXPECT_NE(log.find("p_nIri(3) is out of range"), std::string::npos);
     EXPECT_NE(log.find("setIri error,value is 3"), std::string::npos);

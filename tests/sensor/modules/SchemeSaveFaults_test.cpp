@@ -22,6 +22,7 @@
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 #include "tests/support/ChildProgram.h"
+#include "tests/support/ShimLog.h"
 #include "tests/support/TempDir.h"
 
 // A host's change to scheme 0 of a CMD7300 block on its emulator, then a
@@ -54,37 +55,16 @@ std::vector<std::string> callsOfKind(const std::string& p_strKind)
     return {p_strKind};
 }
 
-struct LogCall {
-    std::string call;
-    std::string path;
-    std::string second;
-};
-
-std::vector<LogCall> readLog(const std::string& p_strFile)
-{
-    std::vector<LogCall> calls;
-    std::istringstream lines(readWholeFile(p_strFile));
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long n = 0;
-        LogCall call;
-        words >> n >> call.call >> call.path >> call.second;
-        calls.push_back(call);
-    }
-    return calls;
-}
-
 // The count, among the calls of p_strKind on the parameter folder, of the
 // first one after the mark that saves p_strFile (for a folder sync: the
 // first after that file's rename); 0 when there is none.
-long failingCall(const std::vector<LogCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
+long failingCall(const std::vector<ShimCall>& p_calls, const std::string& p_strKind, const std::string& p_strFile)
 {
     const std::vector<std::string> kinds = callsOfKind(p_strKind);
     long counted = 0;
     bool marked = false;
     bool renamed = false;
-    for (const LogCall& call : p_calls) {
+    for (const ShimCall& call : p_calls) {
         marked = marked || call.path.find(kMark) != std::string::npos;
         const bool ofKind = std::find(kinds.begin(), kinds.end(), call.call) != kinds.end();
         const bool onFolder = (call.path + " " + call.second).find("config_file") != std::string::npos;
@@ -119,9 +99,9 @@ std::map<std::string, int> readResults(const std::string& p_strFile)
 }
 
 // A counted call that marks the start of the step in the shim's log.
-void markStep(TempDir& p_dir)
+void markStep(TempDir& p_dir, const char* p_szMark = kMark)
 {
-    const int mark = ::open(p_dir.under(kMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int mark = ::open(p_dir.under(p_szMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (mark >= 0) {
         ::close(mark);
     }
@@ -267,13 +247,6 @@ TEST(SchemeSaveFaultsChild, DISABLED_Run)
     EXPECT_EQ(name == "mode" || name == "index" || name == "remake" ? recordRun(name) : childRun(name), 0);
 }
 
-std::string thisProgram()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string();
-}
-
 // Runs the child test p_strTest of this program under the shim in a fresh
 // folder with these settings, and reads its results.
 std::map<std::string, int> runChildTest(const std::string& p_strTest, const std::vector<std::string>& p_settings)
@@ -284,7 +257,7 @@ std::map<std::string, int> runChildTest(const std::string& p_strTest, const std:
     std::vector<std::string> settings = p_settings;
     settings.push_back(std::string(kChildSetting) + "=" + results);
     settings.push_back("TMPDIR=" + root.path());
-    const int status = runChildUnderShim(FW_FILE_SHIM, root.path(), thisProgram(),
+    const int status = runChildUnderShim(FW_FILE_SHIM, root.path(), programOfThisProcess(),
                                          {"--gtest_filter=" + p_strTest, "--gtest_also_run_disabled_tests"}, settings);
     EXPECT_EQ(status, 0);
     return readResults(results);
@@ -324,8 +297,9 @@ const char* const kFactory = "sensor_Factory.cfg";
 const char* const kScheme0 = "sensor0.cfg";
 
 const Outcome kOutcomes[] = {
-    // The switch goes on only when scheme 0's file holds the change.
-    {"switch", kFactory, 1, 1, false, true, true, true, 1},
+    // The switch goes on only when scheme 0's file and the factory file
+    // hold the change.
+    {"switch", kFactory, 0, 0, true, true, true, true, 1},
     {"switch", kScheme0, 0, 0, true, false, true, true, 1},
     // Each file is saved though one before it failed.
     {"flush", kFactory, 508, 0, true, true, true, true, 0},
@@ -360,7 +334,7 @@ TEST_P(SchemeSaveFaults, NothingReportedSwitchedOrSavedIsLost)
     const std::string log = scratch.under("/calls");
     const std::map<std::string, int> clean = runChild(outcome.step, {}, log);
     ASSERT_EQ(clean.count("held"), 1u) << name;
-    const long at = failingCall(readLog(log), kind, outcome.file);
+    const long at = failingCall(readShimLog(log), kind, outcome.file);
     ASSERT_GT(at, 0) << name;
     std::map<std::string, int> run =
         runChild(outcome.step, {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
@@ -557,7 +531,7 @@ TEST_P(SchemeSaveFaultsRecord, OneFailedCallOfASensorXmlWriteIsReportedAndMadeGo
     ASSERT_EQ(clean.count("notedAgain"), 1u);
     EXPECT_EQ(clean.at("step"), 1);
     EXPECT_EQ(clean.at("noted"), 1);
-    const long at = failingCall(readLog(log), fault.kind, "sensor.xml");
+    const long at = failingCall(readShimLog(log), fault.kind, "sensor.xml");
     ASSERT_GT(at, 0);
     std::map<std::string, int> run =
         runChild(fault.step, {"FW_SHIM_FAIL_CALLS=" + std::string(fault.kind), "FW_SHIM_FAIL_PATH=config_file",
@@ -588,11 +562,17 @@ INSTANTIATE_TEST_SUITE_P(EachSaveStep, SchemeSaveFaultsRecord, testing::ValuesIn
 // factory file (enable flag 1 in scheme 0's, 0 in the others) and scheme 0
 // in force. A second reset, once the fault is over, answers 1.
 const char* const kUnappliedSetting = "FW_SCHEME_RESET_UNAPPLIED";
+// What the scheme files hold before the reset: "" as the start made them
+// (schemes 1 and 2 equal to their factory copies), "host" schemes 1 and 2
+// holding the host's values, "noScheme1" no scheme file 1.
+const char* const kLaySetting = "FW_SCHEME_RESET_LAY";
+// The counted call after the reset, so that the shim's log shows its end.
+const char* const kEndMark = "/scheme-reset-end";
 // Opened and read once right before and right after the reset: their path
-// holds the names of the factory file and of scheme file 1, so that the
-// shim counts and logs them among the reads of either.
-const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg";
-const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg";
+// holds the names of the factory file and of scheme files 1 and 0, so that
+// the shim counts and logs them among the reads of any of them.
+const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
+const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
 const int kSchemes = 3;
 
 void readMark(TempDir& p_dir, const char* p_szName)
@@ -638,13 +618,35 @@ bool factoryCopies(SensorTestBed& p_bed)
     return true;
 }
 
+// The pairs of every scheme file ("<none>" for one that is not there: no
+// pair of id -1 with value 0).
+std::vector<std::map<int, int> > schemePairs(SensorTestBed& p_bed)
+{
+    std::vector<std::map<int, int> > pairs;
+    for (const std::string& text : schemeTexts(p_bed)) {
+        pairs.push_back(text == "<none>" ? std::map<int, int>{{-1, 0}} : parameterValues(text));
+    }
+    return pairs;
+}
+
+void laySchemeFiles(SensorTestBed& p_bed, const std::string& p_strLay)
+{
+    if (p_strLay == "host") {
+        p_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,1)(2,77)(500,1)(501,18)(502,0)(503,24)(504,0)");
+        p_bed.dir().writeFile(kDir + "sensor2.cfg", "(1,1)(2,66)(500,1)(501,6)(502,0)(503,12)(504,0)");
+    } else if (p_strLay == "noScheme1") {
+        ::unlink(p_bed.dir().under(kDir + "sensor1.cfg").c_str());
+    }
+}
+
 int childReset(bool p_bUnapplied)
 {
     unsetenv("LD_PRELOAD");
     SerialModuleRig rig;
     ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink()));
     emulator.withLink([](EmulatedLink& p_link) { p_link.configure("register.72", "0e"); });
-    WithLogs<CMD7300SenseController> controller;
+    std::unique_ptr<WithLogs<CMD7300SenseController> > started(new WithLogs<CMD7300SenseController>());
+    WithLogs<CMD7300SenseController>& controller = *started;
     rig.attach(controller);
     std::map<std::string, int> results;
     // The start's own automatic switch is waited for, so that the files it
@@ -666,11 +668,27 @@ int childReset(bool p_bUnapplied)
     results["schemeBefore"] = before;
     int cachedBefore = -1;
     controller.getParameter(2, cachedBefore);
+    // The host's mode, which a reset notes as 0 (the controller's threads
+    // are stopped: no automatic switch runs).
+    results["moded"] = controller.setParamMode(1);
+    const char* lay = std::getenv(kLaySetting);
+    laySchemeFiles(rig.bed, lay != nullptr ? lay : "");
     const std::vector<std::string> texts = schemeTexts(rig.bed);
+    const std::vector<std::map<int, int> > pairsBefore = schemePairs(rig.bed);
     markStep(rig.bed.dir());
     readMark(rig.bed.dir(), kReadMark);
     results["step"] = controller.resetParameters();
     readMark(rig.bed.dir(), kReadEndMark);
+    markStep(rig.bed.dir(), kEndMark);
+    int noted = -5;
+    controller.getParamSchemeModeFromFile(noted);
+    results["modeNoted"] = noted;
+    // What a flush after the reset and the next start leave: the files as
+    // the reset left them (the pairs, a flush writes them in its order).
+    const std::vector<std::map<int, int> > pairsAfter = schemePairs(rig.bed);
+    results["flushAfter"] = controller.flush();
+    results["flushKeeps"] = schemePairs(rig.bed) == pairsAfter ? 1 : 0;
+    results["flushAsBefore"] = schemePairs(rig.bed) == pairsBefore ? 1 : 0;
     int scheme = -5;
     controller.getParamScheme(scheme);
     results["scheme"] = scheme;
@@ -679,10 +697,23 @@ int childReset(bool p_bUnapplied)
     results["cachedAsBefore"] = cached == cachedBefore ? 1 : 0;
     results["asBefore"] = schemeTexts(rig.bed) == texts ? 1 : 0;
     results["copies"] = factoryCopies(rig.bed) ? 1 : 0;
-    results["again"] = controller.resetParameters();
-    controller.getParamScheme(scheme);
-    results["schemeAgain"] = scheme;
-    results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
+    {
+        // The next start, its threads stopped at once: it changes no scheme
+        // file either.
+        const std::vector<std::map<int, int> > flushed = schemePairs(rig.bed);
+        started.reset();
+        WithLogs<CMD7300SenseController> next;
+        rig.attach(next);
+        ModuleConfigure module = rig.module("RS485=" + emulator.slaveName() + ";isInfrared=0", "RS485=9600,8,1,0");
+        module.setModuleId(21);
+        results["restart"] = next.init(1, module, VideoResolution());
+        next.stopControllerThreads();
+        results["restartKeeps"] = schemePairs(rig.bed) == flushed ? 1 : 0;
+        results["again"] = next.resetParameters();
+        next.getParamScheme(scheme);
+        results["schemeAgain"] = scheme;
+        results["copiesAgain"] = factoryCopies(rig.bed) ? 1 : 0;
+    }
     testing::internal::GetCapturedStdout();
     return writeResults(results);
 }
@@ -697,10 +728,12 @@ TEST(SchemeResetFaultsChild, DISABLED_Run)
     EXPECT_EQ(childReset(std::string(unapplied) == "1"), 0);
 }
 
-std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings)
+std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<std::string>& p_settings,
+                                         const std::string& p_strLay = std::string())
 {
     std::vector<std::string> settings = p_settings;
     settings.push_back(std::string(kUnappliedSetting) + "=" + (p_bUnapplied ? "1" : "0"));
+    settings.push_back(std::string(kLaySetting) + "=" + p_strLay);
     return runChildTest("SchemeResetFaultsChild.DISABLED_Run", settings);
 }
 
@@ -708,28 +741,21 @@ std::map<std::string, int> runResetChild(bool p_bUnapplied, const std::vector<st
 // the start mark and of the last before the end mark.
 std::pair<long, long> factoryReadsOfTheReset(const std::string& p_strLog)
 {
-    std::istringstream lines(readWholeFile(p_strLog));
-    std::string line;
     long start = 0;
     long last = 0;
     bool in = false;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        long n = 0;
-        std::string call;
-        std::string path;
-        words >> n >> call >> path;
-        if (path.find(kReadMark) != std::string::npos) {
+    for (const ShimCall& call : readShimLog(p_strLog)) {
+        if (call.path.find(kReadMark) != std::string::npos) {
             in = true;
             start = 0;
             continue;
         }
-        if (path.find(kReadEndMark) != std::string::npos) {
+        if (call.path.find(kReadEndMark) != std::string::npos) {
             break;
         }
         if (in) {
-            start = start == 0 ? n : start;
-            last = n;
+            start = start == 0 ? call.n : start;
+            last = call.n;
         }
     }
     return {start, last};
@@ -751,6 +777,10 @@ struct ResetFault {
     const char* writeKind;
     const char* writeFile;
     bool writeLater;
+    // What the scheme files hold before the reset (kLaySetting).
+    const char* lay;
+    // A fault after every copy is written: the reset goes through.
+    bool through;
 };
 
 void PrintTo(const ResetFault& p_fault, std::ostream* p_out)
@@ -776,7 +806,7 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
     if (!writeKind.empty()) {
         clean.push_back("FW_SHIM_LOG_FILE=" + log);
     }
-    const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean);
+    const std::map<std::string, int> uncut = runResetChild(fault.unapplied, clean, fault.lay);
     ASSERT_EQ(uncut.count("copiesAgain"), 1u);
     EXPECT_EQ(uncut.at("step"), 1);
     EXPECT_EQ(uncut.at("copies"), 1);
@@ -792,7 +822,7 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
         }
     }
     if (!writeKind.empty()) {
-        const long at = failingCall(readLog(log), writeKind, fault.writeFile);
+        const long at = failingCall(readShimLog(log), writeKind, fault.writeFile);
         ASSERT_GT(at, 0);
         settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + writeKind, "FW_SHIM_FAIL_PATH=config_file",
                                          "FW_SHIM_FAIL_AT=" + std::to_string(at),
@@ -801,46 +831,197 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
             settings.push_back("FW_SHIM_FAIL_LATER=1");
         }
     }
-    std::map<std::string, int> run = runResetChild(fault.unapplied, settings);
+    std::map<std::string, int> run = runResetChild(fault.unapplied, settings, fault.lay);
     ASSERT_EQ(run.count("copiesAgain"), 1u);
     EXPECT_EQ(run["init"], 1);
     EXPECT_EQ(run["first"], 1);
     EXPECT_EQ(run["set"], 1);
     EXPECT_EQ(run["flushed"], 0);
     EXPECT_EQ(run["schemeBefore"], fault.unapplied ? 1 : 0);
-    // Each of these faults leaves a file unread or a scheme file unwritten.
-    EXPECT_EQ(run["step"], 0);
-    EXPECT_EQ(run["asBefore"], 1);
-    EXPECT_EQ(run["scheme"], run["schemeBefore"]);
-    EXPECT_EQ(run["cachedAsBefore"], 1);
+    EXPECT_EQ(run["moded"], 1);
+    if (fault.through) {
+        EXPECT_EQ(run["step"], 1);
+        EXPECT_EQ(run["copies"], 1);
+        EXPECT_EQ(run["scheme"], 0);
+        EXPECT_EQ(run["modeNoted"], 0);
+    } else {
+        EXPECT_EQ(run["modeNoted"], 1);
+        // Each of these faults leaves a file unread or a copy not written
+        // or not put in place.
+        EXPECT_EQ(run["step"], 0);
+        EXPECT_EQ(run["asBefore"], 1);
+        EXPECT_EQ(run["scheme"], run["schemeBefore"]);
+        EXPECT_EQ(run["cachedAsBefore"], 1);
+        EXPECT_EQ(run["flushAsBefore"], 1);
+    }
+    // Neither a flush after it nor the next start changes what it left.
+    EXPECT_EQ(run["flushKeeps"], 1);
+    // (A start makes a scheme file that is not there.)
+    EXPECT_EQ(run["restartKeeps"], fault.through || std::string(fault.lay) != "noScheme1" ? 1 : 0);
     // Once the fault is over, a reset goes through.
     const bool over = (readKind.empty() || fault.reads != ResetFault::EveryLater) && !fault.writeLater;
     EXPECT_EQ(run["again"], over ? 1 : 0);
-    EXPECT_EQ(run["schemeAgain"], over ? 0 : run["schemeBefore"]);
+    if (over) {
+        EXPECT_EQ(run["schemeAgain"], 0);
+    }
     EXPECT_EQ(run["copiesAgain"], over ? 1 : 0);
 }
 
 const char* const kFactoryRead = "/sensor_Factory.cfg";
 
 const ResetFault kResetFaults[] = {
-    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false},
-    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false},
-    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false},
-    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false},
-    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false},
-    {"CopyOfScheme1FolderSync", false, "", "", ResetFault::LastAlone, "syncdir", "sensor1.cfg", false},
-    {"CopyOfScheme2Rename", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg", false},
-    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false},
+    {"FactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false, "", false},
+    {"FactoryReadFailing", false, "read", kFactoryRead, ResetFault::EveryLater, "", "", false, "", false},
+    {"FactoryOpenFailingNoSchemeApplied", true, "readopen", kFactoryRead, ResetFault::EveryLater, "", "", false, "",
+     false},
+    {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false, "",
+     false},
+    {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
+     false},
+    {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
+     false},
+    // The reset's last read of scheme file 0: the switch to scheme 0 takes
+    // the pairs the reset wrote, it reads no file once they are in place.
+    {"OnlyTheResetsLastScheme0OpenFailing", false, "readopen", "/sensor0.cfg", ResetFault::LastAlone, "", "", false,
+     "", false},
+    {"CopyOfScheme1Write", false, "", "", ResetFault::LastAlone, "write", "sensor1.cfg", false, "", false},
+    {"CopyOfScheme1Sync", false, "", "", ResetFault::LastAlone, "fsync", "sensor1.cfg", false, "", false},
+    // The one folder sync, once every copy is in place: the sensor.xml
+    // write that notes scheme 0 syncs the folder again.
+    {"FolderSyncOfTheCopiesInPlace", false, "", "", ResetFault::LastAlone, "syncdir", "sensor2.cfg", false, "", true},
+    // A rename that fails puts back the files put in place before it: the
+    // host's scheme file 1, and no scheme file 1 where none was.
+    {"Scheme2RenameFailingPutsBackTheHostsScheme1", false, "", "", ResetFault::LastAlone, "rename", "sensor2.cfg",
+     false, "host", false},
+    {"Scheme2RenameFailingRemovesTheScheme1ItMadeWhereNoneWas", false, "", "", ResetFault::LastAlone, "rename",
+     "sensor2.cfg", false, "noScheme1", false},
+    {"CopyOfScheme2WriteNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor2.cfg", false, "",
+     false},
     // Scheme file 1, unread, could not be put back after a later copy failed.
     {"Scheme1UnreadableThenCopyOfScheme2Write", false, "readopen", "/sensor1.cfg", ResetFault::FirstAlone, "write",
-     "sensor2.cfg", false},
+     "sensor2.cfg", false, "", false},
     // A full flash from the first copy on (no scheme applied: the flush
     // writes nothing before it).
-    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true},
+    {"CopiesOnAFullFlashNoSchemeApplied", true, "", "", ResetFault::LastAlone, "open", "sensor0.cfg", true, "", false},
+    {"CopiesOnAFullFlashFromTheSecondNoSchemeApplied", true, "", "", ResetFault::LastAlone, "write", "sensor1.cfg",
+     true, "host", false},
 };
+
+// The kinds of file call the shim fails in the every-call trial, and their
+// names in its log: every kind for one failed call (EIO), those a flash that
+// fills fails for the full flash (ENOSPC from a call on).
+const char* const kEveryKind = "write,rename,link,open,fsync,syncdir,unlink,close";
+const std::vector<std::string> kEveryCall = {"open", "write", "fsync", "syncdir", "rename",
+                                             "link", "unlink", "remove", "close"};
+const char* const kFullKind = "write,open";
+const std::vector<std::string> kFullCall = {"open", "write"};
+
+// The counts, among the calls p_calls names on the parameter folder, of
+// those between the reset's start mark and its end mark.
+std::vector<long> callsOfTheReset(const std::string& p_strLog, const std::vector<std::string>& p_calls)
+{
+    std::vector<long> calls;
+    long counted = 0;
+    bool in = false;
+    for (const ShimCall& call : readShimLog(p_strLog)) {
+        if (call.path.find(kMark) != std::string::npos) {
+            in = true;
+            continue;
+        }
+        if (call.path.find(kEndMark) != std::string::npos) {
+            break;
+        }
+        const bool ofKind = std::find(p_calls.begin(), p_calls.end(), call.call) != p_calls.end();
+        if (!ofKind || (call.path + " " + call.second).find("config_file") == std::string::npos) {
+            continue;
+        }
+        ++counted;
+        if (in) {
+            calls.push_back(counted);
+        }
+    }
+    return calls;
+}
+
+// One share of the every-call trial: one failed call (EIO) or a full flash
+// from that call on, at every p_nShares-th call of the reset from p_nShare.
+struct EveryCallShare {
+    bool full;
+    int share;
+};
+
+const int kShares = 8;
+
+void PrintTo(const EveryCallShare& p_share, std::ostream* p_out)
+{
+    *p_out << (p_share.full ? "full flash " : "one failed call ") << p_share.share;
+}
+
+class SchemeResetFaultsEveryCall : public testing::TestWithParam<EveryCallShare> {};
+
+// A reset with scheme 0 in force and the host's schemes 1 and 2 beside it:
+// an answer of 1 leaves every scheme file a factory copy with scheme 0 in
+// force and the mode 0 noted, an answer of 0 every scheme file, the cache
+// and the host's mode as they were; a flush after it and the next start
+// keep what it left.
+TEST_P(SchemeResetFaultsEveryCall, AnAnswerOfZeroLeavesEveryFileAsItWas)
+{
+    const EveryCallShare& share = GetParam();
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::vector<std::string> kinds = {std::string("FW_SHIM_FAIL_CALLS=") + (share.full ? kFullKind : kEveryKind),
+                                            "FW_SHIM_FAIL_PATH=config_file"};
+    std::vector<std::string> clean = kinds;
+    clean.push_back("FW_SHIM_LOG_FILE=" + log);
+    const std::map<std::string, int> uncut = runResetChild(false, clean, "host");
+    ASSERT_EQ(uncut.count("copiesAgain"), 1u);
+    ASSERT_EQ(uncut.at("step"), 1);
+    const std::vector<long> calls = callsOfTheReset(log, share.full ? kFullCall : kEveryCall);
+    ASSERT_GT(calls.size(), 10u);
+    for (std::size_t i = static_cast<std::size_t>(share.share); i < calls.size(); i += kShares) {
+        const long at = calls[i];
+        const std::string name = std::string(share.full ? "ENOSPC from call " : "EIO at call ") + std::to_string(at);
+        std::vector<std::string> settings = kinds;
+        settings.push_back("FW_SHIM_FAIL_AT=" + std::to_string(at));
+        settings.push_back(share.full ? "FW_SHIM_FAIL_ERRNO=28" : "FW_SHIM_FAIL_ERRNO=5");
+        if (share.full) {
+            settings.push_back("FW_SHIM_FAIL_LATER=1");
+        }
+        std::map<std::string, int> run = runResetChild(false, settings, "host");
+        ASSERT_EQ(run.count("copiesAgain"), 1u) << name;
+        if (run["step"] == 1) {
+            EXPECT_EQ(run["copies"], 1) << name;
+            EXPECT_EQ(run["scheme"], 0) << name;
+            EXPECT_EQ(run["modeNoted"], 0) << name;
+        } else {
+            EXPECT_EQ(run["modeNoted"], 1) << name;
+            EXPECT_EQ(run["step"], 0) << name;
+            EXPECT_EQ(run["asBefore"], 1) << name;
+            EXPECT_EQ(run["scheme"], 0) << name;
+            EXPECT_EQ(run["cachedAsBefore"], 1) << name;
+            EXPECT_EQ(run["flushAsBefore"], 1) << name;
+        }
+        EXPECT_EQ(run["flushKeeps"], 1) << name;
+        EXPECT_EQ(run["restartKeeps"], 1) << name;
+    }
+}
+
+std::vector<EveryCallShare> everyCallShares()
+{
+    std::vector<EveryCallShare> shares;
+    for (const bool full : {false, true}) {
+        for (int i = 0; i < kShares; ++i) {
+            shares.push_back({full, i});
+        }
+    }
+    return shares;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCall, SchemeResetFaultsEveryCall, testing::ValuesIn(everyCallShares()),
+                         [](const testing::TestParamInfo<EveryCallShare>& p_info) {
+                             return std::string(p_info.param.full ? "FullFlash" : "OneFailedCall") +
+                                    std::to_string(p_info.param.share);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EachFault, SchemeResetFaults, testing::ValuesIn(kResetFaults),
                          [](const testing::TestParamInfo<ResetFault>& p_info) { return std::string(p_info.param.name); });

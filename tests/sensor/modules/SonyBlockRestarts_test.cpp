@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sensor/core/SenseControllerFactory.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SonyBlockEmulatedLink.h"
+
+// The Sony camera blocks through the core on their emulator, with host sets
+// of the settings one frame or one module state carries for two ids, then a
+// flush and starts again on the same module and files: what the module holds
+// is what the cache says, after the sets and after each start.
+namespace {
+
+struct Block {
+    const char* name;
+    int moduleId;
+    int model;
+    // The brightness in per cent: the exposure compensation's level.
+    int brightness;
+};
+
+const Block kBlocks[] = {{"CH3310", 18, 0x11, 52}, {"EH4300", 11, 0x08, 56}, {"CV7500", 19, 0x11, 58}};
+
+// One block's module and files, which outlive its controllers.
+struct BlockModule {
+    explicit BlockModule(const Block& p_block)
+        : block(p_block), emulator(std::unique_ptr<EmulatedLink>(new SonyBlockEmulatedLink()))
+    {
+        emulator.withLink([this](EmulatedLink& p_link) {
+            SonyBlockEmulatedLink& sony = static_cast<SonyBlockEmulatedLink&>(p_link);
+            sony.setRegister(0x56, 0x01);
+            sony.setRegister(0x72, block.model);
+        });
+    }
+
+    // A controller started by the core on the module (the saved scheme 0
+    // applied whole); the results of init and of the switch.
+    std::pair<int, int> start()
+    {
+        // The one before has ended first: one controller at a time on the line.
+        made.reset();
+        made.reset(new SafePointer<ISensorController>(SenseControllerFactory::create(block.moduleId)));
+        controller = &**made;
+        rig.attach(*controller);
+        return bringUpOnSchemeZero(rig, *controller, emulator.slaveName(), block.moduleId);
+    }
+
+    std::string held(const std::string& p_strKey)
+    {
+        std::map<std::string, std::string> state;
+        emulator.withLink([&state](EmulatedLink& p_link) { state = p_link.heldState(); });
+        const auto found = state.find(p_strKey);
+        return found == state.end() ? "-" : found->second;
+    }
+
+    // The id's value as getParameter and as getParameters answer it
+    // (-1000: none).
+    std::pair<int, int> cached(int p_nId)
+    {
+        int value = -1000;
+        controller->getParameter(p_nId, value);
+        std::string text;
+        controller->getParameters(std::to_string(p_nId), text);
+        const std::map<int, int> values = parameterValues(text);
+        return {value, values.count(p_nId) != 0 ? values.at(p_nId) : -1000};
+    }
+
+    // The compensation the module holds is the cached 17: off (-1) or on
+    // at its level.
+    ::testing::AssertionResult compensationAgrees()
+    {
+        const std::string on = held("command 3E/6");
+        const int level = cached(17).first;
+        if (on == "03" ? level == -1 : on == "02" && held("command 4E/9") == EmulatedLink::hex(level, 8)) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "the module holds 3E " << on << ", 4E " << held("command 4E/9")
+                                             << "; 17 is cached as " << level;
+    }
+
+    Block block;
+    SerialModuleRig rig;
+    ModuleEmulator emulator;
+    std::unique_ptr<SafePointer<ISensorController> > made;
+    ISensorController* controller = nullptr;
+};
+
+// The display's code in the wide-dynamic frame: 0 -> 00, 1 -> 02, 2 -> 03.
+std::string displayCode(int p_nDisplay)
+{
+    static const char* const kCodes[] = {"00", "02", "03"};
+    return p_nDisplay >= 0 && p_nDisplay <= 2 ? kCodes[p_nDisplay] : "??";
+}
+
+class WideDynamicDisplay : public ::testing::TestWithParam<int> {};
+
+// The display (38) shares the frame 81 01 04 2D with 39, 40, 41 and 44:
+// whichever of them is set, alone or in a whole set, and after each start
+// (which ends with 44's frame), the module holds the display as the code
+// that 38's own set sends.
+TEST_P(WideDynamicDisplay, EveryFrameCarriesTheDisplaysCode)
+{
+    BlockModule module(kBlocks[GetParam()]);
+    ASSERT_EQ(module.start(), std::make_pair(1, 1));
+    const struct {
+        int id;
+        int value;
+        bool whole;
+    } sets[] = {{38, 1, false}, {39, 1, false}, {40, 2, true}, {41, 1, false}, {44, 20, false},
+                {38, 2, true},  {39, 0, false}, {44, 30, true}, {38, 1, false}, {40, 1, false}};
+    const std::string frame = "command 2D/13";
+    for (const auto& set : sets) {
+        const std::string pair = "(" + std::to_string(set.id) + "," + std::to_string(set.value) + ")";
+        // A whole set answers 0 when every pair went, a single set 1.
+        if (set.whole) {
+            EXPECT_EQ(module.controller->setParameters(pair), 0) << pair;
+        } else {
+            EXPECT_EQ(module.controller->setParameter(set.id, set.value), 1) << pair;
+        }
+        EXPECT_EQ(module.held(frame).substr(0, 2), displayCode(module.cached(38).first)) << pair;
+    }
+    EXPECT_EQ(module.controller->flush(), 0);
+    const std::string before = module.held(frame);
+    for (int start = 1; start <= 2; ++start) {
+        ASSERT_EQ(module.start(), std::make_pair(1, 1)) << start;
+        EXPECT_EQ(module.cached(38), std::make_pair(1, 1)) << start;
+        EXPECT_EQ(module.held(frame).substr(0, 2), displayCode(1)) << start;
+        EXPECT_EQ(module.held(frame), before) << start;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SonyBlocks, WideDynamicDisplay, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& p_info) {
+                             return std::string(kBlocks[p_info.param].name);
+                         });
+
+class BrightnessInPerCent : public ::testing::TestWithParam<int> {};
+
+// The brightness in per cent sets the exposure compensation (17): its level
+// is stored for 17, in both caches, and the bright (13) keeps its own value,
+// in the automatic exposure mode (the compensation goes out) and in the
+// bright mode (the bright goes out, the compensation is kept for its mode).
+// Two starts on the saved file change none of it, in the module or in the
+// cache.
+TEST_P(BrightnessInPerCent, StoresTheCompensationsLevelAndLeavesTheBright)
+{
+    const Block& block = kBlocks[GetParam()];
+    const struct {
+        int exposure;
+        // The module state the row looks at, and the id it shows.
+        const char* key;
+    } rows[] = {{0, "command 4E/9"}, {4, "command 4D/9"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(block.name) + " exposure mode " + std::to_string(row.exposure));
+        BlockModule module(block);
+        ASSERT_EQ(module.start(), std::make_pair(1, 1));
+        // The start on the factory file (the compensation off, the
+        // brightness at 50 per cent) leaves in the cache what the module
+        // holds.
+        EXPECT_TRUE(module.compensationAgrees());
+        // The bright's own level comes with the bright in per cent (50),
+        // which stores it for 13: a start applies both alike.
+        ASSERT_EQ(module.controller->setParameter(10, row.exposure), 1);
+        ASSERT_EQ(module.controller->setParameter(50, 44), 1);
+        ASSERT_EQ(module.controller->setParameter(17, 3), 1);
+        const std::pair<int, int> bright = module.cached(13);
+        ASSERT_NE(bright.first, -1000);
+        const std::string brightHeld = module.held("command 4D/9");
+        ASSERT_EQ(module.controller->setParameter(block.brightness, 64), 1);
+        // 64 per cent is the compensation's level 8 of 14.
+        EXPECT_EQ(module.cached(17), std::make_pair(8, 8));
+        EXPECT_EQ(module.cached(13), bright);
+        EXPECT_EQ(module.held("command 4D/9"), brightHeld);
+        if (row.exposure == 0) {
+            EXPECT_EQ(module.held("command 3E/6"), "02");
+            EXPECT_EQ(module.held(row.key), "00000008");
+            EXPECT_TRUE(module.compensationAgrees());
+        }
+        const std::string held = module.held(row.key);
+        EXPECT_EQ(module.controller->flush(), 0);
+        for (int start = 1; start <= 2; ++start) {
+            ASSERT_EQ(module.start(), std::make_pair(1, 1)) << start;
+            EXPECT_EQ(module.cached(17), std::make_pair(8, 8)) << start;
+            EXPECT_EQ(module.cached(13), bright) << start;
+            EXPECT_EQ(module.cached(block.brightness), std::make_pair(64, 64)) << start;
+            EXPECT_EQ(module.held(row.key), held) << start;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SonyBlocks, BrightnessInPerCent, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<int>& p_info) {
+                             return std::string(kBlocks[p_info.param].name);
+                         });
+
+}  // namespace
