@@ -8,11 +8,17 @@
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/SonyViscaLink.h"
 
-const SonyBlockCommands::Profile SonyBlockCommands::kCH3310 = {3, 29, 2, 32, 9, 13, 3, true, false};
-const SonyBlockCommands::Profile SonyBlockCommands::kCV7500 = {5, 27, 4, 48, 10, 15, 2, false, true};
-const SonyBlockCommands::Profile SonyBlockCommands::kEH4300 = {5, 27, 4, 48, 9, 15, 3, true, false};
+const SonyBlockCommands::Profile SonyBlockCommands::kCH3310 = {3, 29, 2, 32, 9, 13, 3, true, false, 52};
+const SonyBlockCommands::Profile SonyBlockCommands::kCV7500 = {5, 27, 4, 48, 10, 15, 2, false, true, 58};
+const SonyBlockCommands::Profile SonyBlockCommands::kEH4300 = {5, 27, 4, 48, 9, 15, 3, true, false, 56};
 
 namespace {
+
+// The per cent of a level (rounded down).
+int percentOf(int p_nLevel, int p_nTop)
+{
+    return p_nLevel * 100 / p_nTop;
+}
 
 int switchByte(int p_nValue)
 {
@@ -397,14 +403,16 @@ int SonyBlockCommands::setBright(int p_nValue)
     if (gate(10, {4}, open) == 0) {
         return 0;
     }
-    if (!open) {
-        return 1;
+    if (open) {
+        const int bright = p_nValue == 0 ? 0 : p_nValue + m_profile.brightOffset;
+        if (send({0x4D, 0, 0, high(bright), low(bright)}) == 0) {
+            return 0;
+        }
     }
-    const int bright = p_nValue == 0 ? 0 : p_nValue + m_profile.brightOffset;
-    if (send({0x4D, 0, 0, high(bright), low(bright)}) == 0) {
-        return 0;
-    }
-    storeBoth(50, p_nValue * 100 / m_profile.brightMax);
+    // The bright in per cent (50) writes this state too: it follows the
+    // level, sent or kept, so that a start applying both does not put an
+    // older level back.
+    storeBoth(50, percentOf(p_nValue, m_profile.brightMax));
     return 1;
 }
 
@@ -417,20 +425,24 @@ int SonyBlockCommands::setExpComp(int p_nValue)
     if (gate(10, {0, 2, 3}, open) == 0) {
         return 0;
     }
-    if (!open) {
-        return 1;
+    if (open) {
+        if (p_nValue == -1) {
+            return send({0x3E, 0x03});
+        }
+        int present = 0;
+        if (cached(17, present) == 0) {
+            return 0;
+        }
+        if (send({0x3E, 0x02}) == 0 || send({0x4E, 0, 0, 0, p_nValue}) == 0) {
+            return 0;
+        }
     }
-    if (p_nValue == -1) {
-        return send({0x3E, 0x03});
+    // The brightness in per cent writes this level too: it follows the
+    // level, sent or kept (the compensation off has no per cent).
+    if (p_nValue >= 0) {
+        storeBoth(m_profile.brightnessId, percentOf(p_nValue, 14));
     }
-    int present = 0;
-    if (cached(17, present) == 0) {
-        return 0;
-    }
-    if (send({0x3E, 0x02}) == 0) {
-        return 0;
-    }
-    return send({0x4E, 0, 0, 0, p_nValue});
+    return 1;
 }
 
 // Spot exposure.

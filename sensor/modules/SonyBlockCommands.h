@@ -27,6 +27,7 @@ public:
         int focusModeMax;       // 3 with the one-push mode, else 2
         bool autoModeBackLight; // full automatic re-applies the back light
         bool gatedWideDynamic;  // wide dynamic mode only in full automatic (1-3)
+        int brightnessId;       // the brightness in per cent, the compensation's other id
     };
 
     enum BodyEntry {

@@ -146,13 +146,6 @@ const std::vector<Family>& families()
                                                  {30, 32, 33, 34, 45, 46},
                                                  {38, 39, 40, 41, 44},
                                                  {10, 17, 50, 52, 56, 58}};
-    // A set of 39, 40, 41 or 44 sends 38's field as its cached value where
-    // 38's own set sends its code (1 goes as 02, 2 as 03): the module then
-    // holds another display than the cache says.
-    const char* const display = "display: the other fields' sets of its frame send it uncoded";
-    const char* const uncoded = "a field of the wide-dynamic frame: its set sends the display (38) uncoded";
-    const std::map<int, const char*> wideDynamic = {
-        {38, display}, {39, uncoded}, {40, uncoded}, {41, uncoded}, {44, uncoded}};
     const std::map<int, const char*> sonyFamily = {{26, kDayNight}, {51, kTnf}};
     // Manual exposure takes the shutter, iris and gain, the bright mode the
     // bright; the spot its place, the manual white balance its gains, the
@@ -160,22 +153,19 @@ const std::vector<Family>& families()
     const std::map<int, std::pair<int, int> > sonyOpens = {
         {11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {50, {10, 4}}, {20, {19, 1}},
         {21, {19, 1}}, {24, {23, 6}}, {25, {23, 6}}, {45, {32, 1}}, {46, {32, 1}}};
-    const char* const brightness = "brightness in per cent: the compensation (17), kept unsent by rule as it";
-    // The brightness in per cent changes the compensation (17) in the module
-    // and stores its level elsewhere (13): the cache's compensation, which
-    // the exposure mode's set sends too, is not the module's.
-    const char* const exposureMode = "exposure mode: sends the compensation (17) the brightness in per cent left unstored";
-    const char* const compensation = "compensation: the brightness in per cent changes it in the module, not in the cache";
-    const std::map<int, const char*> ch3310Unchecked =
-        with(with(sonyFamily, kViscaOwn), with(wideDynamic, {{52, brightness}, {10, exposureMode}, {17, compensation}}));
+    const std::map<int, const char*> ch3310Unchecked = with(sonyFamily, kViscaOwn);
     const std::map<int, const char*> eh4300Unchecked =
-        with(with(sonyFamily, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue},
-                               {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}}),
-             with(wideDynamic, {{56, brightness}, {10, exposureMode}, {17, compensation}}));
+        with(sonyFamily, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue},
+                          {62, kOwnValue}, {63, kOwnValue}, {64, kLamp}, {65, kRegion}});
     const std::map<int, const char*> cv7500Unchecked =
         with(sonyFamily, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue},
-                          {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}, {58, brightness},
-                          {10, exposureMode}, {17, compensation}});
+                          {64, kOwnValue}, {65, kOwnValue}, {66, kLamp}});
+    // The bright and the bright in per cent write one level, as the
+    // compensation and the brightness in per cent do (a compensation off
+    // has no per cent: the brightness in per cent turns it on).
+    const auto sonyShared = [](int p_nBrightness) {
+        return std::vector<std::vector<int> >{{13, 50}, {17, p_nBrightness}};
+    };
     // The ASCII register modules of the Hitachi kind: the picture mode
     // chooses the registers of brightness and maximum gain, the camera mode
     // those of gain, sensitivity and shutter, wide dynamic range and
@@ -215,7 +205,7 @@ const std::vector<Family>& families()
          {}, it1, {{18, {19, 1}}}},
         {10, "Effio10", [] { return new EffioEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1, effioUnchecked, {},
          effio},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, {}, sony, sonyOpens},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, "RS485=9600,8,1,0", 1, eh4300Unchecked, sonyShared(56), sony, sonyOpens},
         // Noise reduction and the shutter speed's rows write 0x0044; the
         // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, "RS232=9600,8,1,0", 1,
@@ -231,8 +221,8 @@ const std::vector<Family>& families()
         {16, "CMD8100", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
          with(viscaUnchecked, {{65, kRegion}}), {}, visca, viscaOpens},
         {17, "NoSensorUI", [] { return new ViscaEmulatedLink(); }, "RS485=%s", "RS485=9600,8,1,0", 1, {}, {}, {}},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, ch3310Unchecked, {}, sony, sonyOpens},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, cv7500Unchecked, {}, sony, sonyOpens},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, ch3310Unchecked, sonyShared(52), sony, sonyOpens},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, "RS485=9600,8,1,0", 1, cv7500Unchecked, sonyShared(58), sony, sonyOpens},
         {21, "CMD7300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
          viscaUnchecked, {}, visca, viscaOpens},
         // Day/night and shutter mode write one register, each with the

@@ -194,6 +194,37 @@ TEST_P(BrightnessInPerCent, StoresTheCompensationsLevelAndLeavesTheBright)
     }
 }
 
+// The bright (13) and the compensation (17) each share their level with an
+// id in per cent (50, and the brightness in per cent), which a start applies
+// after them: a level set in a mode that sends it, or kept in one that does
+// not, comes back from each start as the host set it, in the cache and in
+// the module.
+TEST_P(BrightnessInPerCent, TheBrightAndTheCompensationComeBackFromEachStart)
+{
+    const Block& block = kBlocks[GetParam()];
+    for (int exposure : {0, 4}) {
+        SCOPED_TRACE(std::string(block.name) + " exposure mode " + std::to_string(exposure));
+        BlockModule module(block);
+        ASSERT_EQ(module.start(), std::make_pair(1, 1));
+        ASSERT_EQ(module.controller->setParameter(10, exposure), 1);
+        ASSERT_EQ(module.controller->setParameter(13, 10), 1);
+        ASSERT_EQ(module.controller->setParameter(17, 9), 1);
+        const std::string bright = module.held("command 4D/9");
+        const std::string compensation = module.held("command 4E/9");
+        EXPECT_EQ(module.controller->flush(), 0);
+        for (int start = 1; start <= 2; ++start) {
+            ASSERT_EQ(module.start(), std::make_pair(1, 1)) << start;
+            EXPECT_EQ(module.cached(13), std::make_pair(10, 10)) << start;
+            EXPECT_EQ(module.cached(17), std::make_pair(9, 9)) << start;
+            EXPECT_EQ(module.held("command 4D/9"), bright) << start;
+            EXPECT_EQ(module.held("command 4E/9"), compensation) << start;
+            if (exposure == 0) {
+                EXPECT_TRUE(module.compensationAgrees()) << start;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SonyBlocks, BrightnessInPerCent, ::testing::Values(0, 1, 2),
                          [](const ::testing::TestParamInfo<int>& p_info) {
                              return std::string(kBlocks[p_info.param].name);
