@@ -556,16 +556,16 @@ static int realLstat(const char* path, struct stat* info)
     return real(path, info);
 }
 
-/* A file or folder that a call just made (what a creating open finds new). */
-static void journalMade(const char* event, const char* path)
+/* A file or folder that a call just made (what a creating open finds new),
+ * with s_journalLock held since before the call: no folder sync of another
+ * thread journals a listing holding it before it is journaled as made. */
+static void journalMadeLocked(const char* event, const char* path)
 {
     struct stat info;
     if (realLstat(path, &info) != 0) {
         return;
     }
-    pthread_mutex_lock(&s_journalLock);
     journalEvent(event, (unsigned long long)info.st_ino, NULL);
-    pthread_mutex_unlock(&s_journalLock);
 }
 
 /* A counted call on an open file descriptor. */
@@ -603,7 +603,16 @@ static int openTracked(int dirFd, const char* path, int flags, mode_t mode, int 
     }
     struct stat before;
     const int creates = under && journalOn() && (flags & O_CREAT) != 0 && realLstat(path, &before) != 0;
+    if (creates) {
+        pthread_mutex_lock(&s_journalLock);
+    }
     const int fd = realAt != NULL ? realAt(dirFd, path, flags, mode) : real(path, flags, mode);
+    if (creates) {
+        if (fd >= 0) {
+            journalMadeLocked("create", path);
+        }
+        pthread_mutex_unlock(&s_journalLock);
+    }
     if (fd >= 0 && under && !changesOnOpen(flags) && !writesOnOpen(flags) && (flags & O_DIRECTORY) == 0) {
         /* A read-only open fails as the open itself would: no descriptor is left. */
         struct stat info;
@@ -617,9 +626,6 @@ static int openTracked(int dirFd, const char* path, int flags, mode_t mode, int 
     }
     if (fd >= 0) {
         track(fd, !under ? FD_NONE : writesOnOpen(flags) ? FD_WRITING : FD_READING, path);
-        if (creates) {
-            journalMade("create", path);
-        }
     }
     return fd;
 }
@@ -848,9 +854,16 @@ int mkdir(const char* path, mode_t mode)
     if (underRoot(path) && countedCall(KIND_OTHER, "mkdir", path, NULL)) {
         return -1;
     }
+    const int journaled = underRoot(path) && journalOn();
+    if (journaled) {
+        pthread_mutex_lock(&s_journalLock);
+    }
     const int made = real_mkdir(path, mode);
-    if (made == 0 && underRoot(path) && journalOn()) {
-        journalMade("mkdir", path);
+    if (journaled) {
+        if (made == 0) {
+            journalMadeLocked("mkdir", path);
+        }
+        pthread_mutex_unlock(&s_journalLock);
     }
     return made;
 }
