@@ -84,7 +84,17 @@ struct SweepFamily {
     // writes at its own time, a start's first pass of it included (a
     // restart's comparison leaves it out): the entries starting so.
     std::vector<std::string> switchState = {};
+    // Pairs set after the first start, before the flush whose file the
+    // sweep starts from: ids that write one module state brought to agree.
+    std::map<int, int> agreed = {};
 };
+
+// The Sony blocks' factory file holds the compensation (17) off, as the
+// module reads it, and the brightness in per cent at its fixed 50, which a
+// start applying it turns into the compensation on at 7: which of the two
+// the module ends with depends on whether the start finds the pair held.
+// The sweep starts with them agreeing (7 is 50 per cent of 14).
+const std::map<int, int> kSonyAgreed = {{17, 7}};
 
 // The picture switch of the VISCA and Sony blocks: the automatic IR cut
 // (81 01 04 51) and the IR cut filter (81 01 04 01).
@@ -199,7 +209,7 @@ const std::vector<SweepFamily>& families()
         {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", kDrovelISP},
         {7, "Hitach", hitachi, rs485, line485, hitachiGates(true, 63, 14)},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, kIT1},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch, kSonyAgreed},
         {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, hitachiGates(false, 160, 255)},
         // ITN: the fixed shutter (7) in the fixed shutter mode (6 = 1), the
         // longest (8) and shortest (9) shutter in the automatic one (8 at
@@ -213,8 +223,8 @@ const std::vector<SweepFamily>& families()
          {{6, {0, 1}, {}, {}, {{7, {2, 4, 6}, {1}, {}}, {8, {1, 2, 3}, {0}, {}}, {9, {5, 6, 7}, {0}, {}}}},
           {16, {0, 1}, {}, {}, {{17, {40, 90, 150}, {1}, {}}, {18, {60, 110, 170}, {1}, {}}}}}},
         {16, "CMD8100", visca, rs485 + ";generation=3", line485, viscaGates(3, 18), kPictureSwitch},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(10, 2, true), kPictureSwitch},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(9, 3, false), kPictureSwitch, kSonyAgreed},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, sonyGates(10, 2, true), kPictureSwitch, kSonyAgreed},
         {21, "CMD7300", visca, rs485 + ";generation=3", line485, viscaGates(3, 18), kPictureSwitch},
         // CMD7200: the fixed shutter (6) in the fixed shutter mode (5 = 1).
         {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, {{5, {0, 1}, {}, {}, {{6, {3, 5, 8}, {1}, {}}}}}},
@@ -586,6 +596,9 @@ TEST_P(GatedIdsReachTheModule, AfterEveryTransitionAndARestart)
     // whose own switch thread leaves the scheme alone.
     module.start();
     const std::string first = module.start();
+    for (const auto& pair : family.agreed) {
+        module.controller().setParameter(pair.first, pair.second);
+    }
     const int flushed = module.controller().flush();
     const std::map<int, int> powerUp = module.file();
     if (!first.empty() || flushed != 0 || powerUp.empty()) {
