@@ -83,13 +83,18 @@ void reportStuck(int p_nSeconds, char* const* p_environment)
 // another thread changes it.
 class StuckWatch {
 public:
-    explicit StuckWatch(int p_nSeconds) : m_bDone(false), m_environment(copyEnvironment())
+    explicit StuckWatch(int p_nSeconds) : m_bStarted(false), m_bDone(false), m_environment(copyEnvironment())
     {
         for (std::string& entry : m_environment) {
             m_pointers.push_back(&entry[0]);
         }
         m_pointers.push_back(nullptr);
         m_thread = std::thread([this, p_nSeconds] { watch(p_nSeconds); });
+        // The tests begin once the thread waits: a test that forks meanwhile
+        // would copy the locks its start takes (the sanitizers' allocator
+        // among them) held into the child, which then waits on them for good.
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_started.wait(guard, [this] { return m_bStarted; });
     }
     ~StuckWatch()
     {
@@ -105,6 +110,8 @@ private:
     void watch(int p_nSeconds)
     {
         std::unique_lock<std::mutex> guard(m_mutex);
+        m_bStarted = true;
+        m_started.notify_all();
         if (m_ended.wait_for(guard, std::chrono::seconds(p_nSeconds), [this] { return m_bDone; })) {
             return;
         }
@@ -122,7 +129,9 @@ private:
     }
 
     std::mutex m_mutex;
+    std::condition_variable m_started;
     std::condition_variable m_ended;
+    bool m_bStarted;
     bool m_bDone;
     std::vector<std::string> m_environment;
     std::vector<char*> m_pointers;
