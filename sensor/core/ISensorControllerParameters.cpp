@@ -877,10 +877,10 @@ int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
                     schemeFilePath(static_cast<int>(i)).c_str());
         // The files put in place so far go back to what they held.
         for (std::size_t j = 0; j < i; ++j) {
-            const std::string done = firmwarePath(schemeFilePath(static_cast<int>(j)));
-            const bool back = p_objCopies.there[j] ? AtomicFileWriter::replaceFile(done, p_objCopies.before[j])
-                                                   : (::unlink(done.c_str()) == 0 || errno == ENOENT) &&
-                                                         DiskManager::syncDir(DiskManager::directoryOf(done));
+            const std::string device = schemeFilePath(static_cast<int>(j));
+            const bool back = p_objCopies.there[j]
+                                  ? AtomicFileWriter::replaceFile(firmwarePath(device), p_objCopies.before[j])
+                                  : removeParameterFile(device);
             if (!back) {
                 std::printf("sensor config file %s not put back\n", schemeFilePath(static_cast<int>(j)).c_str());
             }
