@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
@@ -30,6 +31,27 @@ struct Coefficient {
     const char* getFailure;
     const char* setFailure;
 };
+
+// The chroma coefficients of one module as this process found them before
+// it scaled them, with what it wrote since: a reading that is what was
+// written (or being written) is the base scaled, not a new base.
+struct ChromaMemory {
+    int base[8];
+    int written[8];
+    int sending[8];
+};
+
+std::mutex& chromaMemoryMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, ChromaMemory>& chromaMemories()
+{
+    static std::map<std::string, ChromaMemory> memories;
+    return memories;
+}
 
 }  // namespace
 
@@ -335,7 +357,7 @@ const SummedFrameController::SummedFrameRow<IBaseIT1SenseController> IBaseIT1Sen
     {17, &F::getIrisSpeed, &F::setIrisSpeed, nullptr, nullptr},
     {18, &F::getFixedShutter, &F::setFixedShutter, nullptr, nullptr},
     {19, &F::getShutterMode, &F::setShutterMode, nullptr, nullptr},
-    {20, &F::getTNFMode, &F::setTNFMode, nullptr, nullptr},
+    {20, &F::getTNFMode, &F::setNoiseFilterMode, nullptr, nullptr},
     {22, &F::getInfrared, &F::setInfrared, nullptr, nullptr},
 };
 
@@ -365,6 +387,14 @@ int IBaseIT1SenseController::familySetParameter(int p_nId, int p_nValue)
         return result;
     }
     return pauseAfter(setFromRows(*this, kRows, p_nId, p_nValue, -1));
+}
+
+const std::vector<ISensorController::KeptGate>& IBaseIT1SenseController::keptGates() const
+{
+    // The zoom controller's 22 is the lens's and reads no setup.
+    static const std::vector<KeptGate> kIT1Gates = {{4, 22, openAt({0})}};
+    static const std::vector<KeptGate> kNone;
+    return getSensorType() == 2 ? kIT1Gates : kNone;
 }
 
 int IBaseIT1SenseController::setSensorVideoSystem(int, const VideoResolution&)
@@ -629,13 +659,10 @@ int IBaseIT1SenseController::getMinShutterValue(int& p_nValue)
 int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther)
 {
     int mode = 0;
-    if (base_getShutterMode(mode) == 0) {
+    if (base_getShutterMode(mode) == 0 || (this->*p_getOther)(p_nOther) == 0) {
         return 0;
     }
-    if (mode == 1) {
-        return 1;
-    }
-    return (this->*p_getOther)(p_nOther) == 0 ? 0 : -1;
+    return mode == 1 ? 1 : -1;
 }
 
 int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
@@ -646,15 +673,17 @@ int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
     }
     int maximum = 0;
     const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, maximum);
-    if (held != -1) {
-        return held;
+    if (held == 0) {
+        return 0;
     }
+    // The order of the limits holds in either shutter mode: the return to
+    // the automatic mode sends both as they are kept.
     if ((p_nValue == 1 && maximum > 5) || (p_nValue == 2 && maximum > 6) || (p_nValue == 3 && maximum > 9) ||
         (p_nValue == 4 && maximum > 12)) {
         console("set MinShutterValue > MaxShutterValue!\n");
         return 0;
     }
-    return base_setMinShutter(p_nValue);
+    return held == 1 ? 1 : base_setMinShutter(p_nValue);
 }
 
 int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
@@ -670,15 +699,15 @@ int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
     }
     int minimum = 0;
     const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, minimum);
-    if (held != -1) {
-        return held;
+    if (held == 0) {
+        return 0;
     }
     if ((p_nValue == 6 && minimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && minimum < 3) ||
         (p_nValue >= 10 && p_nValue <= 12 && minimum < 4) || (p_nValue == 13 && minimum < 5)) {
         console("set MaxShutterValue < MinShutterValue!\n");
         return 0;
     }
-    return base_setMaxShutter(p_nValue);
+    return held == 1 ? 1 : base_setMaxShutter(p_nValue);
 }
 
 int IBaseIT1SenseController::getFixedShutter(int& p_nValue)
@@ -711,6 +740,11 @@ int IBaseIT1SenseController::getShutterMode(int& p_nValue)
 
 int IBaseIT1SenseController::setShutterMode(int p_nValue)
 {
+    // 0 automatic, 1 fixed; nothing else is a mode.
+    if (p_nValue != 0 && p_nValue != 1) {
+        ErrorPrintf("shutter mode (%d) is out of range", p_nValue);
+        return 0;
+    }
     // A kept value out of its range (a file of an older version) is skipped
     // with a line: the mode is set all the same.
     if (p_nValue != 0) {
@@ -818,30 +852,65 @@ int IBaseIT1SenseController::getChroma(int& p_nValue)
     // The coefficients are copies that setChroma scales: they are read and
     // kept in one step.
     std::lock_guard<std::mutex> step(m_copyMutex);
-    int* members[] = {&m_nRY1, &m_nBY1, &m_nRY2, &m_nBY2, &m_nRY3, &m_nBY3, &m_nRY4, &m_nBY4};
+    int read[8];
     for (int i = 0; i < 8; ++i) {
-        int value = 0;
-        if (readRegister(kCoefficients[i].reg, 2, value) == 0) {
+        read[i] = 0;
+        if (readRegister(kCoefficients[i].reg, 2, read[i]) == 0) {
             ErrorPrintf("%s", kCoefficients[i].getFailure);
             return 0;
         }
-        *members[i] = value;
     }
+    takeChromaBase(read);
     p_nValue = 50;
     console("RY1=0x%04x,BY1=0x%04x,RY2=0x%04x,BY2=0x%04x,RY3=0x%04x,BY3=0x%04x,RY4=0x%04x,BY4=0x%04x\n", m_nRY1,
                     m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4);
     return 1;
 }
 
+void IBaseIT1SenseController::takeChromaBase(const int* p_pRead)
+{
+    int* members[] = {&m_nRY1, &m_nBY1, &m_nRY2, &m_nBY2, &m_nRY3, &m_nBY3, &m_nRY4, &m_nBY4};
+    std::lock_guard<std::mutex> lock(chromaMemoryMutex());
+    std::map<std::string, ChromaMemory>& memories = chromaMemories();
+    const auto found = memories.find(m_strMainDevice);
+    // A module that holds what an earlier controller (or this one) wrote
+    // keeps the base it was scaled from; one that holds anything else (a
+    // module powered up anew, another module) is its own base.
+    bool scaled = found != memories.end();
+    for (int i = 0; scaled && i < 8; ++i) {
+        scaled = p_pRead[i] == found->second.written[i] || p_pRead[i] == found->second.sending[i];
+    }
+    ChromaMemory& memory = memories[m_strMainDevice];
+    for (int i = 0; i < 8; ++i) {
+        if (!scaled) {
+            memory.base[i] = p_pRead[i];
+            memory.written[i] = p_pRead[i];
+            memory.sending[i] = p_pRead[i];
+        }
+        *members[i] = memory.base[i];
+    }
+}
+
+void IBaseIT1SenseController::noteChromaSent(int p_nIndex, int p_nValue, bool p_bTaken)
+{
+    std::lock_guard<std::mutex> lock(chromaMemoryMutex());
+    std::map<std::string, ChromaMemory>& memories = chromaMemories();
+    const auto found = memories.find(m_strMainDevice);
+    if (found == memories.end()) {
+        return;
+    }
+    (p_bTaken ? found->second.written : found->second.sending)[p_nIndex] = p_nValue;
+}
+
 int IBaseIT1SenseController::setChroma(int p_nValue)
 {
-    // 50 keeps the coefficients read last; every step of 1 adds or takes a
-    // hundredth of them. Below -50 the factor would turn them negative: it
-    // is held at 0.
-    float factor = (static_cast<float>(p_nValue) + 50.0f) / 100.0f;
-    if (factor < 0.0f) {
-        factor = 0.0f;
+    // 50 keeps the module's own coefficients; every step of 1 adds or takes
+    // a hundredth of them.
+    if (p_nValue < 0 || p_nValue > 100) {
+        ErrorPrintf("chroma (%d) is out of range", p_nValue);
+        return 0;
     }
+    const float factor = (static_cast<float>(p_nValue) + 50.0f) / 100.0f;
     std::lock_guard<std::mutex> step(m_copyMutex);
     const int members[] = {m_nRY1, m_nBY1, m_nRY2, m_nBY2, m_nRY3, m_nBY3, m_nRY4, m_nBY4};
     for (int i = 0; i < 8; ++i) {
@@ -861,10 +930,12 @@ int IBaseIT1SenseController::setChroma(int p_nValue)
         getHigh8Bits(value, high);
         getLow8Bits(value, low);
         console("high8bits=%d,low8bits=%d\n", high, low);
+        noteChromaSent(i, value, false);
         if (writeRegister16(coefficient.reg, value) == 0) {
             ErrorPrintf("%s", coefficient.setFailure);
             return 0;
         }
+        noteChromaSent(i, value, true);
     }
     return 1;
 }
@@ -900,6 +971,11 @@ int IBaseIT1SenseController::getNightColor(int& p_nValue)
 
 int IBaseIT1SenseController::setNightColor(int p_nValue)
 {
+    // One register byte.
+    if (p_nValue < 0 || p_nValue > 255) {
+        ErrorPrintf("night colour (%d) is out of range", p_nValue);
+        return 0;
+    }
     return checked(writeRegister(0x1410, p_nValue), "setNightColor failed");
 }
 
@@ -910,6 +986,11 @@ int IBaseIT1SenseController::getIrisVoltage(int& p_nValue)
 
 int IBaseIT1SenseController::setIrisVoltage(int p_nValue)
 {
+    // One register byte.
+    if (p_nValue < 0 || p_nValue > 255) {
+        ErrorPrintf("iris voltage (%d) is out of range", p_nValue);
+        return 0;
+    }
     return checked(writeRegister(0x1C03, p_nValue), "setIrisVoltage failed");
 }
 
@@ -932,6 +1013,16 @@ int IBaseIT1SenseController::setIrisSpeed(int p_nValue)
                    setIrisValue4(row[3]) != 0
                ? 1
                : 0;
+}
+
+int IBaseIT1SenseController::setNoiseFilterMode(int p_nValue)
+{
+    // 1 off, 2 at its level, 0 from the table.
+    if (p_nValue < 0 || p_nValue > 2) {
+        ErrorPrintf("noise filter mode (%d) is out of range", p_nValue);
+        return 0;
+    }
+    return setTNFMode(p_nValue);
 }
 
 int IBaseIT1SenseController::setIrisValue1(int p_nValue)
@@ -1231,6 +1322,11 @@ void IBaseIT1SenseController::stopSwitchThread()
 
 int IBaseIT1SenseController::setDayNightSetup(int p_nValue)
 {
+    // A setup out of range is refused before it is taken.
+    if (p_nValue < 0 || p_nValue > 2) {
+        ErrorPrintf("day/night setup (%d) is out of range", p_nValue);
+        return 0;
+    }
     m_nDayNightSetup = p_nValue;
     switch (p_nValue) {
     case 1:
@@ -1262,7 +1358,9 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         return 1;
     }
     if (m_nDayNightSetup != 0) {
-        return 0;
+        // Kept for the automatic setup: its set sends the mode again.
+        console("infrared mode %d kept until the day/night setup is automatic\n", p_nValue);
+        return 1;
     }
     if (p_nValue == 0) {
         m_nPassState = -1;
@@ -1317,6 +1415,7 @@ int IBaseIT1SenseController::initController(int, const ModuleConfigure& p_objMod
     if (port.open(m_pUARTController, device, settings, m_nRS232Handle) == 0) {
         return 0;
     }
+    m_strMainDevice = device;
     m_pUARTController->writePort(m_nRS232Handle, "a", 1);
     recvLeftData();
     int value = 0;

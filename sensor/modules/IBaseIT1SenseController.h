@@ -4,6 +4,8 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "sensor/modules/SummedFrameController.h"
 #include "sensor/modules/StoppableWait.h"
@@ -87,6 +89,7 @@ public:
     int setIrisVoltage(int p_nValue);
     int getIrisSpeed(int& p_nValue);
     int setIrisSpeed(int p_nValue);
+    int setNoiseFilterMode(int p_nValue);
     int getFixedShutter(int& p_nValue);
     int setFixedShutter(int p_nValue);
     int getShutterMode(int& p_nValue);
@@ -129,6 +132,9 @@ public:
     void stopSwitchThread();
 
 protected:
+    // The IT1 module's infrared mode (22), kept while the day/night setup
+    // (4) is forced, is sent when the setup goes back to automatic.
+    const std::vector<KeptGate>& keptGates() const override;
     // The family's read and write switches, also used by the zoom controller.
     int familyGetParameter(int p_nId, int& p_nValue);
     int familySetParameter(int p_nId, int p_nValue);
@@ -155,10 +161,17 @@ protected:
     // (nothing to send), 0 when a limit cannot be read, else -1 with the
     // other limit in p_nOther.
     int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther);
+    // The chroma coefficients as the module held them before this process
+    // scaled them (the chroma scales these, never a scaled reading), kept
+    // per main port across the controllers of one process.
+    void takeChromaBase(const int* p_pRead);
+    void noteChromaSent(int p_nIndex, int p_nValue, bool p_bTaken);
 
     static const SummedFrameRow<IBaseIT1SenseController> kRows[];
 
     int m_nRS232Handle;
+    // Device name of the main port: the key of the remembered coefficients.
+    std::string m_strMainDevice;
     SafePointer<GThread> m_pDNSwitchThread;
     std::atomic<int> m_nLastTriggerLevel;
     DVMutex m_commMutex;

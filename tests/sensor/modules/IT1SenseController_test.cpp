@@ -195,7 +195,11 @@ TEST_F(IT1Test, ParametersBecomeRegisterWrites)
         {14, 3, {}, 0, {}},
         {8, 1, {{19, 0}, {11, 5}}, 1, {write16(0x0A0C, 0x27FA)}},
         {8, 1, {{19, 0}, {11, 6}}, 0, {}},
-        {8, 1, {{19, 1}}, 1, {}},
+        {8, 1, {{19, 1}, {11, 5}}, 1, {}},
+        // The order of the limits holds in the fixed shutter mode too.
+        {8, 1, {{19, 1}, {11, 6}}, 0, {}},
+        {11, 11, {{19, 1}, {8, 3}}, 0, {}},
+        {11, 9, {{19, 1}, {8, 3}}, 1, {}},
         {8, 1, {}, 0, {}},
         {11, 13, {{19, 0}, {8, 5}}, 1, {write8(0x0A01, 0x00), write16(0x0A08, 0x3543)}},
         {11, 6, {{19, 0}, {8, 1}}, 0, {}},
@@ -204,6 +208,22 @@ TEST_F(IT1Test, ParametersBecomeRegisterWrites)
         {17, 7, {}, 0, {}},
         {17, 1, {}, 1, {write8(0x0A27, 5), write8(0x0A28, 10), write8(0x0A29, 16), write8(0x0A2A, 16)}},
         {10, 0, {}, 1, {write8(0x0A01, 0x02)}},
+        // Every range comes before anything is sent.
+        {19, 2, {{18, 0}, {8, 3}, {11, 5}}, 0, {}},
+        {19, -1, {{18, 0}, {8, 3}, {11, 5}}, 0, {}},
+        {19, 1, {{18, 0}}, 1, {write16(0x0A08, 0x23FA), write16(0x0A0C, 0x23FA)}},
+        {13, 101, {}, 0, {}},
+        {13, -1, {}, 0, {}},
+        {15, 255, {}, 1, {write8(0x1410, 255)}},
+        {15, 256, {}, 0, {}},
+        {15, -1, {}, 0, {}},
+        {16, 0, {}, 1, {write8(0x1C03, 0)}},
+        {16, 256, {}, 0, {}},
+        {20, 2, {}, 1, {}},
+        {20, 3, {}, 0, {}},
+        {20, -1, {}, 0, {}},
+        {4, 3, {}, 0, {}},
+        {4, -1, {}, 0, {}},
     };
     for (const auto& entry : cases) {
         m_controller.m_pSensorUserValueCache->clear();
@@ -231,7 +251,10 @@ TEST_F(IT1Test, TheLowShutterAndTheMaximumShutter)
     EXPECT_EQ(m_controller.base_setMinShutter(9), 0);
 }
 
-TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
+// The chroma scales the coefficients the module held before any chroma
+// was set, never those a set scaled: a read-back of what was written keeps
+// that base; a module holding other coefficients is a base of its own.
+TEST_F(IT1Test, ChromaScalesTheModulesOwnCoefficients)
 {
     withLink([](IT1EmulatedLink& p_link) {
         for (int reg : {0x141F, 0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439}) {
@@ -241,12 +264,31 @@ TEST_F(IT1Test, ChromaScalesTheCoefficientsReadLast)
     int value = 0;
     ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
     EXPECT_EQ(value, 50);
-    const int expected[][2] = {{50, 0x0200}, {0, 0x0100}, {100, 0x0300}, {250, 0x0600}, {-20, 0x0099}};
-    for (const auto& pair : expected) {
-        ASSERT_EQ(m_controller.setParameterToSensor(13, pair[0]), 1);
-        EXPECT_EQ(reg16(0x141F), pair[1]) << pair[0];
-        EXPECT_EQ(reg16(0x1439), pair[1]) << pair[0];
+    const struct {
+        bool readBack;
+        int chroma;
+        int result;
+        int held;
+    } steps[] = {{false, 50, 1, 0x0200}, {false, 0, 1, 0x0100}, {true, 100, 1, 0x0300}, {true, 100, 1, 0x0300},
+                 {false, 101, 0, 0x0300}, {false, -1, 0, 0x0300}, {true, 60, 1, 0x0233}, {true, 50, 1, 0x0200}};
+    for (const auto& step : steps) {
+        if (step.readBack) {
+            ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1) << step.chroma;
+        }
+        EXPECT_EQ(m_controller.setParameterToSensor(13, step.chroma), step.result) << step.chroma;
+        EXPECT_EQ(reg16(0x141F), step.held) << step.chroma;
+        EXPECT_EQ(reg16(0x1439), step.held) << step.chroma;
     }
+    // Coefficients the module holds of its own (here: put there beside the
+    // controller) are the new base.
+    withLink([](IT1EmulatedLink& p_link) {
+        for (int reg : {0x141F, 0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439}) {
+            p_link.setRegister16(reg, 0x0400);
+        }
+    });
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
+    ASSERT_EQ(m_controller.setParameterToSensor(13, 0), 1);
+    EXPECT_EQ(reg16(0x141F), 0x0200);
 }
 
 // The factor (c + 50) / 100 has no range of its own: only the coefficient's
@@ -274,30 +316,20 @@ TEST_F(IT1Test, AChromaSetAndAReadBackOfTheCoefficientsMeetInTheCopyLock)
     EXPECT_EQ(reg16(0x141F), 0x0100);
 }
 
-TEST_F(IT1Test, ChromaBeyondTheHostScaleKeepsItsFactor)
+// The chroma is 0 to 100 (half to one and a half of the module's own
+// coefficients): a value beyond is refused and sends nothing.
+TEST_F(IT1Test, AChromaOutOfItsRangeSendsNothing)
 {
-    withLink([](IT1EmulatedLink& p_link) {
-        for (int reg : {0x1421, 0x1427, 0x1429, 0x142F, 0x1431, 0x1437, 0x1439}) {
-            p_link.setRegister16(reg, 0x0000);
-        }
-    });
     int value = 0;
-    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);  // RY1 0x0100, the others 0
-    const struct {
-        int chroma;
-        int ry1;
-    } cases[] = {
-        {150, 0x0200}, {200, 0x0280}, {-50, 0x0000}, {-51, 0x0000}, {-2147483647 - 1, 0x0000},
-        {25549, 0xFFFD}, {25550, 0xFFFF}, {2147483647, 0xFFFF},
-    };
-    for (const auto& entry : cases) {
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
+    for (int chroma : {-1, 101, -50, -51, 150, 25550, -2147483647 - 1, 2147483647}) {
         m_emulator.clearTranscript();
-        EXPECT_EQ(m_controller.setParameterToSensor(13, entry.chroma), 1) << entry.chroma;
-        const Frames frames = m_emulator.frames();
-        ASSERT_EQ(frames.size(), 8u) << entry.chroma;
-        EXPECT_EQ(frames.front(), write16(0x141F, entry.ry1)) << entry.chroma;
-        EXPECT_EQ(frames.back(), write16(0x1439, 0x0000)) << entry.chroma;
+        EXPECT_EQ(m_controller.setParameterToSensor(13, chroma), 0) << chroma;
+        EXPECT_TRUE(m_emulator.frames().empty()) << chroma;
     }
+    m_emulator.clearTranscript();
+    EXPECT_EQ(m_controller.setParameterToSensor(13, 100), 1);
+    EXPECT_EQ(m_emulator.frames().front(), write16(0x141F, 0x0180));
 }
 
 TEST_F(IT1Test, AChromaBeyondSixteenBitsIsHeldAtTheTop)
@@ -380,11 +412,20 @@ TEST_F(IT1Test, TheAutomaticPassSwitchesOnlyOnAChangeAndAlwaysPauses)
 
 TEST_F(IT1Test, SetupAndInfraredMode)
 {
+    // A setup out of range is not taken.
     EXPECT_EQ(m_controller.setDayNightSetup(3), 0);
-    EXPECT_EQ(m_controller.m_nDayNightSetup, 3);
+    EXPECT_EQ(m_controller.m_nDayNightSetup, 0);
+    // A forced setup keeps the infrared mode for the automatic one.
+    EXPECT_EQ(m_controller.setDayNightSetup(1), 1);
     m_controller.m_bInitFinished = true;
-    EXPECT_EQ(m_controller.setInfrared(0), 0);
+    m_emulator.clearTranscript();
+    EXPECT_EQ(m_controller.setInfrared(2), 1);
+    EXPECT_EQ(m_controller.m_nInfraredMode, 2);
     EXPECT_FALSE(m_controller.m_pDNSwitchThread->isRunning());
+    EXPECT_TRUE(m_emulator.frames().empty());
+    EXPECT_EQ(m_controller.setInfrared(0), 1);
+    EXPECT_FALSE(m_controller.m_pDNSwitchThread->isRunning());
+    m_controller.m_nDayNightSetup = 0;
 
     m_controller.m_bInitFinished = false;
     m_rig.fakeGpio->clearLevelsSet();
