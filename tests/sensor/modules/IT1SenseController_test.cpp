@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <future>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "sensor/core/SensorCache.h"
 #include "sensor/modules/IT1SenseController.h"
 #include "sensor/modules/IT1ZoomModuleSenseController.h"
+#include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
 #include "tests/sensor/support/IT1EmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
@@ -716,6 +719,205 @@ TEST(IT1RegisterCopies, ASecondStepOnACopyWaitsForTheFirstsSend)
     for (const CopyCase& entry : cases) {
         runCopyCase<IT1SenseController>(entry, "IT1");
         runCopyCase<IT1ZoomModuleSenseController>(entry, "IT1 zoom");
+    }
+}
+
+// One IT1 or IT1 zoom module and the camera's files, which outlive the
+// controllers started on them; a power cycle puts a module as it powers up
+// in its place.
+class IT1Module {
+public:
+    explicit IT1Module(int p_nModuleId)
+        : m_nModuleId(p_nModuleId)
+    {
+        powerCycle();
+    }
+
+    void powerCycle()
+    {
+        m_controller.reset();
+        m_emulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(new IT1EmulatedLink())));
+    }
+
+    // A controller started by the core on the module, with the saved scheme
+    // 0 applied whole as a start applies it; the results of init and of
+    // the switch. The day/night switch thread runs as the file's setup asks.
+    std::pair<int, int> start()
+    {
+        // The one before has ended first: one controller at a time on the line.
+        m_controller.reset();
+        if (m_nModuleId == 2) {
+            made<IT1SenseController>();
+        } else {
+            made<IT1ZoomModuleSenseController>();
+        }
+        m_rig.attach(*m_controller);
+        std::string detail = "RS232=" + m_emulator->slaveName() + ";isInfrared=0;GPIO=1,2,1";
+        std::string parameters = "RS232=9600,8,1,0";
+        if (m_nModuleId == 9) {
+            detail += ";RS485=" + m_rig.peer.slaveName();
+            parameters += ";RS485=9600,8,1,0";
+        }
+        ModuleConfigure module = m_rig.module(detail, parameters);
+        module.setModuleId(m_nModuleId);
+        const int init = m_controller->init(1, module, VideoResolution());
+        m_controller->stopControllerThreads();
+        m_controller->setParamMode(0);
+        return {init, m_controller->switchScheme(0)};
+    }
+
+    ISensorController& controller() { return *m_controller; }
+    bool switchThreadRunning() { return m_running(); }
+    std::map<std::string, std::string> held() { return moduleState(*m_emulator); }
+    std::map<int, int> file() { return parameterValues(m_rig.bed.read("/mnt/mtd/code/config_file/sensor0.cfg")); }
+    // What the cache holds of the ids of p_ids.
+    std::map<int, int> cached(const std::map<int, int>& p_ids)
+    {
+        std::string text;
+        return m_controller->getParameters(idList(p_ids), text) == 1 ? parameterValues(text) : std::map<int, int>();
+    }
+
+private:
+    template <class C>
+    void made()
+    {
+        IT1UnderTest<C>* controller = new IT1UnderTest<C>();
+        m_controller.reset(controller);
+        m_running = [controller] { return controller->m_pDNSwitchThread->isRunning(); };
+    }
+
+    int m_nModuleId;
+    SerialModuleRig m_rig;
+    std::unique_ptr<ModuleEmulator> m_emulator;
+    std::unique_ptr<ISensorController> m_controller;
+    std::function<bool()> m_running;
+};
+
+// A host call of a row: one set of an id, or a whole set of a text.
+struct HostSet {
+    int id;
+    int value;
+    const char* whole;
+    int result;
+};
+
+struct RestartRow {
+    const char* name;
+    std::vector<int> modules;
+    std::vector<HostSet> sets;
+    // Whether the day/night switch thread runs after the sets (-1: either).
+    int switchThread;
+};
+
+// One row on one module: its sets, then the checks over its starts.
+void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
+{
+    ASSERT_EQ(p_module.start(), std::make_pair(1, 1));
+    for (const HostSet& set : p_row.sets) {
+        const std::string call =
+            set.whole != nullptr ? set.whole : "(" + std::to_string(set.id) + "," + std::to_string(set.value) + ")";
+        const std::map<std::string, std::string> before = p_module.held();
+        const int result = set.whole != nullptr ? p_module.controller().setParameters(set.whole)
+                                                : p_module.controller().setParameter(set.id, set.value);
+        EXPECT_EQ(result, set.result) << call;
+        if (result == 0 && set.whole == nullptr) {
+            EXPECT_EQ(changes(before, p_module.held()), "") << call << " was refused";
+        }
+    }
+    if (p_row.switchThread >= 0) {
+        EXPECT_EQ(p_module.switchThreadRunning(), p_row.switchThread == 1);
+    }
+    stopFamilyThreads(p_module.controller(), true);
+    ASSERT_EQ(p_module.controller().flush(), 0);
+    const std::map<int, int> file = p_module.file();
+    ASSERT_FALSE(file.empty());
+    EXPECT_EQ(p_module.cached(file), file);
+    const std::map<std::string, std::string> held = p_module.held();
+    // The module holds what the cache says: each id's value once
+    // more, alone, changes nothing (the setup and the infrared mode
+    // start and stop the switch thread, and the zoom module's 20 to
+    // 22 go to its lens).
+    for (const auto& pair : file) {
+        if (pair.first == 4 || pair.first >= 20) {
+            continue;
+        }
+        p_module.controller().setParameterToSensor(pair.first, pair.second);
+        EXPECT_EQ(changes(held, p_module.held()), "")
+            << "(" << pair.first << "," << pair.second << ") sent alone";
+    }
+    for (int start = 1; start <= 2; ++start) {
+        const char* const kind = start == 1 ? "a restart on the same module" : "a start on a module powered up anew";
+        if (start == 2) {
+            p_module.powerCycle();
+        }
+        EXPECT_EQ(p_module.start(), std::make_pair(1, 1)) << kind;
+        stopFamilyThreads(p_module.controller(), true);
+        EXPECT_EQ(p_module.cached(file), file) << kind;
+        EXPECT_EQ(changes(held, p_module.held()), "") << kind;
+        EXPECT_EQ(p_module.controller().flush(), 0) << kind;
+        EXPECT_EQ(p_module.file(), file) << kind;
+    }
+}
+
+// The host's sets, then a flush: the module holds what the cache says (each
+// id's value sent once more alone changes nothing), a set that is refused
+// changed nothing, and a start on the same module and one on a module
+// powered up anew apply every pair of the file and leave the module holding
+// what it held after the sets. The zoom module shares the family's map: it
+// runs the rows of the shutter limits and the chroma.
+TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
+{
+    const RestartRow rows[] = {
+        {"the infrared mode set while the setup is forced is kept; the noise filter mode's range",
+         {2},
+         {{4, 2, nullptr, 1}, {22, 2, nullptr, 1}, {20, 3, nullptr, 0}, {20, -1, nullptr, 0}, {20, 2, nullptr, 1}},
+         0},
+        {"the automatic setup sends the kept infrared mode",
+         {2},
+         {{4, 3, nullptr, 0}, {4, 1, nullptr, 1}, {22, 2, nullptr, 1}, {4, 0, nullptr, 1}},
+         0},
+        {"the automatic setup with the infrared mode kept at 0",
+         {2},
+         {{4, 1, nullptr, 1}, {22, 0, nullptr, 1}, {4, 0, nullptr, 1}},
+         1},
+        {"shutter limits set one at a time in the fixed shutter mode",
+         {2, 9},
+         {{19, 1, nullptr, 1}, {8, 3, nullptr, 1}, {11, 11, nullptr, 0}, {11, 9, nullptr, 1}, {19, 0, nullptr, 1}},
+         -1},
+        {"shutter limits in one whole set in the fixed shutter mode",
+         {2, 9},
+         {{19, 1, nullptr, 1}, {0, 0, "(8,3)(11,11)(19,0)", -11}, {0, 0, "(8,3)(11,9)(19,0)", 0}},
+         -1},
+        {"a minimum shutter out of order with the maximum in the fixed shutter mode",
+         {2},
+         {{11, 13, nullptr, 1}, {19, 1, nullptr, 1}, {8, 5, nullptr, 1}, {8, 1, nullptr, 0}, {11, 6, nullptr, 1},
+          {8, 1, nullptr, 0}, {8, 2, nullptr, 1}},
+         -1},
+        {"a chroma of 0, then 60", {2, 9}, {{13, 0, nullptr, 1}, {13, 60, nullptr, 1}}, -1},
+        {"a shutter mode out of range beside the limits and the fixed shutter",
+         {2},
+         {{19, 2, nullptr, 0}, {19, -1, nullptr, 0}, {18, 3, nullptr, 1}, {8, 3, nullptr, 1}, {11, 9, nullptr, 1},
+          {19, 1, nullptr, 1}, {19, 300, nullptr, 0}, {8, 4, nullptr, 1}},
+         -1},
+        {"values out of their ranges",
+         {2},
+         {{13, 101, nullptr, 0}, {13, -1, nullptr, 0}, {15, 256, nullptr, 0}, {15, -1, nullptr, 0},
+          {16, 256, nullptr, 0}, {16, -1, nullptr, 0}, {15, 255, nullptr, 1}, {16, 7, nullptr, 1}},
+         -1},
+    };
+    for (const RestartRow& row : rows) {
+        for (int moduleId : row.modules) {
+            SCOPED_TRACE(std::string(row.name) + " on module " + std::to_string(moduleId));
+            // The row's failures are among what it printed: shown only then.
+            const bool failedBefore = HasFailure();
+            testing::internal::CaptureStdout();
+            IT1Module module(moduleId);
+            runRestartRow(row, module);
+            const std::string printed = testing::internal::GetCapturedStdout();
+            if (HasFailure() && !failedBefore) {
+                std::fputs(printed.c_str(), stderr);
+            }
+        }
     }
 }
 
