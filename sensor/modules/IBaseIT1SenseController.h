@@ -150,16 +150,17 @@ protected:
     // the new bits, the byte goes out and, once the module took it,
     // p_whenSent runs, before any other step on a copy (a change or a
     // reading back) may begin. m_copyMutex is taken just outside the link's
-    // lock and nothing but that lock (and the port's) is taken under it.
+    // lock and nothing but that lock (and the port's, and the remembered
+    // chroma coefficients') is taken under it.
     int changeCopiedRegister(int p_nRegister, int& p_nCopy, int p_nPosition, int p_nValue, int p_nWidth,
                              const std::function<void()>& p_whenSent = std::function<void()>());
     // Reads a register kept as a copy into p_nByte and the copy, in one step.
     int readCopiedRegister(int p_nRegister, int& p_nCopy, int& p_nByte);
     // Runs with a copy's new byte made, before it is sent (nothing here).
     virtual void copyChanged(int p_nRegister);
-    // Before a limit of automatic shutter is written: 1 in fixed-shutter mode
-    // (nothing to send), 0 when a limit cannot be read, else -1 with the
-    // other limit in p_nOther.
+    // Before a limit of automatic shutter is written: the other limit in
+    // p_nOther, and 1 in fixed-shutter mode (nothing to send) or -1 in the
+    // automatic mode; 0 when the mode or the other limit cannot be read.
     int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther);
     // The chroma coefficients as the module held them before this process
     // scaled them (the chroma scales these, never a scaled reading), kept
