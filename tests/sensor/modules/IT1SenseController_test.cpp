@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <future>
 #include <memory>
@@ -282,6 +284,15 @@ TEST_F(IT1Test, ChromaScalesTheModulesOwnCoefficients)
         EXPECT_EQ(reg16(0x141F), step.held) << step.chroma;
         EXPECT_EQ(reg16(0x1439), step.held) << step.chroma;
     }
+    // A coefficient the module took whose replies were lost: the set fails,
+    // and what the module holds is still the base scaled.
+    m_emulator.injectFault(ModuleEmulator::Silent, 2);
+    EXPECT_EQ(m_controller.setParameterToSensor(13, 100), 0);
+    EXPECT_EQ(reg16(0x141F), 0x0300);
+    EXPECT_EQ(reg16(0x1421), 0x0200);
+    ASSERT_EQ(m_controller.getParameterFromSensor(13, value), 1);
+    ASSERT_EQ(m_controller.setParameterToSensor(13, 50), 1);
+    EXPECT_EQ(reg16(0x141F), 0x0200);
     // Coefficients the module holds of its own (here: put there beside the
     // controller) are the new base.
     withLink([](IT1EmulatedLink& p_link) {
@@ -867,6 +878,13 @@ void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
 // runs the rows of the shutter limits and the chroma.
 TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
 {
+    // Every log line reads the time zone again (tzset), which with TZ unset
+    // frees and copies glibc's zone name each time, under a lock of glibc's
+    // that ThreadSanitizer does not see: the many starts here, each logging
+    // beside the thread it starts, would show it as a race. The zone named
+    // as the default is the same zone, read once.
+    ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
     const RestartRow rows[] = {
         {"the infrared mode set while the setup is forced is kept; the noise filter mode's range",
          {2},
