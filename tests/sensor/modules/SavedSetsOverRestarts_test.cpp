@@ -97,6 +97,11 @@ const Row kRows[] = {
      {{"register 0044", "0000005A"}, {"register 0061", "00000003"}}, {{5, 90}, {10, 4}}},
     {"SeawolfOtherLimitThenNoiseReduction", &kSeawolf, {{10, 6, 1}, {5, 40, 1}},
      {{"register 0044", "00000028"}, {"register 0061", "00000005"}}, {{5, 40}, {10, 6}}},
+    // The fluorescent light (8), the back-light compensation (9) and the
+    // wide dynamic range (20) each carry their value in register 042C to a
+    // field of 0068.
+    {"SeawolfSettingsThroughOneValueRegister", &kSeawolf, {{20, 3, 1}, {8, 3, 1}, {9, 1, 1}, {20, 2, 1}},
+     {{"register 0068", "00200032"}}, {{8, 3}, {9, 1}, {20, 2}}},
     // The filter level (37) and mode (62) both set the filter's work mode.
     {"PipelineFilterLevelAfterItsModeOff", &kPipeline, {{62, 1, 1}, {37, 50, 1}},
      {{"pipeline DRV_SetKTNFWorkMode", "1"}, {"pipeline DRV_SetKTNF_TNF_A0", "129"}}, {{37, 50}, {62, 2}}},
