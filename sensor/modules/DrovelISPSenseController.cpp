@@ -474,15 +474,22 @@ int DrovelISPSenseController::setNRMode(int p_nMode)
 
 int DrovelISPSenseController::setTNFLevel(int p_nLevel)
 {
+    // The filter mode 1 switches the filter off, a level other than 0 on:
+    // both set its work mode. The level held sent again while the mode held
+    // is 1 stays off: the host switched the filter off after that level.
+    int mode = 0;
+    int held = 0;
+    const bool off = m_pSensorLastValueCache->getSensorValue(62, mode) != 0 && mode == 1;
+    if (off && m_pSensorLastValueCache->getSensorValue(37, held) != 0 && held == p_nLevel) {
+        return 1;
+    }
     if (setTNF(p_nLevel) == 0) {
         return 0;
     }
-    // The filter mode 1 switches the filter off, a level other than 0 on:
-    // both set its work mode. A level that turns it on makes the mode held
-    // follow to 2, the level in force, so that a start that applies the
-    // mode after the level leaves the filter as this set did.
-    int mode = 0;
-    if (p_nLevel != 0 && m_pSensorLastValueCache->getSensorValue(62, mode) != 0 && mode == 1) {
+    // A new level that turns the filter on makes the mode held follow to 2,
+    // the level in force, so that a start that applies the mode after the
+    // level leaves the filter as this set did.
+    if (p_nLevel != 0 && off) {
         m_pSensorUserValueCache->setSensorValue(62, 2);
         m_pSensorLastValueCache->setSensorValue(62, 2);
     }

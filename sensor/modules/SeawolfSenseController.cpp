@@ -414,14 +414,17 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             return 0;
         }
         const ShutterRow& row = kShutterRows[p_nValue - 1];
-        // Register 0044 is the noise reduction's too. A limit set leaves the
-        // limit's level there, and the noise reduction follows it; the first
-        // limit of a start comes after the noise reduction's saved level,
-        // which differs from the limit's only when the host set it last: it
-        // stays.
+        // Register 0044 is the noise reduction's too. A new limit leaves the
+        // limit's level there, and the noise reduction follows it. The limit
+        // held sent again (or the first one of a start) comes after the
+        // noise reduction's held level, which differs from the limit's only
+        // when the host set it after the limit: it stays.
         int level = row.reg44;
         int noise = 0;
-        const bool noiseLast = m_pSensorLastValueCache->isIdExist(10) == 0 &&
+        int held = 0;
+        const bool sameLimit =
+            m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue;
+        const bool noiseLast = sameLimit &&
                                m_pSensorLastValueCache->getSensorValue(kNoiseReductionId, noise) != 0 &&
                                noise != row.reg44;
         if (noiseLast) {

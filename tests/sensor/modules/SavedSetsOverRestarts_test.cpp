@@ -192,6 +192,17 @@ std::string apart(const Row& p_row, ModuleUnderRestarts& p_module, const std::ma
                     std::to_string(entry.second) + ";";
         }
     }
+    // The module holds what the cache says: each value sent to it once more
+    // changes nothing.
+    for (const auto& entry : p_row.cached) {
+        const std::map<std::string, std::string> before = p_module.held();
+        const int sent = p_module.controller().setParameterToSensor(entry.first, entry.second);
+        const std::string changed = changes(before, p_module.held());
+        if (sent != 1 || !changed.empty()) {
+            text += " (" + std::to_string(entry.first) + "," + std::to_string(entry.second) + ") sent again answered " +
+                    std::to_string(sent) + " and changed " + changed + ";";
+        }
+    }
     return text;
 }
 
