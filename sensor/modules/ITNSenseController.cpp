@@ -530,8 +530,11 @@ int ITNSenseController::setNoiseReduction(int p_nValue)
     }
     // At night too the level is the day's: the day entry sends it.
     m_nNoiseReduction = p_nValue;
-    if (!night && m_bShutterGuard.exchange(false)) {
-        sendGuardedShutter();
+    if (!night) {
+        m_bShutterGuard = false;
+        if (m_nGuardHeld != 0) {
+            sendGuardedShutter();
+        }
     }
     return 1;
 }
@@ -557,7 +560,9 @@ void ITNSenseController::sendGuardedShutter()
             continue;
         }
         if (setShutterGroup(id, value) != 1) {
+            // The next day write of noise reduction tries it again.
             console("shutter value (%d,%d) held by the guard not sent\n", id, value);
+            holdForGuard(id);
         }
     }
 }

@@ -93,7 +93,7 @@ protected:
     int setShutterGroup(int p_nId, int p_nValue);
     // A shutter value (7, 8 or 9) the shutter guard kept from the module,
     // and their send once the guard is down (the first day write of noise
-    // reduction).
+    // reduction; one that fails goes again at the next day write).
     void holdForGuard(int p_nId);
     void sendGuardedShutter();
     int setIrisGroup(int p_nId, int p_nValue);

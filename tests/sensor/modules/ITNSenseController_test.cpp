@@ -321,10 +321,17 @@ TEST_F(ITNTest, TheShutterGuardSendsWhatItHeldWhenItGoesDown)
     EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
     EXPECT_TRUE(m_controller.m_bShutterGuard);
     m_controller.m_nDNState = 1;
+    // The shutter's write finds no answer: the next day write sends it again.
+    m_emulator.injectFault(ModuleEmulator::Normal, 1);
+    m_emulator.injectFault(ModuleEmulator::Silent, 1);
+    testing::internal::CaptureStdout();
     EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    testing::internal::GetCapturedStdout();
     EXPECT_FALSE(m_controller.m_bShutterGuard);
     EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
-    EXPECT_EQ(m_emulator.frames(), Frames({night, day, write(0x150032, {0x14, 0x00}), day}));
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    const std::string shutter = write(0x150032, {0x14, 0x00});
+    EXPECT_EQ(m_emulator.frames(), Frames({night, day, shutter, day, shutter, day}));
 
     // A module read as fixed while the cache says automatic: the limits
     // wait for the guard, then go in the automatic mode.
