@@ -422,8 +422,7 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         int level = row.reg44;
         int noise = 0;
         int held = 0;
-        const bool sameLimit =
-            m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue;
+        const bool sameLimit = m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue;
         const bool noiseLast = sameLimit &&
                                m_pSensorLastValueCache->getSensorValue(kNoiseReductionId, noise) != 0 &&
                                noise != row.reg44;
