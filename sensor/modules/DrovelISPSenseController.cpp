@@ -492,6 +492,7 @@ int DrovelISPSenseController::setTNFLevel(int p_nLevel)
     if (p_nLevel != 0 && off) {
         m_pSensorUserValueCache->setSensorValue(62, 2);
         m_pSensorLastValueCache->setSensorValue(62, 2);
+        m_nTNFMode = 2;
     }
     return 1;
 }

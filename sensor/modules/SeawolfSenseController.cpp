@@ -416,13 +416,17 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         const ShutterRow& row = kShutterRows[p_nValue - 1];
         // Register 0044 is the noise reduction's too. A new limit leaves the
         // limit's level there, and the noise reduction follows it. The limit
-        // held sent again (or the first one of a start) comes after the
-        // noise reduction's held level, which differs from the limit's only
-        // when the host set it after the limit: it stays.
+        // held sent again, the first one of a start and one of a stored
+        // file a switch applies come after the noise reduction's level of
+        // the same file, which differs from the limit's only when the host
+        // set it after the limit: it stays.
         int level = row.reg44;
         int noise = 0;
         int held = 0;
-        const bool sameLimit = m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue;
+        int applied = 0;
+        const bool sameLimit = m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue ||
+                               (m_bResetting && m_pSensorUserValueCache->getSensorValue(10, applied) != 0 &&
+                                applied == p_nValue);
         const bool noiseLast = sameLimit &&
                                m_pSensorLastValueCache->getSensorValue(kNoiseReductionId, noise) != 0 &&
                                noise != row.reg44;

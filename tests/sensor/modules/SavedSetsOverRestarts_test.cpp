@@ -273,6 +273,56 @@ TEST_P(SavedSetsOverRestarts, AreWhatEveryStartLeaves)
     EXPECT_TRUE(faults.empty()) << row.name << ":" << text;
 }
 
+// A switch back to a scheme whose noise reduction (5) was set after its
+// shutter limit (10) leaves the noise reduction in register 0044, as the
+// host's sets in that scheme did; and one whose limit was set last, the
+// limit's level.
+TEST(SavedSetsOverSchemeSwitches, SeawolfsLastSetOfRegister0044ComesBackWithItsScheme)
+{
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(kSeawolf);
+    const std::string first = module.start() + module.start();
+    const auto held = [&module](const std::string& p_strKey) {
+        const std::map<std::string, std::string> state = module.held();
+        const auto found = state.find(p_strKey);
+        return found == state.end() ? std::string("-") : found->second;
+    };
+    const auto cached = [&module](int p_nId) {
+        int value = -1000;
+        module.controller().getParameter(p_nId, value);
+        return value;
+    };
+    ISensorController& controller = module.controller();
+    const int sets0 = controller.setParameter(10, 3) + controller.setParameter(5, 110);
+    const int flush0 = controller.flush();
+    const int switch1 = controller.switchScheme(1);
+    const int sets1 = controller.setParameter(5, 40) + controller.setParameter(10, 5);
+    const int flush1 = controller.flush();
+    const std::string held1 = held("register 0044");
+    const int switch0 = controller.switchScheme(0);
+    const std::string back0 = held("register 0044");
+    const std::string limit0 = held("register 0061");
+    const int noise0 = cached(5);
+    const int switchAgain1 = controller.switchScheme(1);
+    const std::string back1 = held("register 0044");
+    const int noise1 = cached(5);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(sets0, 2);
+    EXPECT_EQ(flush0, 0);
+    EXPECT_EQ(switch1, 1);
+    EXPECT_EQ(sets1, 2);
+    EXPECT_EQ(flush1, 0);
+    EXPECT_EQ(held1, "00000064");
+    EXPECT_EQ(switch0, 1);
+    EXPECT_EQ(back0, "0000006E");
+    EXPECT_EQ(limit0, "00000003");
+    EXPECT_EQ(noise0, 110);
+    EXPECT_EQ(switchAgain1, 1);
+    EXPECT_EQ(back1, "00000064");
+    EXPECT_EQ(noise1, 100);
+}
+
 INSTANTIATE_TEST_SUITE_P(ITNSeawolfPipeline, SavedSetsOverRestarts,
                          testing::Range(0, static_cast<int>(sizeof(kRows) / sizeof(kRows[0]))),
                          [](const testing::TestParamInfo<int>& p_info) { return std::string(kRows[p_info.param].name); });
