@@ -6,6 +6,7 @@
 #include "sensor/host/AewbLibrary.h"
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
+#include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleGpioLines.h"
@@ -56,7 +57,7 @@ const SetRow kSetTable[] = {
     {34, &C::setNRMode, "setNRMode failed"},
     {35, &C::setNRManualLevel, nullptr},
     {36, &C::setNRAuto, nullptr},
-    {37, &ISensorController::setTNF, nullptr},
+    {37, &C::setTNFLevel, nullptr},
     {39, &C::setDoorMode, "setDoorMode failed"},
     {57, &ISensorController::setDNSwitchDelay, nullptr},
     {58, &ISensorController::setDTNTime_H, "setDTNTime_H failed"},
@@ -466,8 +467,34 @@ int DrovelISPSenseController::setNRMode(int p_nMode)
         }
         return setNRManual(0);
     default:
+        // No mode: refused, so that no start sends it.
+        return 0;
+    }
+}
+
+int DrovelISPSenseController::setTNFLevel(int p_nLevel)
+{
+    // The filter mode 1 switches the filter off, a level other than 0 on:
+    // both set its work mode. The level held sent again while the mode held
+    // is 1 stays off: the host switched the filter off after that level.
+    int mode = 0;
+    int held = 0;
+    const bool off = m_pSensorLastValueCache->getSensorValue(62, mode) != 0 && mode == 1;
+    if (off && m_pSensorLastValueCache->getSensorValue(37, held) != 0 && held == p_nLevel) {
         return 1;
     }
+    if (setTNF(p_nLevel) == 0) {
+        return 0;
+    }
+    // A new level that turns the filter on makes the mode held follow to 2,
+    // the level in force, so that a start that applies the mode after the
+    // level leaves the filter as this set did.
+    if (p_nLevel != 0 && off) {
+        m_pSensorUserValueCache->setSensorValue(62, 2);
+        m_pSensorLastValueCache->setSensorValue(62, 2);
+        m_nTNFMode = 2;
+    }
+    return 1;
 }
 
 int DrovelISPSenseController::setNRControl(int p_nValue)

@@ -90,6 +90,9 @@ public:
     int getNRManual(int& p_nValue);
     int getNRAuto(int& p_nValue);
     int getDoorMode(int& p_nValue);
+    // Id 37: the temporal noise filter's level, which the filter mode (62)
+    // follows.
+    int setTNFLevel(int p_nLevel);
     // Id 35: the manual level, kept unsent in noise reduction mode 2.
     int setNRManualLevel(int p_nValue);
 

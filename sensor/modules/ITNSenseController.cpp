@@ -120,6 +120,7 @@ ITNSenseController::ITNSenseController()
       m_nResolutionClass(-1),
       m_bFixShutterMode(false),
       m_bShutterGuard(true),
+      m_nGuardHeld(0),
       m_pSwitchThread(new (__FILE_NAME__, __LINE__) GThread(bind(&ITNSenseController::switchThreadBody, this),
                                                            "DayNightSwitchThread", &GThread::emptyFun,
                                                            &GThread::emptyFun)),
@@ -531,8 +532,39 @@ int ITNSenseController::setNoiseReduction(int p_nValue)
     m_nNoiseReduction = p_nValue;
     if (!night) {
         m_bShutterGuard = false;
+        if (m_nGuardHeld != 0) {
+            sendGuardedShutter();
+        }
     }
     return 1;
+}
+
+void ITNSenseController::holdForGuard(int p_nId)
+{
+    m_nGuardHeld |= 1u << p_nId;
+}
+
+void ITNSenseController::sendGuardedShutter()
+{
+    // The shutter values the guard held go now, each under its own rules
+    // (the fixed shutter in the fixed mode only, the limits in the
+    // automatic one), so that a saved shutter reaches a freshly powered
+    // module by the end of the start.
+    const unsigned held = m_nGuardHeld.exchange(0);
+    for (int id = 7; id <= 9; ++id) {
+        if ((held & (1u << id)) == 0) {
+            continue;
+        }
+        int value = 0;
+        if (getParameter(id, value) == 0) {
+            continue;
+        }
+        if (setShutterGroup(id, value) != 1) {
+            // The next day write of noise reduction tries it again.
+            console("shutter value (%d,%d) held by the guard not sent\n", id, value);
+            holdForGuard(id);
+        }
+    }
 }
 
 int ITNSenseController::setDayToNightTransition(int p_nValue)
@@ -588,6 +620,7 @@ int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_li
         return 0;
     }
     if (m_bShutterGuard && m_bFixShutterMode) {
+        holdForGuard(p_limit.otherId == 9 ? 8 : 9);
         return 1;
     }
     int mode = 0;
@@ -629,6 +662,7 @@ int ITNSenseController::setShutterGroup(int p_nId, int p_nValue)
             return 0;
         }
         if (m_bShutterGuard && !m_bFixShutterMode) {
+            holdForGuard(7);
             return 1;
         }
         if (getParameter(6, mode) == 0) {
@@ -852,7 +886,7 @@ int ITNSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         }
         if (!inRange(p_nValue, 0, 255)) {
             console("p_Surrounding is out of range,p_Surrounding = %d\n", p_nValue);
-            return 1;
+            return 0;
         }
         return checked(writeByte(kSurrounding, p_nValue), "setParameterValue setSurrounding failed");
     }

@@ -91,6 +91,11 @@ protected:
     static const ShutterLimit kShutterLimits[2];
     int checkShutterLimit(int p_nValue, const ShutterLimit& p_limit);
     int setShutterGroup(int p_nId, int p_nValue);
+    // A shutter value (7, 8 or 9) the shutter guard kept from the module,
+    // and their send once the guard is down (the first day write of noise
+    // reduction; one that fails goes again at the next day write).
+    void holdForGuard(int p_nId);
+    void sendGuardedShutter();
     int setIrisGroup(int p_nId, int p_nValue);
     int setSpotGroup(int p_nId, int p_nValue);
     // The spot's column (23) and row (24) share one register: a set of one
@@ -112,6 +117,8 @@ protected:
     std::atomic<int> m_nResolutionClass;
     std::atomic<bool> m_bFixShutterMode;
     std::atomic<bool> m_bShutterGuard;
+    // The ids whose values the guard held (bit id), sent when it goes down.
+    std::atomic<unsigned> m_nGuardHeld;
     SafePointer<GThread> m_pSwitchThread;
     std::atomic<int> m_nDayNightSetup;
     std::atomic<int> m_nLastDNLevel;

@@ -8,6 +8,7 @@
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/IdManager.h"
+#include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
@@ -16,6 +17,8 @@
 namespace {
 
 const int kModuleId = 12;
+// The noise reduction: register 0044, which the shutter limit (10) writes too.
+const int kNoiseReductionId = 5;
 const int kReadWait = 3;
 
 const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, false, kReadWait, "0x%02x\t"};
@@ -366,7 +369,13 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             }
             return 0;
         }
-        return writeRegister(row->reg, p_nValue * row->mul / row->div + row->offset);
+        if (writeRegister(row->reg, p_nValue * row->mul / row->div + row->offset) == 0) {
+            return 0;
+        }
+        if (p_nId == kNoiseReductionId) {
+            followNoiseReduction(p_nValue);
+        }
+        return 1;
     }
     switch (p_nId) {
     case 8: {
@@ -405,10 +414,33 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             return 0;
         }
         const ShutterRow& row = kShutterRows[p_nValue - 1];
-        return writeRegister(0x0061, row.reg61) != 0 && writeRegister(0x0062, row.reg62) != 0 &&
-                       writeRegister(0x0044, row.reg44) != 0
-                   ? 1
-                   : 0;
+        // Register 0044 is the noise reduction's too. A new limit leaves the
+        // limit's level there, and the noise reduction follows it. The limit
+        // held sent again, the first one of a start and one of a stored
+        // file a switch applies come after the noise reduction's level of
+        // the same file, which differs from the limit's only when the host
+        // set it after the limit: it stays.
+        int level = row.reg44;
+        int noise = 0;
+        int held = 0;
+        int applied = 0;
+        const bool sameLimit = m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue ||
+                               (m_bResetting && m_pSensorUserValueCache->getSensorValue(10, applied) != 0 &&
+                                applied == p_nValue);
+        const bool noiseLast = sameLimit &&
+                               m_pSensorLastValueCache->getSensorValue(kNoiseReductionId, noise) != 0 &&
+                               noise != row.reg44;
+        if (noiseLast) {
+            level = noise;
+        }
+        if (writeRegister(0x0061, row.reg61) == 0 || writeRegister(0x0062, row.reg62) == 0 ||
+            writeRegister(0x0044, level) == 0) {
+            return 0;
+        }
+        if (!noiseLast) {
+            storeBoth(kNoiseReductionId, row.reg44);
+        }
+        return 1;
     }
     case 12:
         if (!inRange(p_nValue, 1, 4)) {
@@ -657,6 +689,30 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
         return 1;
     default:
         return 0;
+    }
+}
+
+void SeawolfSenseController::storeBoth(int p_nId, int p_nValue)
+{
+    m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
+}
+
+void SeawolfSenseController::followNoiseReduction(int p_nValue)
+{
+    // The limit held follows where the module now reads another one: the
+    // limits 3 and 4 differ in register 0044 only.
+    int limit = 0;
+    if (m_pSensorLastValueCache->getSensorValue(10, limit) == 0 || !inRange(limit, 1, 6)) {
+        return;
+    }
+    const ShutterRow& held = kShutterRows[limit - 1];
+    for (int other = 1; other <= 6; ++other) {
+        const ShutterRow& row = kShutterRows[other - 1];
+        if (other != limit && row.reg61 == held.reg61 && row.reg62 == held.reg62 && row.reg44 == p_nValue) {
+            storeBoth(10, other);
+            return;
+        }
     }
 }
 

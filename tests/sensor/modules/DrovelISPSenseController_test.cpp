@@ -136,7 +136,6 @@ TEST_F(ISPTest, DriverCallsPerId)
         {33, 1, {"DvAewb_UiSetHdrMode(16)"}},
         {35, 7, {"DvAewb_UiSetNrCtrl(1792)"}},
         {36, 255, {"DvAewb_UiSetNrCtrl(16713472)"}},
-        {34, 5, {}},
         {39, 1, {"dvaewb_ioctrlParam(0,0,1)"}},
     };
     for (const auto& entry : cases) {
@@ -170,6 +169,9 @@ TEST_F(ISPTest, RefusalsAndLibraryFailures)
         {39, 2, 0, {"setDoorMode out of range,p_nMode=2"}},
         {35, 256, 0, {"p_nNRManual(256) is out of range"}},
         {36, 300, 0, {"p_nNRAuto(300) is out of range"}},
+        // No noise reduction mode beyond 2: nothing is called.
+        {34, 3, 0, {"setNRMode failed"}},
+        {34, -1, 0, {"setNRMode failed"}},
         {14, 1, -1, {"paramid=14 error "}},
         {63, 1, -1, {"paramid=63 error "}},
     };

@@ -253,7 +253,7 @@ TEST_F(ITNTest, ParametersBecomeRegisterFrames)
         {15, 3, {}, 1, {write(0x170000, {0x03})}},
         {23, 8, {{19, 0}, {24, 6}}, 1, {write(0x150024, {0x3E})}},
         {24, 7, {{19, 0}, {23, 1}}, 0, {}},
-        {22, 300, {{19, 0}}, 1, {}},
+        {22, 300, {{19, 0}}, 0, {}},
         {17, 10, {{16, 0}}, 1, {}},
         {17, 10, {{16, 1}}, 1, {write(0x13001B, {0x0A})}},
         {19, 3, {}, 1, {write(0x150002, {0x04}),
@@ -302,6 +302,57 @@ TEST_F(ITNTest, TheAutomaticShutterLimitsKeepTheirRangeModeAndOrder)
     EXPECT_EQ(m_controller.setParameterToSensor(8, 99), 0);
     EXPECT_EQ(m_controller.setParameterToSensor(9, 99), 0);
     EXPECT_EQ(m_emulator.frames(), Frames());
+}
+
+// The shutter guard keeps a fixed shutter from a module whose mode was not
+// read, and both limits from one read as fixed, until the first day write of
+// noise reduction: that write sends what the guard held, each under the
+// shutter mode's rules, once. A night write leaves the guard up.
+TEST_F(ITNTest, TheShutterGuardSendsWhatItHeldWhenItGoesDown)
+{
+    const std::string night = write(0x1B0110, {0x80, 0x02, 0xC0, 0x00, 0x60, 0x00});
+    const std::string day = write(0x1B0110, {0x00, 0x01, 0x40, 0x00, 0x20, 0x00});
+    cache(6, 1);
+    cache(7, 4);
+    EXPECT_EQ(m_controller.setParameterToSensor(7, 4), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(6, 1), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames());
+    m_controller.m_nDNState = 0;
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    EXPECT_TRUE(m_controller.m_bShutterGuard);
+    m_controller.m_nDNState = 1;
+    // The shutter's write finds no answer: the next day write sends it again.
+    m_emulator.injectFault(ModuleEmulator::Normal, 1);
+    m_emulator.injectFault(ModuleEmulator::Silent, 1);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(m_controller.m_bShutterGuard);
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    EXPECT_EQ(m_controller.setParameterToSensor(25, 1), 1);
+    const std::string shutter = write(0x150032, {0x14, 0x00});
+    EXPECT_EQ(m_emulator.frames(), Frames({night, day, shutter, day, shutter, day}));
+
+    // A module read as fixed while the cache says automatic: the limits
+    // wait for the guard, then go in the automatic mode.
+    ITNUnderTest controller;
+    m_rig.attach(controller);
+    ASSERT_EQ(controller.initController(
+                  0, m_rig.module("RS232=" + m_emulator.slaveName() + ";isInfrared=0;GPIO=3,20,1", "RS232=9600,8,1,0")),
+              1);
+    controller.m_SensorStatus = ISensorController::InitSuccess;
+    controller.m_bFixShutterMode = true;
+    controller.m_nDNState = 1;
+    controller.m_pSensorUserValueCache->setSensorValue(6, 0);
+    controller.m_pSensorUserValueCache->setSensorValue(8, 2);
+    controller.m_pSensorUserValueCache->setSensorValue(9, 5);
+    m_emulator.waitForFrames(1, 500);
+    m_emulator.clearTranscript();
+    EXPECT_EQ(controller.setParameterToSensor(8, 2), 1);
+    EXPECT_EQ(controller.setParameterToSensor(9, 5), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames());
+    EXPECT_EQ(controller.setParameterToSensor(25, 1), 1);
+    EXPECT_EQ(m_emulator.frames(), Frames({day, write(0x15000E, {0x64, 0x00}), write(0x15000C, {0x00})}));
 }
 
 TEST_F(ITNTest, OneByteRegistersReadAndWriteOnTheirScale)

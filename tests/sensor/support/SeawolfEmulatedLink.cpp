@@ -108,6 +108,9 @@ bool SeawolfEmulatedLink::answer(const std::string& p_strFrame, std::string& p_s
         const auto found = m_status.find(byteAt(p_strFrame, 2));
         p_strReply = dataReply(found == m_status.end() ? std::string(4, '\0') : found->second);
     } else if (code == 0x20 || code == 0x07 || code == 0x09 || code == 0x0A || code == 0x18) {
+        if (code == 0x20 && length == 2 && byteAt(p_strFrame, 2) == 0x0F) {
+            takeSettingValue(byteAt(p_strFrame, 3));
+        }
         p_strReply = std::string(1, '\x01');
     } else {
         p_strReply = std::string(1, '\x03');
@@ -117,6 +120,32 @@ bool SeawolfEmulatedLink::answer(const std::string& p_strFrame, std::string& p_s
     }
     m_strLastReply = p_strReply;
     return true;
+}
+
+void SeawolfEmulatedLink::takeSettingValue(int p_nCommand)
+{
+    // The value register 042C goes into the field of the settings word 0068
+    // that the command names: the fluorescent mode (bits 5-6 counted from
+    // 1), the back-light compensation (bit 22), the wide dynamic range
+    // (bits 1-4).
+    int shift = 0;
+    int width = 0;
+    if (p_nCommand == 0x2B) {
+        shift = 4;
+        width = 2;
+    } else if (p_nCommand == 0x23) {
+        shift = 21;
+        width = 1;
+    } else if (p_nCommand == 0x22) {
+        shift = 0;
+        width = 4;
+    } else {
+        return;
+    }
+    const unsigned int mask = ((1u << width) - 1u) << shift;
+    const unsigned int word = static_cast<unsigned int>(registerValue(0x0068));
+    const unsigned int value = (static_cast<unsigned int>(registerValue(kValueRegister)) << shift) & mask;
+    m_registers[0x0068] = static_cast<int>((word & ~mask) | value);
 }
 
 std::string SeawolfEmulatedLink::staleReply() const
@@ -129,6 +158,11 @@ std::map<std::string, std::string> SeawolfEmulatedLink::heldState() const
     const auto guard = lockState();
     std::map<std::string, std::string> state;
     for (const auto& entry : m_registers) {
+        // The value register only carries a value to the command that takes
+        // it: what the module holds is in the word that command changes.
+        if (entry.first == kValueRegister) {
+            continue;
+        }
         state["register " + hex(entry.first, 4)] = hex(static_cast<long>(static_cast<unsigned int>(entry.second)), 8);
     }
     return state;

@@ -11,6 +11,9 @@
 // (acknowledged 01), 03 reads one (answered 02 04 data check), 28 asks a
 // status word, 20/07/09/0A/18 are actions (acknowledged). A wrong check byte
 // is answered 03, as the module does. The wake-up bytes 00 FF get no reply.
+// The actions 20 02 0F 2B, 23 and 22 take the value written to register 042C
+// into the fluorescent, back-light and wide dynamic range fields of the
+// settings word 0068, which their readings read.
 // The registers start as the module's do at power-up (kStartRegisters), each
 // one a value its controller reads.
 class SeawolfEmulatedLink : public EmulatedLink {
@@ -34,6 +37,8 @@ public:
     static std::string withCheck(const std::string& p_strBytes);
 
 private:
+    static const int kValueRegister = 0x042C;
+    void takeSettingValue(int p_nCommand);
     // The registers that do not start at 0.
     struct StartRegister {
         int reg;

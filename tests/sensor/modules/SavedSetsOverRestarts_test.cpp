@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/DriverCallLog.h"
+#include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/modules/FamilyThreads.h"
+#include "tests/sensor/support/ITNEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SeawolfEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+
+// Host sets on the ITN, Seawolf and camera pipeline controllers through the
+// core, then a flush: a restart on the same module changes nothing, and a
+// start on a freshly powered module with the same files leaves it holding
+// what the sets left, with the cache as the sets left it. A set that answers
+// 0 changes nothing in the module.
+namespace {
+
+struct Family {
+    const char* name;
+    int moduleId;
+    EmulatedLink* (*link)();
+    const char* detail;
+    const char* parameters;
+    int width;
+    int height;
+};
+
+EmulatedLink* itnModule()
+{
+    return new ITNEmulatedLink();
+}
+
+EmulatedLink* seawolfModule()
+{
+    return new SeawolfEmulatedLink();
+}
+
+// The pipeline has no serial line: the emulator stands by unused.
+EmulatedLink* noLine()
+{
+    return new ViscaEmulatedLink();
+}
+
+// ITN at 1920 x 1080, where every shortest shutter is a byte of its own.
+const Family kITN = {"ITN", 15, &itnModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1920, 1080};
+const Family kSeawolf = {"Seawolf", 12, &seawolfModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0",
+                         1280, 720};
+const Family kPipeline = {"DrovelISP", 4, &noLine, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1280, 720};
+
+// One host set and what it answers.
+struct Call {
+    int id;
+    int value;
+    int answer;
+};
+
+// What the module holds under a key after the sets: "*" is whatever the
+// sets left (the module holds it after every start).
+struct Row {
+    const char* name;
+    const Family* family;
+    std::vector<Call> calls;
+    std::map<std::string, std::string> held;
+    std::map<int, int> cached;
+};
+
+const Row kRows[] = {
+    // The fixed shutter reaches a freshly powered module although its
+    // shutter guard is up until the start's noise reduction.
+    {"ITNFixedShutter", &kITN, {{7, 4, 1}, {6, 1, 1}},
+     {{"register 150032", "14"}, {"register 150033", "00"}}, {{6, 1}, {7, 4}}},
+    {"ITNFixedShutterInOneStep", &kITN, {{6, 1, 1}, {7, 6, 1}},
+     {{"register 150032", "05"}, {"register 150033", "00"}}, {{6, 1}, {7, 6}}},
+    // The shortest automatic shutter kept in the fixed mode goes with the
+    // return to the automatic mode.
+    {"ITNShortestShutterKeptWhileFixed", &kITN, {{6, 1, 1}, {9, 5, 1}, {6, 0, 1}},
+     {{"register 15000C", "1D"}, {"register 150032", "00"}}, {{6, 0}, {9, 5}}},
+    {"ITNLongestShutterKeptWhileFixed", &kITN, {{6, 1, 1}, {8, 4, 1}, {6, 0, 1}},
+     {{"register 15000E", "14"}, {"register 15000F", "00"}}, {{6, 0}, {8, 4}}},
+    {"ITNSurroundingOutOfRange", &kITN, {{22, 300, 0}, {22, 256, 0}, {22, 40, 1}},
+     {{"register 150025", "28"}}, {{22, 40}}},
+    // The noise reduction (5) and the shutter limit (10) write register
+    // 0044: the host's last set is what every start leaves.
+    {"SeawolfLimitThenNoiseReduction", &kSeawolf, {{10, 3, 1}, {5, 110, 1}},
+     {{"register 0044", "0000006E"}, {"register 0061", "00000003"}, {"register 0062", "00000003"}},
+     {{5, 110}, {10, 3}}},
+    {"SeawolfNoiseReductionThenLimit", &kSeawolf, {{5, 110, 1}, {10, 3, 1}},
+     {{"register 0044", "00000055"}, {"register 0061", "00000003"}}, {{5, 85}, {10, 3}}},
+    {"SeawolfNoiseReductionMakesTheLimit", &kSeawolf, {{10, 3, 1}, {5, 90, 1}},
+     {{"register 0044", "0000005A"}, {"register 0061", "00000003"}}, {{5, 90}, {10, 4}}},
+    {"SeawolfOtherLimitThenNoiseReduction", &kSeawolf, {{10, 6, 1}, {5, 40, 1}},
+     {{"register 0044", "00000028"}, {"register 0061", "00000005"}}, {{5, 40}, {10, 6}}},
+    // The fluorescent light (8), the back-light compensation (9) and the
+    // wide dynamic range (20) each carry their value in register 042C to a
+    // field of 0068.
+    {"SeawolfSettingsThroughOneValueRegister", &kSeawolf, {{20, 3, 1}, {8, 3, 1}, {9, 1, 1}, {20, 2, 1}},
+     {{"register 0068", "00200032"}}, {{8, 3}, {9, 1}, {20, 2}}},
+    // The filter level (37) and mode (62) both set the filter's work mode.
+    {"PipelineFilterLevelAfterItsModeOff", &kPipeline, {{62, 1, 1}, {37, 50, 1}},
+     {{"pipeline DRV_SetKTNFWorkMode", "1"}, {"pipeline DRV_SetKTNF_TNF_A0", "129"}}, {{37, 50}, {62, 2}}},
+    {"PipelineFilterModeOffAfterItsLevel", &kPipeline, {{37, 50, 1}, {62, 1, 1}},
+     {{"pipeline DRV_SetKTNFWorkMode", "0"}}, {{37, 50}, {62, 1}}},
+    {"PipelineFilterLevelOffInModeOff", &kPipeline, {{37, 50, 1}, {62, 1, 1}, {37, 0, 1}},
+     {{"pipeline DRV_SetKTNFWorkMode", "0"}}, {{37, 0}, {62, 1}}},
+    // The noise reduction mode takes 0 to 2.
+    {"PipelineNoiseReductionModeOutOfRange", &kPipeline, {{34, 1, 1}, {34, 3, 0}, {34, -1, 0}},
+     {{"pipeline DvAewb_UiSetNrCtrl", "*"}}, {{34, 1}}},
+};
+
+// One family's module and files, which outlive its controllers.
+class ModuleUnderRestarts {
+public:
+    explicit ModuleUnderRestarts(const Family& p_family)
+        : m_family(p_family)
+    {
+        powerUp();
+    }
+
+    // A freshly powered module (and pipeline) on the same files.
+    void powerUp()
+    {
+        m_pController.reset();
+        m_pEmulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(m_family.link())));
+        DriverCallLog::clear();
+    }
+
+    // A start: the factory's controller through the core's init, the
+    // manual scheme mode and the switch to scheme 0, the threads stopped
+    // before and after it. Empty, or what went wrong.
+    std::string start()
+    {
+        m_pController.reset();
+        m_pController.reset(new SafePointer<ISensorController>(SenseControllerFactory::create(m_family.moduleId)));
+        m_rig.attach(controller());
+        std::string detail = m_family.detail;
+        if (detail.find("%s") != std::string::npos) {
+            detail.replace(detail.find("%s"), 2, m_pEmulator->slaveName());
+        }
+        ModuleConfigure module = m_rig.module(detail, m_family.parameters);
+        module.setModuleId(m_family.moduleId);
+        VideoResolution resolution;
+        resolution.setVideoWidth(m_family.width);
+        resolution.setVideoHeight(m_family.height);
+        const int init = controller().init(1, module, resolution);
+        stopFamilyThreads(controller(), true);
+        if (init != 1) {
+            return "init answered " + std::to_string(init);
+        }
+        controller().setParamMode(0);
+        const int switched = controller().switchScheme(0);
+        stopFamilyThreads(controller(), true);
+        return switched == 1 ? std::string() : "the switch to the scheme answered " + std::to_string(switched);
+    }
+
+    ISensorController& controller() { return **m_pController; }
+    std::map<std::string, std::string> held() { return moduleState(*m_pEmulator); }
+
+private:
+    const Family& m_family;
+    SerialModuleRig m_rig;
+    std::unique_ptr<ModuleEmulator> m_pEmulator;
+    std::unique_ptr<SafePointer<ISensorController> > m_pController;
+};
+
+// Empty when the module holds the row's keys (p_after: the values "*"
+// stands for) and the cache the row's values; else what differs.
+std::string apart(const Row& p_row, ModuleUnderRestarts& p_module, const std::map<std::string, std::string>& p_after)
+{
+    std::string text;
+    const std::map<std::string, std::string> now = p_module.held();
+    for (const auto& entry : p_row.held) {
+        const auto found = now.find(entry.first);
+        const auto left = p_after.find(entry.first);
+        const std::string wanted =
+            entry.second != "*" ? entry.second : (left == p_after.end() ? std::string("-") : left->second);
+        const std::string got = found == now.end() ? std::string("-") : found->second;
+        if (got != wanted) {
+            text += " " + entry.first + " holds " + got + ", not " + wanted + ";";
+        }
+    }
+    for (const auto& entry : p_row.cached) {
+        int value = -1000;
+        if (p_module.controller().getParameter(entry.first, value) != 1 || value != entry.second) {
+            text += " " + std::to_string(entry.first) + " answers " + std::to_string(value) + ", not " +
+                    std::to_string(entry.second) + ";";
+        }
+    }
+    // The module holds what the cache says: each value sent to it once more
+    // changes nothing.
+    for (const auto& entry : p_row.cached) {
+        const std::map<std::string, std::string> before = p_module.held();
+        const int sent = p_module.controller().setParameterToSensor(entry.first, entry.second);
+        const std::string changed = changes(before, p_module.held());
+        if (sent != 1 || !changed.empty()) {
+            text += " (" + std::to_string(entry.first) + "," + std::to_string(entry.second) + ") sent again answered " +
+                    std::to_string(sent) + " and changed " + changed + ";";
+        }
+    }
+    return text;
+}
+
+class SavedSetsOverRestarts : public testing::TestWithParam<int> {};
+
+TEST_P(SavedSetsOverRestarts, AreWhatEveryStartLeaves)
+{
+    const Row& row = kRows[GetParam()];
+    const auto begun = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(*row.family);
+    // The first start makes the files with the scheme switch on; the second
+    // is the first on the manual mode.
+    const std::string first = module.start() + module.start();
+    std::vector<std::string> faults;
+    for (const Call& call : row.calls) {
+        const std::map<std::string, std::string> before = module.held();
+        const int answer = module.controller().setParameter(call.id, call.value);
+        const std::string pair = "(" + std::to_string(call.id) + "," + std::to_string(call.value) + ")";
+        if (answer != call.answer) {
+            faults.push_back(pair + " answered " + std::to_string(answer));
+        }
+        const std::string changed = changes(before, module.held());
+        if (answer == 0 && !changed.empty()) {
+            faults.push_back(pair + " answered 0 and changed " + changed);
+        }
+    }
+    const std::map<std::string, std::string> after = module.held();
+    const std::string set = apart(row, module, after);
+    if (!set.empty()) {
+        faults.push_back("after the sets:" + set);
+    }
+    const int flushed = module.controller().flush();
+    for (int restart = 1; restart <= 2; ++restart) {
+        const std::map<std::string, std::string> before = module.held();
+        const std::string started = module.start();
+        const std::string changed = changes(before, module.held());
+        const std::string left = apart(row, module, after);
+        const std::string at = "restart " + std::to_string(restart) + ": ";
+        if (!started.empty()) {
+            faults.push_back(at + started);
+        }
+        if (!changed.empty()) {
+            faults.push_back(at + "changed " + changed);
+        }
+        if (!left.empty()) {
+            faults.push_back(at + left);
+        }
+    }
+    module.powerUp();
+    const std::string started = module.start();
+    const std::string left = apart(row, module, after);
+    if (!started.empty()) {
+        faults.push_back("the freshly powered module: " + started);
+    }
+    if (!left.empty()) {
+        faults.push_back("the freshly powered module:" + left);
+    }
+    testing::internal::GetCapturedStdout();
+    std::printf("%s: %.1f s\n", row.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(flushed, 0);
+    std::string text;
+    for (const std::string& fault : faults) {
+        text += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << row.name << ":" << text;
+}
+
+// A switch back to a scheme whose noise reduction (5) was set after its
+// shutter limit (10) leaves the noise reduction in register 0044, as the
+// host's sets in that scheme did; and one whose limit was set last, the
+// limit's level.
+TEST(SavedSetsOverSchemeSwitches, SeawolfsLastSetOfRegister0044ComesBackWithItsScheme)
+{
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(kSeawolf);
+    const std::string first = module.start() + module.start();
+    const auto held = [&module](const std::string& p_strKey) {
+        const std::map<std::string, std::string> state = module.held();
+        const auto found = state.find(p_strKey);
+        return found == state.end() ? std::string("-") : found->second;
+    };
+    const auto cached = [&module](int p_nId) {
+        int value = -1000;
+        module.controller().getParameter(p_nId, value);
+        return value;
+    };
+    ISensorController& controller = module.controller();
+    const int sets0 = controller.setParameter(10, 3) + controller.setParameter(5, 110);
+    const int flush0 = controller.flush();
+    const int switch1 = controller.switchScheme(1);
+    const int sets1 = controller.setParameter(5, 40) + controller.setParameter(10, 5);
+    const int flush1 = controller.flush();
+    const std::string held1 = held("register 0044");
+    const int switch0 = controller.switchScheme(0);
+    const std::string back0 = held("register 0044");
+    const std::string limit0 = held("register 0061");
+    const int noise0 = cached(5);
+    const int switchAgain1 = controller.switchScheme(1);
+    const std::string back1 = held("register 0044");
+    const int noise1 = cached(5);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(sets0, 2);
+    EXPECT_EQ(flush0, 0);
+    EXPECT_EQ(switch1, 1);
+    EXPECT_EQ(sets1, 2);
+    EXPECT_EQ(flush1, 0);
+    EXPECT_EQ(held1, "00000064");
+    EXPECT_EQ(switch0, 1);
+    EXPECT_EQ(back0, "0000006E");
+    EXPECT_EQ(limit0, "00000003");
+    EXPECT_EQ(noise0, 110);
+    EXPECT_EQ(switchAgain1, 1);
+    EXPECT_EQ(back1, "00000064");
+    EXPECT_EQ(noise1, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(ITNSeawolfPipeline, SavedSetsOverRestarts,
+                         testing::Range(0, static_cast<int>(sizeof(kRows) / sizeof(kRows[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) { return std::string(kRows[p_info.param].name); });
+
+}  // namespace
