@@ -460,6 +460,11 @@ private:
     void keepHostValues();
     // The values flush writes while a scheme is applied in part: the cached
     // ones of the settled ids, the rest as p_mapFile holds it.
+    // p_strText with the keep-default-value pairs p_objFile holds, all in
+    // id order: flush writes no such id, so a scheme file keeps its own.
+    // False, and the text untouched, when the file cannot be read (one that
+    // is not there holds none).
+    bool withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText);
     std::map<int, int> partlyAppliedValues(const std::set<int>& p_setIds, const std::set<int>& p_setSettled,
                                            const std::map<int, int>& p_mapFile);
     // switchScheme; with p_bKeepUnsaved it changes nothing and answers 0
