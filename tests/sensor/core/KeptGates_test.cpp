@@ -6,13 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <ostream>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/sensorhost/FakeGPIO.h"
+#include "sensor/modules/AsciiRegisterModule.h"
+#include "sensor/modules/IKMZ368ZoomSensorController.h"
+#include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "tests/sensor/support/TestSenseController.h"
@@ -205,5 +212,136 @@ TEST_F(KeptGatesTest, AKeptValueIsSentOnlyWhenItsGateOpens)
     EXPECT_EQ(set(kMode, 2), 1);
     EXPECT_EQ(m_pModule->takeFrames(), (Frames{{kMode, 2}}));
 }
+
+// The same on the real controllers of the register families, whose camera
+// mode (6) keeps the maximum gain (7) while it is 2 or 3, against their
+// module emulator: the frames of the gain follow the mode's, and only at the
+// set that opens the gate.
+struct GateFamily {
+    int moduleId;
+    const char* name;
+    std::string detail;
+};
+
+void PrintTo(const GateFamily& p_family, std::ostream* p_pOut)
+{
+    *p_pOut << p_family.name;
+}
+
+class RegisterFamilyKeptGates : public ::testing::TestWithParam<GateFamily> {
+protected:
+    struct Running {
+        SafePointer<ISensorController> controller;
+    };
+
+    ::testing::AssertionResult start(ModuleEmulator& p_emulator)
+    {
+        stop();
+        m_pRunning.reset(new Running());
+        testing::internal::CaptureStdout();
+        const int init = bringUpFamily(GetParam().moduleId, GetParam().detail, "RS485=9600,8,1,0", m_rig, p_emulator,
+                                       m_pRunning->controller);
+        ISensorController& controller = *m_pRunning->controller;
+        controller.stopControllerThreads();
+        // The day/night poll's frames would come between the sets' own.
+        if (auto* plain = dynamic_cast<AsciiRegisterModule<ISensorController>*>(&controller)) {
+            plain->stopGetDNThread();
+        }
+        if (auto* zoom = dynamic_cast<AsciiRegisterModule<IKMZ368ZoomSensorController>*>(&controller)) {
+            zoom->stopGetDNThread();
+        }
+        const int mode = controller.setParamMode(0);
+        const int switched = controller.switchScheme(0);
+        testing::internal::GetCapturedStdout();
+        if (init != 1 || mode == 0 || switched != 1) {
+            return ::testing::AssertionFailure() << "init " << init << ", mode " << mode << ", switch " << switched;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    void stop()
+    {
+        if (m_pRunning) {
+            testing::internal::CaptureStdout();
+            m_pRunning->controller->stopControllerThreads();
+            m_pRunning.reset();
+            testing::internal::GetCapturedStdout();
+        }
+    }
+
+    // The frames the set sends.
+    std::vector<std::string> framesOf(ModuleEmulator& p_emulator, int p_nId, int p_nValue, int& p_nResult)
+    {
+        p_emulator.clearTranscript();
+        testing::internal::CaptureStdout();
+        p_nResult = m_pRunning->controller->setParameter(p_nId, p_nValue);
+        testing::internal::GetCapturedStdout();
+        return p_emulator.frames();
+    }
+
+    ~RegisterFamilyKeptGates() noexcept override { stop(); }
+
+    SerialModuleRig m_rig;
+    std::unique_ptr<Running> m_pRunning;
+};
+
+bool endsWith(const std::vector<std::string>& p_frames, const std::vector<std::string>& p_tail)
+{
+    return p_frames.size() >= p_tail.size() &&
+           std::equal(p_tail.begin(), p_tail.end(), p_frames.end() - static_cast<std::ptrdiff_t>(p_tail.size()));
+}
+
+TEST_P(RegisterFamilyKeptGates, TheKeptGainFollowsTheModeThatOpensItsGateOnlyThen)
+{
+    std::unique_ptr<ModuleEmulator> emulator(
+        new ModuleEmulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink())));
+    ASSERT_TRUE(emulator->isOpen());
+    ASSERT_TRUE(start(*emulator));
+    int result = 0;
+    // The gain's own frames, sent while the gate is open.
+    framesOf(*emulator, 6, 0, result);
+    ASSERT_EQ(result, 1);
+    const std::vector<std::string> gain = framesOf(*emulator, 7, 3, result);
+    ASSERT_EQ(result, 1);
+    ASSERT_FALSE(gain.empty());
+    framesOf(*emulator, 7, 1, result);
+    ASSERT_EQ(result, 1);
+
+    // Kept while the mode is 2; the mode's set to 0 sends it after its own.
+    framesOf(*emulator, 6, 2, result);
+    ASSERT_EQ(result, 1);
+    EXPECT_TRUE(framesOf(*emulator, 7, 3, result).empty()) << "kept, not sent";
+    EXPECT_EQ(result, 1);
+    const std::vector<std::string> opening = framesOf(*emulator, 6, 0, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(endsWith(opening, gain) && opening.size() > gain.size())
+        << "the mode's frames, then the kept gain's: " << ::testing::PrintToString(opening);
+
+    // From 0 to 1 the gate stays open: the gain is not sent again.
+    const std::vector<std::string> stayingOpen = framesOf(*emulator, 6, 1, result);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(endsWith(stayingOpen, gain)) << ::testing::PrintToString(stayingOpen);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_pRunning->controller->flush(), 0);
+    testing::internal::GetCapturedStdout();
+    const std::map<std::string, std::string> held = moduleState(*emulator);
+
+    // A restart on the same module and a start on a freshly powered one
+    // leave the module as the host did.
+    ASSERT_TRUE(start(*emulator));
+    EXPECT_EQ(changes(held, moduleState(*emulator)), "") << "restart on the same module";
+    stop();
+    emulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink())));
+    ASSERT_TRUE(emulator->isOpen());
+    ASSERT_TRUE(start(*emulator));
+    EXPECT_EQ(changes(held, moduleState(*emulator)), "") << "start on a freshly powered module";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CameraModeGates, RegisterFamilyKeptGates,
+    ::testing::Values(GateFamily{7, "Hitach", "RS485=%s;isInfrared=0"},
+                      GateFamily{14, "HitachCompat", "RS485=%s;isInfrared=1"},
+                      GateFamily{23, "SC110N_C", "RS485=%s;isInfrared=0;GPIO=1,2,1"}),
+    [](const ::testing::TestParamInfo<GateFamily>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
