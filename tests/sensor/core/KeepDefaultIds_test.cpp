@@ -11,7 +11,10 @@
 #include <ostream>
 #include <string>
 
+#include "platform/sensorhost/FakeGPIO.h"
 #include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/support/ScriptedUART.h"
+#include "tests/sensor/support/TestSenseController.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 
@@ -166,5 +169,54 @@ INSTANTIATE_TEST_SUITE_P(
                       Family{23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); },
                              "RS485=%s;isInfrared=0;GPIO=1,2,1", 19, 0}),
     [](const ::testing::TestParamInfo<Family>& p_info) { return std::string(p_info.param.name); });
+
+// What the scheme file in force holds of a keep-default-value id is what
+// flush leaves there, whatever the host set it to since: a pair it holds
+// stays, one it lacks is not added.
+TEST(KeepDefaultIdsOfTheCore, FlushLeavesTheSchemeFilesOwnPair)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        std::string flushed;
+    } cases[] = {
+        {"held", "(1,100)(40,7)(500,1)(501,0)(502,0)(503,24)(504,0)",
+         "(1,101)(40,7)(500,1)(501,0)(502,0)(503,24)(504,0)"},
+        {"not held", "(1,100)(500,1)(501,0)(502,0)(503,24)(504,0)",
+         "(1,101)(500,1)(501,0)(502,0)(503,24)(504,0)"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        SensorTestBed bed;
+        SafePointer<IGPIO> gpio(new FakeGPIO());
+        SafePointer<IUARTController> uart(new ScriptedUART());
+        TestSenseController controller;
+        controller.addIds(1, 1, 1);
+        controller.addIds(4, 40, 40);
+        controller.setModuleValue(1, 100);
+        controller.setModuleValue(40, 0);
+        controller.setOperator(uart, gpio);
+        ModuleConfigure module;
+        module.setModuleId(30);
+        testing::internal::CaptureStdout();
+        controller.init(0, module, VideoResolution());
+        controller.stopControllerThreads();
+        bed.dir().writeFile(kDir + "sensor0.cfg", entry.file);
+        controller.setParamMode(0);
+        const int switched = controller.switchScheme(0);
+        const int first = controller.setParameter(1, 101);
+        const int second = controller.setParameter(40, 9);
+        const int flushed = controller.flush();
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(switched, 1);
+        EXPECT_EQ(first, 1);
+        EXPECT_EQ(second, 1);
+        EXPECT_EQ(flushed, 0);
+        EXPECT_EQ(bed.read(kDir + "sensor0.cfg"), entry.flushed);
+        int value = -1;
+        EXPECT_EQ(controller.getParameter(40, value), 1);
+        EXPECT_EQ(value, 9);
+    }
+}
 
 }  // namespace
