@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
+#include "bench/LoadThreadUART.h"
 #include "platform/sensorhost/FakeGPIO.h"
 #include "platform/sensorhost/SerialUARTController.h"
 #include "sensor/core/ISensorController.h"
@@ -20,14 +22,25 @@ const int kBaud = 9600;
 
 std::mutex g_waitLock;
 double g_waitedSeconds = 0.0;
+// The thread that runs the timed load: only its pauses are the load's. A
+// thread the load starts (a day/night poll) pauses beside it, not in it.
+std::thread::id g_loadThread;
 
 void recordingWait(const DrovelTime& p_span)
 {
     {
         std::lock_guard<std::mutex> guard(g_waitLock);
-        g_waitedSeconds += static_cast<double>(p_span.m_sec) + static_cast<double>(p_span.m_usec) / 1e6;
+        if (std::this_thread::get_id() == g_loadThread) {
+            g_waitedSeconds += static_cast<double>(p_span.m_sec) + static_cast<double>(p_span.m_usec) / 1e6;
+        }
     }
     DrovelTime::wait(p_span);
+}
+
+void timeLoadOn(std::thread::id p_thread)
+{
+    std::lock_guard<std::mutex> guard(g_waitLock);
+    g_loadThread = p_thread;
 }
 
 double waited()
@@ -95,7 +108,8 @@ bool sensorctlBenchRun(const char* p_szName, int p_nModuleId, std::unique_ptr<Em
         std::printf("%s: no pseudo-terminal\n", p_szName);
         return false;
     }
-    SafePointer<IUARTController> uart(new SerialUARTController());
+    LoadThreadUART* const port = new LoadThreadUART(new SerialUARTController());
+    SafePointer<IUARTController> uart(port);
     SafePointer<IGPIO> gpio(new FakeGPIO());
     SafePointer<ISensorController> controller = SenseControllerFactory::create(p_nModuleId);
     controller->setOperator(uart, gpio);
@@ -114,19 +128,31 @@ bool sensorctlBenchRun(const char* p_szName, int p_nModuleId, std::unique_ptr<Em
     emulator.clearTranscript();
     const long long bytesBefore = emulator.wireBytes();
     const double waitedBefore = waited();
+    const long long countedBefore = port->countedBytes();
+    // The floor counts only what the thread of the load sends, reads and
+    // waits for.
+    timeLoadOn(std::this_thread::get_id());
+    port->countThread(std::this_thread::get_id());
     const auto start = std::chrono::steady_clock::now();
     const int result = controller->setParameters(p_strLoad);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long long bytes = emulator.wireBytes() - bytesBefore;
+    port->countThread(std::thread::id());
+    timeLoadOn(std::thread::id());
+    const long long wire = emulator.wireBytes() - bytesBefore;
+    const long long bytes = port->countedBytes() - countedBefore;
     const double pauses = waited() - waitedBefore;
     const double floor = static_cast<double>(bytes) * 10.0 / kBaud + pauses;
-    std::printf("%-8s result %d, %zu frames, %lld bytes on the wire, pauses %.3f s\n", p_szName, result,
-                emulator.frames().size(), bytes, pauses);
+    std::printf("%-8s result %d, %zu frames, %lld bytes on the wire (%lld of the load), pauses %.3f s\n", p_szName,
+                result, emulator.frames().size(), wire, bytes, pauses);
+    // No load runs faster than its own bytes and pauses: a wall below the
+    // floor is a floor that counts what the load did not wait for.
+    const bool belowFloor = wall < floor;
     std::printf("%-8s wall %.3f s, floor %.3f s, ratio %.3f %s\n", p_szName, wall, floor, wall / floor,
-                wall <= 1.1 * floor ? "(within 1.1 x floor)" : "(above 1.1 x floor)");
+                belowFloor ? "(below the floor: the floor is wrong)"
+                           : (wall <= 1.1 * floor ? "(within 1.1 x floor)" : "(above 1.1 x floor)"));
     if (!emulator.refused().empty()) {
         std::printf("%-8s %zu frames refused by the emulator\n", p_szName, emulator.refused().size());
     }
-    return result == 0;
+    return result == 0 && !belowFloor;
 }
 

@@ -133,7 +133,9 @@ public:
     // set of that id sends when its gate opens: while the governing id goes
     // from a value outside p_nOpen to one in it (bit v: value v), the
     // dependent's cached value is sent again through setParameterToSensor,
-    // the governing id answering its new value meanwhile.
+    // the governing id answering its new value meanwhile. It goes after the
+    // governing id's own frames (a module still in the old mode would drop
+    // it), and only at the set that opens the gate.
     struct KeptGate {
         int governingId;
         int dependentId;
@@ -458,6 +460,11 @@ private:
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.
     void keepHostValues();
+    // p_strText with the keep-default-value pairs p_objFile holds, all in
+    // id order: flush writes no such id, so a scheme file keeps its own.
+    // False, and the text untouched, when the file cannot be read (one that
+    // is not there holds none).
+    bool withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText);
     // The values flush writes while a scheme is applied in part: the cached
     // ones of the settled ids, the rest as p_mapFile holds it.
     std::map<int, int> partlyAppliedValues(const std::set<int>& p_setIds, const std::set<int>& p_setSettled,

@@ -128,8 +128,8 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
         return 1;
     }
     std::lock_guard<PairTurns> pair(m_objPairLock);
-    // The cache keeps the first value of a keep-default-value id, not the
-    // module's: such an id is sent every time.
+    // A keep-default-value id (a selection such as the privacy-mask region)
+    // goes to the module at every set.
     if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
         if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
             m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
@@ -166,16 +166,14 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     switch (m_pIdManager->getIdType(p_nId)) {
     case 1:
     case 2:
+    case 4:
+        // The cache holds what the module holds. Flush writes no
+        // keep-default-value id: the value its scheme file holds stays, the
+        // one each start puts back.
         stored = m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
         break;
     case 3:
         return 1;
-    case 4:
-        if (m_pSensorLastValueCache->isIdExist(p_nId) != 0) {
-            return 1;
-        }
-        stored = m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
-        break;
     default:
         ErrorPrintf("id type is unknow");
         return 0;
@@ -1166,9 +1164,9 @@ int ISensorController::flush()
     m_bFactoryFileUnsaved = !factorySaved;
     bool schemeSaved = true;
     if (known) {
-        schemeSaved =
-            m_pUsrFileOperatorList[static_cast<std::size_t>(current)]->saveParametersToFile(commonText + especialText) !=
-            0;
+        SensorConfigFile& file = *m_pUsrFileOperatorList[static_cast<std::size_t>(current)];
+        std::string text = commonText + especialText;
+        schemeSaved = withKeptDefaultPairs(file, text) && file.saveParametersToFile(text) != 0;
         m_bSchemeFileUnsaved = !schemeSaved;
     } else if (current == -1) {
         m_bSchemeFileUnsaved = !factorySaved;
@@ -1194,4 +1192,42 @@ std::map<int, int> ISensorController::partlyAppliedValues(const std::set<int>& p
         }
     }
     return values;
+}
+
+bool ISensorController::withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText)
+{
+    std::set<int> keepDefault;
+    m_pIdManager->getKeepDefaultValueList(keepDefault);
+    if (keepDefault.empty()) {
+        return true;
+    }
+    std::string stored;
+    switch (p_objFile.readText(stored)) {
+    case WholeFileRead::Result::Read:
+        break;
+    case WholeFileRead::Result::Absent:
+        return true;
+    default:
+        std::printf("sensor config file %s cannot be read, not saved\n", p_objFile.getFilePath().c_str());
+        return false;
+    }
+    std::map<int, int> held;
+    std::map<int, int> values;
+    // A file that does not parse has no pair to keep.
+    if (SensorParameterParser::parseSensorParameter(stored, held) == 0 ||
+        SensorParameterParser::parseSensorParameter(p_strText, values) == 0) {
+        return true;
+    }
+    bool kept = false;
+    for (int id : keepDefault) {
+        const std::map<int, int>::const_iterator pair = held.find(id);
+        if (pair != held.end()) {
+            values[id] = pair->second;
+            kept = true;
+        }
+    }
+    if (kept) {
+        p_strText = SensorParameterParser::createSensorParameterString(values);
+    }
+    return true;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/syscall.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 #include "sensor/core/PairTurns.h"
@@ -52,6 +53,22 @@ void* waitForTurn(void* p_pWaiter)
     return nullptr;
 }
 
+// Joins p_thread when it ends within five seconds. Otherwise it is left
+// running, detached, with what it uses (the caller leaks that), and the
+// result is false: a thread that never ends fails the test, it does not hang
+// the program.
+bool joinedInTime(pthread_t p_thread, void** p_pResult = nullptr)
+{
+    timespec until;
+    ::clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += 5;
+    if (::pthread_timedjoin_np(p_thread, p_pResult, &until) == 0) {
+        return true;
+    }
+    ::pthread_detach(p_thread);
+    return false;
+}
+
 // Starts p_waiter's thread and returns once it waits for its turn.
 ::testing::AssertionResult startWaiting(PairTurns& p_turns, Waiter& p_waiter)
 {
@@ -83,7 +100,7 @@ TEST(PairTurns, AThreadEndedWhileItWaitsGivesUpItsTurn)
 
     ASSERT_EQ(pthread_cancel(cancelled.thread), 0);
     void* result = nullptr;
-    ASSERT_EQ(pthread_join(cancelled.thread, &result), 0);
+    ASSERT_TRUE(joinedInTime(cancelled.thread, &result)) << "the cancelled waiter never ended";
     EXPECT_EQ(result, PTHREAD_CANCELED);
     EXPECT_FALSE(cancelled.holds);
 
@@ -114,7 +131,7 @@ TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
 {
     for (Leaving leaving : {Leaving::kGivesUp, Leaving::kCancelled}) {
         SCOPED_TRACE(leaving == Leaving::kGivesUp ? "gives up" : "cancelled");
-        // Left to the thread still waiting when the test fails.
+        // Left to the threads still running when the test fails.
         PairTurns* const lock = new PairTurns();
         PairTurns& turns = *lock;
         turns.lock();
@@ -122,14 +139,20 @@ TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
         // The first look (before the wait) goes on waiting; a look after
         // that leaves, so the waiter leaves on the wake-up of the unlock
         // below, when its turn has come.
-        std::atomic<bool> leave(false);
-        std::atomic<int> looks(0);
-        Waiter leaver;
-        leaver.giveUp = [&] {
-            if (++looks == 1 && leaving == Leaving::kCancelled) {
+        struct Waiters {
+            std::atomic<bool> leave{false};
+            std::atomic<int> looks{0};
+            Waiter leaver;
+            Waiter next;
+        };
+        Waiters* const waiters = new Waiters();
+        Waiter& leaver = waiters->leaver;
+        Waiter& next = waiters->next;
+        leaver.giveUp = [waiters, leaving] {
+            if (++waiters->looks == 1 && leaving == Leaving::kCancelled) {
                 pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, nullptr);
             }
-            if (!leave) {
+            if (!waiters->leave) {
                 return false;
             }
             if (leaving == Leaving::kCancelled) {
@@ -139,16 +162,15 @@ TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
             return true;
         };
         ASSERT_TRUE(startWaiting(turns, leaver));
-        Waiter next;
         ASSERT_TRUE(startWaiting(turns, next));
         if (leaving == Leaving::kCancelled) {
             ASSERT_EQ(pthread_cancel(leaver.thread), 0);
         }
-        leave = true;
+        waiters->leave = true;
 
         turns.unlock();
         void* result = nullptr;
-        ASSERT_EQ(pthread_join(leaver.thread, &result), 0);
+        ASSERT_TRUE(joinedInTime(leaver.thread, &result)) << "the waiter that leaves never left";
         EXPECT_FALSE(leaver.holds);
         if (leaving == Leaving::kCancelled) {
             EXPECT_EQ(result, PTHREAD_CANCELED);
@@ -164,6 +186,7 @@ TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
         ASSERT_EQ(pthread_join(next.thread, nullptr), 0);
         turns.lock();
         turns.unlock();
+        delete waiters;
         delete lock;
     }
 }
@@ -172,19 +195,25 @@ TEST(PairTurns, AWaiterWhoseTurnCameBeforeItWokeAndThatLeavesHandsTheTurnOn)
 // give-up holds, take no turn from the waiters after them.
 TEST(PairTurns, AWaiterGivesUpWhenWokenOrAtOnce)
 {
-    PairTurns turns;
+    // The lock, the waiter and its flag are left to the thread still
+    // waiting when the test fails.
+    PairTurns* const lock = new PairTurns();
+    PairTurns& turns = *lock;
     turns.lock();
     EXPECT_FALSE(turns.lockUnless([] { return true; }));
-    std::atomic<bool> leave(false);
-    Waiter woken;
-    woken.giveUp = [&] { return leave.load(); };
-    ASSERT_TRUE(startWaiting(turns, woken));
-    leave = true;
+    std::atomic<bool>* const leave = new std::atomic<bool>(false);
+    Waiter* const woken = new Waiter();
+    woken->giveUp = [leave] { return leave->load(); };
+    ASSERT_TRUE(startWaiting(turns, *woken));
+    *leave = true;
     turns.wakeWaiters();
-    ASSERT_EQ(pthread_join(woken.thread, nullptr), 0);
-    EXPECT_TRUE(woken.gaveUp);
-    EXPECT_FALSE(woken.holds);
+    ASSERT_TRUE(joinedInTime(woken->thread)) << "the woken waiter whose give-up holds went on waiting";
+    EXPECT_TRUE(woken->gaveUp);
+    EXPECT_FALSE(woken->holds);
     turns.unlock();
     EXPECT_TRUE(turns.lockUnless([] { return false; }));
     turns.unlock();
+    delete woken;
+    delete leave;
+    delete lock;
 }

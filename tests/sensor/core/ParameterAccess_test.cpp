@@ -34,12 +34,18 @@ TEST_F(ParameterAccessTest, SetParameterSendsAndCachesByClass)
     EXPECT_EQ(m_controller.setParameter(1, 7), 1);  // equal to the cache: not sent again
     EXPECT_EQ(m_controller.setParameter(30, 2), 1);
     EXPECT_EQ(m_controller.setParameter(30, 2), 1);  // set-only: sent every time, never cached
+    // Keep-default: sent at every set, and read back as the module holds it.
+    int value = -1;
+    std::string text;
     EXPECT_EQ(m_controller.setParameter(40, 3), 1);
-    EXPECT_EQ(m_controller.setParameter(40, 4), 1);  // keep-default: sent, cache keeps 3
-    EXPECT_EQ(m_controller.setParameter(40, 3), 1);  // sent: the module holds 4, whatever the cache keeps
+    EXPECT_EQ(m_controller.setParameter(40, 4), 1);
+    EXPECT_EQ(m_controller.getParameter(40, value), 1);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(m_controller.getParameters("40", text), 1);
+    EXPECT_EQ(text, "(40,4)");
+    EXPECT_EQ(m_controller.setParameter(40, 3), 1);
     EXPECT_EQ(m_controller.sent(),
               (std::vector<std::pair<int, int> >{{1, 7}, {30, 2}, {30, 2}, {40, 3}, {40, 4}, {40, 3}}));
-    int value = -1;
     EXPECT_EQ(m_controller.getParameter(30, value), 0);
     EXPECT_EQ(m_controller.getParameter(40, value), 1);
     EXPECT_EQ(value, 3);

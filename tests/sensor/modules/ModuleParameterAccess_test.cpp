@@ -143,9 +143,9 @@ TEST(ModuleParameterAccess, ARefusedIdZeroFailsSetParameters)
     EXPECT_EQ(-ISensorController::kRefusedIdZero, 10000);
 }
 
-// The mask region is a keep-default-value id: the cache keeps its first value
-// (the scheme's 0), yet every region the host chooses reaches the block, so
-// going back to region 0 makes the next mask action refuse as region 0 asks.
+// The mask region is a keep-default-value id: every region the host chooses
+// reaches the block and is what a read answers, so going back to region 0
+// makes the next mask action refuse as region 0 asks.
 TEST(ModuleParameterAccess, TheMaskRegionGoesBackToNone)
 {
     SerialModuleRig rig;
@@ -170,7 +170,7 @@ TEST(ModuleParameterAccess, TheMaskRegionGoesBackToNone)
     EXPECT_EQ(controller.setParameter(66, 0), 1);
     EXPECT_EQ(viscaLink(emulator).maskFrames(), region2 + region2 + mask2);
     EXPECT_EQ(controller.m_pSensorLastValueCache->getSensorValue(65, cached), 1);
-    EXPECT_EQ(cached, 0);  // the cache still keeps the first value
+    EXPECT_EQ(cached, 2);  // what the block holds
 }
 
 // getAllParameters reloads the cache while a flush on another thread reads
