@@ -12,6 +12,7 @@
 #include "tests/sensor/modules/FamilyModule.h"
 #include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/EffioEmulatedLink.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 
@@ -162,6 +163,22 @@ std::vector<Case> otherCases()
          [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", line,
          {whole("(65,7)", 0), whole("(66,9)", 0), read(65, 9)}, {{65, 9}, {66, 9}}, {{"command 53/6", "09"}}, {}},
     };
+    // CMD7300: a focus mode without a frame (0-2 have theirs) and a
+    // day/night mode the day/night thread does not know (0-4) are refused.
+    list.push_back({"CMD7300 focus mode and day/night mode out of range", 21, [] { return new ViscaEmulatedLink(); },
+                    rs485 + ";generation=3", line,
+                    {set(15, 0, 1), set(15, 3, 0), set(15, -1, 0), read(15, 0), set(12, 5, 0), set(12, -1, 0),
+                     set(12, 3, 1)},
+                    {{15, 0}, {12, 3}},
+                    {{"command 38/6", "02"}, {"command 57/6", "02"}},
+                    {}});
+    // Effio: the day/night thresholds are exposure levels (0-255).
+    list.push_back({"Effio day night thresholds out of range", 10, [] { return new EffioEmulatedLink(); },
+                    "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0",
+                    {set(9, 256, 0), set(10, -1, 0), set(9, 200, 1), set(10, 120, 1)},
+                    {{9, 200}, {10, 120}},
+                    {},
+                    {}});
     const struct {
         const char* name;
         int moduleId;
@@ -372,5 +389,54 @@ std::string caseName(const testing::TestParamInfo<std::size_t>& p_info)
 
 INSTANTIATE_TEST_SUITE_P(ScriptedCases, SharedStatesAndRanges, testing::Range<std::size_t>(0, cases().size()),
                          caseName);
+
+}  // namespace
+
+namespace {
+
+// A saved file whose fixed shutter (6) is out of its range, beside the
+// fixed shutter mode (5 = 1): each start sets the mode, which skips the kept
+// shutter it cannot send, and stops at the shutter's own pair.
+TEST(CMD7200KeptFixedShutter, OutOfRangeInTheFileLeavesTheModeApplied)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator{std::unique_ptr<EmulatedLink>(asciiModule())};
+    std::unique_ptr<SafePointer<ISensorController> > controller;
+    const auto start = [&]() {
+        controller.reset();
+        controller.reset(new SafePointer<ISensorController>());
+        testing::internal::CaptureStdout();
+        const int init = bringUpFamily(22, "RS485=%s;isInfrared=0", "RS485=9600,8,1,0", rig, emulator, *controller);
+        stopFamilyThreads(**controller, true);
+        (*controller)->setParamMode(0);
+        const int switched = init == 1 ? (*controller)->switchScheme(0) : 0;
+        const std::string out = testing::internal::GetCapturedStdout();
+        return std::make_pair(init * 10 + switched, out);
+    };
+    ASSERT_EQ(start().first, 11);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ((*controller)->flush(), 0);
+    testing::internal::GetCapturedStdout();
+    std::map<int, int> pairs = parameterValues(rig.bed.read(kScheme));
+    ASSERT_EQ(pairs.count(6), 1u);
+    pairs[5] = 1;
+    pairs[6] = 99;
+    {
+        std::ofstream file(firmwarePath(kScheme), std::ios::trunc);
+        file << parameterText(pairs);
+    }
+    for (int again = 0; again < 2; ++again) {
+        const auto started = start();
+        EXPECT_EQ(started.first, 10) << again;
+        EXPECT_NE(started.second.find("parameter file pairs not applied: (6,99)"), std::string::npos)
+            << again << "\n" << started.second;
+        int mode = -1;
+        (*controller)->getParameter(5, mode);
+        EXPECT_EQ(mode, 1) << again;
+        const std::map<std::string, std::string> state = moduleState(emulator);
+        const auto found = state.find("register FCC8");
+        EXPECT_EQ(found == state.end() ? std::string("-") : found->second, "0A") << again;
+    }
+}
 
 }  // namespace
