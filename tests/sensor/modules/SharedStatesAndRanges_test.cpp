@@ -3,6 +3,7 @@
 #include <cctype>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,6 +70,18 @@ struct Case {
     // hold off).
     std::set<int> derived;
 };
+
+// The picture switch of the VISCA and Sony blocks (the automatic IR cut
+// 51, the IR cut filter 01): the day/night switch writes it at its own time,
+// a start's first pass included.
+std::map<std::string, std::string> beside(std::map<std::string, std::string> p_state)
+{
+    for (auto entry = p_state.begin(); entry != p_state.end();) {
+        const bool own = entry->first.compare(0, 11, "command 51/") == 0 || entry->first.compare(0, 11, "command 01/") == 0;
+        entry = own ? p_state.erase(entry) : std::next(entry);
+    }
+    return p_state;
+}
 
 std::string pairText(int p_nId, int p_nValue)
 {
@@ -338,13 +351,13 @@ TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshMo
     EXPECT_EQ(flushed, 0);
 
     // A restart on the same module changes nothing.
-    const auto before = moduleState(*m_pEmulator);
+    const auto before = beside(moduleState(*m_pEmulator));
     const std::string restarted = start(entry);
     if (!restarted.empty()) {
         found.push_back("the restart: " + restarted + "\n" + m_strStartOut);
     }
     testing::internal::CaptureStdout();
-    const std::string changed = changes(before, moduleState(*m_pEmulator));
+    const std::string changed = changes(before, beside(moduleState(*m_pEmulator)));
     if (!changed.empty()) {
         found.push_back("the restart changed " + changed);
     }
