@@ -94,9 +94,11 @@ struct Sony {
     int model;
     int brightness;  // the compensation (17) in per cent
     int brightTop;   // top of the bright (13), whose per cent is 50
+    int bright;      // the bright of the factory file
 };
 
-const Sony kSony[] = {{"CH3310", 18, 0x11, 52, 29}, {"EH4300", 11, 0x08, 56, 27}, {"CV7500", 19, 0x11, 58, 27}};
+const Sony kSony[] = {
+    {"CH3310", 18, 0x11, 52, 29, 21}, {"EH4300", 11, 0x08, 56, 27, 15}, {"CV7500", 19, 0x11, 58, 27, 15}};
 
 // The per cent that the id in per cent answers for a level, worked out
 // here: the smallest whose set gives the level back.
@@ -121,9 +123,13 @@ std::vector<Case> sonyCases()
         const std::string name = block.name;
         const std::set<int> derived = {50, block.brightness};
         // The factory file holds the compensation off and its per cent at
-        // 50: the first start leaves it off.
+        // 50: the first start leaves it off. Its bright in per cent gives
+        // its bright back.
         list.push_back({name + " factory file leaves the compensation off", block.moduleId, link, rs485, line, {},
-                        {{17, -1}, {block.brightness, 50}}, {{"command 3E/6", "03"}}, derived});
+                        {{17, -1}, {block.brightness, 50}, {13, block.bright},
+                         {50, percentFor(block.bright, block.brightTop)}},
+                        {{"command 3E/6", "03"}},
+                        derived});
         // Off after the brightness in per cent turned it on: a start leaves
         // it off.
         list.push_back({name + " compensation off after its per cent", block.moduleId, link, rs485, line,
