@@ -715,9 +715,13 @@ int SonyBlockCommands::setCompensLevel(int p_nValue)
 
 // Brightness through the other handlers.
 
-bool SonyBlockCommands::levelComesWithFile(int p_nLevelId)
+bool SonyBlockCommands::levelComesWithFile(int p_nLevelId, int p_nPercentId, int p_nPercent)
 {
-    return m_bApplyingFile.load() && m_pUserCache->isIdExist(p_nLevelId) != 0;
+    // A host's set between two pairs of the file, of another per cent than
+    // the file's, goes out as any other.
+    int percent = 0;
+    return m_bApplyingFile.load() && m_pUserCache->isIdExist(p_nLevelId) != 0 &&
+           m_pUserCache->getSensorValue(p_nPercentId, percent) != 0 && percent == p_nPercent;
 }
 
 int SonyBlockCommands::setBrightRemoteSensor2(int p_nValue)
@@ -727,7 +731,7 @@ int SonyBlockCommands::setBrightRemoteSensor2(int p_nValue)
     }
     // A stored file's bright (13) is the level its per cent was saved for:
     // applied before it, it has put the module there.
-    if (levelComesWithFile(13)) {
+    if (levelComesWithFile(13, 50, p_nValue)) {
         return 1;
     }
     const int bright = p_nValue * m_profile.brightMax / 100;
@@ -746,7 +750,7 @@ int SonyBlockCommands::setBrightness(int p_nValue)
     }
     // A stored file's compensation (17) is the level its per cent was saved
     // for, or off: applied before it, it has put the module there.
-    if (levelComesWithFile(17)) {
+    if (levelComesWithFile(17, m_profile.brightnessId, p_nValue)) {
         return 1;
     }
     const int compensation = p_nValue * 14 / 100;

@@ -161,11 +161,11 @@ private:
     int sendKept(int p_nId, int p_nValue, const Rule* p_pRule, Handler p_handler);
     int cached(int p_nId, int& p_nValue);
     void storeBoth(int p_nId, int p_nValue);
-    // True while a stored file is applied that holds p_nLevelId: its level
-    // id in per cent then leaves the module as that level put it (the file
-    // always holds the two agreeing, or the level off, which no per cent
-    // says).
-    bool levelComesWithFile(int p_nLevelId);
+    // True while a stored file is applied that holds p_nLevelId and this
+    // per cent for p_nPercentId: the per cent then leaves the module as the
+    // level put it (a file holds the two agreeing, or the level off, which
+    // no per cent says).
+    bool levelComesWithFile(int p_nLevelId, int p_nPercentId, int p_nPercent);
     // One field of a frame of several settings, the others taken from the
     // cache.
     struct Field {
