@@ -459,3 +459,30 @@ TEST(CMD7200KeptFixedShutter, OutOfRangeInTheFileLeavesTheModeApplied)
 }
 
 }  // namespace
+
+namespace {
+
+// The SC110N_C's privacy-mask frames go to its block on the register link,
+// which echoes them: a region selected is held by the block, and the mask
+// commands act on it.
+TEST(SC110NPrivacyMask, TheRegionSelectedReachesTheBlock)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator{std::unique_ptr<EmulatedLink>(new HitachiAsciiEmulatedLink())};
+    SafePointer<ISensorController> controller;
+    testing::internal::CaptureStdout();
+    const int init = bringUpFamily(23, "RS485=%s;isInfrared=0;GPIO=1,2,1", "RS485=9600,8,1,0", rig, emulator,
+                                   controller);
+    stopFamilyThreads(*controller, true);
+    const int region = init == 1 ? controller->setParameter(19, 3) : 0;
+    const int shown = init == 1 ? controller->setParameter(22, 1) : 0;
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(init, 1);
+    EXPECT_EQ(region, 1);
+    EXPECT_EQ(shown, 1);
+    const std::map<std::string, std::string> state = moduleState(emulator);
+    const auto found = state.find("mask region");
+    EXPECT_EQ(found == state.end() ? std::string("-") : found->second, "03");
+}
+
+}  // namespace
