@@ -486,3 +486,57 @@ TEST(SC110NPrivacyMask, TheRegionSelectedReachesTheBlock)
 }
 
 }  // namespace
+
+namespace {
+
+// A file of an older version may hold the CMD8300's two noise reduction
+// levels apart: the start leaves the block at the later one (66), the cache
+// of the other follows, and the next start changes nothing.
+TEST(CMD8300NoiseReductionLevels, AFileHoldingThemApartEndsAtTheLaterOne)
+{
+    SerialModuleRig rig;
+    ModuleEmulator emulator{std::unique_ptr<EmulatedLink>(new ViscaEmulatedLink())};
+    std::unique_ptr<SafePointer<ISensorController> > controller;
+    const auto start = [&]() {
+        controller.reset();
+        controller.reset(new SafePointer<ISensorController>());
+        testing::internal::CaptureStdout();
+        const int init = bringUpFamily(25, "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0", rig, emulator,
+                                       *controller);
+        stopFamilyThreads(**controller, true);
+        (*controller)->setParamMode(0);
+        const int switched = init == 1 ? (*controller)->switchScheme(0) : 0;
+        testing::internal::GetCapturedStdout();
+        return init * 10 + switched;
+    };
+    ASSERT_EQ(start(), 11);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ((*controller)->flush(), 0);
+    testing::internal::GetCapturedStdout();
+    std::map<int, int> pairs = parameterValues(rig.bed.read(kScheme));
+    pairs[65] = 3;
+    pairs[66] = 7;
+    {
+        std::ofstream file(firmwarePath(kScheme), std::ios::trunc);
+        file << parameterText(pairs);
+    }
+    for (int again = 0; again < 2; ++again) {
+        EXPECT_EQ(start(), 11) << again;
+        for (int id : {65, 66}) {
+            std::string cached;
+            (*controller)->getParameters(std::to_string(id), cached);
+            EXPECT_EQ(cached, pairText(id, 7)) << again;
+        }
+        const std::map<std::string, std::string> state = moduleState(emulator);
+        const auto found = state.find("command 53/6");
+        EXPECT_EQ(found == state.end() ? std::string("-") : found->second, "07") << again;
+        testing::internal::CaptureStdout();
+        EXPECT_EQ((*controller)->flush(), 0) << again;
+        testing::internal::GetCapturedStdout();
+    }
+    const std::map<int, int> saved = parameterValues(rig.bed.read(kScheme));
+    EXPECT_EQ(saved.count(65) != 0 ? saved.at(65) : -1, 7);
+    EXPECT_EQ(saved.count(66) != 0 ? saved.at(66) : -1, 7);
+}
+
+}  // namespace
