@@ -753,6 +753,14 @@ int SonyBlockCommands::setBrightness(int p_nValue)
     if (levelComesWithFile(17, m_profile.brightnessId, p_nValue)) {
         return 1;
     }
+    // The per cent the cache holds, sent again while the compensation is
+    // off: the module holds what the cache says, off.
+    int level = 0;
+    int held = 0;
+    if (cached(17, level) != 0 && level == -1 && m_pLastCache->getSensorValue(m_profile.brightnessId, held) != 0 &&
+        held == p_nValue) {
+        return 1;
+    }
     const int compensation = p_nValue * 14 / 100;
     if (setExpComp(compensation) == 0) {
         m_controller.ErrorPrintf("setBright(%d) failed", compensation);

@@ -65,10 +65,6 @@ struct Case {
     std::map<int, int> cached;
     // What the module holds after the calls and after each start.
     std::map<std::string, std::string> held;
-    // Ids sent alone that change the module although it holds the file: a
-    // level in per cent (its set turns the level on, which the file may
-    // hold off).
-    std::set<int> derived;
 };
 
 // The picture switch of the VISCA and Sony blocks (the automatic IR cut
@@ -121,22 +117,19 @@ std::vector<Case> sonyCases()
         const int model = block.model;
         const auto link = [model] { return sonyBlock(model); };
         const std::string name = block.name;
-        const std::set<int> derived = {50, block.brightness};
         // The factory file holds the compensation off and its per cent at
         // 50: the first start leaves it off. Its bright in per cent gives
         // its bright back.
         list.push_back({name + " factory file leaves the compensation off", block.moduleId, link, rs485, line, {},
                         {{17, -1}, {block.brightness, 50}, {13, block.bright},
                          {50, percentFor(block.bright, block.brightTop)}},
-                        {{"command 3E/6", "03"}},
-                        derived});
+                        {{"command 3E/6", "03"}}});
         // Off after the brightness in per cent turned it on: a start leaves
         // it off.
         list.push_back({name + " compensation off after its per cent", block.moduleId, link, rs485, line,
                         {set(block.brightness, 60, 1), read(17, 8), set(17, -1, 1)},
                         {{17, -1}},
-                        {{"command 3E/6", "03"}},
-                        derived});
+                        {{"command 3E/6", "03"}}});
         // The per cent answered for a level gives that level back; the
         // bright (13) and its per cent (50) alike.
         const int compensation = percentFor(13, 14);
@@ -146,15 +139,13 @@ std::vector<Case> sonyCases()
                          set(block.brightness, compensation, 1), read(17, 13), set(13, 22, 1), read(50, bright),
                          set(13, 3, 1), set(50, bright, 1), read(13, 22)},
                         {{17, 13}, {block.brightness, compensation}, {13, 22}, {50, bright}},
-                        {{"command 3E/6", "02"}, {"command 4E/9", "0000000D"}},
-                        derived});
+                        {{"command 3E/6", "02"}, {"command 4E/9", "0000000D"}}});
         // The AF sensitivity out of its range (1, 2) with the focus manual,
         // whose gate would keep it: refused.
         list.push_back({name + " AF sensitivity out of range with the focus manual", block.moduleId, link, rs485,
                         line, {set(30, 2, 1), set(33, 5, 0), set(33, 0, 0), read(33, 1), set(30, 1, 1)},
                         {{30, 1}, {33, 1}},
-                        {{"command 58/6", "02"}},
-                        derived});
+                        {{"command 58/6", "02"}}});
     }
     // The CV7500's wide dynamic mode (1-3) out of range outside full
     // automatic exposure, whose gate would keep it: refused.
@@ -162,8 +153,7 @@ std::vector<Case> sonyCases()
                     rs485, line, {set(10, 1, 1), set(28, 9, 0), set(28, 0, 0), read(28, 1), set(28, 2, 1),
                                   set(10, 0, 1)},
                     {{10, 0}, {28, 2}},
-                    {{"command 3D/6", "02"}},
-                    {50, 58}});
+                    {{"command 3D/6", "02"}}});
     return list;
 }
 
@@ -177,10 +167,10 @@ std::vector<Case> otherCases()
         // one level of the block (53); the last one set holds.
         {"CMD8300 manual then automatic noise reduction level", 25, [] { return new ViscaEmulatedLink(); },
          rs485 + ";generation=3", line, {set(66, 0xA0, 1), set(65, 3, 1), read(66, 3)}, {{65, 3}, {66, 3}},
-         {{"command 53/6", "03"}}, {}},
+         {{"command 53/6", "03"}}},
         {"CMD8300 automatic then manual noise reduction level by whole sets", 25,
          [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", line,
-         {whole("(65,7)", 0), whole("(66,9)", 0), read(65, 9)}, {{65, 9}, {66, 9}}, {{"command 53/6", "09"}}, {}},
+         {whole("(65,7)", 0), whole("(66,9)", 0), read(65, 9)}, {{65, 9}, {66, 9}}, {{"command 53/6", "09"}}},
     };
     // CMD7300: a focus mode without a frame (0-2 have theirs) and a
     // day/night mode the day/night thread does not know (0-4) are refused.
@@ -189,14 +179,12 @@ std::vector<Case> otherCases()
                     {set(15, 0, 1), set(15, 3, 0), set(15, -1, 0), read(15, 0), set(12, 5, 0), set(12, -1, 0),
                      set(12, 3, 1)},
                     {{15, 0}, {12, 3}},
-                    {{"command 38/6", "02"}, {"command 57/6", "02"}},
-                    {}});
+                    {{"command 38/6", "02"}, {"command 57/6", "02"}}});
     // Effio: the day/night thresholds are exposure levels (0-255).
     list.push_back({"Effio day night thresholds out of range", 10, [] { return new EffioEmulatedLink(); },
                     "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0",
                     {set(9, 256, 0), set(10, -1, 0), set(9, 200, 1), set(10, 120, 1)},
                     {{9, 200}, {10, 120}},
-                    {},
                     {}});
     const struct {
         const char* name;
@@ -213,15 +201,13 @@ std::vector<Case> otherCases()
                         {set(8, 2, 0), set(11, 2, 0), set(15, 2, 0), set(8, -1, 0), set(11, 1, 1), set(8, 3, 0),
                          set(11, 0, 1), set(8, 1, 1), set(11, 7, 0), set(8, 0, 1), set(15, 1, 1)},
                         {{8, 0}, {11, 0}, {15, 1}},
-                        {{"register FF4C", "00"}, {"register FECE", "00"}, {"register FF60", "02"}},
-                        {}});
+                        {{"register FF4C", "00"}, {"register FECE", "00"}, {"register FF60", "02"}}});
         // A focus mode out of 0-4 is refused before the registers are
         // cleared.
         list.push_back({name + " focus mode out of range", module.moduleId, hitachi, module.detail, line,
                         {set(14, 0, 1), set(14, 7, 0), set(14, -1, 0), read(14, 0)},
                         {{14, 0}},
-                        {{"register FF0E", "08"}, {"register F8E0", "00"}},
-                        {}});
+                        {{"register FF0E", "08"}, {"register F8E0", "00"}}});
     }
     return list;
 }
@@ -291,7 +277,7 @@ protected:
     // The file's pairs the cache does not hold, and (after that, as a send
     // may store another id) every id of the file that sent once more alone
     // changes the module.
-    std::string fileNotHeld(const Case& p_case)
+    std::string fileNotHeld()
     {
         std::string text;
         const std::map<int, int> pairs = file();
@@ -303,7 +289,7 @@ protected:
             }
         }
         for (const auto& entry : pairs) {
-            if (entry.first >= 500 || p_case.derived.count(entry.first) != 0) {
+            if (entry.first >= 500) {
                 continue;
             }
             const auto before = moduleState(*m_pEmulator);
@@ -368,7 +354,7 @@ TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshMo
         found.push_back("the restart changed " + changed);
     }
     found.push_back(apart(entry));
-    found.push_back(fileNotHeld(entry));
+    found.push_back(fileNotHeld());
     testing::internal::GetCapturedStdout();
 
     // A freshly powered module with the same files holds every value of
@@ -381,7 +367,7 @@ TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshMo
     }
     testing::internal::CaptureStdout();
     const std::string freshApart = apart(entry);
-    const std::string freshNotHeld = fileNotHeld(entry);
+    const std::string freshNotHeld = fileNotHeld();
     testing::internal::GetCapturedStdout();
     if (!freshApart.empty() || !freshNotHeld.empty()) {
         found.push_back("on a fresh module:" + freshApart + freshNotHeld);
