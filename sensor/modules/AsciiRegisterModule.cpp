@@ -293,17 +293,18 @@ int AsciiRegisterModule<Base>::setFocusMode(int p_nMode)
     if (m_profile.writes.focusModes != nullptr) {
         return writeChoice(m_profile.writes.focusModes, p_nMode);
     }
-    // Registers FF0E and F8E0: every mode but 0 first clears both.
+    // Registers FF0E and F8E0: every mode but 0 first clears both. A mode
+    // outside 0-4 is refused before anything is sent.
+    if (!inRange(p_nMode, 0, 4)) {
+        return 0;
+    }
     if (p_nMode == 0) {
         return sendPair(":WF8E000", ":WFF0E08");
     }
     if (sendPair(":WFF0E00", ":WF8E000") == 0) {
         return 0;
     }
-    if (p_nMode == 1) {
-        return 1;
-    }
-    return inRange(p_nMode, 2, 4) ? sendData(kFocusLast[p_nMode - 2]) : 0;
+    return p_nMode == 1 ? 1 : sendData(kFocusLast[p_nMode - 2]);
 }
 
 template <class Base>
@@ -451,6 +452,11 @@ int AsciiRegisterModule<Base>::setMaxGain(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setWDR(int p_nValue)
 {
+    // Off or on, refused in any state otherwise, so that no closed gate
+    // keeps another value.
+    if (!inRange(p_nValue, 0, 1)) {
+        return 0;
+    }
     int backLight = 0;
     if (this->getParameter(11, backLight) == 0) {
         return 0;
@@ -471,6 +477,10 @@ int AsciiRegisterModule<Base>::setWDR(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setBackLight(int p_nValue)
 {
+    // Off or on, as the wide dynamic range it excludes.
+    if (!inRange(p_nValue, 0, 1)) {
+        return 0;
+    }
     int wdr = 0;
     if (this->getParameter(8, wdr) == 0) {
         return 0;
@@ -484,7 +494,11 @@ int AsciiRegisterModule<Base>::setBackLight(int p_nValue)
 template <class Base>
 int AsciiRegisterModule<Base>::setPicMode(int p_nValue)
 {
-    // Brightness and max gain move to the register pair of the new mode.
+    // Picture mode 0 or 1. Brightness and max gain move to the register
+    // pair of the new mode.
+    if (!inRange(p_nValue, 0, 1)) {
+        return 0;
+    }
     if (sendData(p_nValue == 0 ? ":WFF6001" : ":WFF6002") == 0) {
         return 0;
     }

@@ -30,7 +30,8 @@ const unsigned kManualBalance = ViscaRule::bits({5});
 // Shutter, iris, bright and gain go as two nibbles: the same bytes as a
 // plain value up to 15, and a frame the block can read above it. The noise
 // reduction levels (65, 66) go in one byte: values that do not fit one, or
-// that would read as the frame's end, are refused.
+// that would read as the frame's end, are refused. Both write the block's
+// one noise reduction level (53): each set leaves the other at its value.
 const CMD8300SenseController::SetRow CMD8300SenseController::kSetRows[] = {
     {1, nullptr, "setSaturation", Rule::kError, {{}, {"setSaturation", 0, 100}, {Rule::kLastByte, 0xA1, 15, 100}}},
     {2, nullptr, "setContrast", Rule::kFailed, {{}, {"setContrast", 0, 100}, {Rule::kLastByte, 0xA2, 15, 100}}},
@@ -70,8 +71,10 @@ const CMD8300SenseController::SetRow CMD8300SenseController::kSetRows[] = {
     {31, &CMD8300SenseController::setNtoDSensitivity, "setNtoDSensitivity", Rule::kError, {}},
     {32, &CMD8300SenseController::setDtoNSensitivity, "setDtoNSensitivity", Rule::kError, {}},
     {64, &ISensorController::setPowerMode, "setPowerMode", Rule::kError, {}},
-    {65, nullptr, "setNoiseReduction", Rule::kError, {{}, {"setAutoNoiseReduction", 0, 0xFE}, {Rule::kValue, 0x53}}},
-    {66, nullptr, "setNoiseReduction", Rule::kError, {{}, {"setManualNoiseReduction", 0, 0xFE}, {Rule::kValue, 0x53}}},
+    {65, nullptr, "setNoiseReduction", Rule::kError, {{}, {"setAutoNoiseReduction", 0, 0xFE}, {Rule::kValue, 0x53}},
+     66},
+    {66, nullptr, "setNoiseReduction", Rule::kError, {{}, {"setManualNoiseReduction", 0, 0xFE}, {Rule::kValue, 0x53}},
+     65},
 };
 
 const CMD8300SenseController::GetRow CMD8300SenseController::kGetRows[] = {

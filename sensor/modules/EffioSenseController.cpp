@@ -542,6 +542,10 @@ int EffioSenseController::getDayToNightTransition(int& p_nValue)
 
 int EffioSenseController::setDayToNightTransition(int p_nValue)
 {
+    // The exposure level it is compared with goes from 0 to 255.
+    if (p_nValue < 0 || p_nValue > 255) {
+        return 0;
+    }
     int other = 0;
     if (getParameter(10, other) != 0 && other >= p_nValue) {
         return 0;
@@ -558,6 +562,9 @@ int EffioSenseController::getNightToDayTransition(int& p_nValue)
 
 int EffioSenseController::setNightToDayTransition(int p_nValue)
 {
+    if (p_nValue < 0 || p_nValue > 255) {
+        return 0;
+    }
     int other = 0;
     if (getParameter(9, other) != 0 && other <= p_nValue) {
         return 0;

@@ -104,6 +104,11 @@ int IKMZ368ZoomSensorController::DVSendParam(const char* p_pFrame, int p_nLength
 
 int IKMZ368ZoomSensorController::setRegion(int p_nRegion)
 {
+    // The region goes in one byte of the frame, FF being the frame's end:
+    // a region that does not fit is refused, not sent as another one.
+    if (p_nRegion < 0 || p_nRegion > 0xFE) {
+        return 0;
+    }
     if (p_nRegion != 0 && m_bInitFinished) {
         const char frame[4] = {byteOf(0xA1), 0x00, byteOf(p_nRegion), byteOf(0xFF)};
         if (DVSendParam(frame, 4) == 0) {

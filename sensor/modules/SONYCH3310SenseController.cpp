@@ -36,7 +36,8 @@ const SonyBlockProfile kProfile = {
     "get RS485Parameter from senseParameter failed",
     SonyBlockCommands::kCH3310,
     {{1, 1, 8}, {1, 10, 30}, {1, 32, 34}, {1, 38, 41}, {1, 44, 52}, {1, 56, 63}, {3, 37, 37}, {0, 0, 0}},
-    {{3, 0}, {13, 21}, {40, 0}, {50, 72}, {0, 0}},
+    // The bright in per cent (50) is the one that gives the bright's 21 back.
+    {{3, 0}, {13, 21}, {40, 0}, {50, 73}, {0, 0}},
     1,
     4,
     false,    // logsRefusedRead

@@ -14,10 +14,12 @@ const SonyBlockCommands::Profile SonyBlockCommands::kEH4300 = {5, 27, 4, 48, 9, 
 
 namespace {
 
-// The per cent of a level (rounded down).
+// The per cent of a level: the smallest one that the per cent's own set
+// turns back into that level (its level is per cent * top / 100, rounded
+// down, and no top is above 100).
 int percentOf(int p_nLevel, int p_nTop)
 {
-    return p_nLevel * 100 / p_nTop;
+    return (p_nLevel * 100 + p_nTop - 1) / p_nTop;
 }
 
 int switchByte(int p_nValue)
@@ -101,11 +103,13 @@ const Rule SonyBlockCommands::kDefog = {
     Rule::kRangeFirst, 2, 3, nullptr, "p_nDefog", 10, openAt({0}), 3, {0x37, V, 0}, 0};
 
 SonyBlockCommands::SonyBlockCommands(ISensorController& p_controller, SensorCache* p_pUserCache,
-                                     SensorCache* p_pLastCache, const Profile& p_profile)
+                                     SensorCache* p_pLastCache, const Profile& p_profile,
+                                     const std::atomic<bool>& p_bApplyingFile)
     : m_controller(p_controller),
       m_pUserCache(p_pUserCache),
       m_pLastCache(p_pLastCache),
       m_profile(p_profile),
+      m_bApplyingFile(p_bApplyingFile),
       m_nLastExposalMode(0),
       m_bOutOfRange(false)
 {
@@ -711,10 +715,24 @@ int SonyBlockCommands::setCompensLevel(int p_nValue)
 
 // Brightness through the other handlers.
 
+bool SonyBlockCommands::levelComesWithFile(int p_nLevelId, int p_nPercentId, int p_nPercent)
+{
+    // A host's set between two pairs of the file, of another per cent than
+    // the file's, goes out as any other.
+    int percent = 0;
+    return m_bApplyingFile.load() && m_pUserCache->isIdExist(p_nLevelId) != 0 &&
+           m_pUserCache->getSensorValue(p_nPercentId, percent) != 0 && percent == p_nPercent;
+}
+
 int SonyBlockCommands::setBrightRemoteSensor2(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 100, "p_nBright")) {
         return 0;
+    }
+    // A stored file's bright (13) is the level its per cent was saved for:
+    // applied before it, it has put the module there.
+    if (levelComesWithFile(13, 50, p_nValue)) {
+        return 1;
     }
     const int bright = p_nValue * m_profile.brightMax / 100;
     if (setBright(bright) == 0) {
@@ -729,6 +747,19 @@ int SonyBlockCommands::setBrightness(int p_nValue)
 {
     if (!inRange(p_nValue, 0, 100, "p_nBright")) {
         return 0;
+    }
+    // A stored file's compensation (17) is the level its per cent was saved
+    // for, or off: applied before it, it has put the module there.
+    if (levelComesWithFile(17, m_profile.brightnessId, p_nValue)) {
+        return 1;
+    }
+    // The per cent the cache holds, sent again while the compensation is
+    // off: the module holds what the cache says, off.
+    int level = 0;
+    int held = 0;
+    if (cached(17, level) != 0 && level == -1 && m_pLastCache->getSensorValue(m_profile.brightnessId, held) != 0 &&
+        held == p_nValue) {
+        return 1;
     }
     const int compensation = p_nValue * 14 / 100;
     if (setExpComp(compensation) == 0) {

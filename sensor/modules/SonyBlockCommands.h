@@ -1,6 +1,7 @@
 #ifndef SENSOR_MODULES_SONYBLOCKCOMMANDS_H
 #define SENSOR_MODULES_SONYBLOCKCOMMANDS_H
 
+#include <atomic>
 #include <initializer_list>
 #include <string>
 
@@ -88,8 +89,10 @@ public:
     static const Profile kCV7500;
     static const Profile kEH4300;
 
+    // p_bApplyingFile is on while the controller applies a stored file
+    // (a start's scheme, a reset), whose entries the first cache holds.
     SonyBlockCommands(ISensorController& p_controller, SensorCache* p_pUserCache, SensorCache* p_pLastCache,
-                      const Profile& p_profile);
+                      const Profile& p_profile, const std::atomic<bool>& p_bApplyingFile);
 
     // A setting of p_rule: 1 when sent or gated off, 0 when refused or failed.
     int apply(const Rule& p_rule, int p_nValue);
@@ -158,6 +161,11 @@ private:
     int sendKept(int p_nId, int p_nValue, const Rule* p_pRule, Handler p_handler);
     int cached(int p_nId, int& p_nValue);
     void storeBoth(int p_nId, int p_nValue);
+    // True while a stored file is applied that holds p_nLevelId and this
+    // per cent for p_nPercentId: the per cent then leaves the module as the
+    // level put it (a file holds the two agreeing, or the level off, which
+    // no per cent says).
+    bool levelComesWithFile(int p_nLevelId, int p_nPercentId, int p_nPercent);
     // One field of a frame of several settings, the others taken from the
     // cache.
     struct Field {
@@ -182,6 +190,7 @@ private:
     SensorCache* m_pUserCache;
     SensorCache* m_pLastCache;
     const Profile& m_profile;
+    const std::atomic<bool>& m_bApplyingFile;
     int m_nLastExposalMode;
     // Set by a range check that refuses a value (under the controller's pair
     // lock, as every setting).

@@ -35,7 +35,8 @@ public:
 
     SonyCameraBlock(const SonyBlockProfile& p_profile, const Row* p_pTable, std::size_t p_nCount)
         : Base(p_profile.moduleId),
-          m_objCommands(*this, this->m_pSensorUserValueCache, this->m_pSensorLastValueCache, p_profile.commands),
+          m_objCommands(*this, this->m_pSensorUserValueCache, this->m_pSensorLastValueCache, p_profile.commands,
+                        this->m_bResetting),
           m_profile(p_profile),
           m_rows(rowsOf(p_profile, p_pTable, p_nCount)),
           m_bRestartPending(0)

@@ -314,7 +314,9 @@ int ViscaCameraBlock<Base>::setFocusMode(int p_nMode)
     case 2:
         return this->sendValue(0x38, 0x03);
     default:
-        return 1;
+        // No frame for it: refused, so that no value the block never took
+        // is kept.
+        return 0;
     }
 }
 
@@ -330,6 +332,10 @@ int ViscaCameraBlock<Base>::getFocusMode(int& p_nMode)
 template <class Base>
 int ViscaCameraBlock<Base>::setDayNightMode(int p_nMode)
 {
+    // The day/night thread acts on the modes 0-4 only.
+    if (p_nMode < 0 || p_nMode > 4) {
+        return 0;
+    }
     this->m_nDayNightMode = p_nMode == 0 ? 4 : p_nMode;
     this->reInitDelayStartTime();
     return 1;

@@ -9,6 +9,7 @@
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/core/ISensorController.h"
+#include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleDetail.h"
 #include "sensor/modules/ModuleSerialPort.h"
@@ -65,7 +66,8 @@ protected:
     template <class Row, std::size_t N>
     static const Row* findRow(const Row (&p_rows)[N], int p_nId);
     // The row's operation, or its rule; a failure logs the row's line with
-    // p_szName, a success pauses 30 ms.
+    // p_szName, a success stores the value for the row's other id of the
+    // same module state and pauses 30 ms.
     template <class Self, class Row>
     int runSet(Self& p_self, const Row& p_row, const char* p_szName, int p_nValue);
     // The row's getter, or p_nFixed when it has none.
@@ -223,6 +225,12 @@ int ViscaModule<Base>::runSet(Self& p_self, const Row& p_row, const char* p_szNa
     if (done == 0) {
         logFailure(p_szName, p_row.line, p_nValue);
         return 0;
+    }
+    // The other id of the module state holds what the module now holds, so
+    // that a start applying both leaves the last one set.
+    if (p_row.sameState != 0) {
+        this->m_pSensorUserValueCache->setSensorValue(p_row.sameState, p_nValue);
+        this->m_pSensorLastValueCache->setSensorValue(p_row.sameState, p_nValue);
     }
     return settled();
 }

@@ -3,8 +3,10 @@
 
 #include "sensor/modules/ViscaRule.h"
 
-// One id of a VISCA block's set table: the dispatch's failure line, and the
-// operation of the id or (null) the rule columns that say its frame.
+// One id of a VISCA block's set table: the dispatch's failure line, the
+// operation of the id or (null) the rule columns that say its frame, and the
+// id (0: none) whose module state its frame writes as well: that id's value
+// follows each set of this one.
 template <class C>
 struct ViscaSetRow {
     int id;
@@ -12,6 +14,7 @@ struct ViscaSetRow {
     const char* name;
     ViscaRule::Line line;
     ViscaRule rule;
+    int sameState = 0;
 };
 
 #endif

@@ -292,6 +292,10 @@ TEST_F(EffioTest, TransitionsStayApartThroughTheCache)
     m_controller.m_pSensorUserValueCache->setSensorValue(9, 150);
     EXPECT_EQ(m_controller.setParameterToSensor(10, 150), 0);
     EXPECT_EQ(m_controller.setParameterToSensor(10, 149), 1);
+    // Beyond the exposure level's 0-255 either is refused, apart or not.
+    EXPECT_EQ(m_controller.setParameterToSensor(10, -1), 0);
+    m_controller.m_pSensorUserValueCache->setSensorValue(10, 100);
+    EXPECT_EQ(m_controller.setParameterToSensor(9, 256), 0);
 }
 
 TEST_F(EffioTest, DayAndNightAreJudgedFromTheExposureLevel)

@@ -231,7 +231,7 @@ const std::vector<Family>& families()
          {{10, kTnf}}, {},
          {{4, 5, 6}}, {{6, {5, 1}}}},
         {23, "SC110N_C", [] { return new HitachiAsciiEmulatedLink(); }, "RS485=%s;isInfrared=0;GPIO=1,2,1",
-         "RS485=9600,8,1,0", 1, {}, {}, hitachi, hitachiOpens},
+         "RS485=9600,8,1,0", 1, {{19, kRegion}}, {}, hitachi, hitachiOpens},
         {24, "CMD8100_Old", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,
          viscaUnchecked, {}, visca, viscaOpens},
         {25, "CMD8300", [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", "RS485=9600,8,1,0", 1,

@@ -111,12 +111,21 @@ TEST_F(HitachTest, WritesBecomeTheirCommands)
         {10, 3, {{6, 4}}, 1, {":WFCC905"}},
         {10, 3, {{6, 0}}, 1, {}},
         {10, 15, {{6, 4}}, 0, {}},
-        {11, 2, {{8, 1}}, 1, {}},
-        {11, 2, {{8, 0}}, 1, {":WFECE02"}},
+        {11, 1, {{8, 1}}, 1, {}},
+        {11, 1, {{8, 0}}, 1, {":WFECE02"}},
+        // Off or on: another value is refused, whatever the wide dynamic
+        // range; so are the wide dynamic range and the picture mode.
+        {11, 2, {{8, 1}}, 0, {}},
+        {11, 2, {{8, 0}}, 0, {}},
+        {8, 2, {{11, 1}}, 0, {}},
+        {8, 2, {{11, 0}, {6, 0}}, 0, {}},
+        {15, 2, {{1, 50}, {7, 28}}, 0, {}},
         {12, 3, {}, 1, {":WFF3100", ":WFF3001"}},
         {12, 4, {}, 0, {}},
         {13, 5, {}, 1, {":WE1F7F2"}},
-        {14, 9, {}, 0, {":WFF0E00", ":WF8E000"}},
+        // A focus mode out of range is refused before the registers are cleared.
+        {14, 9, {}, 0, {}},
+        {14, -1, {}, 0, {}},
         {14, 3, {}, 1, {":WFF0E00", ":WF8E000", ":WF8E003"}},
         {15, 1, {{1, 50}, {7, 28}}, 1, {":WFF6002", ":WFDAE7F", ":WFF6D70"}},
         // The camera modes 2 and 3 keep the maximum gain back.

@@ -73,6 +73,10 @@ TEST_F(ZoomBaseTest, EchoIsComparedAndRetried)
 TEST_F(ZoomBaseTest, GuardsAndDefaults)
 {
     EXPECT_EQ(m_controller.setRegion(0), 1);
+    // A region that does not fit the frame's byte (FF ends it) is refused unsent.
+    EXPECT_EQ(m_controller.setRegion(0xFF), 0);
+    EXPECT_EQ(m_controller.setRegion(256), 0);
+    EXPECT_EQ(m_controller.setRegion(-1), 0);
     EXPECT_EQ(m_controller.hideMask(), 0);
     EXPECT_EQ(m_controller.decreaseHight(), 0);
     EXPECT_TRUE(m_pFake->writes().empty());

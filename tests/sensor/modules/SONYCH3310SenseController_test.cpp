@@ -221,7 +221,7 @@ TEST_F(CH3310Test, SwitchIdsAndPauses)
     const struct {
         int id;
         int value;
-    } readings[] = {{24, 203}, {25, 173}, {1, 67}, {13, 21}, {17, -1}, {26, 1}, {30, 1}, {34, 11}, {50, 72}, {52, 50}};
+    } readings[] = {{24, 203}, {25, 173}, {1, 67}, {13, 21}, {17, -1}, {26, 1}, {30, 1}, {34, 11}, {50, 73}, {52, 50}};
     for (const auto& entry : readings) {
         EXPECT_EQ(m_controller.getParameterFromSensor(entry.id, value), 1);
         EXPECT_EQ(value, entry.value) << entry.id;

@@ -137,6 +137,9 @@ const std::vector<SetCase>& setCases()
         {kAll, 11, 6, {}, 1, {cmd({0x53, 6})}},
         {kAll, 11, 7, {}, 0, {}},
         {kAll, 12, 2, {}, 1, {}},
+        // The day/night thread knows the modes 0-4 only.
+        {kAll, 12, 5, {}, 0, {}},
+        {kAll, 12, -1, {}, 0, {}},
         {kAll, 13, 20, {}, 1, {cmd({0x21, 0, 0, 1, 4})}},
         {kAll, 13, 29, {}, 0, {}},
         {k7300 | k8100, 14, 37, {}, 1, {cmd({0x2C, 0x0F})}},
@@ -149,7 +152,9 @@ const std::vector<SetCase>& setCases()
         {kAll, 15, 0, {}, 1, {cmd({0x38, 2}), cmd({0x57, 2})}},
         {kAll, 15, 1, {}, 1, {cmd({0x38, 2}), cmd({0x57, 0})}},
         {kAll, 15, 2, {}, 1, {cmd({0x38, 3})}},
-        {kAll, 15, 9, {}, 1, {}},
+        // A focus mode without a frame of its own is refused.
+        {kAll, 15, 9, {}, 0, {}},
+        {kAll, 15, -1, {}, 0, {}},
         {kAll, 16, 4, {}, 1, {cmd({0x28, 0, 0, 0, 4})}},
         {k7300 | k8100, 17, 6, {}, 1, {cmd({0x58, 5})}},
         {kOld, 17, 3, {}, 1, {cmd({0x58, 3})}},

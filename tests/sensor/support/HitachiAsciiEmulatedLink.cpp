@@ -10,6 +10,8 @@ namespace {
 
 const std::size_t kWideLength = 10;
 const std::size_t kPlainLength = 8;
+const unsigned char kMaskLead = 0xA1;
+const std::size_t kMaskLength = 4;
 // Registers read with four value digits.
 const int kGainRegister = 0xFB38;
 
@@ -35,7 +37,7 @@ const bool kListed = EmulatedLinkCatalog::add("hitachi", &makeLink);
 const char* const HitachiAsciiEmulatedLink::kLongCommand = ":WFCBBAA9";
 
 HitachiAsciiEmulatedLink::HitachiAsciiEmulatedLink(const std::set<int>& p_knownRegisters)
-    : AsciiRegisterEmulatedLink(p_knownRegisters), m_wideReads{kGainRegister}
+    : AsciiRegisterEmulatedLink(p_knownRegisters), m_wideReads{kGainRegister}, m_nMaskRegion(-1)
 {
 }
 
@@ -46,6 +48,14 @@ const char* HitachiAsciiEmulatedLink::name() const
 
 EmulatedLink::ScanResult HitachiAsciiEmulatedLink::scan(const std::string& p_strPending, std::size_t& p_nLength) const
 {
+    // The privacy-mask frames of the SC110N_C's block: four bytes A1 op x FF.
+    if (static_cast<unsigned char>(p_strPending[0]) == kMaskLead) {
+        if (p_strPending.size() < kMaskLength) {
+            return NeedMore;
+        }
+        p_nLength = kMaskLength;
+        return Frame;
+    }
     // The controller writes every command whole, so the long command comes
     // in one piece; eight of its characters alone are the plain command.
     const std::size_t longLength = std::strlen(kLongCommand);
@@ -89,6 +99,24 @@ EmulatedLink::ScanResult HitachiAsciiEmulatedLink::scan(const std::string& p_str
 
 bool HitachiAsciiEmulatedLink::answer(const std::string& p_strFrame, std::string& p_strReply, std::string& p_strReason)
 {
+    if (static_cast<unsigned char>(p_strFrame[0]) == kMaskLead) {
+        static const int kOperations[] = {0x00, 0x01, 0x04, 0x05, 0x06, 0x07, 0x20};
+        bool known = false;
+        for (int operation : kOperations) {
+            known = known || static_cast<unsigned char>(p_strFrame[1]) == operation;
+        }
+        if (p_strFrame.size() != kMaskLength || !known || static_cast<unsigned char>(p_strFrame[3]) != 0xFF) {
+            p_strReason = "unknown mask frame";
+            return false;
+        }
+        // Selecting a region (00) is the block's state; the other
+        // operations act on the region selected.
+        if (p_strFrame[1] == 0x00) {
+            m_nMaskRegion = static_cast<unsigned char>(p_strFrame[2]);
+        }
+        p_strReply = p_strFrame;
+        return true;
+    }
     if (p_strFrame == kLongCommand) {
         p_strReply = p_strFrame;
         return true;
@@ -124,6 +152,9 @@ std::map<std::string, std::string> HitachiAsciiEmulatedLink::heldState() const
     std::map<std::string, std::string> state = AsciiRegisterEmulatedLink::heldState();
     for (const auto& entry : m_wide) {
         state["wide " + hex(entry.first, 4)] = hex(entry.second & 0xFFFF, 4);
+    }
+    if (m_nMaskRegion >= 0) {
+        state["mask region"] = hex(m_nMaskRegion, 2);
     }
     return state;
 }

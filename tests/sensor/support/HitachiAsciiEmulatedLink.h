@@ -12,7 +12,9 @@
 // value digits (echoed, kept as a 16-bit register), the wide read ":R" +
 // register + "0000" of a register read with four value digits (answered
 // ":R" + register + its 16-bit value; the gain register FB38 of SC110N_C is
-// one) and the nine-character focus command ":WFCBBAA9" (echoed whole).
+// one), the nine-character focus command ":WFCBBAA9" (echoed whole) and
+// the privacy-mask frames A1 op x FF of the SC110N_C's block (echoed; the
+// region selected, op 00, held as "mask region").
 class HitachiAsciiEmulatedLink : public AsciiRegisterEmulatedLink {
 public:
     static const char* const kLongCommand;
@@ -32,6 +34,7 @@ public:
 private:
     std::map<int, int> m_wide;
     std::set<int> m_wideReads;
+    int m_nMaskRegion;  // -1 until a region is selected
 };
 
 #endif

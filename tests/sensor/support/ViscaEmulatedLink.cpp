@@ -265,8 +265,13 @@ bool ViscaEmulatedLink::answerMask(const std::string& p_strFrame, std::string& p
 void ViscaEmulatedLink::holdCommand(const std::string& p_strFrame)
 {
     const auto guard = lockState();
-    m_commands["command " + hex(byteAt(p_strFrame, 3), 2) + "/" + std::to_string(p_strFrame.size())] =
-        hexBytes(p_strFrame, 4, p_strFrame.size() - 1);
+    std::string key = "command " + hex(byteAt(p_strFrame, 3), 2) + "/" + std::to_string(p_strFrame.size());
+    // The day/night thresholds (21) are two settings, told apart by their
+    // first byte.
+    if (byteAt(p_strFrame, 3) == 0x21 && p_strFrame.size() == 9) {
+        key += " item " + hex(byteAt(p_strFrame, 4), 2);
+    }
+    m_commands[key] = hexBytes(p_strFrame, 4, p_strFrame.size() - 1);
 }
 
 std::map<std::string, std::string> ViscaEmulatedLink::heldState() const
