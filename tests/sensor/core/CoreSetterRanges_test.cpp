@@ -74,6 +74,7 @@ public:
 // What the controller and the filter's driver hold for those settings.
 struct Held {
     int mode = 0;
+    int picture = 0;  // the day/night state the last pass left
     int delay = 0;
     int dtn = 0;
     int ntd = 0;
@@ -84,7 +85,7 @@ struct Held {
 
     bool operator==(const Held& p_other) const
     {
-        return mode == p_other.mode && delay == p_other.delay && dtn == p_other.dtn && ntd == p_other.ntd &&
+        return mode == p_other.mode && picture == p_other.picture && delay == p_other.delay && dtn == p_other.dtn && ntd == p_other.ntd &&
                tnfMode == p_other.tnfMode && tnfLevel == p_other.tnfLevel && work == p_other.work &&
                a0 == p_other.a0;
     }
@@ -92,7 +93,7 @@ struct Held {
 
 std::ostream& operator<<(std::ostream& p_out, const Held& p_held)
 {
-    return p_out << "{mode " << p_held.mode << ", delay " << p_held.delay << ", DTN " << p_held.dtn << ", NTD "
+    return p_out << "{mode " << p_held.mode << ", picture " << p_held.picture << ", delay " << p_held.delay << ", DTN " << p_held.dtn << ", NTD "
                  << p_held.ntd << ", TNF mode " << p_held.tnfMode << ", TNF level " << p_held.tnfLevel
                  << ", driver work " << p_held.work << ", A0 " << p_held.a0 << "}";
 }
@@ -114,6 +115,8 @@ public:
                 m_nWork = call.arguments.at(0);
             } else if (call.name == "DRV_SetKTNF_TNF_A0") {
                 m_nA0 = call.arguments.at(0);
+                EXPECT_GE(m_nA0, 0) << "an A0 the filter does not take";
+                EXPECT_LE(m_nA0, 255) << "an A0 the filter does not take";
             }
         }
         DriverCallLog::clear();
@@ -124,6 +127,7 @@ public:
     {
         Held held;
         held.mode = p_controller.m_nDayNightMode;
+        held.picture = p_controller.m_nDNState;
         held.delay = p_controller.m_nDNSwitchDelay;
         held.dtn = p_controller.m_nDTNTime;
         held.ntd = p_controller.m_nNTDTime;
@@ -177,39 +181,44 @@ protected:
         ASSERT_EQ(p_controller.init(0, module, VideoResolution()), 1);
         p_controller.stopControllerThreads();
         ASSERT_EQ(p_controller.switchScheme(0), 1);
+        p_controller.DNSwitchHandle();
         testing::internal::GetCapturedStdout();
     }
 
-    // The cases of a group one after the other on one controller and module
-    // (a start costs the controller thread's stop): each case's sets, a
-    // flush and a restart on the same controller; at the group's end a start
-    // of a new controller on a freshly powered driver.
+    // The cases of a group one after the other on one module (a start costs
+    // the controller thread's stop): each case's sets, a flush and the saved
+    // scheme applied again on the same controller; after a sequence and at
+    // the group's end a restart (a new controller on the same driver), which
+    // then takes the next case; at the group's end also a start of a new
+    // controller on a freshly powered driver.
     void run(const std::vector<Case>& p_cases)
     {
         SensorTestBed bed;
         FilterDriver driver;
-        CoreSetterController controller;
-        start(controller);
+        std::unique_ptr<CoreSetterController> controller(new CoreSetterController());
+        start(*controller);
         driver.look();
-        for (const Case& entry : p_cases) {
+        for (std::size_t i = 0; i < p_cases.size(); ++i) {
+            const Case& entry = p_cases[i];
             SCOPED_TRACE(describe(entry));
             const std::string savedBefore = bed.read(kSchemeFile);
             bool anyTaken = false;
             for (const Call& call : entry.calls) {
                 SCOPED_TRACE("(" + std::to_string(call.id) + "," + std::to_string(call.value) + ")");
-                const Held before = driver.held(controller);
+                const Held before = driver.held(*controller);
                 int cachedBefore = 0;
-                ASSERT_EQ(controller.getParameter(call.id, cachedBefore), 1);
+                ASSERT_EQ(controller->getParameter(call.id, cachedBefore), 1);
                 testing::internal::CaptureStdout();
-                const int answer = controller.setParameter(call.id, call.value);
+                const int answer = controller->setParameter(call.id, call.value);
+                controller->DNSwitchHandle();
                 testing::internal::GetCapturedStdout();
                 EXPECT_EQ(answer, call.answer);
                 int cached = 0;
-                ASSERT_EQ(controller.getParameter(call.id, cached), 1);
+                ASSERT_EQ(controller->getParameter(call.id, cached), 1);
                 if (call.answer == 0) {
                     // Refused before anything was sent or stored.
                     EXPECT_EQ(driver.look(), 0);
-                    EXPECT_EQ(driver.held(controller), before);
+                    EXPECT_EQ(driver.held(*controller), before);
                     EXPECT_EQ(cached, cachedBefore);
                 } else {
                     anyTaken = true;
@@ -218,31 +227,39 @@ protected:
                 }
             }
             testing::internal::CaptureStdout();
-            const int flushed = controller.flush();
+            const int flushed = controller->flush();
             testing::internal::GetCapturedStdout();
             ASSERT_EQ(flushed, 0);
             if (!anyTaken) {
                 EXPECT_EQ(bed.read(kSchemeFile), savedBefore);
             }
-            const Held set = driver.held(controller);
+            const Held set = driver.held(*controller);
 
-            // A restart on the same controller and module changes nothing.
             testing::internal::CaptureStdout();
-            const int switched = controller.switchScheme(0);
+            const int switched = controller->switchScheme(0);
             testing::internal::GetCapturedStdout();
             EXPECT_EQ(switched, 1);
             driver.look();
-            EXPECT_EQ(driver.held(controller), set) << "after a restart on the same controller";
+            EXPECT_EQ(driver.held(*controller), set) << "after the saved scheme applied again";
+
+            if (entry.calls.size() > 1 || i + 1 == p_cases.size()) {
+                // A restart on the same module changes nothing.
+                controller.reset();
+                controller.reset(new CoreSetterController());
+                start(*controller);
+                driver.look();
+                EXPECT_EQ(driver.held(*controller), set) << "after a restart on the same module";
+            }
         }
 
-        // A start of a new controller on a freshly powered driver leaves
-        // them holding the saved file.
-        const Held set = driver.held(controller);
+        // A start on a freshly powered driver leaves it and the controller
+        // holding the saved file.
+        const Held set = driver.held(*controller);
         FilterDriver freshDriver;
         CoreSetterController fresh;
         start(fresh);
         freshDriver.look();
-        EXPECT_EQ(freshDriver.held(fresh), set) << "after a start on a new controller";
+        EXPECT_EQ(freshDriver.held(fresh), set) << "after a start on a freshly powered module";
     }
 
     SafePointer<IGPIO> m_gpio;
@@ -318,6 +335,7 @@ const Group kGroups[] = {
     {"night-to-day minute above", {{kNTDMinute, 6, 0}}},
     {"night-to-day minute carrying", {{kNTDMinute, 12, 0}, {kNTDHour, 7, 1}}},
     {"night-to-day negative minute", {{kNTDMinute, -3, 0}, {kNTDHour, 5, 1}}},
+    {"night-to-day negative hour", {{kNTDMinute, 3, 1}, {kNTDHour, -1, 0}, {kNTDHour, 7, 1}}},
     }},
 };
 
