@@ -85,17 +85,17 @@ struct Held {
 
     bool operator==(const Held& p_other) const
     {
-        return mode == p_other.mode && picture == p_other.picture && delay == p_other.delay && dtn == p_other.dtn && ntd == p_other.ntd &&
-               tnfMode == p_other.tnfMode && tnfLevel == p_other.tnfLevel && work == p_other.work &&
-               a0 == p_other.a0;
+        return mode == p_other.mode && picture == p_other.picture && delay == p_other.delay && dtn == p_other.dtn &&
+               ntd == p_other.ntd && tnfMode == p_other.tnfMode && tnfLevel == p_other.tnfLevel &&
+               work == p_other.work && a0 == p_other.a0;
     }
 };
 
 std::ostream& operator<<(std::ostream& p_out, const Held& p_held)
 {
-    return p_out << "{mode " << p_held.mode << ", picture " << p_held.picture << ", delay " << p_held.delay << ", DTN " << p_held.dtn << ", NTD "
-                 << p_held.ntd << ", TNF mode " << p_held.tnfMode << ", TNF level " << p_held.tnfLevel
-                 << ", driver work " << p_held.work << ", A0 " << p_held.a0 << "}";
+    return p_out << "{mode " << p_held.mode << ", picture " << p_held.picture << ", delay " << p_held.delay
+                 << ", DTN " << p_held.dtn << ", NTD " << p_held.ntd << ", TNF mode " << p_held.tnfMode
+                 << ", TNF level " << p_held.tnfLevel << ", driver work " << p_held.work << ", A0 " << p_held.a0 << "}";
 }
 
 // The filter's driver as the calls since the last look leave it.
@@ -266,76 +266,77 @@ protected:
     SafePointer<IUARTController> m_uart;
 };
 
-// Single sets at each edge of the ranges and just outside; sequences where
-// a value outside would leave the controller holding another time than the
-// cache (the minute's carry into the hour, a negative part taking the other
-// with it). After the start the times are 18:00 and 06:00.
 struct Group {
     const char* name;
     std::vector<Case> cases;
 };
 
+// Single sets at each edge of the ranges and just outside; sequences where
+// a value outside would leave the controller holding another time than the
+// cache (the minute's carry into the hour, a negative part taking the other
+// with it). After the start the times are 18:00 and 06:00.
 const Group kGroups[] = {
     {"day/night mode", {
-    {"day/night mode below", {{kDayNightMode, -1, 0}}},
-    {"day/night mode automatic", {{kDayNightMode, 0, 1}}},
-    {"day/night mode day", {{kDayNightMode, 1, 1}}},
-    {"day/night mode by time", {{kDayNightMode, 3, 1}}},
-    {"day/night mode in the module", {{kDayNightMode, 4, 1}}},
-    {"day/night mode above", {{kDayNightMode, 5, 0}}},
-    {"day/night mode far above", {{kDayNightMode, INT_MAX, 0}}},
-    {"day/night mode out of range after night", {{kDayNightMode, 2, 1}, {kDayNightMode, 7, 0}}},
+        {"day/night mode below", {{kDayNightMode, -1, 0}}},
+        {"day/night mode automatic", {{kDayNightMode, 0, 1}}},
+        {"day/night mode day", {{kDayNightMode, 1, 1}}},
+        {"day/night mode by time", {{kDayNightMode, 3, 1}}},
+        {"day/night mode in the module", {{kDayNightMode, 4, 1}}},
+        {"day/night mode above", {{kDayNightMode, 5, 0}}},
+        {"day/night mode far above", {{kDayNightMode, INT_MAX, 0}}},
+        {"day/night mode out of range after night", {{kDayNightMode, 2, 1}, {kDayNightMode, 7, 0}}},
     }},
     {"noise filter", {
-    {"noise-filter level below", {{kTNFLevel, -1, 0}}},
-    {"noise-filter level off", {{kTNFLevel, 0, 1}}},
-    {"noise-filter level lowest", {{kTNFLevel, 1, 1}}},
-    {"noise-filter level highest", {{kTNFLevel, 100, 1}}},
-    {"noise-filter level above", {{kTNFLevel, 101, 0}}},
-    {"noise-filter level far above", {{kTNFLevel, 200, 0}}},
-    {"noise-filter level lowest int", {{kTNFLevel, INT_MIN, 0}}},
-    {"noise-filter level above, then driven by the mode", {{kTNFLevel, 20, 1}, {kTNFLevel, 150, 0}, {kTNFMode, 2, 1}}},
+        {"noise-filter level below", {{kTNFLevel, -1, 0}}},
+        {"noise-filter level off", {{kTNFLevel, 0, 1}}},
+        {"noise-filter level lowest", {{kTNFLevel, 1, 1}}},
+        {"noise-filter level highest", {{kTNFLevel, 100, 1}}},
+        {"noise-filter level above", {{kTNFLevel, 101, 0}}},
+        {"noise-filter level far above", {{kTNFLevel, 200, 0}}},
+        {"noise-filter level lowest int", {{kTNFLevel, INT_MIN, 0}}},
+        {"noise-filter level above, then driven by the mode",
+         {{kTNFLevel, 20, 1}, {kTNFLevel, 150, 0}, {kTNFMode, 2, 1}}},
 
-    // The filter mode takes any value: every mode but 1 and 2 hands the
-    // filter to the ISP table, as 0 does.
-    {"noise-filter mode below", {{kTNFMode, -1, 1}}},
-    {"noise-filter mode table", {{kTNFMode, 0, 1}}},
-    {"noise-filter mode off", {{kTNFMode, 1, 1}}},
-    {"noise-filter mode at the level", {{kTNFLevel, 70, 1}, {kTNFMode, 2, 1}}},
-    {"noise-filter mode above", {{kTNFMode, 3, 1}}},
-    {"noise-filter level off at the end", {{kTNFMode, 2, 1}, {kTNFLevel, 0, 1}}},
+        // The filter mode takes any value: every mode but 1 and 2 hands the
+        // filter to the ISP table, as 0 does.
+        {"noise-filter mode below", {{kTNFMode, -1, 1}}},
+        {"noise-filter mode table", {{kTNFMode, 0, 1}}},
+        {"noise-filter mode off", {{kTNFMode, 1, 1}}},
+        {"noise-filter mode at the level", {{kTNFLevel, 70, 1}, {kTNFMode, 2, 1}}},
+        {"noise-filter mode above", {{kTNFMode, 3, 1}}},
+        {"noise-filter level off at the end", {{kTNFMode, 2, 1}, {kTNFLevel, 0, 1}}},
     }},
     {"switch delay", {
-    // The switch delay takes any number of seconds: it is only kept.
-    {"switch delay negative", {{kSwitchDelay, -5, 1}}},
-    {"switch delay none", {{kSwitchDelay, 0, 1}}},
-    {"switch delay a day", {{kSwitchDelay, 86400, 1}}},
+        // The switch delay takes any number of seconds: it is only kept.
+        {"switch delay negative", {{kSwitchDelay, -5, 1}}},
+        {"switch delay none", {{kSwitchDelay, 0, 1}}},
+        {"switch delay a day", {{kSwitchDelay, 86400, 1}}},
     }},
     {"day-to-night time", {
-    {"day-to-night hour below", {{kDTNHour, -1, 0}}},
-    {"day-to-night hour midnight", {{kDTNHour, 0, 1}}},
-    {"day-to-night hour last", {{kDTNHour, 23, 1}}},
-    {"day-to-night hour end of day", {{kDTNHour, 24, 1}}},
-    {"day-to-night hour above", {{kDTNHour, 25, 0}}},
-    {"day-to-night minute below", {{kDTNMinute, -1, 0}}},
-    {"day-to-night minute first", {{kDTNMinute, 0, 1}}},
-    {"day-to-night minute last", {{kDTNMinute, 5, 1}}},
-    {"day-to-night minute above", {{kDTNMinute, 6, 0}}},
-    {"day-to-night minute carrying", {{kDTNMinute, 10, 0}, {kDTNHour, 17, 1}}},
-    {"day-to-night negative hour", {{kDTNMinute, 3, 1}, {kDTNHour, -1, 0}, {kDTNHour, 5, 1}}},
-    {"day-to-night hour and minute", {{kDTNHour, 20, 1}, {kDTNMinute, 4, 1}, {kDTNHour, 21, 1}}},
+        {"day-to-night hour below", {{kDTNHour, -1, 0}}},
+        {"day-to-night hour midnight", {{kDTNHour, 0, 1}}},
+        {"day-to-night hour last", {{kDTNHour, 23, 1}}},
+        {"day-to-night hour end of day", {{kDTNHour, 24, 1}}},
+        {"day-to-night hour above", {{kDTNHour, 25, 0}}},
+        {"day-to-night minute below", {{kDTNMinute, -1, 0}}},
+        {"day-to-night minute first", {{kDTNMinute, 0, 1}}},
+        {"day-to-night minute last", {{kDTNMinute, 5, 1}}},
+        {"day-to-night minute above", {{kDTNMinute, 6, 0}}},
+        {"day-to-night minute carrying", {{kDTNMinute, 10, 0}, {kDTNHour, 17, 1}}},
+        {"day-to-night negative hour", {{kDTNMinute, 3, 1}, {kDTNHour, -1, 0}, {kDTNHour, 5, 1}}},
+        {"day-to-night hour and minute", {{kDTNHour, 20, 1}, {kDTNMinute, 4, 1}, {kDTNHour, 21, 1}}},
     }},
     {"night-to-day time", {
-    {"night-to-day hour below", {{kNTDHour, -1, 0}}},
-    {"night-to-day hour midnight", {{kNTDHour, 0, 1}}},
-    {"night-to-day hour end of day", {{kNTDHour, 24, 1}}},
-    {"night-to-day hour above", {{kNTDHour, 25, 0}}},
-    {"night-to-day minute below", {{kNTDMinute, -1, 0}}},
-    {"night-to-day minute last", {{kNTDMinute, 5, 1}}},
-    {"night-to-day minute above", {{kNTDMinute, 6, 0}}},
-    {"night-to-day minute carrying", {{kNTDMinute, 12, 0}, {kNTDHour, 7, 1}}},
-    {"night-to-day negative minute", {{kNTDMinute, -3, 0}, {kNTDHour, 5, 1}}},
-    {"night-to-day negative hour", {{kNTDMinute, 3, 1}, {kNTDHour, -1, 0}, {kNTDHour, 7, 1}}},
+        {"night-to-day hour below", {{kNTDHour, -1, 0}}},
+        {"night-to-day hour midnight", {{kNTDHour, 0, 1}}},
+        {"night-to-day hour end of day", {{kNTDHour, 24, 1}}},
+        {"night-to-day hour above", {{kNTDHour, 25, 0}}},
+        {"night-to-day minute below", {{kNTDMinute, -1, 0}}},
+        {"night-to-day minute last", {{kNTDMinute, 5, 1}}},
+        {"night-to-day minute above", {{kNTDMinute, 6, 0}}},
+        {"night-to-day minute carrying", {{kNTDMinute, 12, 0}, {kNTDHour, 7, 1}}},
+        {"night-to-day negative minute", {{kNTDMinute, -3, 0}, {kNTDHour, 5, 1}}},
+        {"night-to-day negative hour", {{kNTDMinute, 3, 1}, {kNTDHour, -1, 0}, {kNTDHour, 7, 1}}},
     }},
 };
 
