@@ -14,6 +14,11 @@ namespace {
 const DrovelTime kSwitchPause(0, 100000);
 const DrovelTime kFailurePause(1, 0);
 
+const int kFirstDayNightMode = 0;
+const int kLastDayNightMode = 4;
+const int kLastSwitchHour = 24;
+const int kLastSwitchMinute = 5;
+
 const int kItemPowerMode = 0x01;
 const int kItemNearLight = 0x06;
 const int kItemMiddleLight = 0x07;
@@ -351,6 +356,13 @@ int ISensorController::enterAutoMode()
 
 int ISensorController::setDayNightMode(int p_nMode)
 {
+    // Only the five modes the pass knows: a mode it does not know leaves the
+    // picture where the last one put it, and a start puts it to day, so a
+    // restart would change the picture while the cache holds the same mode.
+    if (p_nMode < kFirstDayNightMode || p_nMode > kLastDayNightMode) {
+        ErrorPrintf("setDayNightMode(%d) out of range", p_nMode);
+        return 0;
+    }
     DVMutexGuard guard(m_objDNMutex, __FILE_NAME__, __LINE__);
     if (p_nMode == 0) {
         turnToAutoDayNightMode();
@@ -383,6 +395,11 @@ int ISensorController::getCurrentTime(double& p_dSeconds)
     return 1;
 }
 
+// Any number of seconds: the delay is only kept here and read by the
+// automatic mode's wait before a change to day (a delay of 0 or less enters
+// day in the pass that sees it, a long one waits that long). It reaches no
+// module or driver, the cache holds what the controller holds, and every
+// start stores the saved delay again before a pass reads it.
 int ISensorController::setDNSwitchDelay(int p_nSeconds)
 {
     m_nDNSwitchDelay = p_nSeconds;
@@ -416,10 +433,28 @@ int storeSwitchTime(ISensorController& p_controller, std::atomic<int>& p_nTime, 
     return 1;
 }
 
+// An hour of the day (24 is the day's end, as for the scheme windows) and
+// a minute in tens of minutes. Each setter keeps the other part of the time
+// as it stands: a minute of 60 or more would carry into the hour, and a
+// negative part would take the other part with it, so that the time held
+// would no longer be the hour and minute the cache holds and a later set or
+// a start would change it.
+bool switchTimePartInRange(ISensorController& p_controller, const char* p_szName, int p_nValue, int p_nLast)
+{
+    if (p_nValue >= 0 && p_nValue <= p_nLast) {
+        return true;
+    }
+    p_controller.ErrorPrintf("%s(%d) out of range", p_szName, p_nValue);
+    return false;
+}
+
 }  // namespace
 
 int ISensorController::setDTNTime_H(int p_nHour)
 {
+    if (!switchTimePartInRange(*this, "setDTNTime_H", p_nHour, kLastSwitchHour)) {
+        return 0;
+    }
     const int value = p_nHour * 100 + m_nDTNTime % 100;
     return storeSwitchTime(*this, m_nDTNTime, m_nNTDTime, value, m_bInitFinished && !m_bResetting,
                            true);
@@ -427,6 +462,9 @@ int ISensorController::setDTNTime_H(int p_nHour)
 
 int ISensorController::setDTNTime_M(int p_nMinute)
 {
+    if (!switchTimePartInRange(*this, "setDTNTime_M", p_nMinute, kLastSwitchMinute)) {
+        return 0;
+    }
     const int value = p_nMinute * 10 + (m_nDTNTime / 100) * 100;
     return storeSwitchTime(*this, m_nDTNTime, m_nNTDTime, value, m_bInitFinished && !m_bResetting,
                            true);
@@ -434,6 +472,9 @@ int ISensorController::setDTNTime_M(int p_nMinute)
 
 int ISensorController::setNTDTime_H(int p_nHour)
 {
+    if (!switchTimePartInRange(*this, "setNTDTime_H", p_nHour, kLastSwitchHour)) {
+        return 0;
+    }
     const int value = p_nHour * 100 + m_nNTDTime % 100;
     return storeSwitchTime(*this, m_nNTDTime, m_nDTNTime, value, m_bInitFinished && !m_bResetting,
                            false);
@@ -441,6 +482,9 @@ int ISensorController::setNTDTime_H(int p_nHour)
 
 int ISensorController::setNTDTime_M(int p_nMinute)
 {
+    if (!switchTimePartInRange(*this, "setNTDTime_M", p_nMinute, kLastSwitchMinute)) {
+        return 0;
+    }
     const int value = p_nMinute * 10 + (m_nNTDTime / 100) * 100;
     return storeSwitchTime(*this, m_nNTDTime, m_nDTNTime, value, m_bInitFinished && !m_bResetting,
                            false);

@@ -17,6 +17,8 @@ namespace {
 const int kNothingHandled = -100;
 const int kOff = -1;
 const int kEEOn = -2;
+// The highest noise-filter level (A0 0); level 1 gives A0 255, 0 is off.
+const int kLastTNFLevel = 100;
 // Shortest closing wait of one controller thread pass.
 const long kMinPassMicroseconds = 100000;
 
@@ -187,6 +189,13 @@ int ISensorController::getTNF(int& p_nLevel)
 
 int ISensorController::setTNF(int p_nLevel)
 {
+    // Levels 1 to 100 map onto the filter's A0 from 255 down to 0 (0 is off);
+    // outside them the map hands the driver an A0 beyond 0-255, or folds
+    // back onto the A0 of another level.
+    if (p_nLevel < 0 || p_nLevel > kLastTNFLevel) {
+        ErrorPrintf("setTNF(%d) out of range", p_nLevel);
+        return 0;
+    }
     DVMutexGuard guard(m_objTNFMutex, __FILE_NAME__, __LINE__);
     if (p_nLevel == 0) {
         DRV_SetKTNFWorkMode(0);
@@ -206,6 +215,12 @@ void ISensorController::tnfLevelSent()
 {
 }
 
+// Any mode: 1 switches the filter off, 2 drives it at the level last set,
+// and every other mode hands it to the ISP table, as 0 (the default the
+// getter reports) does. Such a mode sends the driver nothing 0 would not,
+// the cache holds the mode set, and a start that applies it again leaves
+// the filter as it was; a stored file may hold one, and refusing it would
+// stop every start at the mode.
 int ISensorController::setTNFMode(int p_nMode)
 {
     if (p_nMode == 1) {

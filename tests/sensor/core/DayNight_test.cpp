@@ -161,7 +161,14 @@ TEST_F(DayNightTest, ModuleAutomaticModeAndModesOutOfRange)
     EXPECT_EQ(m_controller.autoModeCalls(), 1);
     EXPECT_EQ(m_controller.m_nDNState, 1);
     EXPECT_TRUE(m_pGPIO->levelsSet().empty());
-    m_controller.setDayNightMode(7);
+    // A mode the pass does not know is refused and the mode in force stays;
+    // one that the controller holds anyway makes no decision.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(m_controller.setDayNightMode(7), 0);
+    EXPECT_EQ(m_controller.setDayNightMode(-1), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(m_controller.m_nDayNightMode, 4);
+    m_controller.m_nDayNightMode = 7;
     testing::internal::CaptureStdout();
     EXPECT_EQ(m_controller.DNSwitchHandle(), 1);
     EXPECT_NE(testing::internal::GetCapturedStdout().find("====error=====,m_nDayNightMode out of range"),
