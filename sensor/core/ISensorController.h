@@ -13,6 +13,7 @@
 
 #include "sensor/core/PairTurns.h"
 #include "sensor/core/PartlyAppliedScheme.h"
+#include "sensor/core/UnfinishedStartSteps.h"
 #include "sensor/host/IGPIO.h"
 #include "sensor/host/IUARTController.h"
 #include "sensor/host/ModuleConfigure.h"
@@ -498,10 +499,34 @@ private:
     // (an id that is not there counts as 0).
     static ParamScheme* schemeOfText(const std::string& p_strText);
     static ParamScheme* schemeOfPairs(const std::map<int, int>& p_mapValues);
-    // A version change that could not remove every file: the factory file,
-    // when still there, keeps its own numbers p_nStored and p_nStored2 in
-    // every save of this run, so that the next start does the change again.
-    void leaveVersionChange(int p_nStored, int p_nStored2);
+    // A version change of p_eKind that could not remove every file (or
+    // read the factory file's numbers): the factory file, when still there,
+    // keeps its own numbers p_nStored and p_nStored2 in every save until a
+    // save finishes the change, so that no save stamps the other version's
+    // file with this one; the module's values at the start are kept for the
+    // factory file the change makes.
+    void leaveVersionChange(UnfinishedStartSteps::VersionChange p_eKind, int p_nStored, int p_nStored2);
+    // The removals of a version change, the scheme files (p_nSchemes of
+    // them) first and the factory file last, each removed and synced; the
+    // whole sequence is made a second time when one fails: true once all
+    // are gone.
+    bool removeVersionFiles(int p_nSchemes);
+    // The factory file's version numbers, read a second time when the first
+    // read fails.
+    int readStoredVersions(int& p_nStored, int& p_nStored2);
+    // What the start left undone, finished before a save writes (under
+    // m_objParamMutex, the scheme lists not held): true when nothing is left
+    // that the next start would do over the save.
+    bool finishStartSteps();
+    // The text of scheme p_nIndex as this run reads it: the file's, or the
+    // merge of the old single file while its take is left undone. The caller
+    // holds m_objSchemeListMutex.
+    int readSchemeText(std::size_t p_nIndex, std::string& p_strText);
+    // The old single file, once scheme 0 holds its pairs, kept aside or
+    // removed: true when it is out of the way.
+    bool putOldParamFileAside();
+    // What the start left undone in the stored files.
+    UnfinishedStartSteps m_objUnfinishedSteps;
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup
@@ -523,8 +548,9 @@ private:
     bool keepAsideSchemeFileWithoutPairs(int p_nIndex);
     // The old single parameter file, read whole, becomes scheme file 0 with
     // the factory file's ids; one that holds no pair is kept aside under its
-    // own name and scheme file 0 stays as it is.
-    void takeOldParamFile();
+    // own name and scheme file 0 stays as it is. False when it is still to
+    // be taken, with scheme 0's merged text in p_strMerged when it was made.
+    bool takeOldParamFile(std::string& p_strMerged);
     // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not read (a read error);
     // -1 read whole but it does not load; -2 not there.
     int openSensorXml(XmlConfigureTool& p_objTool, int p_nMode);

@@ -32,7 +32,11 @@ namespace {
 
 const char* const kResultsSetting = "FW_PARAMETER_FAULTS_RESULTS";
 const char* const kLaySetting = "FW_PARAMETER_FAULTS_LAY";
-// A counted call that marks the end of the first start in the shim's log.
+// Set: the host saves a second change after the second start.
+const char* const kSecondSaveSetting = "FW_PARAMETER_FAULTS_SECOND_SAVE";
+// Counted calls (a write, then a read) that mark the beginning and the end
+// of the first start in the shim's logs.
+const char* const kStartingMark = "/first-start-begins";
 const char* const kStartedMark = "/first-start-done";
 
 // The module's values as FileController reads them, and a factory file of
@@ -70,7 +74,7 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
         // The first version the controller's, the second another.
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
                               "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
-    } else {
+    } else if (p_strLay != "nofactory") {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kModuleFactory);
     }
     p_bed.dir().writeFile(kDir + "sensor0.cfg", kHostScheme0);
@@ -105,6 +109,24 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
     p_results["oldThere" + n] = files.count("sensor.cfg");
     p_results["oldKept" + n] = text("sensor.cfg.kept") == "(1,88)(99,5)" ? 1 : 0;
     p_results["pairlessKept" + n] = files.count("sensor1.cfg.kept") != 0 && text("sensor1.cfg.kept").empty() ? 1 : 0;
+    p_results["contrast" + n] = scheme0.count(2) != 0 ? scheme0.at(2) : -1;
+    p_results["freshScheme2_" + n] = pairsOf(text("sensor2.cfg")) == freshCopy(2) ? 1 : 0;
+    p_results["factoryBrightness" + n] = factory.count(1) != 0 ? factory.at(1) : -1;
+    p_results["factoryContrast" + n] = factory.count(2) != 0 ? factory.at(2) : -1;
+    int staged = 0;
+    for (const std::pair<const std::string, std::string>& file : files) {
+        staged += file.first.find(".tmp.") != std::string::npos ? 1 : 0;
+    }
+    p_results["staged" + n] = staged;
+}
+
+// The parameter folder without sensor.xml (whose scheme index follows the
+// switches), as text.
+std::string folderText(SensorTestBed& p_bed)
+{
+    std::map<std::string, std::string> files = parameterFolder(p_bed);
+    files.erase("sensor.xml");
+    return describe(files);
 }
 
 int childRun()
@@ -116,6 +138,13 @@ int childRun()
     SafePointer<IGPIO> gpio(new FakeGPIO());
     SafePointer<IUARTController> uart(new ScriptedUART());
     std::map<std::string, int> results;
+    const bool secondSave = std::getenv(kSecondSaveSetting) != nullptr;
+    std::string saved;
+    {
+        std::ofstream(bed.dir().under(kStartingMark)) << "m";
+        std::ifstream marked(bed.dir().under(kStartingMark));
+        marked.get();
+    }
     testing::internal::CaptureStdout();
     for (int n = 1; n <= 3; ++n) {
         FileController controller;
@@ -127,11 +156,23 @@ int childRun()
         if (n == 1) {
             TempDir& dir = bed.dir();
             std::ofstream(dir.under(kStartedMark)) << "m";
+            {
+                std::ifstream marked(dir.under(kStartedMark));
+                marked.get();
+            }
             noteFolder(bed, 0, results);
             // The host's change to scheme 0, saved.
             results["switched"] = controller.switchScheme(0);
             results["set"] = controller.setParameter(1, 55);
             results["flushed"] = controller.flush();
+        } else if (n == 2 && secondSave) {
+            results["switched2"] = controller.switchScheme(0);
+            results["set2"] = controller.setParameter(2, 66);
+            results["flushed2"] = controller.flush();
+            saved = folderText(bed);
+        } else if (n == 3 && secondSave) {
+            // A start after a save changes nothing.
+            results["settled3"] = folderText(bed) == saved ? 1 : 0;
         }
         noteFolder(bed, n, results);
     }
@@ -277,37 +318,28 @@ TEST(ParameterFileFaults, AVersionChangeIsDoneByTheFirstStart)
     expectResults(clean, {{"fresh0", 1}, {"factoryVersion1", 3}, {"brightness3", 55}}, "no fault");
 }
 
-// A version change whose removal of one file fails (the removal itself or
-// the folder sync after it): the first start leaves the change for the next
-// one, its flush never gives the old factory file the new version, and the
-// next start does the change whole (every scheme file made from the new
-// factory file), which the one after keeps.
+// A version change whose removal of one file fails once (the removal itself
+// or the folder sync after it): the start makes the removals again, whole,
+// and does the change; the host's save stands through the next two starts.
 class VersionChangeRemovalFault : public testing::TestWithParam<Step> {};
 
-TEST_P(VersionChangeRemovalFault, IsDoneByTheNextStart)
+TEST_P(VersionChangeRemovalFault, IsRedoneByTheStart)
 {
     const Step& step = GetParam();
     const std::string name = std::string(step.kind) + " of " + step.file;
     std::map<std::string, int> run = runWithFault("version", step);
-    expectResults(run, {{"init1", 1}, {"flushed", 0}}, name);
-    if (std::string(step.file) == "sensor_Factory.cfg" && std::string(step.kind) == "syncdir") {
-        // Removed, its removal synced by the new factory file's save: the
-        // change is done.
-        expectResults(run, {{"fresh0", 1}, {"brightness3", 55}}, name);
-        return;
-    }
     expectResults(run,
-                  {// Left to the next start: the old factory file keeps its
-                   // version, through the host's flush too.
-                   {"factoryOld0", 1},
-                   {"factoryVersion0", 2},
-                   {"factoryVersion1", 2},
-                   // Done by the next start, kept by the one after.
-                   {"factoryVersion2", 3},
-                   {"factoryOld2", 0},
-                   {"fresh2", 1},
-                   {"fresh3", 1},
-                   {"factoryVersion3", 3}},
+                  {{"init1", 1},
+                   {"fresh0", 1},
+                   {"factoryVersion0", 3},
+                   {"factoryOld0", 0},
+                   {"flushed", 0},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"freshScheme1_3", 1},
+                   {"factoryVersion3", 3},
+                   {"factoryOld3", 0}},
                   name);
 }
 
@@ -324,21 +356,79 @@ std::vector<Step> versionChangeRemovals()
 INSTANTIATE_TEST_SUITE_P(EachRemoval, VersionChangeRemovalFault, testing::ValuesIn(versionChangeRemovals()), stepName);
 
 // The same for a change of the second version number alone, which removes
-// the factory file only: its failed removal leaves the old factory file
-// with its second version through the host's flush, and the next start
-// makes it anew; the host's scheme files stay.
-TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
+// the factory file only: the start removes it again and makes it anew; the
+// host's scheme files stay.
+TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsRedoneByTheStart)
 {
     const Step step = {"removal of the factory file", "unlink", "unlink", "sensor_Factory.cfg", false};
     std::map<std::string, int> run = runWithFault("version2", step);
     expectResults(run,
-                  {{"factoryOld1", 1},
-                   {"factorySecondVersion1", 9},
-                   {"factoryOld2", 0},
-                   {"factorySecondVersion2", 4},
+                  {{"factoryOld0", 0},
+                   {"factorySecondVersion0", 4},
+                   {"flushed", 0},
+                   {"factorySecondVersion1", 4},
                    {"factorySecondVersion3", 4},
+                   {"factoryOld3", 0},
                    {"brightness3", 55}},
                   step.name);
+}
+
+// The count of p_step's call in a run without faults (as countOf), and that
+// of the same kind's next call.
+std::string twoCallsOf(const std::string& p_strLay, const Step& p_step)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log});
+    const long at = countOf(log, p_step);
+    EXPECT_GT(at, 0) << p_step.name;
+    return std::to_string(at) + "," + std::to_string(at + 1);
+}
+
+// A removal that fails at both tries of the start leaves the change to the
+// host's save, which makes it before it writes: the save stands, the
+// factory file is of this version from then on, with the module's values.
+TEST(ParameterFileFaults, AVersionChangeTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"removal of scheme 0", "unlink", "unlink", "sensor0.cfg", false};
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("version", step), "FW_SHIM_FAIL_ERRNO=16"});
+    expectResults(run,
+                  {{"init1", 1},
+                   // The old files stay through the start, the factory file
+                   // with its own version.
+                   {"factoryVersion0", 2},
+                   {"factoryOld0", 1},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryOld1", 0},
+                   {"factoryBrightness1", 11},
+                   {"freshScheme1_1", 1},
+                   {"freshScheme2_1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"factoryVersion3", 3}},
+                  step.name);
+}
+
+// A removal that fails at every try: no save is answered as done while the
+// next start would undo it, and the old factory file never takes this
+// version.
+TEST(ParameterFileFaults, AVersionChangeThatCannotBeMadeAnswersNoSaveAsDone)
+{
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=sensor0.cfg", "FW_SHIM_FAIL_AT=1",
+                             "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=13"});
+    expectResults(run,
+                  {{"init1", 1},
+                   {"flushed", 508},
+                   {"factoryVersion1", 2},
+                   {"factoryVersion2", 2},
+                   {"factoryVersion3", 2},
+                   {"init3", 1}},
+                  "every removal of scheme 0 fails");
 }
 
 // The old sensor.cfg taken into scheme 0 whose step after the merge fails
@@ -388,9 +478,10 @@ TEST(ParameterFileFaults, AnOldSingleFileIsKeptAsideOnceTaken)
     expectResults(clean, {{"oldKept0", 1}, {"oldThere0", 0}, {"brightness3", 55}}, "no fault");
 }
 
-// The old sensor.cfg whose merge into scheme 0 fails (the write of scheme 0)
-// stays where it is, scheme 0 as the host had it: the next start takes it.
-TEST(ParameterFileFaults, AnOldSingleFileStaysWhenSchemeZeroIsNotWritten)
+// The old sensor.cfg whose merge into scheme 0 fails once (the write of
+// scheme 0) is taken by the start's second try: the host's save stands and
+// no start merges the old file over it.
+TEST(ParameterFileFaults, AnOldSingleFileWhoseMergeFailsOnceIsTakenByTheStart)
 {
     const Step step = {"write of scheme 0", "write", "write", "sensor0.cfg", false};
     TempDir scratch;
@@ -402,13 +493,34 @@ TEST(ParameterFileFaults, AnOldSingleFileStaysWhenSchemeZeroIsNotWritten)
         runChild("oldfile", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=28"});
     expectResults(run,
+                  {{"brightness0", 88},
+                   {"oldThere0", 0},
+                   {"oldKept0", 1},
+                   {"flushed", 0},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55}},
+                  step.name);
+}
+
+// A merge that fails at both tries leaves the take to the run: scheme 0 is
+// read as the merge made it, and the host's save of scheme 0 takes the old
+// file aside, so that no start merges it over the save.
+TEST(ParameterFileFaults, AnOldSingleFileTheStartCouldNotTakeIsTakenBySchemeZerosSave)
+{
+    const Step step = {"write of scheme 0", "write", "write", "sensor0.cfg", false};
+    std::map<std::string, int> run =
+        runChild("oldfile", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("oldfile", step), "FW_SHIM_FAIL_ERRNO=28"});
+    expectResults(run,
                   {{"brightness0", 77},
                    {"oldThere0", 1},
-                   {"oldKept0", 0},
-                   // Taken by the next start, once.
-                   {"oldThere2", 0},
-                   {"brightness2", 88},
-                   {"brightness3", 88}},
+                   {"flushed", 0},
+                   {"oldThere1", 0},
+                   {"oldKept1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55}},
                   step.name);
 }
 
