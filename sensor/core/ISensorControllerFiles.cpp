@@ -280,7 +280,10 @@ int ISensorController::initConfigFile()
             }
         }
     }
-    makeMissingSchemeFiles();
+    if (makeMissingSchemeFiles() == 0) {
+        // The scheme files that are not there are made by the next save.
+        m_objUnfinishedSteps.leaveFactoryFile();
+    }
     // A take that failed is made once more, whole, before it is left to
     // the saves of this run.
     std::string merged;
@@ -374,8 +377,10 @@ bool ISensorController::takeOldParamFile(std::string& p_strMerged)
 
 bool ISensorController::readFactoryPairs(std::map<int, int>& p_mapValues)
 {
+    // A read that failed is made once more.
     std::string text;
-    if (m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read) {
+    if (m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read &&
+        m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read) {
         return false;
     }
     std::map<int, int> values;

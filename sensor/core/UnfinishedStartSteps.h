@@ -34,7 +34,7 @@ public:
     void keepFactoryText(const std::string& p_strText);
     bool factoryText(std::string& p_strText);
 
-    // The factory file is still to be made.
+    // The factory file, or a scheme file made from it, is still to be made.
     void leaveFactoryFile();
     bool factoryFileLeft();
     void factoryFileMade();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -534,5 +535,164 @@ TEST(ParameterFileFaults, APairlessSchemeFileWhoseKeepAsideIsNotSyncedIsMadeByTh
     expectResults(run, {{"pairlessKept0", 1}, {"freshScheme1_0", 1}, {"freshScheme1_3", 1}, {"brightness3", 55}},
                   step.name);
 }
+
+// The matrix: every file call of a first start on each folder (a version
+// change of the first number, of the second alone, the take of an old
+// sensor.cfg, the factory file's making) failing once, and every read of a
+// parameter file or of sensorAbility.xml in it failing once; then the host
+// saves a change after the first and the second start, and a third start
+// follows. After each: a save answered as done is in the files at every
+// later start, the factory file is of this version with the module's values
+// from the first save on, no old value comes back, no staged copy is left,
+// and a start after a save changes nothing.
+const char* const kMatrixLays[] = {"version", "version2", "oldfile", "nofactory"};
+// Each lay's trials are parted among this many tests, which share the cores.
+const int kMatrixShares = 3;
+
+struct Trial {
+    std::string what;
+    std::vector<std::string> settings;
+};
+
+// The shim kind that fails a logged call, and the errors it fails with (the
+// one used goes round the list from call to call of the kind).
+bool kindOfCall(const std::string& p_strCall, std::string& p_strKind, std::vector<int>& p_errors)
+{
+    if (p_strCall == "open") {
+        p_strKind = "open";
+        p_errors = {EACCES, ENOSPC, EIO};
+    } else if (p_strCall == "write") {
+        p_strKind = "write";
+        p_errors = {ENOSPC, EIO};
+    } else if (p_strCall == "fsync") {
+        p_strKind = "fsync";
+        p_errors = {EIO};
+    } else if (p_strCall == "syncdir") {
+        p_strKind = "syncdir";
+        p_errors = {EIO};
+    } else if (p_strCall == "rename" || p_strCall == "link") {
+        p_strKind = "rename";
+        p_errors = {EBUSY, EACCES, EIO};
+    } else if (p_strCall == "unlink" || p_strCall == "unlinkat" || p_strCall == "remove") {
+        p_strKind = "unlink";
+        p_errors = {EBUSY, EACCES, EIO};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Every trial of p_strLay, from the logs of a run without faults.
+std::vector<Trial> trialsOf(const std::string& p_strLay)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::string reads = scratch.under("/reads");
+    const std::map<std::string, int> clean =
+        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
+                            "FW_SHIM_READ_FAIL_CALLS=readopen,read", std::string(kSecondSaveSetting) + "=1"});
+    EXPECT_EQ(clean.count("settled3"), 1u) << p_strLay;
+    std::vector<Trial> trials;
+    std::map<std::string, long> counted;  // calls of each kind on the folder so far
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(log)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        std::string kind;
+        std::vector<int> errors;
+        if (!kindOfCall(logged.call, kind, errors) || (logged.path + " " + logged.second).find("config_file") == std::string::npos) {
+            continue;
+        }
+        // The fsync kind fails the folders' syncs as well.
+        long at = ++counted[kind];
+        if (kind == "syncdir") {
+            ++counted["fsync"];
+        }
+        if (!inStart) {
+            continue;
+        }
+        const int error = errors[static_cast<std::size_t>(at) % errors.size()];
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (" + kind + " " + std::to_string(at) + ", errno " +
+                              std::to_string(error) + ")",
+                          {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
+                           "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}});
+    }
+    inStart = false;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+            continue;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
+                         logged.path.find("sensorAbility") == std::string::npos)) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (read " + std::to_string(logged.n) + ", EIO)",
+                          {"FW_SHIM_READ_FAIL_CALLS=readopen,read", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
+                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
+    }
+    return trials;
+}
+
+// What every trial of p_strLay ends with (p_strWhat names it).
+void expectSound(const std::string& p_strLay, const std::map<std::string, int>& p_run, const std::string& p_strWhat)
+{
+    std::map<std::string, int> expected = {{"flushed", 0}, {"flushed2", 0}, {"settled3", 1}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string at = std::to_string(n);
+        expected["init" + at] = 1;
+        // The first save stands at every later start, the second at the
+        // last one.
+        expected["brightness" + at] = 55;
+        expected["factoryVersion" + at] = 3;
+        expected["factorySecondVersion" + at] = 4;
+        expected["factoryOld" + at] = 0;
+        expected["factoryContrast" + at] = 12;
+        expected["staged" + at] = 0;
+        expected["oldThere" + at] = 0;
+        if (std::string(p_strLay) == "version") {
+            // Every other scheme file a copy of the new factory file.
+            expected["freshScheme1_" + at] = 1;
+            expected["freshScheme2_" + at] = 1;
+        }
+    }
+    expected["contrast3"] = 66;
+    if (p_strLay == "oldfile") {
+        expected["brightness0"] = 88;
+    }
+    expectResults(p_run, expected, p_strLay + ", " + p_strWhat);
+}
+
+class ParameterFileMatrix : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(ParameterFileMatrix, EachCallFailingOnceLeavesEverySaveStanding)
+{
+    const std::string lay = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
+    const std::vector<Trial> trials = trialsOf(lay);
+    ASSERT_FALSE(trials.empty());
+    for (std::size_t i = static_cast<std::size_t>(share); i < trials.size(); i += kMatrixShares) {
+        std::vector<std::string> settings = trials[i].settings;
+        settings.push_back(std::string(kSecondSaveSetting) + "=1");
+        expectSound(lay, runChild(lay, settings), trials[i].what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLay, ParameterFileMatrix,
+                         testing::Combine(testing::ValuesIn(kMatrixLays), testing::Range(0, kMatrixShares)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& p_info) {
+                             return std::string(std::get<0>(p_info.param)) + "Share" +
+                                    std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
+                                    std::to_string(kMatrixShares);
+                         });
 
 }  // namespace
