@@ -491,6 +491,9 @@ private:
     // when one rename fails, the files already renamed are put back and the
     // rest discarded: 0.
     int putSchemeCopiesInPlace(SchemeCopies& p_objCopies);
+    // The first p_nPlaced scheme files put in place go back to what they
+    // held before (removed where none was).
+    void putSchemeFilesBack(const SchemeCopies& p_objCopies, std::size_t p_nPlaced);
     void discardSchemeCopies(SchemeCopies& p_objCopies);
     // The text of a scheme file made from the factory pairs with the enable
     // flag p_nEnable (no version pairs).

@@ -569,15 +569,7 @@ int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
         std::printf("sensor config file %s not put in place, scheme files kept\n",
                     schemeFilePath(static_cast<int>(i)).c_str());
         // The files put in place so far go back to what they held.
-        for (std::size_t j = 0; j < i; ++j) {
-            const std::string device = schemeFilePath(static_cast<int>(j));
-            const bool back = p_objCopies.there[j]
-                                  ? AtomicFileWriter::replaceFile(firmwarePath(device), p_objCopies.before[j])
-                                  : removeParameterFile(device);
-            if (!back) {
-                std::printf("sensor config file %s not put back\n", schemeFilePath(static_cast<int>(j)).c_str());
-            }
-        }
+        putSchemeFilesBack(p_objCopies, i);
         for (std::size_t j = i; j < count; ++j) {
             AtomicFileWriter::discard(p_objCopies.staged[j]);
         }
@@ -590,6 +582,19 @@ int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
         std::printf("scheme files put in place, their folder not synced\n");
     }
     return 1;
+}
+
+void ISensorController::putSchemeFilesBack(const SchemeCopies& p_objCopies, std::size_t p_nPlaced)
+{
+    for (std::size_t j = 0; j < p_nPlaced; ++j) {
+        const std::string device = schemeFilePath(static_cast<int>(j));
+        const bool back = p_objCopies.there[j]
+                              ? AtomicFileWriter::replaceFile(firmwarePath(device), p_objCopies.before[j])
+                              : removeParameterFile(device);
+        if (!back) {
+            std::printf("sensor config file %s not put back\n", device.c_str());
+        }
+    }
 }
 
 void ISensorController::discardSchemeCopies(SchemeCopies& p_objCopies)
@@ -1018,32 +1023,35 @@ int ISensorController::resetParameters()
         ErrorPrintf("factory file not saved, no reset");
         return unchanged();
     }
-    // Every copy is written and synced beside its scheme file first: a
-    // flash that fills, or any other fault, fails the reset here, before
-    // anything changed.
     // The mode sensor.xml holds, put back when the reset cannot go on: a
-    // reset that changes nothing leaves the file as it was.
-    // A sensor.xml that is not there is made by the next write from the
-    // values in memory: then the mode in memory is the one to put back.
+    // reset that changes nothing leaves the file as it was. A sensor.xml
+    // that is not there is made by the next write from the values in
+    // memory: then the mode in memory is the one to put back.
     int mode = m_nParamMode;
     if (getParamSchemeModeFromFile(mode) == 0 && lookUp(kSensorXmlPath) != DiskManager::PathState::Absent) {
         ErrorPrintf("scheme mode not read from sensor.xml, no reset");
         return unchanged();
     }
+    // Every copy is written and synced beside its scheme file first: a
+    // flash that fills, or any other fault, fails the reset here, before
+    // anything changed.
     SchemeCopies copies;
     if (writeSchemeCopies(copies) == 0) {
         ErrorPrintf("scheme files not made from the factory file, no reset");
         return unchanged();
     }
-    if (setParamSchemeModeToFile(0) == 0) {
-        ErrorPrintf("setParamSchemeModeToFile @resetParameters failed, no reset");
-        discardSchemeCopies(copies);
-        setParamSchemeModeToFile(mode);  // a write cut after its rename
-        return unchanged();
-    }
+    // The copies go in place and their folder is synced before sensor.xml
+    // notes the mode: the power lost between the two leaves the host's
+    // files with the host's mode, or the copies; never the reset's mode
+    // over the host's files.
     if (putSchemeCopiesInPlace(copies) == 0) {
         ErrorPrintf("scheme files not put in place, no reset");
-        setParamSchemeModeToFile(mode);
+        return unchanged();
+    }
+    if (setParamSchemeModeToFile(0) == 0) {
+        ErrorPrintf("setParamSchemeModeToFile @resetParameters failed, no reset");
+        putSchemeFilesBack(copies, copies.texts.size());
+        setParamSchemeModeToFile(mode);  // a write cut after its rename
         return unchanged();
     }
     // The copies are in place: what follows runs from the pairs written,
