@@ -475,12 +475,15 @@ private:
     // A reset's copies of the factory file: the text of each scheme file,
     // the new files beside them (written and synced, not yet in place), what
     // each scheme file held before (and whether it was there), and whether
-    // the folder was synced once they were put in place.
+    // the folder was synced once they were put in place; each scheme file
+    // that was there is also linked under a second name beside it (kept),
+    // so that it goes back by a rename, which needs no new data block.
     struct SchemeCopies {
         std::vector<std::string> texts;
         std::vector<std::string> staged;
         std::vector<std::string> before;
         std::vector<bool> there;
+        std::vector<std::string> kept;
         bool synced = false;
     };
     // Every copy written and synced beside its scheme file, or none (the
@@ -495,6 +498,8 @@ private:
     // held before (removed where none was).
     void putSchemeFilesBack(const SchemeCopies& p_objCopies, std::size_t p_nPlaced);
     void discardSchemeCopies(SchemeCopies& p_objCopies);
+    // The second names of the scheme files that were there, removed.
+    void discardKeptSchemeFiles(SchemeCopies& p_objCopies);
     // The text of a scheme file made from the factory pairs with the enable
     // flag p_nEnable (no version pairs).
     static std::string schemeCopyText(const std::map<int, int>& p_mapFactory, int p_nEnable);

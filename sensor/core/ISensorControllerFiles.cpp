@@ -507,7 +507,9 @@ int ISensorController::isSensorSchemeFilesExist()
 int ISensorController::copySchemeFilesFromFactory()
 {
     SchemeCopies copies;
-    return writeSchemeCopies(copies) != 0 && putSchemeCopiesInPlace(copies) != 0 ? 1 : 0;
+    const int copied = writeSchemeCopies(copies) != 0 && putSchemeCopiesInPlace(copies) != 0 ? 1 : 0;
+    discardKeptSchemeFiles(copies);
+    return copied;
 }
 
 int ISensorController::writeSchemeCopies(SchemeCopies& p_objCopies)
@@ -551,8 +553,40 @@ int ISensorController::writeSchemeCopies(SchemeCopies& p_objCopies)
         copies.staged.push_back(staged);
         resetStep(ResetStep::Copied);
     }
+    // Named as a leftover of a save of this process, which the next start
+    // removes when the power goes before the reset ends.
+    copies.kept.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        if (!copies.there[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        const std::string path = firmwarePath(schemeFilePath(i));
+        char suffix[48];
+        std::snprintf(suffix, sizeof(suffix), ".tmp.%ld.%u", static_cast<long>(::getpid()), 4000000000u + i);
+        ::unlink((path + suffix).c_str());
+        if (::link(path.c_str(), (path + suffix).c_str()) != 0) {
+            std::printf("sensor config file %s cannot be kept for its put-back: %s, scheme files kept\n",
+                        schemeFilePath(i).c_str(), std::strerror(errno));
+            discardSchemeCopies(copies);
+            discardKeptSchemeFiles(copies);
+            return 0;
+        }
+        copies.kept[static_cast<std::size_t>(i)] = path + suffix;
+    }
     p_objCopies = copies;
     return 1;
+}
+
+void ISensorController::discardKeptSchemeFiles(SchemeCopies& p_objCopies)
+{
+    for (std::string& kept : p_objCopies.kept) {
+        // A removal that failed is made once more; one left after that goes
+        // at the next start.
+        if (!kept.empty() && ::unlink(kept.c_str()) != 0 && errno != ENOENT) {
+            ::unlink(kept.c_str());
+        }
+        kept.clear();
+    }
 }
 
 int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
@@ -570,10 +604,10 @@ int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
                     schemeFilePath(static_cast<int>(i)).c_str());
         // The files put in place so far go back to what they held.
         putSchemeFilesBack(p_objCopies, i);
-        for (std::size_t j = i; j < count; ++j) {
-            AtomicFileWriter::discard(p_objCopies.staged[j]);
-        }
-        p_objCopies.staged.clear();
+        p_objCopies.staged.erase(p_objCopies.staged.begin(),
+                                 p_objCopies.staged.begin() + static_cast<std::ptrdiff_t>(i));
+        discardSchemeCopies(p_objCopies);
+        discardKeptSchemeFiles(p_objCopies);
         return 0;
     }
     p_objCopies.staged.clear();
@@ -586,14 +620,26 @@ int ISensorController::putSchemeCopiesInPlace(SchemeCopies& p_objCopies)
 
 void ISensorController::putSchemeFilesBack(const SchemeCopies& p_objCopies, std::size_t p_nPlaced)
 {
+    bool renamed = false;
     for (std::size_t j = 0; j < p_nPlaced; ++j) {
         const std::string device = schemeFilePath(static_cast<int>(j));
-        const bool back = p_objCopies.there[j]
-                              ? AtomicFileWriter::replaceFile(firmwarePath(device), p_objCopies.before[j])
-                              : removeParameterFile(device);
+        const std::string path = firmwarePath(device);
+        bool back = false;
+        if (!p_objCopies.there[j]) {
+            back = removeParameterFile(device);
+        } else if (j < p_objCopies.kept.size() && !p_objCopies.kept[j].empty() &&
+                   AtomicFileWriter::putInPlace(p_objCopies.kept[j], path)) {
+            back = true;
+            renamed = true;
+        } else {
+            back = AtomicFileWriter::replaceFile(path, p_objCopies.before[j]);
+        }
         if (!back) {
             std::printf("sensor config file %s not put back\n", device.c_str());
         }
+    }
+    if (renamed && !DiskManager::syncDir(DiskManager::directoryOf(firmwarePath(schemeFilePath(0))))) {
+        std::printf("scheme files put back, their folder not synced\n");
     }
 }
 
@@ -601,6 +647,9 @@ void ISensorController::discardSchemeCopies(SchemeCopies& p_objCopies)
 {
     for (const std::string& staged : p_objCopies.staged) {
         AtomicFileWriter::discard(staged);
+        if (DiskManager::lookup(staged.c_str()) != DiskManager::PathState::Absent) {
+            AtomicFileWriter::discard(staged);  // made once more
+        }
     }
     p_objCopies.staged.clear();
 }
@@ -1051,9 +1100,11 @@ int ISensorController::resetParameters()
     if (setParamSchemeModeToFile(0) == 0) {
         ErrorPrintf("setParamSchemeModeToFile @resetParameters failed, no reset");
         putSchemeFilesBack(copies, copies.texts.size());
+        discardKeptSchemeFiles(copies);
         setParamSchemeModeToFile(mode);  // a write cut after its rename
         return unchanged();
     }
+    discardKeptSchemeFiles(copies);
     // The copies are in place: what follows runs from the pairs written,
     // whatever a read of the files would give.
     initSensorFilesHandler();
