@@ -468,7 +468,9 @@ int ISensorController::makeMissingSchemeFiles()
     // files beside the ones made.
     const bool allMade = static_cast<int>(wanted.size()) == count;
     for (int i : wanted) {
-        if (!writeSchemeFileFromFactory(i, factory, allMade && i == 0 ? 1 : 0)) {
+        const int enable = allMade && i == 0 ? 1 : 0;
+        // A write that failed is made once more before the making ends.
+        if (!writeSchemeFileFromFactory(i, factory, enable) && !writeSchemeFileFromFactory(i, factory, enable)) {
             std::printf("sensor config file %s not made\n", schemeFilePath(i).c_str());
             return 0;
         }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -121,6 +122,24 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
     p_results["staged" + n] = staged;
 }
 
+// A mark in the shim's logs: the file p_strPath made (a counted open), then
+// opened and read (two counted reads).
+void markCalls(const std::string& p_strPath)
+{
+    int fd = ::open(p_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    fd = ::open(p_strPath.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        char byte = 0;
+        if (::read(fd, &byte, 1) < 0) {
+            byte = 0;
+        }
+        ::close(fd);
+    }
+}
+
 // The parameter folder without sensor.xml (whose scheme index follows the
 // switches), as text.
 std::string folderText(SensorTestBed& p_bed)
@@ -141,11 +160,7 @@ int childRun()
     std::map<std::string, int> results;
     const bool secondSave = std::getenv(kSecondSaveSetting) != nullptr;
     std::string saved;
-    {
-        std::ofstream(bed.dir().under(kStartingMark)) << "m";
-        std::ifstream marked(bed.dir().under(kStartingMark));
-        marked.get();
-    }
+    markCalls(bed.dir().under(kStartingMark));
     testing::internal::CaptureStdout();
     for (int n = 1; n <= 3; ++n) {
         FileController controller;
@@ -156,11 +171,7 @@ int childRun()
         controller.stopControllerThreads();
         if (n == 1) {
             TempDir& dir = bed.dir();
-            std::ofstream(dir.under(kStartedMark)) << "m";
-            {
-                std::ifstream marked(dir.under(kStartedMark));
-                marked.get();
-            }
+            markCalls(dir.under(kStartedMark));
             noteFolder(bed, 0, results);
             // The host's change to scheme 0, saved.
             results["switched"] = controller.switchScheme(0);
