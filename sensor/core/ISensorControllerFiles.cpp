@@ -464,8 +464,8 @@ int ISensorController::makeMissingSchemeFiles()
     // automatic switch, as after a reset; a file made beside the host's
     // files takes no part, so that their windows decide as before. Each
     // file is written whole and synced; the first that cannot be written
-    // ends the making, and the next start makes it and those after it as
-    // files beside the ones made.
+    // (twice) ends the making, and the next save, or the next start, makes
+    // it and those after it as files beside the ones made.
     const bool allMade = static_cast<int>(wanted.size()) == count;
     for (int i : wanted) {
         const int enable = allMade && i == 0 ? 1 : 0;

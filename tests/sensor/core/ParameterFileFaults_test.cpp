@@ -558,7 +558,7 @@ TEST(ParameterFileFaults, APairlessSchemeFileWhoseKeepAsideIsNotSyncedIsMadeByTh
 // and a start after a save changes nothing.
 const char* const kMatrixLays[] = {"version", "version2", "oldfile", "nofactory"};
 // Each lay's trials are parted among this many tests, which share the cores.
-const int kMatrixShares = 3;
+const int kMatrixShares = 4;
 
 struct Trial {
     std::string what;
