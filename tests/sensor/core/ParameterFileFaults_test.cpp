@@ -175,6 +175,8 @@ int childRun()
             noteFolder(bed, 0, results);
             // The host's change to scheme 0, saved.
             results["switched"] = controller.switchScheme(0);
+            results["heldBeforeSet"] = -1;
+            controller.getParameter(1, results["heldBeforeSet"]);
             results["set"] = controller.setParameter(1, 55);
             results["flushed"] = controller.flush();
         } else if (n == 2 && secondSave) {
@@ -490,6 +492,74 @@ TEST(ParameterFileFaults, AnOldSingleFileIsKeptAsideOnceTaken)
     expectResults(clean, {{"oldKept0", 1}, {"oldThere0", 0}, {"brightness3", 55}}, "no fault");
 }
 
+// The count of the p_nNth read (from 1) of p_strFile in the first start of a
+// run without faults, among the reads of the kinds p_strKinds.
+long readOf(const std::string& p_strLay, const std::string& p_strKinds, const std::string& p_strFile, int p_nNth)
+{
+    TempDir scratch;
+    const std::string reads = scratch.under("/reads");
+    runChild(p_strLay, {"FW_SHIM_READ_LOG_FILE=" + reads, "FW_SHIM_READ_FAIL_CALLS=" + p_strKinds});
+    bool in = false;
+    int seen = 0;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        in = in || logged.path.find(kStartingMark) != std::string::npos;
+        if (in && logged.path.find(p_strFile) != std::string::npos && ++seen == p_nNth) {
+            return logged.n;
+        }
+    }
+    return 0;
+}
+
+// The factory file of the other version whose first open fails at both
+// tries of the start: no save stamps it with this version; the host's save
+// reads its numbers again and makes the change before it writes.
+TEST(ParameterFileFaults, AVersionCheckWhoseReadFailsTwiceIsMadeByTheSave)
+{
+    const long at = readOf("version", "readopen", "sensor_Factory.cfg", 1);
+    ASSERT_GT(at, 0);
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_READ_FAIL_CALLS=readopen",
+                             "FW_SHIM_READ_FAIL_AT=" + std::to_string(at) + "," + std::to_string(at + 1)});
+    expectResults(run,
+                  {{"init1", 1},
+                   {"factoryVersion0", 2},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryOld1", 0},
+                   {"factoryBrightness1", 11},
+                   {"freshScheme1_1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"factoryVersion3", 3},
+                   {"factoryOld3", 0}},
+                  "both reads of the version check failing");
+}
+
+// A factory file the start cannot make (its write failing at both tries)
+// is made by the host's first save, with the values the start read from the
+// module: the save answers 0 and a switch is not refused.
+TEST(ParameterFileFaults, AFactoryFileTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"write of the factory file", "write", "write", "sensor_Factory.cfg", false};
+    std::map<std::string, int> run =
+        runChild("nofactory", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                               "FW_SHIM_FAIL_AT=" + twoCallsOf("nofactory", step), "FW_SHIM_FAIL_ERRNO=28",
+                               std::string(kSecondSaveSetting) + "=1"});
+    expectResults(run,
+                  {{"factoryVersion0", -1},
+                   {"switched", 1},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryBrightness1", 11},
+                   {"brightness1", 55},
+                   {"switched2", 1},
+                   {"flushed2", 0},
+                   {"brightness3", 55},
+                   {"contrast3", 66}},
+                  step.name);
+}
+
 // The old sensor.cfg whose merge into scheme 0 fails once (the write of
 // scheme 0) is taken by the start's second try: the host's save stands and
 // no start merges the old file over it.
@@ -527,6 +597,8 @@ TEST(ParameterFileFaults, AnOldSingleFileTheStartCouldNotTakeIsTakenBySchemeZero
     expectResults(run,
                   {{"brightness0", 77},
                    {"oldThere0", 1},
+                   // The run holds scheme 0 as the take made it.
+                   {"heldBeforeSet", 88},
                    {"flushed", 0},
                    {"oldThere1", 0},
                    {"oldKept1", 1},
@@ -677,8 +749,18 @@ void expectSound(const std::string& p_strLay, const std::map<std::string, int>& 
         }
     }
     expected["contrast3"] = 66;
+    // The start itself, making each failed step again, settles the files.
+    expected["staged0"] = 0;
+    expected["oldThere0"] = 0;
+    expected["factoryVersion0"] = 3;
+    expected["factorySecondVersion0"] = 4;
+    expected["factoryOld0"] = 0;
+    if (p_strLay == "version") {
+        expected["fresh0"] = 1;
+    }
     if (p_strLay == "oldfile") {
         expected["brightness0"] = 88;
+        expected["heldBeforeSet"] = 88;
     }
     expectResults(p_run, expected, p_strLay + ", " + p_strWhat);
 }
