@@ -649,9 +649,6 @@ void ISensorController::discardSchemeCopies(SchemeCopies& p_objCopies)
 {
     for (const std::string& staged : p_objCopies.staged) {
         AtomicFileWriter::discard(staged);
-        if (DiskManager::lookup(staged.c_str()) != DiskManager::PathState::Absent) {
-            AtomicFileWriter::discard(staged);  // made once more
-        }
     }
     p_objCopies.staged.clear();
 }

@@ -427,6 +427,25 @@ TEST(ParameterFileFaults, AVersionChangeTheStartCouldNotMakeIsMadeByTheSave)
                   step.name);
 }
 
+// A scheme file the start cannot make after the change (its write failing at
+// both tries) is made by the host's first save.
+TEST(ParameterFileFaults, ASchemeFileTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"write of scheme 1", "write", "write", "sensor1.cfg", false};
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("version", step), "FW_SHIM_FAIL_ERRNO=28"});
+    expectResults(run,
+                  {{"freshScheme1_0", 0},
+                   {"flushed", 0},
+                   {"freshScheme1_1", 1},
+                   {"freshScheme2_1", 1},
+                   {"brightness1", 55},
+                   {"brightness3", 55},
+                   {"freshScheme1_3", 1}},
+                  step.name);
+}
+
 // A removal that fails at every try: no save is answered as done while the
 // next start would undo it, and the old factory file never takes this
 // version.
