@@ -13,6 +13,7 @@
 
 #include "sensor/core/PairTurns.h"
 #include "sensor/core/PartlyAppliedScheme.h"
+#include "sensor/core/UnfinishedStartSteps.h"
 #include "sensor/host/IGPIO.h"
 #include "sensor/host/IUARTController.h"
 #include "sensor/host/ModuleConfigure.h"
@@ -481,12 +482,15 @@ private:
     // A reset's copies of the factory file: the text of each scheme file,
     // the new files beside them (written and synced, not yet in place), what
     // each scheme file held before (and whether it was there), and whether
-    // the folder was synced once they were put in place.
+    // the folder was synced once they were put in place; each scheme file
+    // that was there is also linked under a second name beside it (kept),
+    // so that it goes back by a rename, which needs no new data block.
     struct SchemeCopies {
         std::vector<std::string> texts;
         std::vector<std::string> staged;
         std::vector<std::string> before;
         std::vector<bool> there;
+        std::vector<std::string> kept;
         bool synced = false;
     };
     // Every copy written and synced beside its scheme file, or none (the
@@ -497,7 +501,12 @@ private:
     // when one rename fails, the files already renamed are put back and the
     // rest discarded: 0.
     int putSchemeCopiesInPlace(SchemeCopies& p_objCopies);
+    // The first p_nPlaced scheme files put in place go back to what they
+    // held before (removed where none was).
+    void putSchemeFilesBack(const SchemeCopies& p_objCopies, std::size_t p_nPlaced);
     void discardSchemeCopies(SchemeCopies& p_objCopies);
+    // The second names of the scheme files that were there, removed.
+    void discardKeptSchemeFiles(SchemeCopies& p_objCopies);
     // The text of a scheme file made from the factory pairs with the enable
     // flag p_nEnable (no version pairs).
     static std::string schemeCopyText(const std::map<int, int>& p_mapFactory, int p_nEnable);
@@ -505,10 +514,34 @@ private:
     // (an id that is not there counts as 0).
     static ParamScheme* schemeOfText(const std::string& p_strText);
     static ParamScheme* schemeOfPairs(const std::map<int, int>& p_mapValues);
-    // A version change that could not remove every file: the factory file,
-    // when still there, keeps its own numbers p_nStored and p_nStored2 in
-    // every save of this run, so that the next start does the change again.
-    void leaveVersionChange(int p_nStored, int p_nStored2);
+    // A version change of p_eKind that could not remove every file (or
+    // read the factory file's numbers): the factory file, when still there,
+    // keeps its own numbers p_nStored and p_nStored2 in every save until a
+    // save finishes the change, so that no save stamps the other version's
+    // file with this one; the module's values at the start are kept for the
+    // factory file the change makes.
+    void leaveVersionChange(UnfinishedStartSteps::VersionChange p_eKind, int p_nStored, int p_nStored2);
+    // The removals of a version change, the scheme files (p_nSchemes of
+    // them) first and the factory file last, each removed and synced; the
+    // whole sequence is made a second time when one fails: true once all
+    // are gone.
+    bool removeVersionFiles(int p_nSchemes);
+    // The factory file's version numbers, read a second time when the first
+    // read fails.
+    int readStoredVersions(int& p_nStored, int& p_nStored2);
+    // What the start left undone, finished before a save writes (under
+    // m_objParamMutex, the scheme lists not held): true when nothing is left
+    // that the next start would do over the save.
+    bool finishStartSteps();
+    // The text of scheme p_nIndex as this run reads it: the file's, or the
+    // merge of the old single file while its take is left undone. The caller
+    // holds m_objSchemeListMutex.
+    int readSchemeText(std::size_t p_nIndex, std::string& p_strText);
+    // The old single file, once scheme 0 holds its pairs, kept aside or
+    // removed: true when it is out of the way.
+    bool putOldParamFileAside();
+    // What the start left undone in the stored files.
+    UnfinishedStartSteps m_objUnfinishedSteps;
     int schemeCount(int& p_nCount);
     std::string schemeFilePath(int p_nIndex) const;
     // The start's scheme files: each one that is not there (a failed lookup
@@ -530,8 +563,9 @@ private:
     bool keepAsideSchemeFileWithoutPairs(int p_nIndex);
     // The old single parameter file, read whole, becomes scheme file 0 with
     // the factory file's ids; one that holds no pair is kept aside under its
-    // own name and scheme file 0 stays as it is.
-    void takeOldParamFile();
+    // own name and scheme file 0 stays as it is. False when it is still to
+    // be taken, with scheme 0's merged text in p_strMerged when it was made.
+    bool takeOldParamFile(std::string& p_strMerged);
     // Opens sensor.xml in the XmlConfigureTool mode p_nMode: 1 opened; 0 not read (a read error);
     // -1 read whole but it does not load; -2 not there.
     int openSensorXml(XmlConfigureTool& p_objTool, int p_nMode);

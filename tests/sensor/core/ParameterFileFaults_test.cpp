@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -32,7 +34,11 @@ namespace {
 
 const char* const kResultsSetting = "FW_PARAMETER_FAULTS_RESULTS";
 const char* const kLaySetting = "FW_PARAMETER_FAULTS_LAY";
-// A counted call that marks the end of the first start in the shim's log.
+// Set: the host saves a second change after the second start.
+const char* const kSecondSaveSetting = "FW_PARAMETER_FAULTS_SECOND_SAVE";
+// Counted calls (a write, then a read) that mark the beginning and the end
+// of the first start in the shim's logs.
+const char* const kStartingMark = "/first-start-begins";
 const char* const kStartedMark = "/first-start-done";
 
 // The module's values as FileController reads them, and a factory file of
@@ -70,7 +76,7 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
         // The first version the controller's, the second another.
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
                               "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
-    } else {
+    } else if (p_strLay != "nofactory") {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kModuleFactory);
     }
     p_bed.dir().writeFile(kDir + "sensor0.cfg", kHostScheme0);
@@ -105,6 +111,42 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
     p_results["oldThere" + n] = files.count("sensor.cfg");
     p_results["oldKept" + n] = text("sensor.cfg.kept") == "(1,88)(99,5)" ? 1 : 0;
     p_results["pairlessKept" + n] = files.count("sensor1.cfg.kept") != 0 && text("sensor1.cfg.kept").empty() ? 1 : 0;
+    p_results["contrast" + n] = scheme0.count(2) != 0 ? scheme0.at(2) : -1;
+    p_results["freshScheme2_" + n] = pairsOf(text("sensor2.cfg")) == freshCopy(2) ? 1 : 0;
+    p_results["factoryBrightness" + n] = factory.count(1) != 0 ? factory.at(1) : -1;
+    p_results["factoryContrast" + n] = factory.count(2) != 0 ? factory.at(2) : -1;
+    int staged = 0;
+    for (const std::pair<const std::string, std::string>& file : files) {
+        staged += file.first.find(".tmp.") != std::string::npos ? 1 : 0;
+    }
+    p_results["staged" + n] = staged;
+}
+
+// A mark in the shim's logs: the file p_strPath made (a counted open), then
+// opened and read (two counted reads).
+void markCalls(const std::string& p_strPath)
+{
+    int fd = ::open(p_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    fd = ::open(p_strPath.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        char byte = 0;
+        if (::read(fd, &byte, 1) < 0) {
+            byte = 0;
+        }
+        ::close(fd);
+    }
+}
+
+// The parameter folder without sensor.xml (whose scheme index follows the
+// switches), as text.
+std::string folderText(SensorTestBed& p_bed)
+{
+    std::map<std::string, std::string> files = parameterFolder(p_bed);
+    files.erase("sensor.xml");
+    return describe(files);
 }
 
 int childRun()
@@ -116,6 +158,9 @@ int childRun()
     SafePointer<IGPIO> gpio(new FakeGPIO());
     SafePointer<IUARTController> uart(new ScriptedUART());
     std::map<std::string, int> results;
+    const bool secondSave = std::getenv(kSecondSaveSetting) != nullptr;
+    std::string saved;
+    markCalls(bed.dir().under(kStartingMark));
     testing::internal::CaptureStdout();
     for (int n = 1; n <= 3; ++n) {
         FileController controller;
@@ -126,12 +171,22 @@ int childRun()
         controller.stopControllerThreads();
         if (n == 1) {
             TempDir& dir = bed.dir();
-            std::ofstream(dir.under(kStartedMark)) << "m";
+            markCalls(dir.under(kStartedMark));
             noteFolder(bed, 0, results);
             // The host's change to scheme 0, saved.
             results["switched"] = controller.switchScheme(0);
+            results["heldBeforeSet"] = -1;
+            controller.getParameter(1, results["heldBeforeSet"]);
             results["set"] = controller.setParameter(1, 55);
             results["flushed"] = controller.flush();
+        } else if (n == 2 && secondSave) {
+            results["switched2"] = controller.switchScheme(0);
+            results["set2"] = controller.setParameter(2, 66);
+            results["flushed2"] = controller.flush();
+            saved = folderText(bed);
+        } else if (n == 3 && secondSave) {
+            // A start after a save changes nothing.
+            results["settled3"] = folderText(bed) == saved ? 1 : 0;
         }
         noteFolder(bed, n, results);
     }
@@ -277,37 +332,28 @@ TEST(ParameterFileFaults, AVersionChangeIsDoneByTheFirstStart)
     expectResults(clean, {{"fresh0", 1}, {"factoryVersion1", 3}, {"brightness3", 55}}, "no fault");
 }
 
-// A version change whose removal of one file fails (the removal itself or
-// the folder sync after it): the first start leaves the change for the next
-// one, its flush never gives the old factory file the new version, and the
-// next start does the change whole (every scheme file made from the new
-// factory file), which the one after keeps.
+// A version change whose removal of one file fails once (the removal itself
+// or the folder sync after it): the start makes the removals again, whole,
+// and does the change; the host's save stands through the next two starts.
 class VersionChangeRemovalFault : public testing::TestWithParam<Step> {};
 
-TEST_P(VersionChangeRemovalFault, IsDoneByTheNextStart)
+TEST_P(VersionChangeRemovalFault, IsRedoneByTheStart)
 {
     const Step& step = GetParam();
     const std::string name = std::string(step.kind) + " of " + step.file;
     std::map<std::string, int> run = runWithFault("version", step);
-    expectResults(run, {{"init1", 1}, {"flushed", 0}}, name);
-    if (std::string(step.file) == "sensor_Factory.cfg" && std::string(step.kind) == "syncdir") {
-        // Removed, its removal synced by the new factory file's save: the
-        // change is done.
-        expectResults(run, {{"fresh0", 1}, {"brightness3", 55}}, name);
-        return;
-    }
     expectResults(run,
-                  {// Left to the next start: the old factory file keeps its
-                   // version, through the host's flush too.
-                   {"factoryOld0", 1},
-                   {"factoryVersion0", 2},
-                   {"factoryVersion1", 2},
-                   // Done by the next start, kept by the one after.
-                   {"factoryVersion2", 3},
-                   {"factoryOld2", 0},
-                   {"fresh2", 1},
-                   {"fresh3", 1},
-                   {"factoryVersion3", 3}},
+                  {{"init1", 1},
+                   {"fresh0", 1},
+                   {"factoryVersion0", 3},
+                   {"factoryOld0", 0},
+                   {"flushed", 0},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"freshScheme1_3", 1},
+                   {"factoryVersion3", 3},
+                   {"factoryOld3", 0}},
                   name);
 }
 
@@ -324,21 +370,98 @@ std::vector<Step> versionChangeRemovals()
 INSTANTIATE_TEST_SUITE_P(EachRemoval, VersionChangeRemovalFault, testing::ValuesIn(versionChangeRemovals()), stepName);
 
 // The same for a change of the second version number alone, which removes
-// the factory file only: its failed removal leaves the old factory file
-// with its second version through the host's flush, and the next start
-// makes it anew; the host's scheme files stay.
-TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsDoneByTheNextStart)
+// the factory file only: the start removes it again and makes it anew; the
+// host's scheme files stay.
+TEST(ParameterFileFaults, ASecondVersionChangeWithAFailedRemovalIsRedoneByTheStart)
 {
     const Step step = {"removal of the factory file", "unlink", "unlink", "sensor_Factory.cfg", false};
     std::map<std::string, int> run = runWithFault("version2", step);
     expectResults(run,
-                  {{"factoryOld1", 1},
-                   {"factorySecondVersion1", 9},
-                   {"factoryOld2", 0},
-                   {"factorySecondVersion2", 4},
+                  {{"factoryOld0", 0},
+                   {"factorySecondVersion0", 4},
+                   {"flushed", 0},
+                   {"factorySecondVersion1", 4},
                    {"factorySecondVersion3", 4},
+                   {"factoryOld3", 0},
                    {"brightness3", 55}},
                   step.name);
+}
+
+// The count of p_step's call in a run without faults (as countOf), and that
+// of the same kind's next call.
+std::string twoCallsOf(const std::string& p_strLay, const Step& p_step)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log});
+    const long at = countOf(log, p_step);
+    EXPECT_GT(at, 0) << p_step.name;
+    return std::to_string(at) + "," + std::to_string(at + 1);
+}
+
+// A removal that fails at both tries of the start leaves the change to the
+// host's save, which makes it before it writes: the save stands, the
+// factory file is of this version from then on, with the module's values.
+TEST(ParameterFileFaults, AVersionChangeTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"removal of scheme 0", "unlink", "unlink", "sensor0.cfg", false};
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("version", step), "FW_SHIM_FAIL_ERRNO=16"});
+    expectResults(run,
+                  {{"init1", 1},
+                   // The old files stay through the start, the factory file
+                   // with its own version.
+                   {"factoryVersion0", 2},
+                   {"factoryOld0", 1},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryOld1", 0},
+                   {"factoryBrightness1", 11},
+                   {"freshScheme1_1", 1},
+                   {"freshScheme2_1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"factoryVersion3", 3}},
+                  step.name);
+}
+
+// A scheme file the start cannot make after the change (its write failing at
+// both tries) is made by the host's first save.
+TEST(ParameterFileFaults, ASchemeFileTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"write of scheme 1", "write", "write", "sensor1.cfg", false};
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("version", step), "FW_SHIM_FAIL_ERRNO=28"});
+    expectResults(run,
+                  {{"freshScheme1_0", 0},
+                   {"flushed", 0},
+                   {"freshScheme1_1", 1},
+                   {"freshScheme2_1", 1},
+                   {"brightness1", 55},
+                   {"brightness3", 55},
+                   {"freshScheme1_3", 1}},
+                  step.name);
+}
+
+// A removal that fails at every try: no save is answered as done while the
+// next start would undo it, and the old factory file never takes this
+// version.
+TEST(ParameterFileFaults, AVersionChangeThatCannotBeMadeAnswersNoSaveAsDone)
+{
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=sensor0.cfg", "FW_SHIM_FAIL_AT=1",
+                             "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=13"});
+    expectResults(run,
+                  {{"init1", 1},
+                   {"flushed", 508},
+                   {"factoryVersion1", 2},
+                   {"factoryVersion2", 2},
+                   {"factoryVersion3", 2},
+                   {"init3", 1}},
+                  "every removal of scheme 0 fails");
 }
 
 // The old sensor.cfg taken into scheme 0 whose step after the merge fails
@@ -388,9 +511,78 @@ TEST(ParameterFileFaults, AnOldSingleFileIsKeptAsideOnceTaken)
     expectResults(clean, {{"oldKept0", 1}, {"oldThere0", 0}, {"brightness3", 55}}, "no fault");
 }
 
-// The old sensor.cfg whose merge into scheme 0 fails (the write of scheme 0)
-// stays where it is, scheme 0 as the host had it: the next start takes it.
-TEST(ParameterFileFaults, AnOldSingleFileStaysWhenSchemeZeroIsNotWritten)
+// The count of the p_nNth read (from 1) of p_strFile in the first start of a
+// run without faults, among the reads of the kinds p_strKinds.
+long readOf(const std::string& p_strLay, const std::string& p_strKinds, const std::string& p_strFile, int p_nNth)
+{
+    TempDir scratch;
+    const std::string reads = scratch.under("/reads");
+    runChild(p_strLay, {"FW_SHIM_READ_LOG_FILE=" + reads, "FW_SHIM_READ_FAIL_CALLS=" + p_strKinds});
+    bool in = false;
+    int seen = 0;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        in = in || logged.path.find(kStartingMark) != std::string::npos;
+        if (in && logged.path.find(p_strFile) != std::string::npos && ++seen == p_nNth) {
+            return logged.n;
+        }
+    }
+    return 0;
+}
+
+// The factory file of the other version whose first open fails at both
+// tries of the start: no save stamps it with this version; the host's save
+// reads its numbers again and makes the change before it writes.
+TEST(ParameterFileFaults, AVersionCheckWhoseReadFailsTwiceIsMadeByTheSave)
+{
+    const long at = readOf("version", "readopen", "sensor_Factory.cfg", 1);
+    ASSERT_GT(at, 0);
+    std::map<std::string, int> run =
+        runChild("version", {"FW_SHIM_READ_FAIL_CALLS=readopen",
+                             "FW_SHIM_READ_FAIL_AT=" + std::to_string(at) + "," + std::to_string(at + 1)});
+    expectResults(run,
+                  {{"init1", 1},
+                   {"factoryVersion0", 2},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryOld1", 0},
+                   {"factoryBrightness1", 11},
+                   {"freshScheme1_1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55},
+                   {"factoryVersion3", 3},
+                   {"factoryOld3", 0}},
+                  "both reads of the version check failing");
+}
+
+// A factory file the start cannot make (its write failing at both tries)
+// is made by the host's first save, with the values the start read from the
+// module: the save answers 0 and a switch is not refused.
+TEST(ParameterFileFaults, AFactoryFileTheStartCouldNotMakeIsMadeByTheSave)
+{
+    const Step step = {"write of the factory file", "write", "write", "sensor_Factory.cfg", false};
+    std::map<std::string, int> run =
+        runChild("nofactory", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                               "FW_SHIM_FAIL_AT=" + twoCallsOf("nofactory", step), "FW_SHIM_FAIL_ERRNO=28",
+                               std::string(kSecondSaveSetting) + "=1"});
+    expectResults(run,
+                  {{"factoryVersion0", -1},
+                   {"switched", 1},
+                   {"flushed", 0},
+                   {"factoryVersion1", 3},
+                   {"factoryBrightness1", 11},
+                   {"brightness1", 55},
+                   {"switched2", 1},
+                   {"flushed2", 0},
+                   {"brightness3", 55},
+                   {"contrast3", 66}},
+                  step.name);
+}
+
+// The old sensor.cfg whose merge into scheme 0 fails once (the write of
+// scheme 0) is taken by the start's second try: the host's save stands and
+// no start merges the old file over it.
+TEST(ParameterFileFaults, AnOldSingleFileWhoseMergeFailsOnceIsTakenByTheStart)
 {
     const Step step = {"write of scheme 0", "write", "write", "sensor0.cfg", false};
     TempDir scratch;
@@ -402,13 +594,36 @@ TEST(ParameterFileFaults, AnOldSingleFileStaysWhenSchemeZeroIsNotWritten)
         runChild("oldfile", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
                              "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=28"});
     expectResults(run,
+                  {{"brightness0", 88},
+                   {"oldThere0", 0},
+                   {"oldKept0", 1},
+                   {"flushed", 0},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55}},
+                  step.name);
+}
+
+// A merge that fails at both tries leaves the take to the run: scheme 0 is
+// read as the merge made it, and the host's save of scheme 0 takes the old
+// file aside, so that no start merges it over the save.
+TEST(ParameterFileFaults, AnOldSingleFileTheStartCouldNotTakeIsTakenBySchemeZerosSave)
+{
+    const Step step = {"write of scheme 0", "write", "write", "sensor0.cfg", false};
+    std::map<std::string, int> run =
+        runChild("oldfile", {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file",
+                             "FW_SHIM_FAIL_AT=" + twoCallsOf("oldfile", step), "FW_SHIM_FAIL_ERRNO=28"});
+    expectResults(run,
                   {{"brightness0", 77},
                    {"oldThere0", 1},
-                   {"oldKept0", 0},
-                   // Taken by the next start, once.
-                   {"oldThere2", 0},
-                   {"brightness2", 88},
-                   {"brightness3", 88}},
+                   // The run holds scheme 0 as the take made it.
+                   {"heldBeforeSet", 88},
+                   {"flushed", 0},
+                   {"oldThere1", 0},
+                   {"oldKept1", 1},
+                   {"brightness1", 55},
+                   {"brightness2", 55},
+                   {"brightness3", 55}},
                   step.name);
 }
 
@@ -422,5 +637,174 @@ TEST(ParameterFileFaults, APairlessSchemeFileWhoseKeepAsideIsNotSyncedIsMadeByTh
     expectResults(run, {{"pairlessKept0", 1}, {"freshScheme1_0", 1}, {"freshScheme1_3", 1}, {"brightness3", 55}},
                   step.name);
 }
+
+// The matrix: every file call of a first start on each folder (a version
+// change of the first number, of the second alone, the take of an old
+// sensor.cfg, the factory file's making) failing once, and every read of a
+// parameter file or of sensorAbility.xml in it failing once; then the host
+// saves a change after the first and the second start, and a third start
+// follows. After each: a save answered as done is in the files at every
+// later start, the factory file is of this version with the module's values
+// from the first save on, no old value comes back, no staged copy is left,
+// and a start after a save changes nothing.
+const char* const kMatrixLays[] = {"version", "version2", "oldfile", "nofactory"};
+// Each lay's trials are parted among this many tests, which share the cores.
+const int kMatrixShares = 4;
+
+struct Trial {
+    std::string what;
+    std::vector<std::string> settings;
+};
+
+// The shim kind that fails a logged call, and the errors it fails with (the
+// one used goes round the list from call to call of the kind).
+bool kindOfCall(const std::string& p_strCall, std::string& p_strKind, std::vector<int>& p_errors)
+{
+    if (p_strCall == "open") {
+        p_strKind = "open";
+        p_errors = {EACCES, ENOSPC, EIO};
+    } else if (p_strCall == "write") {
+        p_strKind = "write";
+        p_errors = {ENOSPC, EIO};
+    } else if (p_strCall == "fsync") {
+        p_strKind = "fsync";
+        p_errors = {EIO};
+    } else if (p_strCall == "syncdir") {
+        p_strKind = "syncdir";
+        p_errors = {EIO};
+    } else if (p_strCall == "rename" || p_strCall == "link") {
+        p_strKind = "rename";
+        p_errors = {EBUSY, EACCES, EIO};
+    } else if (p_strCall == "unlink" || p_strCall == "unlinkat" || p_strCall == "remove") {
+        p_strKind = "unlink";
+        p_errors = {EBUSY, EACCES, EIO};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Every trial of p_strLay, from the logs of a run without faults.
+std::vector<Trial> trialsOf(const std::string& p_strLay)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::string reads = scratch.under("/reads");
+    const std::map<std::string, int> clean =
+        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
+                            "FW_SHIM_READ_FAIL_CALLS=readopen,read", std::string(kSecondSaveSetting) + "=1"});
+    EXPECT_EQ(clean.count("settled3"), 1u) << p_strLay;
+    std::vector<Trial> trials;
+    std::map<std::string, long> counted;  // calls of each kind on the folder so far
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(log)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        std::string kind;
+        std::vector<int> errors;
+        if (!kindOfCall(logged.call, kind, errors) || (logged.path + " " + logged.second).find("config_file") == std::string::npos) {
+            continue;
+        }
+        // The fsync kind fails the folders' syncs as well.
+        long at = ++counted[kind];
+        if (kind == "syncdir") {
+            ++counted["fsync"];
+        }
+        if (!inStart) {
+            continue;
+        }
+        const int error = errors[static_cast<std::size_t>(at) % errors.size()];
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (" + kind + " " + std::to_string(at) + ", errno " +
+                              std::to_string(error) + ")",
+                          {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
+                           "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}});
+    }
+    inStart = false;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+            continue;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
+                         logged.path.find("sensorAbility") == std::string::npos)) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (read " + std::to_string(logged.n) + ", EIO)",
+                          {"FW_SHIM_READ_FAIL_CALLS=readopen,read", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
+                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
+    }
+    return trials;
+}
+
+// What every trial of p_strLay ends with (p_strWhat names it).
+void expectSound(const std::string& p_strLay, const std::map<std::string, int>& p_run, const std::string& p_strWhat)
+{
+    std::map<std::string, int> expected = {{"flushed", 0}, {"flushed2", 0}, {"settled3", 1}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string at = std::to_string(n);
+        expected["init" + at] = 1;
+        // The first save stands at every later start, the second at the
+        // last one.
+        expected["brightness" + at] = 55;
+        expected["factoryVersion" + at] = 3;
+        expected["factorySecondVersion" + at] = 4;
+        expected["factoryOld" + at] = 0;
+        expected["factoryContrast" + at] = 12;
+        expected["staged" + at] = 0;
+        expected["oldThere" + at] = 0;
+        if (std::string(p_strLay) == "version") {
+            // Every other scheme file a copy of the new factory file.
+            expected["freshScheme1_" + at] = 1;
+            expected["freshScheme2_" + at] = 1;
+        }
+    }
+    expected["contrast3"] = 66;
+    // The start itself, making each failed step again, settles the files.
+    expected["staged0"] = 0;
+    expected["oldThere0"] = 0;
+    expected["factoryVersion0"] = 3;
+    expected["factorySecondVersion0"] = 4;
+    expected["factoryOld0"] = 0;
+    if (p_strLay == "version") {
+        expected["fresh0"] = 1;
+    }
+    if (p_strLay == "oldfile") {
+        expected["brightness0"] = 88;
+        expected["heldBeforeSet"] = 88;
+    }
+    expectResults(p_run, expected, p_strLay + ", " + p_strWhat);
+}
+
+class ParameterFileMatrix : public testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(ParameterFileMatrix, EachCallFailingOnceLeavesEverySaveStanding)
+{
+    const std::string lay = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
+    const std::vector<Trial> trials = trialsOf(lay);
+    ASSERT_FALSE(trials.empty());
+    for (std::size_t i = static_cast<std::size_t>(share); i < trials.size(); i += kMatrixShares) {
+        std::vector<std::string> settings = trials[i].settings;
+        settings.push_back(std::string(kSecondSaveSetting) + "=1");
+        expectSound(lay, runChild(lay, settings), trials[i].what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLay, ParameterFileMatrix,
+                         testing::Combine(testing::ValuesIn(kMatrixLays), testing::Range(0, kMatrixShares)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& p_info) {
+                             return std::string(std::get<0>(p_info.param)) + "Share" +
+                                    std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
+                                    std::to_string(kMatrixShares);
+                         });
 
 }  // namespace

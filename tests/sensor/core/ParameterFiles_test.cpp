@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -1599,6 +1600,35 @@ TEST_F(ParameterFilesTest, AMissingSensorXmlIsMadeByTheNextWrite)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(index, 0);
     EXPECT_EQ(mode, 0);
+}
+
+// A save or a reset cut short leaves its new files, and a reset the second
+// names of the scheme files, beside the stored files: the next start removes
+// them and keeps the stored files as they are.
+TEST_F(ParameterFilesTest, AStartRemovesTheCopiesACutSaveOrResetLeft)
+{
+    const std::map<std::string, std::string> host = hostFiles();
+    // The id of a process that has ended.
+    const pid_t ended = fork();
+    if (ended == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(ended, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(ended, &status, 0), ended);
+    const std::string pid = std::to_string(ended);
+    for (const std::string& name : {"sensor0.cfg.tmp." + pid + ".4000000000", "sensor1.cfg.tmp." + pid + ".3",
+                                    "sensor2.cfg.tmp." + pid + ".4", "sensor_Factory.cfg.tmp." + pid + ".5",
+                                    "sensor.xml.tmp." + pid + ".6"}) {
+        m_bed.dir().writeFile(kDir + name, "(1,99)(2,99)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    }
+    FileController controller;
+    start(controller);
+    std::map<std::string, std::string> files = parameterFolder(m_bed);
+    files.erase("sensor.xml");
+    std::map<std::string, std::string> expected = host;
+    expected.erase("sensor.xml");
+    EXPECT_EQ(files, expected) << describe(files);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <csignal>
 #include <fcntl.h>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <spawn.h>
 #include <sstream>
@@ -20,10 +22,15 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/sensorhost/FakeGPIO.h"
+#include "sensor/host/SensorParameterParser.h"
+#include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 #include "tests/support/ChildProgram.h"
 #include "tests/support/PowerCutFlash.h"
+#include "tests/support/ShimLog.h"
 #include "tests/support/TempDir.h"
 
 extern char** environ;
@@ -54,14 +61,7 @@ std::map<std::string, std::string> parameterFiles(const TempDir& root)
     return files;
 }
 
-std::string describe(const std::map<std::string, std::string>& files)
-{
-    std::string text;
-    for (const auto& file : files) {
-        text += file.first + ": " + file.second + "\n";
-    }
-    return text;
-}
+// (describe: the folder as text, from ParameterFolder.h.)
 
 // A camera with a CMD7300 block: its flash, a fresh module and command
 // daemon at every boot, the power-cut model's journal.
@@ -394,5 +394,226 @@ TEST_P(SensorHostStartPowerCut, AtEveryFileCallLeavesWholeSchemeFiles)
 INSTANTIATE_TEST_SUITE_P(SensorHostPowerCutTest, SensorHostStartPowerCut,
                          ::testing::ValuesIn(kStartStates),
                          [](const ::testing::TestParamInfo<StartState>& info) { return std::string(info.param.name); });
+
+// A parameter reset through a power cut at each of its file calls, on the
+// core's file controller with the host's three schemes: after the next
+// start the scheme files are the host's with the host's mode in sensor.xml,
+// or every one a copy of the factory file; never the reset's mode over the
+// host's files, never a mix, and no staged copy or second name is left.
+const char* const kResetPhaseSetting = "FW_RESET_CUT_PHASE";
+const char* const kResetRootSetting = "FW_RESET_CUT_ROOT";
+const char* const kResetMark = "/reset-begins";
+const char* const kResetEndMark = "/reset-ends";
+const int kResetShares = 3;
+
+int resetPhase(const std::string& p_strPhase)
+{
+    unsetenv("LD_PRELOAD");
+    SensorTestBed bed;
+    // The folder the parent laid, which the power-cut model journals.
+    const std::string root = std::getenv(kResetRootSetting);
+    ::setenv("FIRMWARE_ROOT", root.c_str(), 1);
+    SafePointer<IGPIO> gpio(new FakeGPIO());
+    SafePointer<IUARTController> uart(new ScriptedUART());
+    testing::internal::CaptureStdout();
+    int failed = 0;
+    {
+        FileController controller;
+        controller.setOperator(uart, gpio);
+        ModuleConfigure module;
+        module.setModuleId(30);
+        failed += controller.init(0, module, VideoResolution()) == 1 ? 0 : 1;
+        controller.stopControllerThreads();
+        if (p_strPhase == "host") {
+            // The host's schemes 1 and 2, scheme 0 in force, the automatic mode.
+            failed += controller.switchScheme(1) == 1 ? 0 : 1;
+            failed += controller.setParameter(1, 41) == 1 ? 0 : 1;
+            failed += controller.flush() == 0 ? 0 : 1;
+            failed += controller.switchScheme(2) == 1 ? 0 : 1;
+            failed += controller.setParameter(2, 42) == 1 ? 0 : 1;
+            failed += controller.flush() == 0 ? 0 : 1;
+            failed += controller.switchScheme(0) == 1 ? 0 : 1;
+            failed += controller.setParameter(1, 55) == 1 ? 0 : 1;
+            failed += controller.flush() == 0 ? 0 : 1;
+            failed += controller.setParamMode(1) == 1 ? 0 : 1;
+        } else if (p_strPhase == "reset") {
+            // Marks in the shim's log: counted opens.
+            const int mark = ::open((root + kResetMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            failed += controller.resetParameters() == 1 ? 0 : 1;
+            const int end = ::open((root + kResetEndMark).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            for (const int fd : {mark, end}) {
+                if (fd >= 0) {
+                    ::close(fd);
+                }
+            }
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    return failed;
+}
+
+// Run in a child only (the parent names the phase and the root).
+TEST(ResetPowerCutChild, DISABLED_Run)
+{
+    ASSERT_NE(std::getenv(kResetPhaseSetting), nullptr);
+    ASSERT_NE(std::getenv(kResetRootSetting), nullptr);
+    EXPECT_EQ(resetPhase(std::getenv(kResetPhaseSetting)), 0);
+}
+
+// A camera's flash for the reset's trials: the folders and sensorAbility.xml.
+class ResetFlash {
+public:
+    ResetFlash() : m_flash(m_root.path(), m_journal.path())
+    {
+        for (const char* path : {"/mnt/mtd/log/.keep", "/mnt/mtd/code/config_file/.keep", "/hd1/program/config/.keep",
+                                 "/var/run/.keep"}) {
+            m_root.writeFile(path, "");
+        }
+        m_root.writeFile("/hd1/moduleConfig/sensorAbility.xml",
+                         "<?xml version=\"1.0\" encoding=\"utf-8\" ?>\n<Configure name=\"sensorAbility\">\n"
+                         "  <Configure name=\"scheme\">\n    <ConfigItem name=\"SchemeNum\" value=\"3\"/>\n"
+                         "  </Configure>\n</Configure>\n");
+    }
+
+    // A phase in a child; with p_nKillAt > 0 under the shim, journaled, the
+    // power cut at that file call.
+    int run(const std::string& p_strPhase, long p_nKillAt = 0, const std::string& p_strLog = std::string())
+    {
+        const std::vector<std::string> args = {"--gtest_filter=ResetPowerCutChild.DISABLED_Run",
+                                               "--gtest_also_run_disabled_tests"};
+        std::vector<std::string> settings = {std::string(kResetPhaseSetting) + "=" + p_strPhase,
+                                             std::string(kResetRootSetting) + "=" + m_root.path(),
+                                             "TMPDIR=" + m_scratch.path()};
+        if (p_nKillAt == 0 && p_strLog.empty()) {
+            return runChildUnderShim(FW_FILE_SHIM, m_scratch.path() + "/none", programOfThisProcess(), args, settings);
+        }
+        m_flash.recordStart();
+        settings.push_back(m_flash.journalSetting());
+        if (p_nKillAt > 0) {
+            settings.push_back("FW_SHIM_KILL_AT=" + std::to_string(p_nKillAt));
+        }
+        if (!p_strLog.empty()) {
+            settings.push_back("FW_SHIM_LOG_FILE=" + p_strLog);
+        }
+        const int status = runChildUnderShim(FW_FILE_SHIM, m_root.path(), programOfThisProcess(), args, settings);
+        if (p_nKillAt > 0) {
+            EXPECT_EQ(m_flash.cut(), "");
+        }
+        return status;
+    }
+
+    std::map<std::string, std::string> files() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_root.under("/mnt/mtd/code/config_file"))) {
+            if (entry.is_regular_file() && entry.path().filename() != ".keep") {
+                files[entry.path().filename().string()] = readWholeFile(entry.path().string());
+            }
+        }
+        return files;
+    }
+
+private:
+    TempDir m_root;
+    TempDir m_scratch;
+    TempDir m_journal;
+    PowerCutFlash m_flash;
+};
+
+// The mode sensor.xml notes, -1 when none.
+int notedMode(const std::string& p_strXml)
+{
+    const std::string item = "name=\"SchemeMode\" value=\"";
+    const std::string::size_type at = p_strXml.find(item);
+    return at == std::string::npos ? -1 : std::atoi(p_strXml.c_str() + at + item.size());
+}
+
+// Whether every scheme file is a copy of the factory file.
+bool schemeFilesAreCopies(const std::map<std::string, std::string>& p_files)
+{
+    if (p_files.count("sensor_Factory.cfg") == 0) {
+        return false;
+    }
+    std::map<int, int> factory;
+    SensorParameterParser::parseSensorParameter(p_files.at("sensor_Factory.cfg"), factory);
+    factory.erase(10000);
+    factory.erase(10001);
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "sensor" + std::to_string(i) + ".cfg";
+        std::map<int, int> scheme;
+        factory[500] = i == 0 ? 1 : 0;
+        if (p_files.count(name) == 0 || SensorParameterParser::parseSensorParameter(p_files.at(name), scheme) == 0 ||
+            scheme != factory) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The counts of the first and last file call of the reset in a log.
+std::pair<long, long> resetCalls(const std::string& p_strLog)
+{
+    long first = 0;
+    long last = 0;
+    bool in = false;
+    for (const ShimCall& call : readShimLog(p_strLog)) {
+        if (call.path.find(kResetEndMark) != std::string::npos) {
+            break;
+        }
+        if (in) {
+            first = first == 0 ? call.n : first;
+            last = call.n;
+        }
+        in = in || call.path.find(kResetMark) != std::string::npos;
+    }
+    return {first, last};
+}
+
+class ResetPowerCut : public ::testing::TestWithParam<int> {};
+
+TEST_P(ResetPowerCut, AtEveryCallLeavesTheHostsFilesOrTheCopies)
+{
+    std::map<std::string, std::string> host;
+    std::pair<long, long> calls;
+    {
+        ResetFlash flash;
+        ASSERT_EQ(flash.run("host"), 0);
+        host = flash.files();
+        TempDir scratch;
+        ASSERT_EQ(flash.run("reset", 0, scratch.under("/calls")), 0);
+        calls = resetCalls(scratch.under("/calls"));
+        ASSERT_TRUE(schemeFilesAreCopies(flash.files())) << describe(flash.files());
+    }
+    ASSERT_GT(calls.first, 0);
+    ASSERT_GT(calls.second - calls.first, 10);
+    ASSERT_EQ(notedMode(host["sensor.xml"]), 1);
+    for (long at = calls.first + GetParam(); at <= calls.second; at += kResetShares) {
+        const std::string where = "power cut at call " + std::to_string(at);
+        ResetFlash flash;
+        ASSERT_EQ(flash.run("host"), 0) << where;
+        flash.run("reset", at);
+        EXPECT_EQ(flash.run("start"), 0) << where;
+        std::map<std::string, std::string> files = flash.files();
+        int staged = 0;
+        for (const auto& file : files) {
+            staged += file.first.find(".tmp.") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(staged, 0) << where << "\n" << describe(files);
+        const int mode = notedMode(files["sensor.xml"]);
+        bool asBefore = true;
+        for (int i = 0; i < 3; ++i) {
+            const std::string name = "sensor" + std::to_string(i) + ".cfg";
+            asBefore = asBefore && files[name] == host[name];
+        }
+        const bool copies = schemeFilesAreCopies(files);
+        EXPECT_TRUE((asBefore && mode == 1) || (copies && (mode == 0 || mode == 1)))
+            << where << ": mode " << mode << "\n" << describe(files) << "-- the host's:\n" << describe(host);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ResetPowerCutTest, ResetPowerCut, ::testing::Range(0, kResetShares),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Share" + std::to_string(info.param + 1) + "Of" + std::to_string(kResetShares);
+                         });
 
 }  // namespace

@@ -6,9 +6,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -574,6 +576,33 @@ const char* const kEndMark = "/scheme-reset-end";
 const char* const kReadMark = "/reset-start/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
 const char* const kReadEndMark = "/reset-end/sensor_Factory.cfg/sensor1.cfg/sensor0.cfg";
 const int kSchemes = 3;
+// Set to N: N more resets follow the first (as a host retries one).
+const char* const kRetriesSetting = "FW_SCHEME_RESET_RETRIES";
+// Set: sensor.xml is given mode 2 while the controller holds mode 1.
+const char* const kFileModeSetting = "FW_SCHEME_RESET_FILE_MODE";
+
+// The names in the parameter folder, one a line.
+std::string folderListing(SensorTestBed& p_bed)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(p_bed.dir().under(kDir))) {
+        names.insert(entry.path().filename().string());
+    }
+    std::string listing;
+    for (const std::string& name : names) {
+        listing += name + "\n";
+    }
+    return listing;
+}
+
+int stagedCopies(SensorTestBed& p_bed)
+{
+    int staged = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(p_bed.dir().under(kDir))) {
+        staged += entry.path().filename().string().find(".tmp.") != std::string::npos ? 1 : 0;
+    }
+    return staged;
+}
 
 void readMark(TempDir& p_dir, const char* p_szName)
 {
@@ -671,15 +700,28 @@ int childReset(bool p_bUnapplied)
     // The host's mode, which a reset notes as 0 (the controller's threads
     // are stopped: no automatic switch runs).
     results["moded"] = controller.setParamMode(1);
+    if (std::getenv(kFileModeSetting) != nullptr) {
+        results["fileModed"] = controller.setParamSchemeModeToFile(2);
+    }
     const char* lay = std::getenv(kLaySetting);
     laySchemeFiles(rig.bed, lay != nullptr ? lay : "");
     const std::vector<std::string> texts = schemeTexts(rig.bed);
     const std::vector<std::map<int, int> > pairsBefore = schemePairs(rig.bed);
+    const std::string listing = folderListing(rig.bed);
     markStep(rig.bed.dir());
     readMark(rig.bed.dir(), kReadMark);
     results["step"] = controller.resetParameters();
     readMark(rig.bed.dir(), kReadEndMark);
     markStep(rig.bed.dir(), kEndMark);
+    results["listingAsBefore"] = folderListing(rig.bed) == listing ? 1 : 0;
+    results["staged"] = stagedCopies(rig.bed);
+    if (const char* retries = std::getenv(kRetriesSetting)) {
+        for (int i = 0; i < std::atoi(retries); ++i) {
+            results["retried"] += controller.resetParameters();
+        }
+        results["listingAfterRetries"] = folderListing(rig.bed) == listing ? 1 : 0;
+        results["stagedAfterRetries"] = stagedCopies(rig.bed);
+    }
     int noted = -5;
     controller.getParamSchemeModeFromFile(noted);
     results["modeNoted"] = noted;
@@ -854,6 +896,12 @@ TEST_P(SchemeResetFaults, AnswerZeroChangesNothingAndOneMakesEveryCopy)
         EXPECT_EQ(run["cachedAsBefore"], 1);
         EXPECT_EQ(run["flushAsBefore"], 1);
     }
+    // No copy is left beside the scheme files, and an answer of 0 leaves
+    // the folder's names as they were.
+    EXPECT_EQ(run["staged"], 0);
+    if (run["step"] == 0) {
+        EXPECT_EQ(run["listingAsBefore"], 1);
+    }
     // Neither a flush after it nor the next start changes what it left.
     EXPECT_EQ(run["flushKeeps"], 1);
     // (A start makes a scheme file that is not there.)
@@ -876,10 +924,11 @@ const ResetFault kResetFaults[] = {
      false},
     {"FactoryReadFailingNoSchemeApplied", true, "read", kFactoryRead, ResetFault::EveryLater, "", "", false, "",
      false},
+    // A read that fails once is made again: the reset goes through.
     {"OnlyTheResetsLastFactoryOpenFailing", false, "readopen", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
-     false},
+     true},
     {"OnlyTheResetsLastFactoryReadFailing", false, "read", kFactoryRead, ResetFault::LastAlone, "", "", false, "",
-     false},
+     true},
     // The reset's last read of scheme file 0: the switch to scheme 0 takes
     // the pairs the reset wrote, it reads no file once they are in place.
     {"OnlyTheResetsLastScheme0OpenFailing", false, "readopen", "/sensor0.cfg", ResetFault::LastAlone, "", "", false,
@@ -1003,7 +1052,118 @@ TEST_P(SchemeResetFaultsEveryCall, AnAnswerOfZeroLeavesEveryFileAsItWas)
         }
         EXPECT_EQ(run["flushKeeps"], 1) << name;
         EXPECT_EQ(run["restartKeeps"], 1) << name;
+        EXPECT_EQ(run["staged"], 0) << name;
+        if (run["step"] == 0) {
+            EXPECT_EQ(run["listingAsBefore"], 1) << name;
+        }
     }
+}
+
+// A reset with the host's schemes 1 and 2 whose call p_strKind on
+// p_strFile fails (p_nErrno; with p_bLater every later one of the kind as
+// well), with p_extra settings: the child's results.
+std::map<std::string, int> resetWithFault(const std::string& p_strKind, const std::string& p_strFile, int p_nErrno,
+                                          bool p_bLater, const std::vector<std::string>& p_extra = {},
+                                          const std::string& p_strLog = std::string())
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    std::vector<std::string> clean = p_extra;
+    clean.push_back("FW_SHIM_LOG_FILE=" + log);
+    const std::map<std::string, int> uncut = runResetChild(false, clean, "host");
+    EXPECT_EQ(uncut.count("step") != 0 ? uncut.at("step") : -1, 1);
+    const long at = failingCall(readShimLog(log), p_strKind, p_strFile);
+    EXPECT_GT(at, 0) << p_strKind << " of " << p_strFile;
+    std::vector<std::string> settings = p_extra;
+    settings.insert(settings.end(), {"FW_SHIM_FAIL_CALLS=" + p_strKind, "FW_SHIM_FAIL_PATH=config_file",
+                                     "FW_SHIM_FAIL_AT=" + std::to_string(at),
+                                     "FW_SHIM_FAIL_ERRNO=" + std::to_string(p_nErrno)});
+    if (p_bLater) {
+        settings.push_back("FW_SHIM_FAIL_LATER=1");
+    }
+    if (!p_strLog.empty()) {
+        settings.push_back("FW_SHIM_LOG_FILE=" + p_strLog);
+    }
+    return runResetChild(false, settings, "host");
+}
+
+// The reset notes mode 0 in sensor.xml once the copies are in place: when
+// that write fails, every scheme file goes back and no copy, nor a second
+// name of a scheme file, is left in the folder.
+TEST(SchemeResetFaultsNamed, AResetWhoseModeWriteFailsLeavesNoCopyBesideTheSchemeFiles)
+{
+    std::map<std::string, int> run = resetWithFault("write", "sensor.xml", 28, false);
+    EXPECT_EQ(run["step"], 0);
+    EXPECT_EQ(run["asBefore"], 1);
+    EXPECT_EQ(run["listingAsBefore"], 1);
+    EXPECT_EQ(run["staged"], 0);
+    EXPECT_EQ(run["modeNoted"], 1);
+    EXPECT_EQ(run["again"], 1);
+}
+
+// The copy of a later scheme file that cannot be written: the copies
+// already written beside the scheme files go as well.
+TEST(SchemeResetFaultsNamed, AResetWhoseCopyOfALaterSchemeFileFailsLeavesNoCopyBesideTheSchemeFiles)
+{
+    std::map<std::string, int> run = resetWithFault("write", "sensor2.cfg", 5, false);
+    EXPECT_EQ(run["step"], 0);
+    EXPECT_EQ(run["asBefore"], 1);
+    EXPECT_EQ(run["listingAsBefore"], 1);
+    EXPECT_EQ(run["staged"], 0);
+}
+
+// Resets retried on a flash that fills from the copy of scheme file 2 on
+// each fail the same way: the folder holds the same names after them all.
+TEST(SchemeResetFaultsNamed, ResetsRetriedOnAFillingFlashPileNoCopiesUp)
+{
+    std::map<std::string, int> run =
+        resetWithFault("write", "sensor2.cfg", 28, true, {std::string(kRetriesSetting) + "=3"});
+    EXPECT_EQ(run["step"], 0);
+    EXPECT_EQ(run["retried"], 0);
+    EXPECT_EQ(run["listingAfterRetries"], 1);
+    EXPECT_EQ(run["stagedAfterRetries"], 0);
+    EXPECT_EQ(run["asBefore"], 1);
+}
+
+// The folder sync that holds the copies in place fails once: the reset
+// goes through only with a later sync of the folder made (the write of the
+// mode, or the reset's own again) before it ends.
+TEST(SchemeResetFaultsNamed, AResetWhoseCopiesFolderSyncFailsEndsWithTheFolderSynced)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/faulted");
+    std::map<std::string, int> run = resetWithFault("syncdir", "sensor2.cfg", 5, false, {}, log);
+    EXPECT_EQ(run["step"], 1);
+    EXPECT_EQ(run["copies"], 1);
+    bool failed = false;
+    bool syncedAfter = false;
+    for (const ShimCall& call : readShimLog(log)) {
+        if (call.path.find(kEndMark) != std::string::npos) {
+            break;
+        }
+        const bool folderSync = call.call == "syncdir" && call.path.find("config_file") != std::string::npos;
+        if (folderSync && (call.second == "failed")) {
+            failed = true;
+        } else if (folderSync && failed) {
+            syncedAfter = true;
+        }
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_TRUE(syncedAfter);
+}
+
+// A reset that cannot go on after its write of the mode was renamed in
+// place (the folder sync after it failed) puts back the mode sensor.xml
+// held, not the one the controller holds.
+TEST(SchemeResetFaultsNamed, AResetThatCannotGoOnPutsBackTheModeSensorXmlHeld)
+{
+    std::map<std::string, int> run =
+        resetWithFault("syncdir", "sensor.xml", 5, false, {std::string(kFileModeSetting) + "=1"});
+    EXPECT_EQ(run["fileModed"], 1);
+    EXPECT_EQ(run["step"], 0);
+    EXPECT_EQ(run["modeNoted"], 2);
+    EXPECT_EQ(run["asBefore"], 1);
+    EXPECT_EQ(run["listingAsBefore"], 1);
 }
 
 std::vector<EveryCallShare> everyCallShares()
