@@ -47,8 +47,15 @@
 // a line: what is left is such a tail. A line names each item that the next
 // run migrates again because its step failed or the end stopped before it
 // (and no record of what is left could be written).
+// Without a commit record, what stays with an item left is recorded before
+// the first step; when that cannot be done either, every old item that
+// would stay with one is kept aside instead (a line each), as the migrated
+// item it is: no kept item is ever left at its name unrecorded.
 class MigrationEnd {
 public:
+    // The suffix of an old item's backup copy.
+    static constexpr const char* kBackupSuffix = ".bak";
+
     MigrationEnd();
 
     // The commit record's device path; empty until set.
@@ -157,6 +164,10 @@ private:
     std::set<std::string> m_taken;
     KeptForRecord m_keptRecord;
     KeptForRecord::Pairs m_keptFor;
+    // The old items left in place with an item left, in the order planned.
+    std::vector<std::string> m_leftWith;
+    // Without a commit record: whether what stays is recorded already.
+    bool m_bKeptRecorded;
 };
 
 #endif
