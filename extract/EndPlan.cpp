@@ -119,9 +119,16 @@ void EndPlan::handled(const std::string& name)
     m_handled.insert(name);
 }
 
-void EndPlan::ran(const std::string& name, int result)
+void EndPlan::ran(const std::string& name, int result, bool gaveWay)
 {
-    m_results[name] = result;
+    // One that wrote nothing of its own (its data went to an old file, or
+    // to one that is in the new files already) is not migrated again for
+    // what stays with it: a result of 0 counts only when it wrote.
+    const std::string givenWayTo = itemGivenWayToBy(name);
+    const std::map<std::string, int>::const_iterator given = m_results.find(givenWayTo);
+    const bool givenWayToDone = !givenWayTo.empty() && ((given != m_results.end() && given->second == 0) ||
+                                                        m_heldBack.count(givenWayTo) != 0);
+    m_results[name] = result == 0 && (gaveWay || givenWayToDone) ? kWroteNothing : result;
 }
 
 bool EndPlan::waits(const ConfigFileInfoEx& item) const

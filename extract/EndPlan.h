@@ -76,10 +76,11 @@ public:
     // item that runs now, or of one held back.
     void walkAt(std::size_t index);
     std::size_t placeOf(const std::string& name, bool heldBack);
-    // An item is handled, with the result of its handler when one
-    // ran (-1 for one whose old item could not be looked up).
+    // An item is handled, with the result of its handler when one ran
+    // (-1 for one whose old item could not be looked up) and whether it
+    // gave way to an old file that its own item handles.
     void handled(const std::string& name);
-    void ran(const std::string& name, int result);
+    void ran(const std::string& name, int result, bool gaveWay = false);
     // Whether the item waits for an item it stays with, listed later and
     // not handled yet; puts it among the waiting ones.
     bool waits(const ConfigFileInfoEx& item) const;
@@ -147,6 +148,8 @@ private:
 
     // The places of one walked item and of what runs right after it.
     static constexpr std::size_t kPlaceStep = 1024;
+    // The result of an item that wrote nothing of its own.
+    static constexpr int kWroteNothing = 1;
 
     std::map<std::string, std::size_t> m_listPlace;
     std::size_t m_walkIndex;

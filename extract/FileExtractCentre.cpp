@@ -378,8 +378,9 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
-    m_plan.ran(name, nRet);
-    for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
+    const std::vector<std::string> givenWay = IConfiguerHandler::takeGivenWay();
+    m_plan.ran(name, nRet, !givenWay.empty());
+    for (const std::string& given : givenWay) {
         m_givenWay.push_back(GivenWay{item, given});
     }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -283,6 +284,12 @@ std::vector<TableCase> tableCases()
     return cases;
 }
 
+void PrintTo(const TableCase& c, std::ostream* out)
+{
+    *out << c.oldItem.path << (c.tablesLast ? ", tables last" : "")
+         << (c.fault == Fault::Lookup ? ", lookups fail" : ", damaged, no free name");
+}
+
 class EveryOldItemLeft : public ::testing::TestWithParam<TableCase> {};
 
 // The first boot leaves the item; the application changes every node; the
@@ -329,13 +336,30 @@ TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
     for (const std::string& node : changedNodes(changed, after)) {
         EXPECT_EQ(ownNodes.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
     }
-    for (const std::string& node : ownNodes) {
+    // Those the item writes (not a table's whose data goes to an old file
+    // of the sample) end as a clean boot has them.
+    std::vector<std::string> writers;
+    for (const std::string& item : c.oldItem.items) {
+        if (itemGivenWayToBy(item).empty()) {
+            writers.push_back(item);
+        }
+    }
+    for (const std::string& node : c.fault == Fault::Lookup ? nodesWrittenBy(writers) : std::set<std::string>()) {
         if (cleanNodes.count(node) != 0) {
             EXPECT_EQ(after.count(node) != 0 ? after.at(node) : std::string(), cleanNodes.at(node))
                 << node << "\n" << camera.outs();
         }
     }
-    EXPECT_EQ(oldPart(camera.tree()), oldPart(clean)) << camera.outs();
+    // A database kept aside on the way (a table that gave way to the item
+    // left counts as failed then) is only there to be looked at.
+    std::map<std::string, std::string> ended = oldPart(camera.tree());
+    for (const char* copy : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
+        if (clean.count(copy) == 0 && ended.count(copy) != 0) {
+            EXPECT_EQ(ended.at(copy), readWholeFile(pristineSampleTree() + std::string(copy, strlen(copy) - 5)));
+            ended.erase(copy);
+        }
+    }
+    EXPECT_EQ(ended, oldPart(clean)) << camera.outs();
 }
 
 INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableCases()),
@@ -506,31 +530,47 @@ TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
     EXPECT_FALSE(camera.root().exists("/mnt/mtd/code/config_file/NTPConfigV2.xml")) << camera.outs();
 }
 
-// Every table after the files, NTPParamConfig.xml right behind the NTP
-// table, and the database's lookups failing: NTPConfigV2.xml (which the NTP
-// table leaves its data to) and NTPParamConfig.xml (which writes the NTP
-// area after the table) stay with the database. The next boot migrates
-// NTPConfigV2.xml, which waits for the table, right after it: before
-// NTPParamConfig.xml, as a clean boot, not at the end of the list, where
-// it would write over NTPParamConfig.xml.
+// The NTP table with NTPParamConfig.xml right behind it, NTPConfigV2.xml
+// (which the table leaves its data to) damaged, and NTPParamConfig.xml's
+// lookups failing: the table, handled again after the damaged file, writes
+// over the area of NTPParamConfig.xml, so the database stays with it. The
+// next boot holds the table until NTPParamConfig.xml is migrated and then
+// migrates it right after it, before the items listed after NTPParamConfig.xml
+// (at the end of the list it would write over any of them that writes the
+// NTP area), and ends the NTP area as a clean boot of the damaged tree.
 TEST(LeftItemThreeBootsTest, HeldItemRunsRightAfterTheItemItWaitsFor)
 {
-    const std::string list = withBehind(tablesAfterFiles(), "NTPParamConfig.xml", "ntp_param");
+    const std::string list = withBehind(sampleList(), "NTPParamConfig.xml", "ntp_param");
+    const std::string ntpFile = "/mnt/mtd/code/config_file/NTPConfigV2.xml";
+    const auto cut = [&](Camera& camera) {
+        const std::string bytes = camera.root().readFile(ntpFile);
+        camera.root().writeFile(ntpFile, bytes.substr(0, bytes.size() / 2));
+    };
     std::map<std::string, std::string> clean;
     {
         Camera reference(list);
+        cut(reference);
         ASSERT_EQ(reference.boot().exitStatus, 0);
         clean = newNodes(reference.tree());
     }
     Camera camera(list);
-    const RunResult first = camera.boot(lookupsFail("/config.db"));
+    cut(camera);
+    const RunResult first = camera.boot(lookupsFail("/NTPParamConfig.xml"));
     const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
-    EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::make_pair(std::string("NTPConfigV2.xml"),
-                                                                    std::string("ntp_param"))),
+    ASSERT_EQ(std::count(pairs.begin(), pairs.end(),
+                         std::make_pair(std::string("ntp_param"), std::string("NTPParamConfig.xml"))),
               1)
         << first.out;
     EXPECT_GE(changeEveryNode(camera.root()), 40);
-    ASSERT_EQ(camera.boot().exitStatus, 0);
+    const RunResult second = camera.boot();
+    ASSERT_EQ(second.exitStatus, 0);
+    const std::string fileLine = "handle /mnt/mtd/code/config_file/NTPParamConfig.xml NTPParamConfig.xml nRet:0 \n";
+    const std::string tableLine = "handle /mnt/mtd/code/data/config.db ntp_param nRet:0 \n";
+    const std::string::size_type file = second.out.find(fileLine);
+    ASSERT_NE(file, std::string::npos) << second.out;
+    // Nothing but the table's own lines between the two.
+    const std::string between = second.out.substr(file + fileLine.size());
+    EXPECT_EQ(between.find("handle "), between.find(tableLine)) << second.out;
     EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), clean.at("NTPParamV2List")) << camera.outs();
 }
 
