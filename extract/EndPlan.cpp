@@ -122,12 +122,11 @@ void EndPlan::handled(const std::string& name)
 void EndPlan::ran(const std::string& name, int result, bool gaveWay)
 {
     // One that wrote nothing of its own (its data went to an old file, or
-    // to one that is in the new files already) is not migrated again for
-    // what stays with it: a result of 0 counts only when it wrote.
+    // to one whose item migrated it already) is not migrated again for what
+    // stays with it: a result of 0 counts only when it wrote.
     const std::string givenWayTo = itemGivenWayToBy(name);
     const std::map<std::string, int>::const_iterator given = m_results.find(givenWayTo);
-    const bool givenWayToDone = !givenWayTo.empty() && ((given != m_results.end() && given->second == 0) ||
-                                                        m_heldBack.count(givenWayTo) != 0);
+    const bool givenWayToDone = !givenWayTo.empty() && given != m_results.end() && given->second == 0;
     m_results[name] = result == 0 && (gaveWay || givenWayToDone) ? kWroteNothing : result;
 }
 
@@ -166,13 +165,6 @@ bool EndPlan::takeReady(bool all, ConfigFileInfoEx& item)
 
 std::vector<std::string> EndPlan::heldBackFor(const std::string& name)
 {
-    // An item whose data goes to an old file held back in this boot writes
-    // nothing: it is held back with it.
-    const std::string givenWayTo = itemGivenWayToBy(name);
-    if (!givenWayTo.empty() && m_heldBack.count(givenWayTo) != 0) {
-        m_heldBack.insert(name);
-        return std::vector<std::string>{givenWayTo};
-    }
     if (m_heldWhole.count(name) != 0) {
         m_heldBack.insert(name);
         return m_heldWholeFor;
@@ -189,11 +181,6 @@ std::vector<std::string> EndPlan::heldBackFor(const std::string& name)
     }
     m_heldBack.insert(name);
     return with->second;
-}
-
-bool EndPlan::isHeldBack(const std::string& name) const
-{
-    return m_heldBack.count(name) != 0;
 }
 
 void EndPlan::setDatabase(const Database& database)

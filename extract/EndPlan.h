@@ -29,8 +29,12 @@ class MigrationEnd;
 // this boot and wrote one of its areas, or the one it leaves its data to;
 // and so on from each item kept so. Each such pair (the item kept, the item
 // it stays with) is recorded (KeptForRecord): a later boot migrates the
-// item kept again only when it migrates the item it stays with, right after
-// that item, and holds it back otherwise. An item that wrote nothing (its
+// item kept again only when it migrates the item it stays with and that
+// item writes its own values, right after that item, and holds it back
+// otherwise. Places follow the list (an item handled again, or migrated
+// again after the item it waited for, runs behind the item walked; one held
+// back keeps its own place), so the waits of one boot never make the pairs
+// of the next. An item that wrote nothing (its
 // data went to an old file whose values are in the new files) stands in
 // place of nothing, so no two items ever wait for each other.
 //
@@ -91,8 +95,6 @@ public:
     // The items an item stays with when it is held back in this boot; empty
     // when it is migrated.
     std::vector<std::string> heldBackFor(const std::string& name);
-    // Whether the item was held back in this boot.
-    bool isHeldBack(const std::string& name) const;
 
     // The end. The old database the table items read (none when not set).
     void setDatabase(const Database& database);

@@ -109,7 +109,7 @@ private:
     void passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item);
     // A table item ran, or was found not to run, at its place.
     void ranTable(const EndPlan::Item& table);
-    // Whether the old file's own item migrated it.
+    // Whether the old file's own item migrated it, or held it back.
     bool isCarried(const std::string& normalisedPath) const;
     // Handles again, now, the items that gave way to the old file at path
     // (a device path) whose item was just passed, unless that item migrated

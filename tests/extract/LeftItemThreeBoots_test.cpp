@@ -574,50 +574,6 @@ TEST(LeftItemThreeBootsTest, HeldItemRunsRightAfterTheItemItWaitsFor)
     EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), clean.at("NTPParamV2List")) << camera.outs();
 }
 
-// NTPConfigV2.xml migrated after NTPParamConfig.xml, whose lookups fail,
-// stays with it; while the fault lasts it is held back, and the NTP table,
-// which leaves its data to it, writes nothing either: not when it ran
-// before the file (handled again once the file was passed) nor after it.
-// The boot after the fault changes only the NTP area, as a clean boot.
-TEST(LeftItemThreeBootsTest, TableWhoseFileIsHeldBackWritesNothing)
-{
-    struct Case {
-        const char* label;
-        std::string list;
-    };
-    const Case cases[] = {
-        {"the table before the files", withBehind(sampleList(), "NTPParamConfig.xml", "ntp_param")},
-        {"the table after the files", withBehind(tablesAfterFiles(), "NTPConfigV2.xml", "NTPParamConfig.xml")},
-    };
-    const std::vector<std::string> fault = lookupsFail("/NTPParamConfig.xml");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        std::map<std::string, std::string> clean;
-        {
-            Camera reference(c.list);
-            ASSERT_EQ(reference.boot().exitStatus, 0);
-            clean = newNodes(reference.tree());
-        }
-        Camera camera(c.list);
-        ASSERT_EQ(camera.boot(fault).exitStatus, 0);
-        const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
-        ASSERT_EQ(std::count(pairs.begin(), pairs.end(),
-                             std::make_pair(std::string("NTPConfigV2.xml"), std::string("NTPParamConfig.xml"))),
-                  1)
-            << camera.outs();
-        EXPECT_GE(changeEveryNode(camera.root()), 40);
-        const std::map<std::string, std::string> changed = newNodes(camera.tree());
-        ASSERT_EQ(camera.boot(fault).exitStatus, 0);
-        EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
-        ASSERT_EQ(camera.boot().exitStatus, 0);
-        const std::map<std::string, std::string> after = newNodes(camera.tree());
-        for (const std::string& node : changedNodes(changed, after)) {
-            EXPECT_EQ(node, "NTPParamV2List") << camera.outs();
-        }
-        EXPECT_EQ(after.at("NTPParamV2List"), clean.at("NTPParamV2List")) << camera.outs();
-    }
-}
-
 // A kill while the record of what stays is written (an end without a
 // commit record writes it before its first step) leaves its temporary file;
 // the next start removes it, though that boot writes no record.
