@@ -114,14 +114,13 @@ std::string withBehind(const std::string& list, const std::string& name, const s
 
 // The sample's old items: its database (with every table) and each old file.
 struct OldItem {
-    std::string label;
     std::string path;
     std::vector<std::string> items;
 };
 
 std::vector<OldItem> sampleOldItems()
 {
-    std::vector<OldItem> oldItems = {{"config_db", kDatabase, {}}};
+    std::vector<OldItem> oldItems = {{kDatabase, {}}};
     const std::string list = sampleList();
     for (std::string::size_type at = list.find("<ConfigFile name=\""); at != std::string::npos;
          at = list.find("<ConfigFile name=\"", at + 1)) {
@@ -132,10 +131,8 @@ std::vector<OldItem> sampleOldItems()
             oldItems.front().items.push_back(name);
             continue;
         }
-        std::string label = name;
-        std::replace(label.begin(), label.end(), '.', '_');
         oldItems.push_back(
-            {label, std::string(mode == '3' ? "/hd1/program/config/" : "/mnt/mtd/code/config_file/") + name, {name}});
+            {std::string(mode == '3' ? "/hd1/program/config/" : "/mnt/mtd/code/config_file/") + name, {name}});
     }
     return oldItems;
 }
@@ -265,66 +262,78 @@ std::string leftLine(Fault fault, const OldItem& oldItem)
     return "handle " + oldItem.path + " cannot be looked up (Input/output error), left for the next boot \n";
 }
 
-struct TableCase {
-    OldItem oldItem;
+// The table runs in shares: each share boots the clean reference of its
+// list once and then takes every kShares-th old item.
+const int kShares = 12;
+
+struct TableShare {
     bool tablesLast;
     Fault fault;
+    int share;
 };
 
-std::vector<TableCase> tableCases()
+std::vector<TableShare> tableShares()
 {
-    std::vector<TableCase> cases;
-    for (const OldItem& oldItem : sampleOldItems()) {
-        for (bool tablesLast : {false, true}) {
-            for (Fault fault : {Fault::Lookup, Fault::DamagedNoName}) {
-                cases.push_back(TableCase{oldItem, tablesLast, fault});
+    std::vector<TableShare> shares;
+    for (bool tablesLast : {false, true}) {
+        for (Fault fault : {Fault::Lookup, Fault::DamagedNoName}) {
+            for (int share = 0; share < kShares; ++share) {
+                shares.push_back(TableShare{tablesLast, fault, share});
             }
         }
     }
-    return cases;
+    return shares;
 }
 
-void PrintTo(const TableCase& c, std::ostream* out)
+std::string shareName(const TableShare& share)
 {
-    *out << c.oldItem.path << (c.tablesLast ? ", tables last" : "")
-         << (c.fault == Fault::Lookup ? ", lookups fail" : ", damaged, no free name");
+    return std::string(share.tablesLast ? "TablesLast" : "SampleOrder") +
+           (share.fault == Fault::Lookup ? "Lookup" : "DamagedNoFreeName") + "Share" +
+           std::to_string(share.share + 1) + "Of" + std::to_string(kShares);
 }
 
-class EveryOldItemLeft : public ::testing::TestWithParam<TableCase> {};
-
-// The first boot leaves the item; the application changes every node; the
-// second boot, the fault lasting, undoes nothing; the third, the fault gone,
-// changes only nodes of the item's own areas (for a damaged item, which
-// fails again and is kept aside at last, none), to a clean boot's values,
-// and leaves the old items as a clean boot on the same tree does.
-TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
+void PrintTo(const TableShare& share, std::ostream* out)
 {
-    const TableCase& c = GetParam();
-    const std::string list = c.tablesLast ? tablesAfterFiles() : sampleList();
-    std::map<std::string, std::string> clean;
-    {
-        Camera reference(list);
-        if (c.fault == Fault::DamagedNoName) {
-            damage(reference, c.oldItem);
-        }
-        ASSERT_EQ(reference.boot().exitStatus, 0);
-        clean = reference.tree();
+    *out << shareName(share);
+}
+
+// The old part a clean boot of the tree with the item damaged leaves: that
+// of a clean boot of the sample, with the item and its backup kept aside.
+std::map<std::string, std::string> oldPartWithDamaged(std::map<std::string, std::string> old, const OldItem& oldItem)
+{
+    old[oldItem.path + ".kept"] = "damaged\n";
+    const std::string backup = pristineSampleTree() + oldItem.path + ".bak";
+    if (std::filesystem::exists(backup)) {
+        old[oldItem.path + ".bak.kept"] = readWholeFile(backup);
     }
+    return old;
+}
+
+// One row: the first boot leaves the item; the application changes every
+// node; the second boot, the fault lasting, undoes nothing; the third, the
+// fault gone, changes only nodes of the item's own areas (for a damaged
+// item, which fails again and is kept aside at last, none), to a clean
+// boot's values, and leaves the old items as a clean boot on the same tree
+// does.
+void bootThreeTimes(const std::string& list, const std::map<std::string, std::string>& clean, Fault kind,
+                    const OldItem& oldItem)
+{
+    SCOPED_TRACE(oldItem.path);
     Camera camera(list);
-    if (c.fault == Fault::DamagedNoName) {
-        damage(camera, c.oldItem);
+    if (kind == Fault::DamagedNoName) {
+        damage(camera, oldItem);
     }
-    const std::vector<std::string> fault = faultSettings(c.fault, c.oldItem);
+    const std::vector<std::string> fault = faultSettings(kind, oldItem);
     const RunResult first = camera.boot(fault);
     ASSERT_EQ(first.exitStatus, 0);
-    ASSERT_NE(first.out.find(leftLine(c.fault, c.oldItem)), std::string::npos) << first.out;
-    EXPECT_TRUE(camera.root().exists(c.oldItem.path)) << first.out;
+    ASSERT_NE(first.out.find(leftLine(kind, oldItem)), std::string::npos) << first.out;
+    EXPECT_TRUE(camera.root().exists(oldItem.path)) << first.out;
     EXPECT_GE(changeEveryNode(camera.root()), 40);
     const std::map<std::string, std::string> changed = newNodes(camera.tree());
 
     const RunResult lasting = camera.boot(fault);
     EXPECT_EQ(lasting.exitStatus, 0);
-    EXPECT_TRUE(camera.root().exists(c.oldItem.path)) << camera.outs();
+    EXPECT_TRUE(camera.root().exists(oldItem.path)) << camera.outs();
     EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
 
     const RunResult gone = camera.boot();
@@ -332,19 +341,19 @@ TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
     const std::map<std::string, std::string> after = newNodes(camera.tree());
     const std::map<std::string, std::string> cleanNodes = newNodes(clean);
     const std::set<std::string> ownNodes =
-        c.fault == Fault::Lookup ? nodesWrittenBy(c.oldItem.items) : std::set<std::string>();
+        kind == Fault::Lookup ? nodesWrittenBy(oldItem.items) : std::set<std::string>();
     for (const std::string& node : changedNodes(changed, after)) {
         EXPECT_EQ(ownNodes.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
     }
     // Those the item writes (not a table's whose data goes to an old file
     // of the sample) end as a clean boot has them.
     std::vector<std::string> writers;
-    for (const std::string& item : c.oldItem.items) {
+    for (const std::string& item : oldItem.items) {
         if (itemGivenWayToBy(item).empty()) {
             writers.push_back(item);
         }
     }
-    for (const std::string& node : c.fault == Fault::Lookup ? nodesWrittenBy(writers) : std::set<std::string>()) {
+    for (const std::string& node : kind == Fault::Lookup ? nodesWrittenBy(writers) : std::set<std::string>()) {
         if (cleanNodes.count(node) != 0) {
             EXPECT_EQ(after.count(node) != 0 ? after.at(node) : std::string(), cleanNodes.at(node))
                 << node << "\n" << camera.outs();
@@ -352,21 +361,41 @@ TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
     }
     // A database kept aside on the way (a table that gave way to the item
     // left counts as failed then) is only there to be looked at.
+    const std::map<std::string, std::string> expected =
+        kind == Fault::Lookup ? oldPart(clean) : oldPartWithDamaged(oldPart(clean), oldItem);
     std::map<std::string, std::string> ended = oldPart(camera.tree());
     for (const char* copy : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
-        if (clean.count(copy) == 0 && ended.count(copy) != 0) {
+        if (expected.count(copy) == 0 && ended.count(copy) != 0) {
             EXPECT_EQ(ended.at(copy), readWholeFile(pristineSampleTree() + std::string(copy, strlen(copy) - 5)));
             ended.erase(copy);
         }
     }
-    EXPECT_EQ(ended, oldPart(clean)) << camera.outs();
+    EXPECT_EQ(ended, expected) << camera.outs();
 }
 
-INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableCases()),
-                         [](const ::testing::TestParamInfo<TableCase>& info) {
-                             return info.param.oldItem.label + (info.param.tablesLast ? "_TablesLast" : "") +
-                                    (info.param.fault == Fault::Lookup ? "_Lookup" : "_DamagedNoFreeName");
-                         });
+class EveryOldItemLeft : public ::testing::TestWithParam<TableShare> {};
+
+// Every old item of the sample (its database, each old file) left on the
+// first boot, in the sample's list order and with every table after the
+// files.
+TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
+{
+    const TableShare& share = GetParam();
+    const std::string list = share.tablesLast ? tablesAfterFiles() : sampleList();
+    std::map<std::string, std::string> clean;
+    {
+        Camera reference(list);
+        ASSERT_EQ(reference.boot().exitStatus, 0);
+        clean = reference.tree();
+    }
+    const std::vector<OldItem> oldItems = sampleOldItems();
+    for (std::size_t index = static_cast<std::size_t>(share.share); index < oldItems.size(); index += kShares) {
+        bootThreeTimes(list, clean, share.fault, oldItems[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableShares()),
+                         [](const ::testing::TestParamInfo<TableShare>& info) { return shareName(info.param); });
 
 // The new files' entries under the domain folder whose names start so.
 std::vector<std::string> domainEntriesStartingWith(Camera& camera, const std::string& start)
