@@ -958,7 +958,7 @@ TEST(UnreadableConfigurationTest, RecordOfWhatStaysThatCannotBeRead)
 // carries it, and the next boot, only completing that record, makes it. A
 // boot after that, the item's fault lasting, writes nothing of the file kept
 // with it over what the application changed; once the item migrates again,
-// so does the file. Without a commit record, the record is made after the
+// so does the file. Without a commit record, the record is made before the
 // steps.
 TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
 {
@@ -996,8 +996,8 @@ TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
     EXPECT_FALSE(camera.root().exists(ntpParam));
     EXPECT_FALSE(camera.root().exists(record));
 
-    // Without a commit record, the end makes the record once its steps are
-    // done.
+    // Without a commit record, the end makes the record before its first
+    // step.
     Camera without(pristineSampleTree());
     settings = failing("lookup", "NTPConfigV2.xml", EIO);
     for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.commit", "FW_SHIM_FAIL_AT=1",
