@@ -92,13 +92,16 @@ public:
     // up: it stays where it is, and the next run migrates it again.
     bool keepAside(const std::string& path);
     // The steps planned for an old item (the path given to removeDatabase or
-    // removeOldFile) and its ".bak" are dropped: both stay where they are.
+    // removeOldFile) and its ".bak" are dropped: both stay where they are,
+    // with an item left.
     void leaveInPlace(const std::string& path);
     // What the end keeps in place with an item left (pairs of item names):
     // it goes into the commit record, and once every step is done and its
     // folder synced it replaces the record of what stays (a record that
-    // cannot be written keeps the commit record; without one, a line says
-    // so).
+    // cannot be written keeps the commit record). Without a commit record
+    // it replaces the record of what stays before the first step; when that
+    // fails too, the old items left in place with an item left are kept
+    // aside instead, a line each.
     void setKeptFor(const KeptForRecord::Pairs& pairs);
     // Whether the plan has no step, and what stays with an item left is what
     // was recorded.
