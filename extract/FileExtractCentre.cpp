@@ -32,23 +32,10 @@ const char* const IP_SETTING_FILE = "/mnt/mtd/code/factory_setting/ipsetting.ini
 const char* const CLEANUP_COMMANDS[] = {"sh /hd1/program/rm_config_bak_file.sh",
                                         "rm /hd1/program/rm_config_bak_file.sh"};
 const int CLEANUP_TIMEOUT_SECONDS = 30;
-const char* const BACKUP_SUFFIX = ".bak";
 const int DATABASE_MODE = 2;
 const char* const COMMIT_RECORD_NAME = "confextract.commit";
 // Beside the commit record: the lock that a second run waits on.
 const char* const LOCK_FILE_NAME = "confextract.lock";
-
-// Deletes the file at a device path when it is a regular file; false when
-// it is something else or cannot be removed.
-bool removeRegularFile(const std::string& devicePath)
-{
-    const std::string path = firmwarePath(devicePath);
-    struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return false;
-    }
-    return DiskManager::removeFile(path.c_str());
-}
 
 // An item name is a file name in its mode's directory: it must name one
 // entry of that directory and nothing outside it.
@@ -60,8 +47,7 @@ bool isValidItemName(const std::string& name)
 }  // namespace
 
 FileExtractCentre::FileExtractCentre()
-    : m_nextPlace(0)
-    , m_database{std::string(), {}, std::string(), false, false, false, false, {}}
+    : m_database{std::string(), {}, std::string(), false, false, false, false, {}}
     , m_bDatabaseRead(false)
 {
 }
@@ -200,7 +186,7 @@ bool FileExtractCentre::readCommitRecord()
     if (!m_end.readRecord()) {
         return false;
     }
-    m_heldBack.setRecorded(m_end.getKeptFor(), m_fileInfoList);
+    m_plan.setRecorded(m_end.getKeptFor(), m_fileInfoList, DATABASE_MODE);
     return true;
 }
 
@@ -216,17 +202,19 @@ int FileExtractCentre::run()
     }
     // An item that an earlier end left with an item left waits for it.
     ConfigFileInfoEx ready;
-    for (const ConfigFileInfoEx& item : m_fileInfoList) {
-        if (m_heldBack.waits(item)) {
-            m_heldBack.wait(item);
+    for (std::size_t index = 0; index < m_fileInfoList.size(); ++index) {
+        const ConfigFileInfoEx& item = m_fileInfoList[index];
+        m_plan.walkAt(index);
+        if (m_plan.waits(item)) {
+            m_plan.wait(item);
         } else {
             handleItem(item);
         }
-        while (m_heldBack.takeReady(false, ready)) {
+        while (m_plan.takeReady(false, ready)) {
             handleItem(ready);
         }
     }
-    while (m_heldBack.takeReady(true, ready)) {
+    while (m_plan.takeReady(true, ready)) {
         handleItem(ready);
     }
     countGivenWayLeft();
@@ -259,8 +247,10 @@ void FileExtractCentre::ranTable(const EndPlan::Item& table)
 
 bool FileExtractCentre::isCarried(const std::string& normalisedPath) const
 {
+    // One held back is in the new files as well.
     for (const PassedFile& passed : m_passedFiles) {
-        if (passed.migrated && passed.result == 0 && IConfiguerHandler::normalisedPath(passed.path) == normalisedPath) {
+        if ((passed.migrated || !passed.item.heldFor.empty()) && passed.result == 0 &&
+            IConfiguerHandler::normalisedPath(passed.path) == normalisedPath) {
             return true;
         }
     }
@@ -307,7 +297,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     const std::string& name = item.getName();
     const int mode = item.getMode();
     // What waits for it is looked at once it is done.
-    m_heldBack.handled(name);
+    m_plan.handled(name);
     std::string path;
     if (!getConfigFilePath(mode, name, path)) {
         return;
@@ -318,7 +308,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     if (!item.getIsUpdata()) {
         if (mode != DATABASE_MODE) {
-            passFile(path, 0, false, EndPlan::Item{name, m_nextPlace++, {}});
+            passFile(path, 0, false, EndPlan::Item{name, m_plan.placeOf(name, false), {}});
             handleGivenWayTo(path);
         }
         return;
@@ -330,10 +320,13 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         printf("handle %s no exist \n", path.c_str());
         return;
     }
-    EndPlan::Item ran{name, m_nextPlace++, {}};
+    const std::vector<std::string> heldFor = state == DiskManager::PathState::Unknown
+                                                 ? std::vector<std::string>()
+                                                 : m_plan.heldBackFor(name);
+    EndPlan::Item ran{name, m_plan.placeOf(name, !heldFor.empty()), heldFor};
     if (state == DiskManager::PathState::Unknown) {
         const int error = errno;
-        m_heldBack.ran(name, -1);
+        m_plan.ran(name, -1);
         if (mode != DATABASE_MODE) {
             // It may be there: it is neither read nor ended by this run, and
             // the next boot migrates it.
@@ -350,7 +343,6 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         m_database.failedTables.push_back(name + " cannot be looked up");
         return;
     }
-    ran.heldFor = m_heldBack.heldBackFor(name);
     if (!ran.heldFor.empty()) {
         // An earlier end left it in place with these items, which this boot
         // does not migrate: its values are in the new files already, and
@@ -386,8 +378,9 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     }
     printf("handle %s %s nRet:%d \n", path.c_str(), name.c_str(), nRet);
     handler.reset();
-    m_heldBack.ran(name, nRet);
-    for (const std::string& given : IConfiguerHandler::takeGivenWay()) {
+    const std::vector<std::string> givenWay = IConfiguerHandler::takeGivenWay();
+    m_plan.ran(name, nRet, !givenWay.empty());
+    for (const std::string& given : givenWay) {
         m_givenWay.push_back(GivenWay{item, given});
     }
 
@@ -425,7 +418,7 @@ void FileExtractCentre::finish(bool p_bAllSaved)
     // entry that no item read is never touched. A database whose lookup
     // fails is planned as one that is there: its steps fail and stay to be
     // done, rather than leave it to be migrated again.
-    EndPlan plan;
+    EndPlan& plan = m_plan;
     if (m_bDatabaseRead && getConfigFilePath(DATABASE_MODE, std::string(), m_database.path) &&
         MigrationEnd::lookup(m_database.path) != DiskManager::PathState::Absent) {
         const OldDBReaderFrame::ReadTally tally = OldDBReaderFrame::getReadTally();
@@ -457,13 +450,13 @@ std::set<std::string> FileExtractCentre::listedPaths()
         std::string itemPath;
         if (getConfigFilePath(item.getMode(), item.getName(), itemPath)) {
             listed.insert(IConfiguerHandler::normalisedPath(itemPath));
-            listed.insert(IConfiguerHandler::normalisedPath(itemPath + BACKUP_SUFFIX));
+            listed.insert(IConfiguerHandler::normalisedPath(itemPath + MigrationEnd::kBackupSuffix));
         }
     }
     for (const ConfigFilePathInfo& info : m_pathInfoList) {
         if (info.getMode() == DATABASE_MODE) {
             listed.insert(IConfiguerHandler::normalisedPath(info.getDir()));
-            listed.insert(IConfiguerHandler::normalisedPath(info.getDir() + BACKUP_SUFFIX));
+            listed.insert(IConfiguerHandler::normalisedPath(info.getDir() + MigrationEnd::kBackupSuffix));
         }
     }
     return listed;
@@ -514,15 +507,4 @@ bool FileExtractCentre::getConfigFilePath(int mode, const std::string& name, std
         path = info.getDir() + "/" + name;
     }
     return true;
-}
-
-void FileExtractCentre::deleteConfigFile(const std::string& path)
-{
-    const std::string backup = path + BACKUP_SUFFIX;
-    for (const std::string* target : {&path, &backup}) {
-        if (DiskManager::lookup(firmwarePath(*target).c_str()) != DiskManager::PathState::Absent &&
-            !removeRegularFile(*target)) {
-            printf("delete file  %s failed\n", target->c_str());
-        }
-    }
 }

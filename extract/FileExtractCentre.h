@@ -5,7 +5,6 @@
 #include "extract/ConfigFilePathInfo.h"
 #include "commonservice/DomainNodeFileManager.h"
 #include "extract/EndPlan.h"
-#include "extract/HeldBackItems.h"
 #include "extract/MigrationEnd.h"
 
 #include <cstddef>
@@ -39,13 +38,13 @@
 // right after that file's own item when that item did not migrate it, before
 // the items that follow in the list; when the file is never passed, its
 // table counts as failed.
-// An old item that the end leaves in place for the next boot (one that could
-// not be looked up, or kept aside for want of a free name) keeps in place
-// with it every migrated old item that one of its items gave way to in this
-// run (EndPlan): one that ran after the item and writes one of its areas,
-// or the one the item's table leaves its data to. The next boot migrates
-// such a kept item again only when it migrates the item it stays with
-// (HeldBackItems: it waits for that item when listed before it); a boot
+// What becomes of each old item is decided in one place (EndPlan), from
+// what the walk hands it (each item's result and place, what could not be
+// looked up) and what the end can do: an old item left in place for the
+// next boot (one that could not be looked up, or kept aside for want of a
+// free name) keeps in place with it every migrated item whose values stand
+// in place of its own, and the next boot migrates such a kept item again
+// only when it migrates the item it stays with, right after it; a boot
 // where that item stays left or fails writes nothing of it over the new
 // files. A boot that migrates the item left ends as a run without the fault.
 class FileExtractCentre {
@@ -78,9 +77,6 @@ public:
     // otherwise Dir + "/" + name. False (path unchanged) when the mode has no
     // mode-table entry.
     bool getConfigFilePath(int mode, const std::string& name, std::string& path);
-    // Deletes an old file (device path) and its ".bak" copy; only regular
-    // files are deleted.
-    void deleteConfigFile(const std::string& path);
 
     // The commit record's device path; empty before init found the
     // configuration files.
@@ -113,7 +109,7 @@ private:
     void passFile(const std::string& path, int result, bool migrated, const EndPlan::Item& item);
     // A table item ran, or was found not to run, at its place.
     void ranTable(const EndPlan::Item& table);
-    // Whether the old file's own item migrated it.
+    // Whether the old file's own item migrated it, or held it back.
     bool isCarried(const std::string& normalisedPath) const;
     // Handles again, now, the items that gave way to the old file at path
     // (a device path) whose item was just passed, unless that item migrated
@@ -134,9 +130,9 @@ private:
     // next boot.
     std::vector<PassedFile> m_unlookedFiles;
     std::vector<GivenWay> m_givenWay;
-    // The place of the next item handled.
-    std::size_t m_nextPlace;
-    HeldBackItems m_heldBack;
+    // The fate of every old item: what waits, what is held back, how each
+    // ends.
+    EndPlan m_plan;
     // What the reads of the old database found, with the table items that
     // ran (or were found not to run) at their last place.
     EndPlan::Database m_database;

@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const BACKUP_SUFFIX = ".bak";
 const char* const COMMIT_RECORD_HEADER = "confextract commit\n";
 const char* const COMMIT_RECORD_END = "end\n";
 // Beside the commit record: what an end left in place with an item left.
@@ -72,6 +71,7 @@ bool moveAside(const std::string& from, const std::string& to)
 
 MigrationEnd::MigrationEnd()
     : m_bRecordPending(false)
+    , m_bKeptRecorded(false)
 {
 }
 
@@ -190,6 +190,7 @@ void MigrationEnd::addItem(const std::string& path, const std::vector<Removal>& 
 
 void MigrationEnd::leaveInPlace(const std::string& path)
 {
+    m_leftWith.push_back(path);
     for (std::vector<std::string>::size_type index = 0; index < m_itemPaths.size(); ++index) {
         if (m_itemPaths[index] == path) {
             m_items.erase(m_items.begin() + static_cast<std::ptrdiff_t>(index));
@@ -201,14 +202,14 @@ void MigrationEnd::leaveInPlace(const std::string& path)
 
 void MigrationEnd::removeDatabase(const std::string& path)
 {
-    addItem(path, {Removal{'D', path, std::string(), false}, Removal{'B', path + BACKUP_SUFFIX, std::string(), true}});
+    addItem(path, {Removal{'D', path, std::string(), false}, Removal{'B', path + kBackupSuffix, std::string(), true}});
 }
 
 void MigrationEnd::removeOldFile(const std::string& path)
 {
     std::vector<Removal> steps;
     planRemoval(path, steps, false);
-    planRemoval(path + BACKUP_SUFFIX, steps, true);
+    planRemoval(path + kBackupSuffix, steps, true);
     addItem(path, steps);
 }
 
@@ -216,7 +217,7 @@ bool MigrationEnd::keepAside(const std::string& path)
 {
     std::vector<Removal> steps;
     const bool planned = planKeepAside(path, steps, false);
-    planKeepAside(path + BACKUP_SUFFIX, steps, true);
+    planKeepAside(path + kBackupSuffix, steps, true);
     addItem(path, steps);
     return planned;
 }
@@ -298,6 +299,19 @@ void MigrationEnd::carryOut()
     }
     printf("FileExtractCentre::finish commit record %s not written, going on without it \n", m_strRecord.c_str());
     dropUnsyncedRecord();
+    // What stays with an item left is recorded before any step: a file kept
+    // at its name without that record would be migrated again by the next
+    // boot over what the camera changed since. When it cannot be recorded,
+    // what would stay is kept aside as the migrated item it is.
+    m_bKeptRecorded = !m_keptFor.empty() && recordKeptFor();
+    if (!m_keptFor.empty() && !m_bKeptRecorded) {
+        m_keptFor.clear();
+        for (const std::string& path : m_leftWith) {
+            printf("FileExtractCentre::finish keep %s aside, what stays with an item left cannot be recorded \n",
+                   path.c_str());
+            keepAside(path);
+        }
+    }
     removals.clear();
     for (const std::vector<Removal>& steps : m_items) {
         removals.insert(removals.end(), steps.rbegin(), steps.rend());
@@ -419,9 +433,9 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
     if (!notSynced.empty()) {
         printf("FileExtractCentre::finish folder %s not synced \n", notSynced.c_str());
     }
-    if (!recorded) {
+    if (!recorded && !m_bKeptRecorded) {
         // What a kill leaves undone here is migrated again, as without this
-        // record.
+        // record; an earlier record of what stays goes.
         recordKeptFor();
     }
     if (m_strRecord.empty()) {

@@ -47,8 +47,15 @@
 // a line: what is left is such a tail. A line names each item that the next
 // run migrates again because its step failed or the end stopped before it
 // (and no record of what is left could be written).
+// Without a commit record, what stays with an item left is recorded before
+// the first step; when that cannot be done either, every old item that
+// would stay with one is kept aside instead (a line each), as the migrated
+// item it is: no kept item is ever left at its name unrecorded.
 class MigrationEnd {
 public:
+    // The suffix of an old item's backup copy.
+    static constexpr const char* kBackupSuffix = ".bak";
+
     MigrationEnd();
 
     // The commit record's device path; empty until set.
@@ -85,13 +92,16 @@ public:
     // up: it stays where it is, and the next run migrates it again.
     bool keepAside(const std::string& path);
     // The steps planned for an old item (the path given to removeDatabase or
-    // removeOldFile) and its ".bak" are dropped: both stay where they are.
+    // removeOldFile) and its ".bak" are dropped: both stay where they are,
+    // with an item left.
     void leaveInPlace(const std::string& path);
     // What the end keeps in place with an item left (pairs of item names):
     // it goes into the commit record, and once every step is done and its
     // folder synced it replaces the record of what stays (a record that
-    // cannot be written keeps the commit record; without one, a line says
-    // so).
+    // cannot be written keeps the commit record). Without a commit record
+    // it replaces the record of what stays before the first step; when that
+    // fails too, the old items left in place with an item left are kept
+    // aside instead, a line each.
     void setKeptFor(const KeptForRecord::Pairs& pairs);
     // Whether the plan has no step, and what stays with an item left is what
     // was recorded.
@@ -157,6 +167,10 @@ private:
     std::set<std::string> m_taken;
     KeptForRecord m_keptRecord;
     KeptForRecord::Pairs m_keptFor;
+    // The old items left in place with an item left, in the order planned.
+    std::vector<std::string> m_leftWith;
+    // Without a commit record: whether what stays is recorded already.
+    bool m_bKeptRecorded;
 };
 
 #endif

@@ -551,9 +551,12 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
     };
     const std::string sample = readWholeFile(pristineSampleTree() + kList);
     const std::string reordered = sampleListWithFirst({"SMTPParamConfig.xml", "DDNSParamConfig.xml"});
-    std::set<std::string> smtpKept = tablesLeft({"SMTPParamConfig.xml"});
-    smtpKept.insert("FileExtractCentre::finish leave " + database + ", " + kConfigDir +
-                    "/SMTPParamConfig.xml gave way to its smtp_param and is left for the next boot");
+    // The database stays for smtp_param alone: its other tables are held
+    // back with it and never migrated again, so nothing they gave way to
+    // stays.
+    const std::set<std::string> smtpKept = {"FileExtractCentre::finish leave " + database + ", " + kConfigDir +
+                                            "/SMTPParamConfig.xml gave way to its smtp_param and is left for the "
+                                            "next boot"};
     struct Case {
         const char* label;
         std::string list;
@@ -572,8 +575,7 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
         // The table leaves its data to the file listed before it.
         {"the database's lookups, files listed before the tables", reordered, "config.db",
          tablesLeft({"SMTPParamConfig.xml"}), false},
-        // A table listed after the file writes over it: the database stays,
-        // and with it what its tables gave way to.
+        // A table listed after the file writes over it: the database stays.
         {"SMTPParamConfig.xml's lookups, files listed before the tables", reordered, "SMTPParamConfig.xml", smtpKept,
          false},
     };
@@ -956,7 +958,7 @@ TEST(UnreadableConfigurationTest, RecordOfWhatStaysThatCannotBeRead)
 // carries it, and the next boot, only completing that record, makes it. A
 // boot after that, the item's fault lasting, writes nothing of the file kept
 // with it over what the application changed; once the item migrates again,
-// so does the file. Without a commit record, the record is made after the
+// so does the file. Without a commit record, the record is made before the
 // steps.
 TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
 {
@@ -994,8 +996,8 @@ TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
     EXPECT_FALSE(camera.root().exists(ntpParam));
     EXPECT_FALSE(camera.root().exists(record));
 
-    // Without a commit record, the end makes the record once its steps are
-    // done.
+    // Without a commit record, the end makes the record before its first
+    // step.
     Camera without(pristineSampleTree());
     settings = failing("lookup", "NTPConfigV2.xml", EIO);
     for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.commit", "FW_SHIM_FAIL_AT=1",

@@ -1,0 +1,639 @@
+// An old item left in place for the next boot (its lookups fail, or it is
+// damaged and no free name beside it can be looked up), over three boots
+// with the camera's application changing every node of the new files after
+// the first: a boot where the fault lasts undoes nothing of what the
+// application changed; the boot where it goes changes only nodes of the
+// left item's own areas, to what a clean boot gives them, and leaves the old
+// items as a clean boot does. The faults come from the file-call shim
+// (tests/support/FileCallShim.c) preloaded into confextract.
+
+#include "tests/extract/ExtractHarness.h"
+#include "extract/ConfiguerHandlerFactory.h"
+#include "tests/extract/SampleCamera.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+using namespace harness;
+
+namespace {
+
+const char* const kList = "/mnt/mtd/code/extract/ConfigFileXmlList.xml";
+const char* const kNodes = "/mnt/mtd/code/extract/DeviceNodeInfo.xml";
+const char* const kDomainDir = "/mnt/mtd/code/config_file/domain";
+const char* const kDatabase = "/mnt/mtd/code/data/config.db";
+const char* const kKeptRecord = "/mnt/mtd/code/config_file/domain/confextract.kept";
+
+// A camera tree in a temporary FIRMWARE_ROOT, copied from the sample, on a
+// migration list.
+class Camera {
+public:
+    explicit Camera(const std::string& list)
+    {
+        m_root.setAsFirmwareRoot();
+        std::filesystem::copy(pristineSampleTree(), m_root.path(), std::filesystem::copy_options::recursive);
+        m_root.writeFile(kList, list);
+    }
+
+    // One boot; under the shim with these settings unless they are empty.
+    RunResult boot(const std::vector<std::string>& settings = std::vector<std::string>())
+    {
+        std::vector<std::string> env;
+        if (!settings.empty()) {
+            env = childPreloadEnvironment(FW_FILE_SHIM);
+            env.push_back("FW_SHIM_ROOT=" + m_root.path());
+            env.insert(env.end(), settings.begin(), settings.end());
+        }
+        const RunResult result =
+            runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), env);
+        m_outs += result.out;
+        return result;
+    }
+
+    std::map<std::string, std::string> tree() const { return snapshot(m_root.path()); }
+    TempDir& root() { return m_root; }
+    TempDir& scratch() { return m_scratch; }
+    // What every boot printed.
+    const std::string& outs() const { return m_outs; }
+
+private:
+    TempDir m_root;
+    TempDir m_scratch;
+    std::string m_outs;
+};
+
+// The shim's settings that make every lookup on a path holding `path` fail.
+std::vector<std::string> lookupsFail(const std::string& path)
+{
+    return {"FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_LATER=1",
+            "FW_SHIM_READ_FAIL_PATH=" + path, "FW_SHIM_READ_FAIL_ERRNO=" + std::to_string(EIO)};
+}
+
+std::string sampleList()
+{
+    return readWholeFile(pristineSampleTree() + kList);
+}
+
+// The sample's list with every table (mode 2) after the files, each in its
+// order.
+std::string tablesAfterFiles()
+{
+    std::istringstream in(sampleList());
+    std::string head;
+    std::string tables;
+    std::string tail;
+    std::string line;
+    bool pastItems = false;
+    while (std::getline(in, line)) {
+        pastItems = pastItems || line.find("</ConfigFileXmlList>") != std::string::npos;
+        if (!pastItems && line.find(" mode=\"2\" ") != std::string::npos) {
+            tables += line + "\n";
+        } else {
+            (pastItems ? tail : head) += line + "\n";
+        }
+    }
+    return head + tables + tail;
+}
+
+// The sample's list with the entry of an item moved right behind another's.
+std::string withBehind(const std::string& list, const std::string& name, const std::string& behind)
+{
+    std::string moved = list;
+    const std::string::size_type start = moved.find("\t\t<ConfigFile name=\"" + name + "\"");
+    const std::string::size_type end = moved.find('\n', start) + 1;
+    const std::string entry = moved.substr(start, end - start);
+    moved.erase(start, end - start);
+    const std::string::size_type other = moved.find("\t\t<ConfigFile name=\"" + behind + "\"");
+    return moved.insert(moved.find('\n', other) + 1, entry);
+}
+
+// The sample's old items: its database (with every table) and each old file.
+struct OldItem {
+    std::string path;
+    std::vector<std::string> items;
+};
+
+std::vector<OldItem> sampleOldItems()
+{
+    std::vector<OldItem> oldItems = {{kDatabase, {}}};
+    const std::string list = sampleList();
+    for (std::string::size_type at = list.find("<ConfigFile name=\""); at != std::string::npos;
+         at = list.find("<ConfigFile name=\"", at + 1)) {
+        const std::string::size_type from = at + 18;
+        const std::string name = list.substr(from, list.find('"', from) - from);
+        const char mode = list[list.find(" mode=\"", from) + 7];
+        if (mode == '2') {
+            oldItems.front().items.push_back(name);
+            continue;
+        }
+        oldItems.push_back(
+            {std::string(mode == '3' ? "/hd1/program/config/" : "/mnt/mtd/code/config_file/") + name, {name}});
+    }
+    return oldItems;
+}
+
+// The top-level nodes of the new configuration files, by element name.
+std::map<std::string, std::string> newNodes(const std::map<std::string, std::string>& tree)
+{
+    std::map<std::string, std::string> nodes;
+    for (const auto& entry : tree) {
+        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) != 0 ||
+            entry.first.size() < 4 || entry.first.compare(entry.first.size() - 4, 4, ".xml") != 0) {
+            continue;
+        }
+        std::istringstream in(entry.second);
+        std::string line;
+        std::string name;
+        while (std::getline(in, line)) {
+            if (line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/') {
+                name = line.substr(2, line.find_first_of(" />", 2) - 2);
+            }
+            if (!name.empty() && line.size() > 1 && line[0] == '\t') {
+                nodes[name] += line + "\n";
+            }
+        }
+    }
+    return nodes;
+}
+
+// Everything of a tree but the new configuration files: the old items, the
+// copies kept aside, the records.
+std::map<std::string, std::string> oldPart(std::map<std::string, std::string> tree)
+{
+    for (auto entry = tree.begin(); entry != tree.end();) {
+        const bool newFile = entry->first.compare(0, std::string(kDomainDir).size(), kDomainDir) == 0 &&
+                             entry->first.size() > 4 &&
+                             entry->first.compare(entry->first.size() - 4, 4, ".xml") == 0;
+        entry = newFile ? tree.erase(entry) : std::next(entry);
+    }
+    return tree;
+}
+
+// The element names (DomainNode) of the areas that these items write, by
+// the sample's node table.
+std::set<std::string> nodesWrittenBy(const std::vector<std::string>& items)
+{
+    const std::string table = readWholeFile(pristineSampleTree() + kNodes);
+    std::set<std::string> nodes;
+    for (const std::string& item : items) {
+        for (const std::string& area : domainNamesWrittenBy(item)) {
+            const std::string key = "DomainName=\"" + area + "\" DomainNode=\"";
+            const std::string::size_type at = table.find(key);
+            if (at != std::string::npos) {
+                const std::string::size_type from = at + key.size();
+                nodes.insert(table.substr(from, table.find('"', from) - from));
+            }
+        }
+    }
+    return nodes;
+}
+
+// The nodes that differ between two sets of nodes (or are in one only).
+std::set<std::string> changedNodes(const std::map<std::string, std::string>& before,
+                                   const std::map<std::string, std::string>& after)
+{
+    std::set<std::string> changed;
+    for (const auto& node : before) {
+        if (after.count(node.first) == 0 || after.at(node.first) != node.second) {
+            changed.insert(node.first);
+        }
+    }
+    for (const auto& node : after) {
+        if (before.count(node.first) == 0) {
+            changed.insert(node.first);
+        }
+    }
+    return changed;
+}
+
+// The pairs of the record of what stays ("<item> <item left>").
+std::vector<std::pair<std::string, std::string>> recordedPairs(Camera& camera)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    if (!camera.root().exists(kKeptRecord)) {
+        return pairs;
+    }
+    std::istringstream in(camera.root().readFile(kKeptRecord));
+    std::string line;
+    std::getline(in, line);
+    while (std::getline(in, line) && line != "end") {
+        std::istringstream fields(line);
+        std::size_t length = 0;
+        std::string first;
+        std::string second;
+        fields >> length >> first >> length >> second;
+        pairs.emplace_back(first, second);
+    }
+    return pairs;
+}
+
+// How the item is left on the first boot.
+enum class Fault {
+    Lookup,          // every lookup of it fails
+    DamagedNoName    // it cannot be read as what it is, and no name beside it can be looked up
+};
+
+// Damages the old item so that its item fails.
+void damage(Camera& camera, const OldItem& oldItem)
+{
+    camera.root().writeFile(oldItem.path, "damaged\n");
+}
+
+// The shim's settings of the fault; the line that says the item is left.
+std::vector<std::string> faultSettings(Fault fault, const OldItem& oldItem)
+{
+    const std::string name = oldItem.path.substr(oldItem.path.rfind('/'));
+    return lookupsFail(fault == Fault::Lookup ? name : name + ".kept");
+}
+
+std::string leftLine(Fault fault, const OldItem& oldItem)
+{
+    if (fault == Fault::DamagedNoName) {
+        return "FileExtractCentre::finish leave " + oldItem.path + ", no free name beside it can be looked up \n";
+    }
+    if (oldItem.path == kDatabase) {
+        return "handle " + oldItem.path + " alarm_in_device cannot be looked up (Input/output error) \n";
+    }
+    return "handle " + oldItem.path + " cannot be looked up (Input/output error), left for the next boot \n";
+}
+
+// The table runs in shares: each share boots the clean reference of its
+// list once and then takes every kShares-th old item.
+const int kShares = 12;
+
+struct TableShare {
+    bool tablesLast;
+    Fault fault;
+    int share;
+};
+
+std::vector<TableShare> tableShares()
+{
+    std::vector<TableShare> shares;
+    for (bool tablesLast : {false, true}) {
+        for (Fault fault : {Fault::Lookup, Fault::DamagedNoName}) {
+            for (int share = 0; share < kShares; ++share) {
+                shares.push_back(TableShare{tablesLast, fault, share});
+            }
+        }
+    }
+    return shares;
+}
+
+std::string shareName(const TableShare& share)
+{
+    return std::string(share.tablesLast ? "TablesLast" : "SampleOrder") +
+           (share.fault == Fault::Lookup ? "Lookup" : "DamagedNoFreeName") + "Share" +
+           std::to_string(share.share + 1) + "Of" + std::to_string(kShares);
+}
+
+void PrintTo(const TableShare& share, std::ostream* out)
+{
+    *out << shareName(share);
+}
+
+// The old part a clean boot of the tree with the item damaged leaves: that
+// of a clean boot of the sample, with the item and its backup kept aside.
+std::map<std::string, std::string> oldPartWithDamaged(std::map<std::string, std::string> old, const OldItem& oldItem)
+{
+    old[oldItem.path + ".kept"] = "damaged\n";
+    const std::string backup = pristineSampleTree() + oldItem.path + ".bak";
+    if (std::filesystem::exists(backup)) {
+        old[oldItem.path + ".bak.kept"] = readWholeFile(backup);
+    }
+    return old;
+}
+
+// One row: the first boot leaves the item; the application changes every
+// node; the second boot, the fault lasting, undoes nothing; the third, the
+// fault gone, changes only nodes of the item's own areas (for a damaged
+// item, which fails again and is kept aside at last, none), to a clean
+// boot's values, and leaves the old items as a clean boot on the same tree
+// does.
+void bootThreeTimes(const std::string& list, const std::map<std::string, std::string>& clean, Fault kind,
+                    const OldItem& oldItem)
+{
+    SCOPED_TRACE(oldItem.path);
+    Camera camera(list);
+    if (kind == Fault::DamagedNoName) {
+        damage(camera, oldItem);
+    }
+    const std::vector<std::string> fault = faultSettings(kind, oldItem);
+    const RunResult first = camera.boot(fault);
+    ASSERT_EQ(first.exitStatus, 0);
+    ASSERT_NE(first.out.find(leftLine(kind, oldItem)), std::string::npos) << first.out;
+    EXPECT_TRUE(camera.root().exists(oldItem.path)) << first.out;
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+
+    const RunResult lasting = camera.boot(fault);
+    EXPECT_EQ(lasting.exitStatus, 0);
+    EXPECT_TRUE(camera.root().exists(oldItem.path)) << camera.outs();
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+
+    const RunResult gone = camera.boot();
+    EXPECT_EQ(gone.exitStatus, 0);
+    const std::map<std::string, std::string> after = newNodes(camera.tree());
+    const std::map<std::string, std::string> cleanNodes = newNodes(clean);
+    const std::set<std::string> ownNodes =
+        kind == Fault::Lookup ? nodesWrittenBy(oldItem.items) : std::set<std::string>();
+    for (const std::string& node : changedNodes(changed, after)) {
+        EXPECT_EQ(ownNodes.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
+    }
+    // Those the item writes (not a table's whose data goes to an old file
+    // of the sample) end as a clean boot has them.
+    std::vector<std::string> writers;
+    for (const std::string& item : oldItem.items) {
+        if (itemGivenWayToBy(item).empty()) {
+            writers.push_back(item);
+        }
+    }
+    for (const std::string& node : kind == Fault::Lookup ? nodesWrittenBy(writers) : std::set<std::string>()) {
+        if (cleanNodes.count(node) != 0) {
+            EXPECT_EQ(after.count(node) != 0 ? after.at(node) : std::string(), cleanNodes.at(node))
+                << node << "\n" << camera.outs();
+        }
+    }
+    // A database kept aside on the way (a table that gave way to the item
+    // left counts as failed then) is only there to be looked at.
+    const std::map<std::string, std::string> expected =
+        kind == Fault::Lookup ? oldPart(clean) : oldPartWithDamaged(oldPart(clean), oldItem);
+    std::map<std::string, std::string> ended = oldPart(camera.tree());
+    for (const char* copy : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
+        if (expected.count(copy) == 0 && ended.count(copy) != 0) {
+            EXPECT_EQ(ended.at(copy), readWholeFile(pristineSampleTree() + std::string(copy, strlen(copy) - 5)));
+            ended.erase(copy);
+        }
+    }
+    EXPECT_EQ(ended, expected) << camera.outs();
+}
+
+class EveryOldItemLeft : public ::testing::TestWithParam<TableShare> {};
+
+// Every old item of the sample (its database, each old file) left on the
+// first boot, in the sample's list order and with every table after the
+// files.
+TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
+{
+    const TableShare& share = GetParam();
+    const std::string list = share.tablesLast ? tablesAfterFiles() : sampleList();
+    std::map<std::string, std::string> clean;
+    {
+        Camera reference(list);
+        ASSERT_EQ(reference.boot().exitStatus, 0);
+        clean = reference.tree();
+    }
+    const std::vector<OldItem> oldItems = sampleOldItems();
+    for (std::size_t index = static_cast<std::size_t>(share.share); index < oldItems.size(); index += kShares) {
+        bootThreeTimes(list, clean, share.fault, oldItems[index]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableShares()),
+                         [](const ::testing::TestParamInfo<TableShare>& info) { return shareName(info.param); });
+
+// The new files' entries under the domain folder whose names start so.
+std::vector<std::string> domainEntriesStartingWith(Camera& camera, const std::string& start)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(camera.root().under(kDomainDir))) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, start.size(), start) == 0) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// NTPConfigV2.xml or DDNSParamConfig.xml damaged, with no free name beside
+// it on the first boot: the database stays for the table that gave way to
+// it, and with it every table. The next boot, the file failing again and
+// kept aside, writes nothing over what the application changed: no table
+// of the database is migrated again, nor any file kept with one.
+TEST(LeftItemThreeBootsTest, DamagedNtpOrDdnsFileWithNoFreeNamePutsNothingBack)
+{
+    for (const char* name : {"NTPConfigV2.xml", "DDNSParamConfig.xml"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("/mnt/mtd/code/config_file/") + name;
+        Camera camera(sampleList());
+        const std::string bytes = camera.root().readFile(path);
+        camera.root().writeFile(path, bytes.substr(0, bytes.size() / 2));
+        const RunResult first = camera.boot(lookupsFail(std::string("/") + name + ".kept"));
+        ASSERT_NE(first.out.find("FileExtractCentre::finish leave " + path + ", no free name beside it can be looked "
+                                 "up \n"),
+                  std::string::npos)
+            << first.out;
+        EXPECT_NE(first.out.find("FileExtractCentre::finish leave " + std::string(kDatabase) + ", " + path +
+                                 " gave way to its "),
+                  std::string::npos)
+            << first.out;
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        const std::map<std::string, std::string> changed = newNodes(camera.tree());
+        const RunResult second = camera.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+        EXPECT_TRUE(camera.root().exists(path + ".kept")) << camera.outs();
+        EXPECT_FALSE(camera.root().exists(path)) << camera.outs();
+        EXPECT_FALSE(camera.root().exists(kDatabase)) << camera.outs();
+        EXPECT_FALSE(camera.root().exists(kKeptRecord)) << camera.outs();
+        const std::map<std::string, std::string> ended = camera.tree();
+        const RunResult third = camera.boot();
+        EXPECT_EQ(third.out.find(" nRet:"), std::string::npos) << third.out;
+        EXPECT_EQ(camera.tree(), ended);
+    }
+}
+
+// Every table after the files, and the lookups of NTPParamConfig.xml
+// failing: the NTP table writes nothing (its data goes to NTPConfigV2.xml,
+// migrated), so it stands in place of nothing, and no two items wait for
+// each other. The next boot ends the NTP area as a clean boot. A record of
+// an older end whose items wait for each other gives the same boot whatever
+// the order of its pairs.
+TEST(LeftItemThreeBootsTest, NoTwoItemsWaitForEachOther)
+{
+    const std::string list = tablesAfterFiles();
+    std::map<std::string, std::string> clean;
+    {
+        Camera reference(list);
+        ASSERT_EQ(reference.boot().exitStatus, 0);
+        clean = newNodes(reference.tree());
+    }
+    const std::vector<std::string> fault = lookupsFail("/NTPParamConfig.xml");
+    Camera camera(list);
+    ASSERT_EQ(camera.boot(fault).exitStatus, 0);
+    const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
+    for (const auto& pair : pairs) {
+        EXPECT_EQ(std::count(pairs.begin(), pairs.end(), std::make_pair(pair.second, pair.first)), 0)
+            << pair.first << " and " << pair.second << "\n" << camera.outs();
+    }
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+    ASSERT_EQ(camera.boot().exitStatus, 0);
+    const std::map<std::string, std::string> after = newNodes(camera.tree());
+    const std::set<std::string> own = nodesWrittenBy({"NTPParamConfig.xml"});
+    for (const std::string& node : changedNodes(changed, after)) {
+        EXPECT_EQ(own.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
+    }
+    EXPECT_EQ(after.at("NTPParamV2List"), clean.at("NTPParamV2List")) << camera.outs();
+    EXPECT_FALSE(camera.root().exists(kKeptRecord)) << camera.outs();
+
+    const std::string ntpFile = "9 ntp_param 15 NTPConfigV2.xml\n";
+    const std::string fileNtp = "15 NTPConfigV2.xml 9 ntp_param\n";
+    const std::string ntpParam = "9 ntp_param 18 NTPParamConfig.xml\n";
+    std::map<std::string, std::string> firstOrder;
+    for (const std::string& record : {ntpFile + fileNtp + ntpParam, ntpParam + fileNtp + ntpFile}) {
+        Camera older(list);
+        ASSERT_EQ(older.boot(fault).exitStatus, 0);
+        EXPECT_GE(changeEveryNode(older.root()), 40);
+        older.root().writeFile(kKeptRecord, "confextract kept\n" + record + "end\n");
+        const RunResult second = older.boot();
+        EXPECT_EQ(second.exitStatus, 0);
+        EXPECT_NE(second.out.find("FileExtractCentre::init ntp_param and NTPConfigV2.xml wait for each other"),
+                  std::string::npos)
+            << second.out;
+        if (firstOrder.empty()) {
+            firstOrder = older.tree();
+        } else {
+            EXPECT_EQ(older.tree(), firstOrder) << older.outs();
+        }
+    }
+}
+
+// The flash full from the commit record's first write on, while
+// NTPConfigV2.xml's lookups fail and NTPParamConfig.xml would stay with it:
+// neither the commit record nor the record of what stays can be written, so
+// NTPParamConfig.xml is kept aside as the migrated file it is, with a line,
+// never left at its name unrecorded. A boot with the lookup fault lasting
+// undoes nothing; the boot after it changes only the NTP area.
+TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
+{
+    const std::string ntpParam = "/mnt/mtd/code/config_file/NTPParamConfig.xml";
+    const std::vector<std::string> fault = lookupsFail("/NTPConfigV2.xml");
+    long full = 0;
+    {
+        Camera logged(sampleList());
+        std::vector<std::string> settings = fault;
+        settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch().under("/calls.txt"));
+        ASSERT_EQ(logged.boot(settings).exitStatus, 0);
+        long writesAndLinks = 0;
+        for (const ShimCall& call : readCallLog(logged.scratch().under("/calls.txt"))) {
+            if (call.call == "write" || call.call == "link") {
+                ++writesAndLinks;
+                if (full == 0 && call.call == "write" && call.paths.find("confextract.commit") != std::string::npos) {
+                    full = writesAndLinks;
+                }
+            }
+        }
+    }
+    ASSERT_GT(full, 0L);
+    Camera camera(sampleList());
+    std::vector<std::string> settings = fault;
+    for (const std::string& setting :
+         {std::string("FW_SHIM_FAIL_CALLS=write,link"), "FW_SHIM_FAIL_AT=" + std::to_string(full),
+          std::string("FW_SHIM_FAIL_LATER=1"), "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)}) {
+        settings.push_back(setting);
+    }
+    const RunResult first = camera.boot(settings);
+    EXPECT_EQ(first.exitStatus, 0);
+    EXPECT_NE(first.out.find("FileExtractCentre::finish keep " + ntpParam +
+                             " aside, what stays with an item left cannot be recorded \n"),
+              std::string::npos)
+        << first.out;
+    EXPECT_FALSE(camera.root().exists(ntpParam)) << first.out;
+    EXPECT_TRUE(camera.root().exists(ntpParam + ".kept")) << first.out;
+    EXPECT_FALSE(camera.root().exists(kKeptRecord)) << first.out;
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+    ASSERT_EQ(camera.boot(fault).exitStatus, 0);
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+    ASSERT_EQ(camera.boot().exitStatus, 0);
+    const std::set<std::string> own = nodesWrittenBy({"NTPConfigV2.xml"});
+    for (const std::string& node : changedNodes(changed, newNodes(camera.tree()))) {
+        EXPECT_EQ(own.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
+    }
+    EXPECT_FALSE(camera.root().exists("/mnt/mtd/code/config_file/NTPConfigV2.xml")) << camera.outs();
+}
+
+// The NTP table with NTPParamConfig.xml right behind it, NTPConfigV2.xml
+// (which the table leaves its data to) damaged, and NTPParamConfig.xml's
+// lookups failing: the table, handled again after the damaged file, writes
+// over the area of NTPParamConfig.xml, so the database stays with it. The
+// next boot holds the table until NTPParamConfig.xml is migrated and then
+// migrates it right after it, before the items listed after NTPParamConfig.xml
+// (at the end of the list it would write over any of them that writes the
+// NTP area), and ends the NTP area as a clean boot of the damaged tree.
+TEST(LeftItemThreeBootsTest, HeldItemRunsRightAfterTheItemItWaitsFor)
+{
+    const std::string list = withBehind(sampleList(), "NTPParamConfig.xml", "ntp_param");
+    const std::string ntpFile = "/mnt/mtd/code/config_file/NTPConfigV2.xml";
+    const auto cut = [&](Camera& camera) {
+        const std::string bytes = camera.root().readFile(ntpFile);
+        camera.root().writeFile(ntpFile, bytes.substr(0, bytes.size() / 2));
+    };
+    std::map<std::string, std::string> clean;
+    {
+        Camera reference(list);
+        cut(reference);
+        ASSERT_EQ(reference.boot().exitStatus, 0);
+        clean = newNodes(reference.tree());
+    }
+    Camera camera(list);
+    cut(camera);
+    const RunResult first = camera.boot(lookupsFail("/NTPParamConfig.xml"));
+    const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
+    ASSERT_EQ(std::count(pairs.begin(), pairs.end(),
+                         std::make_pair(std::string("ntp_param"), std::string("NTPParamConfig.xml"))),
+              1)
+        << first.out;
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const RunResult second = camera.boot();
+    ASSERT_EQ(second.exitStatus, 0);
+    const std::string fileLine = "handle /mnt/mtd/code/config_file/NTPParamConfig.xml NTPParamConfig.xml nRet:0 \n";
+    const std::string tableLine = "handle /mnt/mtd/code/data/config.db ntp_param nRet:0 \n";
+    const std::string::size_type file = second.out.find(fileLine);
+    ASSERT_NE(file, std::string::npos) << second.out;
+    // Nothing but the table's own lines between the two.
+    const std::string between = second.out.substr(file + fileLine.size());
+    EXPECT_EQ(between.find("handle "), between.find(tableLine)) << second.out;
+    EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), clean.at("NTPParamV2List")) << camera.outs();
+}
+
+// A kill while the record of what stays is written (an end without a
+// commit record writes it before its first step) leaves its temporary file;
+// the next start removes it, though that boot writes no record.
+TEST(LeftItemThreeBootsTest, StaleTemporaryOfTheRecordOfWhatStaysGoesAtTheNextStart)
+{
+    std::vector<std::string> settings = lookupsFail("/NTPConfigV2.xml");
+    for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.commit",
+                                "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"}) {
+        settings.push_back(setting);
+    }
+    long temporaryOpened = 0;
+    {
+        Camera logged(sampleList());
+        std::vector<std::string> withLog = settings;
+        withLog.push_back("FW_SHIM_LOG_FILE=" + logged.scratch().under("/calls.txt"));
+        ASSERT_EQ(logged.boot(withLog).exitStatus, 0);
+        for (const ShimCall& call : readCallLog(logged.scratch().under("/calls.txt"))) {
+            if (temporaryOpened == 0 && call.call == "open" &&
+                call.paths.find("/confextract.kept.") != std::string::npos) {
+                temporaryOpened = call.n;
+            }
+        }
+        ASSERT_GT(temporaryOpened, 0L) << logged.outs();
+    }
+    Camera camera(sampleList());
+    settings.push_back("FW_SHIM_KILL_AT=" + std::to_string(temporaryOpened + 1));
+    EXPECT_EQ(camera.boot(settings).exitStatus, -1);
+    ASSERT_EQ(domainEntriesStartingWith(camera, "confextract.kept.").size(), 1u);
+    const RunResult second = camera.boot();
+    EXPECT_EQ(second.exitStatus, 0);
+    EXPECT_EQ(domainEntriesStartingWith(camera, "confextract.kept"), std::vector<std::string>()) << camera.outs();
+}
+
+}  // namespace
