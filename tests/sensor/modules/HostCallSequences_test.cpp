@@ -1,0 +1,689 @@
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/sensorhost/DriverCallLog.h"
+#include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/modules/FamilyThreads.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/EffioEmulatedLink.h"
+#include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
+#include "tests/sensor/support/IT1EmulatedLink.h"
+#include "tests/sensor/support/ITNEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SeawolfEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+
+// Every family the factory builds, on its emulator, through seeded random
+// sequences of valid host calls: single sets, sets of one pair and whole
+// sets, over every id its parameter file holds, each value drawn across the
+// range the id takes. After every call the cache holds what the call set
+// (a refused call changes neither the cache nor the module), and
+// getParameter answers what getParameters does. After each sequence:
+//  - a flush saves, and a start on the same module (the factory's
+//    controller through the core's whole init and the switch to the scheme)
+//    applies every pair of the file and changes nothing the module holds or
+//    the files hold; a second one neither;
+//  - the module then holds what the cache says for every id: sending the
+//    id's cached value once more alone changes nothing the emulator holds;
+//  - a start on a new emulator (a module as it powers up) with the same
+//    files applies every pair and leaves it holding every value of the file.
+//
+// The range of each id is what the controller takes: the lowest and highest
+// value it answers 1 for, found from the value of the factory file; an id
+// that takes a value far outside any picture setting has no range, and that
+// is a fault of its own.
+//
+// A failure prints the seed and the calls; FW_HOST_CALL_SEED=<seed> runs
+// that sequence alone (with --gtest_filter=*<family>), FW_HOST_CALL_SEEDS=<n>
+// runs n sequences a family. The sanitizer and cross builds run a few
+// (FW_HOST_CALLS_FEW).
+namespace {
+
+const std::string kConfigDir = "/mnt/mtd/code/config_file";
+const std::string kScheme = kConfigDir + "/sensor0.cfg";
+
+#ifdef FW_HOST_CALLS_FEW
+const int kSeeds = 2;
+#else
+const int kSeeds = 6;
+#endif
+// How far below and above its factory value an id is tried for its range.
+const int kBelow = 1 << 12;
+const int kAbove = 1 << 17;
+
+struct Family {
+    int moduleId;
+    const char* name;
+    std::function<EmulatedLink*()> link;
+    // "%s": the module's tty; "%p": a second port (a peer nobody answers on).
+    std::string detail;
+    std::string parameters;
+    // What init gives.
+    int init;
+    // Ids whose module state the end leaves unchecked, with the reason.
+    std::map<int, const char*> unchecked;
+};
+
+const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
+const char* const kDayNight = "the day/night mode: the controller's switch thread turns the module by it";
+const char* const kTnf = "the noise filter mode: the core's filter thread applies it from the gain";
+const char* const kLamp = "an IR lamp board setting: there is no board here (isInfrared=0), nothing goes out";
+
+std::map<int, const char*> with(std::map<int, const char*> p_base, const std::map<int, const char*>& p_more)
+{
+    p_base.insert(p_more.begin(), p_more.end());
+    return p_base;
+}
+
+const std::map<int, const char*> kOwnDayNightTimes = {
+    {57, kOwnValue}, {58, kOwnValue}, {59, kOwnValue}, {60, kOwnValue}, {61, kOwnValue}};
+const std::map<int, const char*> kViscaOwn = {{56, kLamp},     {57, kLamp},     {58, kLamp},     {59, kLamp},
+                                              {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue}, {63, kOwnValue}};
+
+const std::vector<Family>& families()
+{
+    const std::string rs485 = "RS485=%s;isInfrared=0";
+    const std::string rs232 = "RS232=%s;isInfrared=0;GPIO=1,2,1";
+    const std::string line485 = "RS485=9600,8,1,0";
+    const std::string line232 = "RS232=9600,8,1,0";
+    const auto visca = [] { return new ViscaEmulatedLink(); };
+    const auto hitachi = [] { return new HitachiAsciiEmulatedLink(); };
+    const auto it1 = [] { return new IT1EmulatedLink(); };
+    const auto effio = [] { return new EffioEmulatedLink(); };
+    const std::map<int, const char*> isp =
+        with(kOwnDayNightTimes, {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue}, {62, kTnf}});
+    const std::map<int, const char*> it1Own = {{5, kOwnValue}, {6, kOwnValue}, {20, kTnf}};
+    const std::map<int, const char*> effioOwn =
+        with(kOwnDayNightTimes, {{8, kDayNight}, {9, kOwnValue}, {10, kOwnValue}, {21, kTnf}});
+    const std::map<int, const char*> sony = {{26, kDayNight}, {51, kTnf}};
+    const std::map<int, const char*> viscaOwn = with(kViscaOwn, {{12, kDayNight}, {18, kTnf}});
+    static const std::vector<Family> list = {
+        {0, "Null", visca, rs485, line485, 0, {}},
+        {2, "IT1", it1, rs232, line232, 1, it1Own},
+        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp},
+        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp},
+        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp},
+        {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}},
+        {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 1,
+         with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}})},
+        {10, "Effio10", effio, rs232, line232, 1, effioOwn},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
+         with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
+                     {63, kOwnValue}, {64, kLamp}})},
+        {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
+         with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}})},
+        {13, "Effio13", effio, rs232, line232, 1, effioOwn},
+        {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1, {}},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
+        {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn)},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 1,
+         with(sony, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue}, {64, kOwnValue},
+                     {65, kOwnValue}, {66, kLamp}})},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
+        {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}},
+        {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
+        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
+         with(kViscaOwn, {{64, kLamp}})},
+    };
+    return list;
+}
+
+// What fails today, each with the finding it was posted as: a failure of
+// the family whose check and id are listed here is printed and passes; any
+// other fails. An entry goes when the fix of its finding is in.
+struct KnownFailure {
+    const char* family;
+    const char* check;
+    // -1: any id.
+    int id;
+    const char* finding;
+};
+const std::vector<KnownFailure> kKnownFailures = {};
+
+std::string pairText(int p_nId, int p_nValue)
+{
+    return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
+}
+
+// The files of the parameter folder, by name.
+std::map<std::string, std::string> configFiles(SerialModuleRig& p_rig)
+{
+    std::map<std::string, std::string> files;
+    const std::string folder = p_rig.bed.dir().under(kConfigDir);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) {
+        return files;
+    }
+    while (dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        struct stat status;
+        if (name != "." && name != ".." && stat((folder + "/" + name).c_str(), &status) == 0 &&
+            S_ISREG(status.st_mode)) {
+            files[name] = readWholeFile(folder + "/" + name);
+        }
+    }
+    closedir(dir);
+    return files;
+}
+
+std::string fileChanges(const std::map<std::string, std::string>& p_before,
+                        const std::map<std::string, std::string>& p_after)
+{
+    std::string text;
+    std::set<std::string> names;
+    for (const auto& entry : p_before) {
+        names.insert(entry.first);
+    }
+    for (const auto& entry : p_after) {
+        names.insert(entry.first);
+    }
+    for (const std::string& name : names) {
+        const auto before = p_before.find(name);
+        const auto after = p_after.find(name);
+        if (before == p_before.end()) {
+            text += name + " made; ";
+        } else if (after == p_after.end()) {
+            text += name + " removed; ";
+        } else if (before->second != after->second) {
+            text += name + " " + before->second + " -> " + after->second + "; ";
+        }
+    }
+    return text;
+}
+
+// What the controllers print, kept off the test's output: one capture at
+// a time, which a start ends and opens again around its own.
+class Quiet {
+public:
+    static void begin()
+    {
+        if (!s_bOn) {
+            testing::internal::CaptureStdout();
+            s_bOn = true;
+        }
+    }
+    static bool on() { return s_bOn; }
+    static std::string end()
+    {
+        if (!s_bOn) {
+            return std::string();
+        }
+        s_bOn = false;
+        return testing::internal::GetCapturedStdout();
+    }
+
+private:
+    static bool s_bOn;
+};
+bool Quiet::s_bOn = false;
+
+// A failure found: the check, the id (0 when it is the module's or the
+// file's as a whole) and what differed.
+struct Fault {
+    std::string check;
+    int id;
+    std::string text;
+};
+
+// The family's controller on a module, started and restarted in place.
+class FamilyOnModule {
+public:
+    FamilyOnModule(const Family& p_family, SerialModuleRig& p_rig)
+        : m_family(p_family),
+          m_rig(p_rig),
+          m_pEmulator(new ModuleEmulator(std::unique_ptr<EmulatedLink>(p_family.link())))
+    {
+    }
+
+    // A module as it powers up in place of the one there.
+    void powerUpNewModule()
+    {
+        m_pController.reset();
+        m_pEmulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(m_family.link())));
+        DriverCallLog::clear();
+    }
+
+    // A start: the factory's controller through the core's init, its
+    // threads stopped, the manual scheme mode and the switch to scheme 0.
+    // Empty, or what went wrong.
+    std::string start()
+    {
+        m_pController.reset();
+        m_pController.reset(new SafePointer<ISensorController>());
+        const bool quiet = Quiet::on();
+        Quiet::end();
+        Quiet::begin();
+        const int init = bringUpFamily(m_family.moduleId, m_family.detail, m_family.parameters, m_rig, *m_pEmulator,
+                                       *m_pController);
+        stopFamilyThreads(controller(), true);
+        m_nInit = init;
+        int switched = 1;
+        if (init == 1) {
+            controller().setParamMode(0);
+            switched = controller().switchScheme(0);
+        }
+        m_strOutput = Quiet::end();
+        if (quiet) {
+            Quiet::begin();
+        }
+        m_rig.bed.waits().clear();
+        m_pEmulator->clearTranscript();
+        if (init != m_family.init) {
+            return "init answered " + std::to_string(init);
+        }
+        return switched == 1 ? std::string() : "the switch to the scheme answered " + std::to_string(switched);
+    }
+
+    int init() const { return m_nInit; }
+    const std::string& output() const { return m_strOutput; }
+    ISensorController& controller() { return **m_pController; }
+    ModuleEmulator& emulator() { return *m_pEmulator; }
+    std::map<std::string, std::string> held() { return moduleState(*m_pEmulator); }
+
+    std::map<int, int> cache(const std::vector<int>& p_ids)
+    {
+        std::map<int, int> ids;
+        for (int id : p_ids) {
+            ids[id] = 0;
+        }
+        std::string text;
+        controller().getParameters(idList(ids), text);
+        return parameterValues(text);
+    }
+
+    // Empty when the module holds the id's cached value: sending it once
+    // more alone changes nothing the emulator holds.
+    std::string heldBack(int p_nId, int p_nValue)
+    {
+        const std::map<std::string, std::string> before = held();
+        const int sent = controller().setParameterToSensor(p_nId, p_nValue);
+        const std::string changed = changes(before, held());
+        if (sent != 1) {
+            return pairText(p_nId, p_nValue) + " sent alone answered " + std::to_string(sent);
+        }
+        return changed.empty() ? std::string() : pairText(p_nId, p_nValue) + " sent alone changed " + changed;
+    }
+
+private:
+    const Family& m_family;
+    SerialModuleRig& m_rig;
+    std::unique_ptr<ModuleEmulator> m_pEmulator;
+    std::unique_ptr<SafePointer<ISensorController> > m_pController;
+    int m_nInit = 0;
+    std::string m_strOutput;
+};
+
+struct Range {
+    int low;
+    int high;
+    bool bounded;
+};
+
+// The lowest or highest value the controller takes, found by halving from
+// the factory value (taken) towards p_nFar.
+int edge(ISensorController& p_controller, int p_nId, int p_nTaken, int p_nFar)
+{
+    int taken = p_nTaken;
+    int refused = p_nFar;
+    while (taken - refused > 1 || refused - taken > 1) {
+        const int middle = taken + (refused - taken) / 2;
+        if (p_controller.setParameter(p_nId, middle) == 1) {
+            taken = middle;
+        } else {
+            refused = middle;
+        }
+    }
+    return taken;
+}
+
+// The ranges of the ids of the factory file, found on a module of their own.
+std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_factory)
+{
+    std::map<int, Range> result;
+    SerialModuleRig rig;
+    FamilyOnModule module(p_family, rig);
+    module.start();
+    if (module.init() != 1) {
+        return result;
+    }
+    ISensorController& controller = module.controller();
+    for (const auto& entry : p_factory) {
+        const int id = entry.first;
+        const int value = entry.second;
+        Range range = {value, value, true};
+        if (controller.setParameter(id, value - kBelow) == 1) {
+            range.low = value - kBelow;
+            range.bounded = false;
+        } else {
+            range.low = edge(controller, id, value, value - kBelow);
+        }
+        if (controller.setParameter(id, value + kAbove) == 1) {
+            range.high = value + kAbove;
+            range.bounded = false;
+        } else {
+            range.high = edge(controller, id, value, value + kAbove);
+        }
+        controller.setParameter(id, value);
+        if (!range.bounded) {
+            // Without a range of its own, the values of a byte.
+            range.low = std::min(value, 0);
+            range.high = std::max(value, 255);
+        }
+        result[id] = range;
+    }
+    return result;
+}
+
+// One host call of a sequence.
+struct Call {
+    enum Kind { kSingle, kOnePair, kWhole };
+    Kind kind;
+    std::map<int, int> pairs;
+    int answer = 0;
+
+    std::string text() const
+    {
+        if (kind == kSingle) {
+            return "setParameter" + pairText(pairs.begin()->first, pairs.begin()->second) + "=" +
+                   std::to_string(answer);
+        }
+        return "setParameters(\"" + parameterText(pairs) + "\")=" + std::to_string(answer);
+    }
+};
+
+// The seeds of a family's run.
+std::vector<unsigned int> seeds(const Family& p_family)
+{
+    const char* one = std::getenv("FW_HOST_CALL_SEED");
+    if (one != nullptr && *one != '\0') {
+        return {static_cast<unsigned int>(std::strtoul(one, nullptr, 10))};
+    }
+    int count = kSeeds;
+    const char* many = std::getenv("FW_HOST_CALL_SEEDS");
+    if (many != nullptr && *many != '\0') {
+        count = std::atoi(many);
+    }
+    std::vector<unsigned int> result;
+    for (int i = 0; i < count; ++i) {
+        result.push_back(static_cast<unsigned int>(p_family.moduleId * 1000 + i));
+    }
+    return result;
+}
+
+class HostCallSequences : public testing::TestWithParam<int> {
+};
+
+// One sequence of the seed and the checks after it: the faults.
+std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p_ids,
+                               const std::map<int, Range>& p_ranges, unsigned int p_nSeed, std::vector<Call>& p_calls)
+{
+    std::vector<Fault> faults;
+    SerialModuleRig rig;
+    FamilyOnModule module(p_family, rig);
+    // The first start makes the files, with the automatic scheme switch on
+    // until the start sets the manual mode: the second one is the first
+    // whose own switch thread leaves the scheme alone.
+    module.start();
+    const std::string first = module.start();
+    if (!first.empty()) {
+        faults.push_back({"first start", 0, first});
+        return faults;
+    }
+    ISensorController& controller = module.controller();
+    std::mt19937 random(p_nSeed);
+    const auto pick = [&random](int p_nCount) {
+        return static_cast<int>(random() % static_cast<unsigned int>(p_nCount));
+    };
+    const auto draw = [&](int p_nId) {
+        const Range& range = p_ranges.at(p_nId);
+        const int choice = pick(10);
+        if (choice == 0) {
+            return range.low;
+        }
+        if (choice == 1) {
+            return range.high;
+        }
+        const long long span = static_cast<long long>(range.high) - range.low + 1;
+        return static_cast<int>(range.low + static_cast<long long>(random() % static_cast<unsigned long long>(span)));
+    };
+    std::map<int, int> model = module.cache(p_ids);
+    const int length = 20 + pick(41);
+    for (int i = 0; i < length; ++i) {
+        Call call;
+        const int kind = pick(4);
+        call.kind = kind < 2 ? Call::kSingle : (kind == 2 ? Call::kOnePair : Call::kWhole);
+        if (call.kind == Call::kWhole) {
+            call.pairs = model;
+            for (int changed = 1 + pick(3); changed > 0; --changed) {
+                const int id = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
+                call.pairs[id] = draw(id);
+            }
+        } else {
+            const int id = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
+            call.pairs[id] = draw(id);
+        }
+        const std::map<std::string, std::string> before = module.held();
+        bool taken = false;
+        int refusedId = 0;
+        if (call.kind == Call::kSingle) {
+            call.answer = controller.setParameter(call.pairs.begin()->first, call.pairs.begin()->second);
+            taken = call.answer == 1;
+            refusedId = call.pairs.begin()->first;
+        } else {
+            call.answer = controller.setParameters(parameterText(call.pairs));
+            taken = call.answer == 0;
+            refusedId = call.answer == ISensorController::kRefusedIdZero ? 0 : -call.answer;
+        }
+        p_calls.push_back(call);
+        const std::string at = "call " + std::to_string(i + 1) + " " + call.text() + ": ";
+        const std::map<int, int> now = module.cache(p_ids);
+        // The pairs the call took hold in the cache; a refused one and
+        // those after it were not taken.
+        for (const auto& pair : call.pairs) {
+            const bool applied = taken || pair.first < refusedId;
+            const auto cached = now.find(pair.first);
+            const int held = cached == now.end() ? 0 : cached->second;
+            if (applied && (cached == now.end() || held != pair.second)) {
+                faults.push_back({"cache", pair.first,
+                                  at + "the cache holds " +
+                                      (cached == now.end() ? std::string("nothing") : std::to_string(held)) +
+                                      " for the pair taken " + pairText(pair.first, pair.second)});
+            } else if (!applied && pair.second != model.at(pair.first) && cached != now.end() &&
+                       held == pair.second) {
+                faults.push_back({"refused", pair.first, at + "the cache took the pair not taken " +
+                                                             pairText(pair.first, pair.second)});
+            }
+            int answered = 0;
+            controller.getParameter(pair.first, answered);
+            if (cached != now.end() && answered != held) {
+                faults.push_back({"getParameter", pair.first,
+                                  at + "getParameter(" + std::to_string(pair.first) + ") answers " +
+                                      std::to_string(answered) + ", getParameters " + std::to_string(held)});
+            }
+        }
+        if (call.kind == Call::kSingle && !taken) {
+            const std::string changed = changes(before, module.held());
+            if (!changed.empty()) {
+                faults.push_back({"refused", refusedId, at + "the refused set changed " + changed});
+            }
+        }
+        model = now;
+    }
+    // The end: a flush, two restarts, the module held; a new module.
+    const int flushed = controller.flush();
+    if (flushed != 0) {
+        faults.push_back({"flush", 0, "the flush answered " + std::to_string(flushed)});
+    }
+    const std::map<int, int> saved = parameterValues(rig.bed.read(kScheme));
+    const std::map<int, int> cached = module.cache(p_ids);
+    for (int id : p_ids) {
+        const auto inFile = saved.find(id);
+        const auto inCache = cached.find(id);
+        if (inFile == saved.end() || inCache == cached.end() || inFile->second != inCache->second) {
+            faults.push_back({"flush", id,
+                              std::to_string(id) + ": the file holds " +
+                                  (inFile == saved.end() ? std::string("nothing") : std::to_string(inFile->second)) +
+                                  ", the cache " +
+                                  (inCache == cached.end() ? std::string("nothing") : std::to_string(inCache->second))});
+        }
+    }
+    const std::map<std::string, std::string> files = configFiles(rig);
+    const std::map<std::string, std::string> state = module.held();
+    const auto startAndCompare = [&](const std::string& p_strWhich, bool p_bSameModule) {
+        const std::string started = module.start();
+        if (!started.empty()) {
+            faults.push_back({p_strWhich, 0, started});
+        }
+        const std::size_t notApplied = module.output().find("parameter file pairs not applied: ");
+        if (notApplied != std::string::npos) {
+            faults.push_back({p_strWhich, 0,
+                              module.output().substr(notApplied, module.output().find('\n', notApplied) - notApplied)});
+        }
+        const std::map<int, int> restarted = module.cache(p_ids);
+        if (restarted.empty()) {
+            faults.push_back({p_strWhich, 0, "the cache holds none of the ids"});
+            return;
+        }
+        for (int id : p_ids) {
+            const auto inFile = saved.find(id);
+            const auto inCache = restarted.find(id);
+            if (inFile != saved.end() && (inCache == restarted.end() || inCache->second != inFile->second)) {
+                faults.push_back({p_strWhich, id,
+                                  "the cache holds " +
+                                      (inCache == restarted.end() ? std::string("nothing")
+                                                                  : std::to_string(inCache->second)) +
+                                      " for the file's " + pairText(id, inFile->second)});
+            }
+        }
+        const std::string changedFiles = fileChanges(files, configFiles(rig));
+        if (!changedFiles.empty()) {
+            faults.push_back({p_strWhich, 0, "the files changed: " + changedFiles});
+        }
+        if (p_bSameModule) {
+            const std::string changed = changes(state, module.held());
+            if (!changed.empty()) {
+                faults.push_back({p_strWhich, 0, "the module changed: " + changed});
+            }
+        }
+    };
+    const auto holdsTheFile = [&](const std::string& p_strWhich) {
+        for (int id : p_ids) {
+            const auto inFile = saved.find(id);
+            if (p_family.unchecked.count(id) != 0 || inFile == saved.end()) {
+                continue;
+            }
+            const std::string text = module.heldBack(id, inFile->second);
+            if (!text.empty()) {
+                faults.push_back({p_strWhich, id, text});
+            }
+        }
+    };
+    startAndCompare("restart", true);
+    startAndCompare("second restart", true);
+    holdsTheFile("held after the restarts");
+    module.powerUpNewModule();
+    startAndCompare("start on a new module", false);
+    holdsTheFile("held by a new module");
+    return faults;
+}
+
+TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
+{
+    const Family& family = families().at(static_cast<std::size_t>(GetParam()));
+    const auto begun = std::chrono::steady_clock::now();
+    // The factory file's ids (no scheme window, no file version).
+    std::map<int, int> factory;
+    {
+        SerialModuleRig rig;
+        FamilyOnModule module(family, rig);
+        const std::string started = module.start();
+        ASSERT_EQ(module.init(), family.init) << family.name << ": " << started;
+        if (module.init() != 1) {
+            return;  // no module: nothing is set
+        }
+        for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
+            if (entry.first < 500) {
+                factory.insert(entry);
+            }
+        }
+    }
+    if (factory.empty()) {
+        std::printf("%s: no parameter file, nothing to set\n", family.name);
+        return;
+    }
+    Quiet::begin();
+    const std::map<int, Range> found = ranges(family, factory);
+    Quiet::end();
+    std::vector<int> ids;
+    std::string rangeText;
+    for (const auto& entry : factory) {
+        ids.push_back(entry.first);
+        const auto range = found.find(entry.first);
+        if (range == found.end()) {
+            continue;
+        }
+        rangeText += " " + std::to_string(entry.first) + ":" + std::to_string(range->second.low) + ".." +
+                     std::to_string(range->second.high);
+        if (!range->second.bounded) {
+            ADD_FAILURE() << family.name << ": " << entry.first << " takes values without a range (from "
+                          << entry.second - kBelow << " to " << entry.second + kAbove << ")";
+        }
+    }
+    std::printf("%s: ranges%s\n", family.name, rangeText.c_str());
+    std::map<std::string, std::string> known;
+    for (unsigned int seed : seeds(family)) {
+        std::vector<Call> calls;
+        Quiet::begin();
+        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls);
+        Quiet::end();
+        std::string unknownText;
+        for (const Fault& fault : faults) {
+            const auto listed = std::find_if(kKnownFailures.begin(), kKnownFailures.end(), [&](const KnownFailure& p_known) {
+                return family.name == std::string(p_known.family) && fault.check == p_known.check &&
+                       (p_known.id == -1 || p_known.id == fault.id);
+            });
+            if (listed != kKnownFailures.end()) {
+                known[fault.check + " " + std::to_string(fault.id)] = listed->finding;
+            } else {
+                unknownText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
+            }
+        }
+        if (!unknownText.empty()) {
+            std::string callText;
+            for (const Call& call : calls) {
+                callText += "\n  " + call.text();
+            }
+            ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
+                          << " --gtest_filter=*" << family.name << "):" << unknownText << "\n calls:" << callText;
+        }
+    }
+    for (const auto& entry : known) {
+        std::printf("%s: known failure %s (%s)\n", family.name, entry.first.c_str(), entry.second.c_str());
+    }
+    std::printf("%s: %zu ids, %.1f s\n", family.name, ids.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, HostCallSequences, testing::Range(0, static_cast<int>(families().size())),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(families().at(static_cast<std::size_t>(p_info.param)).name);
+                         });
+
+}  // namespace
