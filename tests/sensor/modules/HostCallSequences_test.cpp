@@ -76,6 +76,9 @@ struct Family {
     int init;
     // Ids whose module state the end leaves unchecked, with the reason.
     std::map<int, const char*> unchecked;
+    // Ids that are one setting by design: a set of one moves the cache of
+    // the others, so that in a whole set the later pair decides.
+    std::vector<std::set<int> > coupled = {};
 };
 
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
@@ -110,6 +113,9 @@ const std::vector<Family>& families()
     const std::map<int, const char*> effioOwn =
         with(kOwnDayNightTimes, {{8, kDayNight}, {9, kOwnValue}, {10, kOwnValue}, {21, kTnf}});
     const std::map<int, const char*> sony = {{26, kDayNight}, {51, kTnf}};
+    // The bright and the bright in per cent write one level, as the
+    // compensation and the brightness in per cent do.
+    const auto sonyCoupled = [](int p_nBrightness) { return std::vector<std::set<int> >{{13, 50}, {17, p_nBrightness}}; };
     const std::map<int, const char*> viscaOwn = with(kViscaOwn, {{12, kDayNight}, {18, kTnf}});
     static const std::vector<Family> list = {
         {0, "Null", visca, rs485, line485, 0, {}},
@@ -123,7 +129,8 @@ const std::vector<Family>& families()
         {10, "Effio10", effio, rs232, line232, 1, effioOwn},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
          with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
-                     {63, kOwnValue}, {64, kLamp}})},
+                     {63, kOwnValue}, {64, kLamp}}),
+         sonyCoupled(56)},
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
          with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}})},
         {13, "Effio13", effio, rs232, line232, 1, effioOwn},
@@ -131,10 +138,11 @@ const std::vector<Family>& families()
         {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1, {}},
         {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn)},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn), sonyCoupled(52)},
         {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 1,
          with(sony, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue}, {64, kOwnValue},
-                     {65, kOwnValue}, {66, kLamp}})},
+                     {65, kOwnValue}, {66, kLamp}}),
+         sonyCoupled(58)},
         {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
         {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}},
         {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}},
@@ -304,8 +312,16 @@ public:
             ids[id] = 0;
         }
         std::string text;
-        controller().getParameters(idList(ids), text);
-        return parameterValues(text);
+        if (controller().getParameters(idList(ids), text) == 1 || p_ids.size() < 2) {
+            return parameterValues(text);
+        }
+        // An id the cache lacks: the others one by one.
+        std::map<int, int> values;
+        for (int id : p_ids) {
+            const std::map<int, int> one = cache({id});
+            values.insert(one.begin(), one.end());
+        }
+        return values;
     }
 
     // Empty when the module holds the id's cached value: sending it once
@@ -496,8 +512,23 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         const std::map<int, int> now = module.cache(p_ids);
         // The pairs the call took hold in the cache; a refused one and
         // those after it were not taken.
+        const auto partnerSet = [&](int p_nId) {
+            for (const std::set<int>& group : p_family.coupled) {
+                if (group.count(p_nId) != 0 && call.pairs.size() > 1) {
+                    for (int other : group) {
+                        if (other != p_nId && call.pairs.count(other) != 0) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            return false;
+        };
         for (const auto& pair : call.pairs) {
             const bool applied = taken || pair.first < refusedId;
+            if (partnerSet(pair.first)) {
+                continue;  // the pair of its partner decides
+            }
             const auto cached = now.find(pair.first);
             const int held = cached == now.end() ? 0 : cached->second;
             if (applied && (cached == now.end() || held != pair.second)) {
