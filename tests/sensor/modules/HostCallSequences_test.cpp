@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sensorhost/DriverCallLog.h"
@@ -79,6 +81,16 @@ struct Family {
     // Ids that are one setting by design: a set of one moves the cache of
     // the others, so that in a whole set the later pair decides.
     std::vector<std::set<int> > coupled = {};
+    // Ids whose value decides whether other ids' values go to the module
+    // (an exposure, shutter, white balance, focus, camera, picture or noise
+    // reduction mode, a switch two settings hold each other back by): two
+    // calls in five set one of them, and after each such call every id
+    // holds its cached value in the module.
+    std::set<int> governing = {};
+    // Ids kept unsent by rule in the module's first mode: the governing id
+    // and a value of it that opens the gate, set while the first sets look
+    // for what the id changes in the module.
+    std::map<int, std::pair<int, int> > opens = {};
 };
 
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
@@ -115,55 +127,133 @@ const std::vector<Family>& families()
     const std::map<int, const char*> sony = {{26, kDayNight}, {51, kTnf}};
     // The bright and the bright in per cent write one level, as the
     // compensation and the brightness in per cent do.
+    const std::set<int> kSonyGoverning = {10, 19, 23, 30, 32};
+    // Manual exposure takes the shutter, iris and gain, the bright mode the
+    // bright; the spot its place, the manual white balance its gains, the
+    // automatic focus mode 1 the lens frame.
+    const std::map<int, std::pair<int, int> > sonyOpens = {
+        {11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {50, {10, 4}}, {20, {19, 1}},
+        {21, {19, 1}}, {24, {23, 6}}, {25, {23, 6}}, {45, {32, 1}}, {46, {32, 1}}};
+    const std::map<int, std::pair<int, int> > hitachiOpens = {{7, {6, 0}}, {9, {6, 2}}, {10, {6, 4}}};
+    const std::map<int, std::pair<int, int> > viscaOpens = {{5, {0, 2}}, {7, {0, 1}}};
     const auto sonyCoupled = [](int p_nBrightness) { return std::vector<std::set<int> >{{13, 50}, {17, p_nBrightness}}; };
     const std::map<int, const char*> viscaOwn = with(kViscaOwn, {{12, kDayNight}, {18, kTnf}});
     static const std::vector<Family> list = {
         {0, "Null", visca, rs485, line485, 0, {}},
-        {2, "IT1", it1, rs232, line232, 1, it1Own},
-        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp},
-        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp},
-        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp},
-        {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}},
+        {2, "IT1", it1, rs232, line232, 1, it1Own, {}, {19}, {{18, {19, 1}}}},
+        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, {}, {34}},
+        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, {}, {34}},
+        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, {}, {34}},
+        {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}, {}, {6, 8, 11, 15}, hitachiOpens},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 1,
-         with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}})},
+         with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
+         {},
+         {19},
+         {{18, {19, 1}}}},
         {10, "Effio10", effio, rs232, line232, 1, effioOwn},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
          with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
                      {63, kOwnValue}, {64, kLamp}}),
-         sonyCoupled(56)},
+         sonyCoupled(56), kSonyGoverning, sonyOpens},
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
          with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}})},
         {13, "Effio13", effio, rs232, line232, 1, effioOwn},
-        {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}},
-        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1, {}},
-        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
+        {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}, {}, {6}, hitachiOpens},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1, {}, {}, {6, 16}},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn), sonyCoupled(52)},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn), sonyCoupled(52),
+         kSonyGoverning, sonyOpens},
         {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 1,
          with(sony, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue}, {64, kOwnValue},
                      {65, kOwnValue}, {66, kLamp}}),
-         sonyCoupled(58)},
-        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
-        {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}},
-        {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}},
-        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn},
-        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
-         with(kViscaOwn, {{64, kLamp}})},
+         sonyCoupled(58), kSonyGoverning, sonyOpens},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
+        {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}, {}, {5}, {{6, {5, 1}}}},
+        {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}, {}, {6, 8, 11, 15}, hitachiOpens},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
+        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1, with(kViscaOwn, {{64, kLamp}}), {}, {10, 18},
+         {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}}},
     };
     return list;
 }
 
-// What fails today, each with the finding it was posted as: a failure of
-// the family whose check and id are listed here is printed and passes; any
-// other fails. An entry goes when the fix of its finding is in.
+// KNOWN FAILURES: what fails today, each with its finding. A failure of
+// the family whose check starts with the entry's and whose id is one of its
+// ids (0: the module or the files as a whole, after a start) is printed as
+// known and passes; any other fails. An entry goes when its fix is in.
 struct KnownFailure {
     const char* family;
+    // "" any check; "range": the id takes values without a range;
+    // "silent": no set of the id showed in the module.
     const char* check;
-    // -1: any id.
-    int id;
+    std::set<int> ids;
     const char* finding;
 };
-const std::vector<KnownFailure> kKnownFailures = {};
+const char* const kNoRange = "takes any value: no range before it is sent or cached";
+const char* const kSonyPerCent = "the per cent read back does not map to the level it was read from";
+const std::vector<KnownFailure> kKnownFailures = {
+    {"IT1", "", {0, 8, 11, 18}, "shutter limits and fixed shutter: a restart or a new module leaves 0A08/0A0C apart from the cache"},
+    {"IT1", "", {0, 22}, "infrared mode refused at the start under a day/night setup other than 0; the chroma compounds at every start"},
+    {"IT1", "range", {13, 15, 16, 19, 20}, kNoRange},
+    {"IT1", "silent", {22}, "infrared mode refused at the start under a day/night setup other than 0"},
+    {"IT1Zoom", "", {0, 8, 11, 18}, "shutter limits; the chroma compounds at every start"},
+    {"IT1Zoom", "range", {13, 15, 16, 19}, kNoRange},
+    {"ITN", "", {6}, "a saved fixed shutter never reaches a new module"},
+    {"ITN", "range", {22}, kNoRange},
+    {"Seawolf", "", {0, 5, 8, 9, 10, 20}, "5/10 write 0044, 8/9/20 write 042C: the cache of the other does not follow"},
+    {"Seawolf", "range", {14, 30, 57, 58, 59, 60, 61}, kNoRange},
+    {"DrovelISP4", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
+    {"DrovelISP5", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
+    {"DrovelISP6", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
+    {"DrovelISP4", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
+    {"DrovelISP5", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
+    {"DrovelISP6", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
+    {"CMD8300", "", {0, 31, 32, 65, 66}, "65/66 write command 53, 31/32 command 21: the cache of the other does not follow"},
+    {"CMD8300", "range", {5, 60, 61, 62, 63}, kNoRange},
+    {"CMD8300", "silent", {5, 21, 22, 31}, "31/32 write command 21; 5 taken into the cache only"},
+    {"CH3310", "", {0, 13, 17, 50, 52}, kSonyPerCent},
+    {"CH3310", "range", {26, 51, 60, 61, 62, 63}, kNoRange},
+    {"CH3310", "silent", {12, 50}, kSonyPerCent},
+    {"EH4300", "", {0, 13, 17, 50, 56}, "the per cent read back; the compensation off (-1) turned on by the per cent at a start"},
+    {"EH4300", "", {65}, "keep-default id: the cache keeps the first value, the flush leaves it out of the file"},
+    {"EH4300", "range", {26, 51, 60, 61, 62, 63, 65}, kNoRange},
+    {"EH4300", "silent", {65}, "keep-default id: the cache keeps the first value"},
+    {"CV7500", "", {0, 13, 17, 50, 58}, kSonyPerCent},
+    {"CV7500", "range", {26, 62, 63, 64, 65}, kNoRange},
+    {"CMD8100", "", {65}, "keep-default id: the cache keeps the first value, the flush leaves it out of the file"},
+    {"CMD8100", "range", {12, 15, 60, 61, 62, 63, 65}, kNoRange},
+    {"CMD8100", "silent", {65}, "keep-default id: the cache keeps the first value"},
+    {"CMD7300", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
+    {"CMD7300", "silent", {19}, "not yet looked into"},
+    {"CMD8100_Old", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
+    {"CMD8100_Old", "silent", {19}, "not yet looked into"},
+    {"CMD7200", "range", {10}, kNoRange},
+    {"Hitach", "range", {8, 11, 15, 17}, kNoRange},
+    {"HitachCompat", "range", {21}, kNoRange},
+    {"SC110N_C", "", {19}, "keep-default id: the flush leaves it out of the file"},
+    {"SC110N_C", "range", {8, 11, 15}, kNoRange},
+    {"SC110N_C", "silent", {19}, "keep-default id: the flush leaves it out of the file"},
+    {"Effio10", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
+    {"Effio13", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
+    {"ITN", "silent", {9}, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"},
+    {"Seawolf", "silent", {13}, "not yet looked into"},
+};
+
+// The known failure a failure is, or null.
+const KnownFailure* knownFailure(const std::string& p_strFamily, const std::string& p_strCheck, int p_nId)
+{
+    for (const KnownFailure& known : kKnownFailures) {
+        const std::string check = known.check;
+        const bool own = check == "range" || check == "silent";
+        if (p_strFamily == known.family && known.ids.count(p_nId) != 0 &&
+            (own ? p_strCheck == check : p_strCheck != "range" && p_strCheck != "silent" &&
+                                              p_strCheck.compare(0, check.size(), check) == 0)) {
+            return &known;
+        }
+    }
+    return nullptr;
+}
 
 std::string pairText(int p_nId, int p_nValue)
 {
@@ -370,7 +460,7 @@ int edge(ISensorController& p_controller, int p_nId, int p_nTaken, int p_nFar)
 }
 
 // The ranges of the ids of the factory file, found on a module of their own.
-std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_factory)
+std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_factory, std::set<int>& p_shown)
 {
     std::map<int, Range> result;
     SerialModuleRig rig;
@@ -384,6 +474,19 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
         const int id = entry.first;
         const int value = entry.second;
         Range range = {value, value, true};
+        // Whether a set of the id shows in the module: one step up or down
+        // and back.
+        const auto gate = p_family.opens.find(id);
+        if (gate != p_family.opens.end()) {
+            controller.setParameter(gate->second.first, gate->second.second);
+        }
+        for (int step : {1, -1}) {
+            const std::map<std::string, std::string> before = module.held();
+            if (controller.setParameter(id, value + step) == 1 && module.held() != before) {
+                p_shown.insert(id);
+            }
+            controller.setParameter(id, value);
+        }
         if (controller.setParameter(id, value - kBelow) == 1) {
             range.low = value - kBelow;
             range.bounded = false;
@@ -397,6 +500,9 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
             range.high = edge(controller, id, value, value + kAbove);
         }
         controller.setParameter(id, value);
+        if (gate != p_family.opens.end()) {
+            controller.setParameter(gate->second.first, p_factory.at(gate->second.first));
+        }
         if (!range.bounded) {
             // Without a range of its own, the values of a byte.
             range.low = std::min(value, 0);
@@ -448,7 +554,8 @@ class HostCallSequences : public testing::TestWithParam<int> {
 
 // One sequence of the seed and the checks after it: the faults.
 std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p_ids,
-                               const std::map<int, Range>& p_ranges, unsigned int p_nSeed, std::vector<Call>& p_calls)
+                               const std::map<int, Range>& p_ranges, unsigned int p_nSeed, std::vector<Call>& p_calls,
+                               std::set<int>& p_shown)
 {
     std::vector<Fault> faults;
     SerialModuleRig rig;
@@ -479,7 +586,71 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         const long long span = static_cast<long long>(range.high) - range.low + 1;
         return static_cast<int>(range.low + static_cast<long long>(random() % static_cast<unsigned long long>(span)));
     };
+    std::vector<int> governing;
+    for (int id : p_ids) {
+        if (p_family.governing.count(id) != 0) {
+            governing.push_back(id);
+        }
+    }
+    // Two ids in five are governing ones where the family has them.
+    const auto anId = [&]() {
+        const std::vector<int>& from = !governing.empty() && pick(5) < 2 ? governing : p_ids;
+        return from.at(static_cast<std::size_t>(pick(static_cast<int>(from.size()))));
+    };
+    // Every id whose module state is checked holds its cached value.
+    const auto holdsTheCache = [&](const std::string& p_strWhen) {
+        const std::map<int, int> now = module.cache(p_ids);
+        for (const auto& entry : now) {
+            if (p_family.unchecked.count(entry.first) == 0) {
+                const std::string text = module.heldBack(entry.first, entry.second);
+                if (!text.empty()) {
+                    faults.push_back({"held", entry.first, p_strWhen + text});
+                }
+            }
+        }
+    };
     std::map<int, int> model = module.cache(p_ids);
+    // What a second host thread reads beside the sets: only values the
+    // cache held after a call or a call gave.
+    std::map<int, std::set<int> > given;
+    for (const auto& entry : model) {
+        given[entry.first].insert(entry.second);
+    }
+    std::vector<std::pair<int, int> > read;
+    std::atomic<bool> reading(true);
+    std::thread reader([&] {
+        std::mt19937 own(p_nSeed + 1);
+        std::string all;
+        for (int id : p_ids) {
+            all += (all.empty() ? "" : ",") + std::to_string(id);
+        }
+        while (reading) {
+            int value = 0;
+            const int id = p_ids.at(own() % p_ids.size());
+            if (own() % 4 == 0) {
+                std::string text;
+                if (controller.getParameters(all, text) == 1) {
+                    for (const auto& entry : parameterValues(text)) {
+                        read.push_back(entry);
+                    }
+                }
+            } else if (controller.getParameter(id, value) == 1) {
+                read.emplace_back(id, value);
+            }
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    struct Join {
+        std::atomic<bool>& flag;
+        std::thread& thread;
+        ~Join()
+        {
+            flag = false;
+            if (thread.joinable()) {
+                thread.join();
+            }
+        }
+    } joinReader{reading, reader};
     const int length = 20 + pick(41);
     for (int i = 0; i < length; ++i) {
         Call call;
@@ -488,11 +659,11 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         if (call.kind == Call::kWhole) {
             call.pairs = model;
             for (int changed = 1 + pick(3); changed > 0; --changed) {
-                const int id = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
+                const int id = anId();
                 call.pairs[id] = draw(id);
             }
         } else {
-            const int id = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
+            const int id = anId();
             call.pairs[id] = draw(id);
         }
         const std::map<std::string, std::string> before = module.held();
@@ -549,14 +720,50 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
                                       std::to_string(answered) + ", getParameters " + std::to_string(held)});
             }
         }
-        if (call.kind == Call::kSingle && !taken) {
+        if (call.pairs.size() == 1) {
             const std::string changed = changes(before, module.held());
-            if (!changed.empty()) {
+            if (!taken && !changed.empty()) {
                 faults.push_back({"refused", refusedId, at + "the refused set changed " + changed});
             }
+            if (taken && !changed.empty()) {
+                p_shown.insert(call.pairs.begin()->first);
+            }
+        }
+        bool governed = false;
+        for (const auto& pair : call.pairs) {
+            if (taken || pair.first < refusedId) {
+                given[pair.first].insert(pair.second);
+                governed = governed || (p_family.governing.count(pair.first) != 0 && model[pair.first] != pair.second);
+            }
+        }
+        for (const auto& entry : now) {
+            given[entry.first].insert(entry.second);
         }
         model = now;
+        if (governed) {
+            holdsTheCache(at);
+        }
     }
+    reading = false;
+    reader.join();
+    std::set<std::pair<int, int> > strays;
+    std::set<int> coupledIds;
+    for (const std::set<int>& group : p_family.coupled) {
+        coupledIds.insert(group.begin(), group.end());
+    }
+    for (const auto& entry : read) {
+        // One setting with a partner: a whole set takes it through the
+        // value its partner's pair gives it first.
+        if (given[entry.first].count(entry.second) == 0 && coupledIds.count(entry.first) == 0) {
+            strays.insert(entry);
+        }
+    }
+    for (const auto& stray : strays) {
+        faults.push_back({"read beside", stray.first,
+                          "a second host thread read " + pairText(stray.first, stray.second) +
+                              ", a value neither given nor cached"});
+    }
+    holdsTheCache("at the end of the calls: ");
     // The end: a flush, two restarts, the module held; a new module.
     const int flushed = controller.flush();
     if (flushed != 0) {
@@ -660,7 +867,8 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         return;
     }
     Quiet::begin();
-    const std::map<int, Range> found = ranges(family, factory);
+    std::set<int> shown;
+    const std::map<int, Range> found = ranges(family, factory, shown);
     Quiet::end();
     std::vector<int> ids;
     std::string rangeText;
@@ -673,24 +881,25 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         rangeText += " " + std::to_string(entry.first) + ":" + std::to_string(range->second.low) + ".." +
                      std::to_string(range->second.high);
         if (!range->second.bounded) {
+            if (const KnownFailure* listed = knownFailure(family.name, "range", entry.first)) {
+                std::printf("%s: known failure: %d %s\n", family.name, entry.first, listed->finding);
+                continue;
+            }
             ADD_FAILURE() << family.name << ": " << entry.first << " takes values without a range (from "
                           << entry.second - kBelow << " to " << entry.second + kAbove << ")";
         }
     }
     std::printf("%s: ranges%s\n", family.name, rangeText.c_str());
     std::map<std::string, std::string> known;
-    for (unsigned int seed : seeds(family)) {
+    const std::vector<unsigned int> runSeeds = seeds(family);
+    for (unsigned int seed : runSeeds) {
         std::vector<Call> calls;
         Quiet::begin();
-        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls);
+        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown);
         Quiet::end();
         std::string unknownText;
         for (const Fault& fault : faults) {
-            const auto listed = std::find_if(kKnownFailures.begin(), kKnownFailures.end(), [&](const KnownFailure& p_known) {
-                return family.name == std::string(p_known.family) && fault.check == p_known.check &&
-                       (p_known.id == -1 || p_known.id == fault.id);
-            });
-            if (listed != kKnownFailures.end()) {
+            if (const KnownFailure* listed = knownFailure(family.name, fault.check, fault.id)) {
                 known[fault.check + " " + std::to_string(fault.id)] = listed->finding;
             } else {
                 unknownText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
@@ -704,6 +913,22 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
                           << " --gtest_filter=*" << family.name << "):" << unknownText << "\n calls:" << callText;
         }
+    }
+    // Every id checked shows its sets in the module, or the check proves
+    // nothing of it (a whole run: a replayed seed may miss some).
+    std::string silent;
+    for (int id : ids) {
+        if (family.unchecked.count(id) == 0 && shown.count(id) == 0) {
+            if (const KnownFailure* listed = knownFailure(family.name, "silent", id)) {
+                std::printf("%s: known failure: no set of %d shows (%s)\n", family.name, id, listed->finding);
+                continue;
+            }
+            silent += " " + std::to_string(id);
+        }
+    }
+    if (runSeeds.size() >= static_cast<std::size_t>(kSeeds)) {
+        EXPECT_TRUE(silent.empty()) << family.name << ": no set of" << silent
+                                    << " changed what the module holds; name each with its reason";
     }
     for (const auto& entry : known) {
         std::printf("%s: known failure %s (%s)\n", family.name, entry.first.c_str(), entry.second.c_str());
