@@ -260,6 +260,31 @@ std::string pairText(int p_nId, int p_nValue)
     return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
 }
 
+// The range of a setting whose controller takes any value (a failure of
+// its own, listed in the known failures): where the values of a byte would
+// not be the setting's.
+struct SettingRange {
+    const char* family;
+    int id;
+    int low;
+    int high;
+};
+const std::vector<SettingRange> kSettingRanges = {
+    {"IT1", 19, 0, 1},         // shutter mode: automatic or fixed
+    {"IT1Zoom", 19, 0, 1},     //
+    {"IT1", 13, 0, 100},       // chroma in per cent (50: the module's own)
+    {"IT1Zoom", 13, 0, 100},   //
+    {"DrovelISP4", 34, 0, 2},  // noise reduction mode
+    {"DrovelISP5", 34, 0, 2},  //
+    {"DrovelISP6", 34, 0, 2},  //
+    {"Hitach", 8, 0, 1},       // wide dynamic range off or on
+    {"Hitach", 11, 0, 1},      // backlight off or on
+    {"Hitach", 15, 0, 1},      // picture mode
+    {"SC110N_C", 8, 0, 1},     //
+    {"SC110N_C", 11, 0, 1},    //
+    {"SC110N_C", 15, 0, 1},    //
+};
+
 // The files of the parameter folder, by name.
 std::map<std::string, std::string> configFiles(SerialModuleRig& p_rig)
 {
@@ -442,21 +467,41 @@ struct Range {
     bool bounded;
 };
 
-// The lowest or highest value the controller takes, found by halving from
-// the factory value (taken) towards p_nFar.
+// The lowest or highest value the controller takes between the factory
+// value (taken) and p_nFar (refused). Steps from the factory value, doubled
+// while they are taken, find the edge of the values around it; halving from
+// p_nFar finds one further out where the values have a gap (a mode's
+// numbers, a choice of levels): the wider of the two. The values drawn then
+// cover the whole range, and a value in a gap is a refused call.
 int edge(ISensorController& p_controller, int p_nId, int p_nTaken, int p_nFar)
 {
+    const int direction = p_nFar > p_nTaken ? 1 : -1;
+    const auto halve = [&](int p_nFrom, int p_nTo) {
+        int taken = p_nFrom;
+        int refused = p_nTo;
+        while (taken - refused > 1 || refused - taken > 1) {
+            const int middle = taken + (refused - taken) / 2;
+            if (p_controller.setParameter(p_nId, middle) == 1) {
+                taken = middle;
+            } else {
+                refused = middle;
+            }
+        }
+        return taken;
+    };
     int taken = p_nTaken;
     int refused = p_nFar;
-    while (taken - refused > 1 || refused - taken > 1) {
-        const int middle = taken + (refused - taken) / 2;
-        if (p_controller.setParameter(p_nId, middle) == 1) {
-            taken = middle;
-        } else {
-            refused = middle;
+    for (int step = 1; (taken + direction * step - refused) * direction < 0; step *= 2) {
+        const int probe = taken + direction * step;
+        if (p_controller.setParameter(p_nId, probe) != 1) {
+            refused = probe;
+            break;
         }
+        taken = probe;
     }
-    return taken;
+    const int near = halve(taken, refused);
+    const int far = halve(p_nTaken, p_nFar);
+    return direction > 0 ? std::max(near, far) : std::min(near, far);
 }
 
 // The ranges of the ids of the factory file, found on a module of their own.
@@ -504,9 +549,16 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
             controller.setParameter(gate->second.first, p_factory.at(gate->second.first));
         }
         if (!range.bounded) {
-            // Without a range of its own, the values of a byte.
+            // Without a range of its own, the setting's, else the values of
+            // a byte.
             range.low = std::min(value, 0);
             range.high = std::max(value, 255);
+            for (const SettingRange& setting : kSettingRanges) {
+                if (p_family.name == std::string(setting.family) && setting.id == id) {
+                    range.low = setting.low;
+                    range.high = setting.high;
+                }
+            }
         }
         result[id] = range;
     }
