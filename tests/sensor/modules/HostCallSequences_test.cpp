@@ -5,12 +5,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <string>
@@ -91,6 +93,10 @@ struct Family {
     // and a value of it that opens the gate, set while the first sets look
     // for what the id changes in the module.
     std::map<int, std::pair<int, int> > opens = {};
+    // Ids one set of which reads or writes another's state (the cached
+    // value, a flag, one register or frame for both, a thread both start):
+    // the host threads beside each other set the ids of one group in turns.
+    std::vector<std::vector<int> > together = {};
 };
 
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
@@ -138,42 +144,94 @@ const std::vector<Family>& families()
     const std::map<int, std::pair<int, int> > viscaOpens = {{5, {0, 2}}, {7, {0, 1}}};
     const auto sonyCoupled = [](int p_nBrightness) { return std::vector<std::set<int> >{{13, 50}, {17, p_nBrightness}}; };
     const std::map<int, const char*> viscaOwn = with(kViscaOwn, {{12, kDayNight}, {18, kTnf}});
+    // The pipeline: the day/night thresholds check each other; the gain,
+    // shutter, white balance, wide dynamic range and noise reduction modes
+    // choose what their values do; the noise filter and its mode both set
+    // the filter's work mode.
+    const std::vector<std::vector<int> > ispTogether = {{11, 12},     {4, 5, 6},    {7, 8, 9}, {26, 27, 28, 29},
+                                                        {32, 33},     {34, 35, 36}, {37, 62}};
+    // IT1: the day/night setup and the infrared start and stop the switch
+    // thread and read its thresholds; the shutter mode writes the limits or
+    // the fixed shutter into the registers they share.
+    const std::vector<std::vector<int> > it1Together = {{4, 22, 5, 6}, {8, 10, 11, 18, 19}};
+    const std::vector<std::vector<int> > effioTogether = {{4, 12, 13}, {5, 6, 7}, {9, 10}, {15, 16}, {17, 18, 19}};
+    // The Sony blocks: the exposure mode's plan sends the cached shutter,
+    // iris, bright, gain, limits, compensation and backlight; the spot frame
+    // carries X and Y, the lens frame movement and interval, the
+    // wide-dynamic frame five fields; the white balance and focus modes send
+    // their cached values; the brightness in per cent is the compensation.
+    const std::vector<std::vector<int> > sonyTogether = {{10, 11, 12, 13, 14, 15, 16, 17, 18, 22},
+                                                         {19, 20, 21},
+                                                         {23, 24, 25},
+                                                         {30, 32, 33, 34, 45, 46},
+                                                         {38, 39, 40, 41, 44},
+                                                         {10, 17, 50, 52, 56, 58}};
+    // The picture mode chooses the registers of brightness and maximum gain,
+    // the camera mode those of gain, sensitivity and shutter, wide dynamic
+    // range and backlight read each other.
+    const std::vector<std::vector<int> > hitachiTogether = {{1, 7, 15}, {6, 7, 9, 10}, {6, 8, 11}, {17, 18}};
+    // ITN: the shutter mode and the fixed shutter write one register, the
+    // limits go in the automatic shutter mode only, the iris values with the
+    // automatic iris only; the spot's column and row share one register.
+    const std::vector<std::vector<int> > itnTogether = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
+    const std::vector<std::vector<int> > viscaTogether = {{0, 5, 7}};
     static const std::vector<Family> list = {
         {0, "Null", visca, rs485, line485, 0, {}},
-        {2, "IT1", it1, rs232, line232, 1, it1Own, {}, {19}, {{18, {19, 1}}}},
-        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, {}, {34}},
-        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, {}, {34}},
-        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, {}, {34}},
-        {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}, {}, {6, 8, 11, 15}, hitachiOpens},
+        {2, "IT1", it1, rs232, line232, 1, it1Own, {}, {19}, {{18, {19, 1}}}, it1Together},
+        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, {}, {34}, {}, ispTogether},
+        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, {}, {34}, {}, ispTogether},
+        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, {}, {34}, {}, ispTogether},
+        {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}, {}, {6, 8, 11, 15}, hitachiOpens, hitachiTogether},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 1,
          with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
          {},
          {19},
-         {{18, {19, 1}}}},
-        {10, "Effio10", effio, rs232, line232, 1, effioOwn},
+         {{18, {19, 1}}},
+         it1Together},
+        {10, "Effio10", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
          with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
                      {63, kOwnValue}, {64, kLamp}}),
-         sonyCoupled(56), kSonyGoverning, sonyOpens},
+         sonyCoupled(56), kSonyGoverning, sonyOpens, sonyTogether},
+        // Noise reduction and the shutter speed's rows write 0x0044; the
+        // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
-         with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}})},
-        {13, "Effio13", effio, rs232, line232, 1, effioOwn},
-        {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}, {}, {6}, hitachiOpens},
-        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1, {}, {}, {6, 16}},
-        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
+         with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}}),
+         {},
+         {},
+         {},
+         {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}}},
+        {13, "Effio13", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether},
+        {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}, {}, {6}, hitachiOpens,
+         hitachiTogether},
+        {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1,
+         {{9, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"}},
+         {},
+         {6, 16},
+         {},
+         itnTogether},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
         {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn), sonyCoupled(52),
-         kSonyGoverning, sonyOpens},
+         kSonyGoverning, sonyOpens, sonyTogether},
         {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 1,
          with(sony, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue}, {64, kOwnValue},
                      {65, kOwnValue}, {66, kLamp}}),
-         sonyCoupled(58), kSonyGoverning, sonyOpens},
-        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
-        {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}, {}, {5}, {{6, {5, 1}}}},
-        {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}, {}, {6, 8, 11, 15}, hitachiOpens},
-        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens},
-        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1, with(kViscaOwn, {{64, kLamp}}), {}, {10, 18},
-         {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}}},
+         sonyCoupled(58), kSonyGoverning, sonyOpens, sonyTogether},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
+        // Day/night and shutter mode write one register, each with the
+        // other's flag; the shutter mode sends the cached fixed shutter.
+        {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}, {}, {5}, {{6, {5, 1}}},
+         {{4, 5, 6}}},
+        {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}, {}, {6, 8, 11, 15}, hitachiOpens,
+         hitachiTogether},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
+        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
+         with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"}, {64, kLamp}}),
+         {},
+         {10, 18},
+         {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}},
+         {{10, 11, 12, 13, 14}, {18, 19, 20}}},
     };
     return list;
 }
@@ -211,7 +269,7 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"DrovelISP6", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
     {"CMD8300", "", {0, 31, 32, 65, 66}, "65/66 write command 53, 31/32 command 21: the cache of the other does not follow"},
     {"CMD8300", "range", {5, 60, 61, 62, 63}, kNoRange},
-    {"CMD8300", "silent", {5, 21, 22, 31}, "31/32 write command 21; 5 taken into the cache only"},
+    {"CMD8300", "silent", {21, 22, 31}, "31/32 write command 21; 21 and 22 not yet looked into"},
     {"CH3310", "", {0, 13, 17, 50, 52}, kSonyPerCent},
     {"CH3310", "range", {26, 51, 60, 61, 62, 63}, kNoRange},
     {"CH3310", "silent", {12, 50}, kSonyPerCent},
@@ -236,7 +294,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"SC110N_C", "silent", {19}, "keep-default id: the flush leaves it out of the file"},
     {"Effio10", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
     {"Effio13", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
-    {"ITN", "silent", {9}, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"},
     {"Seawolf", "silent", {13}, "not yet looked into"},
 };
 
@@ -386,7 +443,7 @@ public:
     // A start: the factory's controller through the core's init, its
     // threads stopped, the manual scheme mode and the switch to scheme 0.
     // Empty, or what went wrong.
-    std::string start()
+    std::string start(bool p_bThreads = false)
     {
         m_pController.reset();
         m_pController.reset(new SafePointer<ISensorController>());
@@ -395,7 +452,9 @@ public:
         Quiet::begin();
         const int init = bringUpFamily(m_family.moduleId, m_family.detail, m_family.parameters, m_rig, *m_pEmulator,
                                        *m_pController);
-        stopFamilyThreads(controller(), true);
+        if (!p_bThreads) {
+            stopFamilyThreads(controller(), true);
+        }
         m_nInit = init;
         int switched = 1;
         if (init == 1) {
@@ -599,6 +658,309 @@ std::vector<unsigned int> seeds(const Family& p_family)
         result.push_back(static_cast<unsigned int>(p_family.moduleId * 1000 + i));
     }
     return result;
+}
+
+// The longest time each kind of call took.
+class Durations {
+public:
+    void note(const std::string& p_strCall, double p_dSeconds)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        double& longest = m_longest[p_strCall];
+        longest = std::max(longest, p_dSeconds);
+        ++m_nCalls;
+    }
+    double longest(const std::string& p_strCall) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_longest.find(p_strCall);
+        return found == m_longest.end() ? 0 : found->second;
+    }
+    double longest() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        double result = 0;
+        for (const auto& entry : m_longest) {
+            result = std::max(result, entry.second);
+        }
+        return result;
+    }
+    std::string text() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::string result;
+        for (const auto& entry : m_longest) {
+            result += entry.first + " " + std::to_string(static_cast<int>(entry.second * 1000)) + " ms; ";
+        }
+        return result + std::to_string(m_nCalls) + " calls";
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<std::string, double> m_longest;
+    int m_nCalls = 0;
+};
+
+template <class F>
+int timed(Durations& p_durations, const std::string& p_strCall, F p_call)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const int result = p_call();
+    p_durations.note(p_strCall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return result;
+}
+
+// Under ThreadSanitizer (two cores of a busy machine) a shorter run still
+// has the host threads meet in every group.
+#if defined(__SANITIZE_THREAD__)
+const std::chrono::milliseconds kBeside(1000);
+#else
+const std::chrono::milliseconds kBeside(2500);
+#endif
+
+// The family's own threads and the automatic scheme switch running (scheme
+// 0's window the whole day, so that the switch goes back to it from any
+// other scheme the host switches to), three host threads call the public
+// API in a seeded random mix: sets (two in three to the ids of the group of
+// the turn, which share a register, a frame or a flag), whole sets, reads,
+// flushes, scheme switches and resets. A closing round sets the ids of each
+// group at once. Then, the threads stopped and a last flush: the cache and
+// the scheme's file agree, the module holds what the file says for every
+// id, and no call waited longer than four steps (its own and one in flight
+// of each other host thread and of a controller thread) plus 2 s for a busy
+// machine; a step is a whole switch measured alone or the longest flush.
+std::vector<Fault> runBeside(const Family& p_family, const std::vector<int>& p_ids,
+                             const std::map<int, Range>& p_ranges, std::string& p_strTimes)
+{
+    std::vector<Fault> faults;
+    SerialModuleRig rig;
+    FamilyOnModule module(p_family, rig);
+    module.start();
+    std::map<int, int> zero = parameterValues(rig.bed.read(kScheme));
+    zero[500] = 1;
+    zero[501] = 0;
+    zero[502] = 0;
+    zero[503] = 24;
+    zero[504] = 0;
+    rig.bed.dir().writeFile(kScheme, parameterText(zero));
+    const std::string started = module.start(true);
+    if (!started.empty()) {
+        faults.push_back({"beside: the start", 0, started});
+        stopFamilyThreads(module.controller(), true);
+        return faults;
+    }
+    ISensorController& controller = module.controller();
+    int schemes = 0;
+    if (controller.getParamSchemeNum(schemes) == 0 || schemes < 1) {
+        schemes = 1;
+    }
+    // A whole switch sends at most one pair per id: its bound is the sum of
+    // the longest set of each id, measured alone.
+    Durations alone;
+    double wholeSwitch = 0;
+    const std::map<int, int> first = module.cache(p_ids);
+    for (const auto& entry : first) {
+        const Range& range = p_ranges.at(entry.first);
+        double longest = 0;
+        for (int value : {entry.second == range.low ? range.high : range.low, entry.second}) {
+            const auto begun = std::chrono::steady_clock::now();
+            controller.setParameter(entry.first, value);
+            longest = std::max(longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+        }
+        wholeSwitch += longest;
+    }
+    alone.note("whole switch", wholeSwitch);
+    timed(alone, "flush", [&] { return controller.flush(); });
+    controller.setParamMode(1);
+    std::vector<std::vector<int> > groups;
+    for (const std::vector<int>& group : p_family.together) {
+        std::vector<int> taken;
+        for (int id : group) {
+            if (p_ranges.count(id) != 0) {
+                taken.push_back(id);
+            }
+        }
+        if (taken.size() > 1) {
+            groups.push_back(taken);
+        }
+    }
+    const auto begun = std::chrono::steady_clock::now();
+    const auto groupNow = [&]() -> const std::vector<int>& {
+        const auto elapsed = std::chrono::steady_clock::now() - begun;
+        const long long turn = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() / 40;
+        return groups.at(static_cast<std::size_t>(turn % static_cast<long long>(groups.size())));
+    };
+    Durations beside;
+    std::atomic<bool> running(true);
+    std::vector<std::thread> hosts;
+    for (int host = 0; host < 3; ++host) {
+        hosts.emplace_back([&, host] {
+            std::mt19937 random(static_cast<unsigned int>(p_family.moduleId * 10 + host));
+            const auto pick = [&random](int p_nCount) {
+                return static_cast<int>(random() % static_cast<unsigned int>(p_nCount));
+            };
+            const auto pair = [&](int& p_nId, int& p_nValue) {
+                if (!groups.empty() && pick(3) != 0) {
+                    const std::vector<int>& group = groupNow();
+                    p_nId = group.at(static_cast<std::size_t>(pick(static_cast<int>(group.size()))));
+                } else {
+                    p_nId = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
+                }
+                const Range& range = p_ranges.at(p_nId);
+                p_nValue = range.low + pick(range.high - range.low + 1);
+            };
+            while (running) {
+                int id = 0;
+                int value = 0;
+                std::string text;
+                // Half of the calls are sets: two host sets meet often.
+                const int call = pick(12);
+                switch (call < 8 ? call : call % 2) {
+                case 0:
+                    pair(id, value);
+                    timed(beside, "setParameter", [&] { return controller.setParameter(id, value); });
+                    break;
+                case 1: {
+                    std::map<int, int> pairs;
+                    for (int i = 1 + pick(3); i > 0; --i) {
+                        pair(id, value);
+                        pairs[id] = value;
+                    }
+                    timed(beside, "setParameters", [&] { return controller.setParameters(parameterText(pairs)); });
+                    break;
+                }
+                case 2:
+                    timed(beside, "getAllParameters", [&] { return controller.getAllParameters(text); });
+                    break;
+                case 3:
+                    timed(beside, "flush", [&] { return controller.flush(); });
+                    break;
+                case 4:
+                    timed(beside, "setParamScheme", [&] { return controller.setParamScheme(pick(schemes)); });
+                    break;
+                case 5:
+                    timed(beside, "resetToLastParameters", [&] { return controller.resetToLastParameters(); });
+                    break;
+                case 6:
+                    timed(beside, "getParameter(s)", [&] {
+                        return pick(2) == 0 ? controller.getParameters(idList(first), text)
+                                            : controller.getParameter(p_ids.front(), value);
+                    });
+                    break;
+                default:
+                    timed(beside, "switchScheme", [&] { return controller.switchScheme(pick(schemes)); });
+                    break;
+                }
+            }
+        });
+    }
+    std::this_thread::sleep_for(kBeside);
+    running = false;
+    for (std::thread& host : hosts) {
+        host.join();
+    }
+    // A closing round: the ids of each group are set at once, one thread
+    // each, to a value other than the cache's (the last one through
+    // setParameters), released together.
+    for (const std::vector<int>& group : groups) {
+        std::mutex gate;
+        std::condition_variable opened;
+        bool go = false;
+        std::vector<std::thread> setters;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const int id = group[i];
+            int now = 0;
+            controller.getParameter(id, now);
+            const Range& range = p_ranges.at(id);
+            const int value = now == range.low ? range.high : range.low;
+            const bool whole = i + 1 == group.size();
+            setters.emplace_back([&, id, value, whole] {
+                {
+                    std::unique_lock<std::mutex> lock(gate);
+                    opened.wait(lock, [&go] { return go; });
+                }
+                if (whole) {
+                    timed(beside, "setParameters", [&] { return controller.setParameters(parameterText({{id, value}})); });
+                } else {
+                    timed(beside, "setParameter", [&] { return controller.setParameter(id, value); });
+                }
+            });
+        }
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            go = true;
+        }
+        opened.notify_all();
+        for (std::thread& setter : setters) {
+            setter.join();
+        }
+    }
+    controller.setParameters("");
+    stopFamilyThreads(controller, true);
+    int scheme = -1;
+    const auto schemeFile = [&] {
+        return parameterValues(rig.bed.read(kConfigDir + "/sensor" + std::to_string(scheme) + ".cfg"));
+    };
+    const int flushed = controller.flush();
+    controller.getParamScheme(scheme);
+    std::map<int, int> file = schemeFile();
+    // A switch or a reset that ended with a pair its module refused after
+    // the others leaves its scheme partly applied: the flush saves nothing
+    // then (508), or only the pairs applied and set since. The same switch
+    // made alone then settles the scheme, or shows that it cannot.
+    if (flushed != 0 || module.cache(p_ids) != [&] {
+            std::map<int, int> ids;
+            for (int id : p_ids) {
+                if (file.count(id) != 0) {
+                    ids[id] = file.at(id);
+                }
+            }
+            return ids;
+        }()) {
+        if (flushed != 0 && flushed != 508) {
+            faults.push_back({"beside: the flush", 0, "answered " + std::to_string(flushed)});
+        }
+        const int settled = controller.switchScheme(scheme < 0 ? 0 : scheme) == 1 ? controller.flush() : -1;
+        controller.getParamScheme(scheme);
+        file = schemeFile();
+        if (settled != 0) {
+            faults.push_back({"beside: the settling switch", 0,
+                              "a switch to scheme " + std::to_string(scheme) + " alone, then a flush, answered " +
+                                  std::to_string(settled)});
+        }
+    }
+    const std::map<int, int> cached = module.cache(p_ids);
+    for (int id : p_ids) {
+        const auto inFile = file.find(id);
+        const auto inCache = cached.find(id);
+        if (inFile == file.end() || inCache == cached.end() || inFile->second != inCache->second) {
+            faults.push_back({"beside: the flush", id,
+                              "scheme " + std::to_string(scheme) + ": the file holds " +
+                                  (inFile == file.end() ? std::string("nothing") : std::to_string(inFile->second)) +
+                                  ", the cache " +
+                                  (inCache == cached.end() ? std::string("nothing") : std::to_string(inCache->second))});
+        }
+    }
+    for (int id : p_ids) {
+        const auto inFile = file.find(id);
+        if (p_family.unchecked.count(id) == 0 && inFile != file.end()) {
+            const std::string text = module.heldBack(id, inFile->second);
+            if (!text.empty()) {
+                faults.push_back({"beside: held", id, text});
+            }
+        }
+    }
+    const double step = std::max(alone.longest(), beside.longest("flush"));
+    const double bound = 4 * step + 2.0;
+    if (beside.longest() > bound) {
+        faults.push_back({"beside: the bound", 0,
+                          "a call waited " + std::to_string(static_cast<int>(beside.longest() * 1000)) +
+                              " ms, the bound is " + std::to_string(static_cast<int>(bound * 1000)) + " ms; alone " +
+                              alone.text() + "; beside " + beside.text()});
+    }
+    p_strTimes = "alone " + alone.text() + "; beside " + beside.text() + "; bound " +
+                 std::to_string(static_cast<int>(bound * 1000)) + " ms";
+    return faults;
 }
 
 class HostCallSequences : public testing::TestWithParam<int> {
@@ -965,6 +1327,23 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
                           << " --gtest_filter=*" << family.name << "):" << unknownText << "\n calls:" << callText;
         }
+    }
+    if (std::getenv("FW_HOST_CALL_SEED") == nullptr) {
+        std::string times;
+        Quiet::begin();
+        const std::vector<Fault> faults = runBeside(family, ids, found, times);
+        Quiet::end();
+        std::printf("%s: beside host threads: %s\n", family.name, times.c_str());
+        std::string unknownText;
+        for (const Fault& fault : faults) {
+            if (const KnownFailure* listed = knownFailure(family.name, fault.check, fault.id)) {
+                known[fault.check + " " + std::to_string(fault.id)] = listed->finding;
+            } else {
+                unknownText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
+            }
+        }
+        EXPECT_TRUE(unknownText.empty()) << family.name << " beside host threads (seeds " << family.moduleId * 10
+                                         << " to " << family.moduleId * 10 + 2 << "):" << unknownText;
     }
     // Every id checked shows its sets in the module, or the check proves
     // nothing of it (a whole run: a replayed seed may miss some).
