@@ -535,13 +535,18 @@ struct Range {
 int edge(ISensorController& p_controller, int p_nId, int p_nTaken, int p_nFar)
 {
     const int direction = p_nFar > p_nTaken ? 1 : -1;
+    // A refusal that waits for the module (a frame it does not answer) ends
+    // the halving: the edge found so far stands.
     const auto halve = [&](int p_nFrom, int p_nTo) {
         int taken = p_nFrom;
         int refused = p_nTo;
         while (taken - refused > 1 || refused - taken > 1) {
             const int middle = taken + (refused - taken) / 2;
+            const auto begun = std::chrono::steady_clock::now();
             if (p_controller.setParameter(p_nId, middle) == 1) {
                 taken = middle;
+            } else if (std::chrono::steady_clock::now() - begun > std::chrono::milliseconds(200)) {
+                break;
             } else {
                 refused = middle;
             }
@@ -578,19 +583,7 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
         const int id = entry.first;
         const int value = entry.second;
         Range range = {value, value, true};
-        // Whether a set of the id shows in the module: one step up or down
-        // and back.
         const auto gate = p_family.opens.find(id);
-        if (gate != p_family.opens.end()) {
-            controller.setParameter(gate->second.first, gate->second.second);
-        }
-        for (int step : {1, -1}) {
-            const std::map<std::string, std::string> before = module.held();
-            if (controller.setParameter(id, value + step) == 1 && module.held() != before) {
-                p_shown.insert(id);
-            }
-            controller.setParameter(id, value);
-        }
         if (controller.setParameter(id, value - kBelow) == 1) {
             range.low = value - kBelow;
             range.bounded = false;
@@ -604,6 +597,22 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
             range.high = edge(controller, id, value, value + kAbove);
         }
         controller.setParameter(id, value);
+        // Whether a set of the id shows in the module (its gate open): a
+        // step up or down, the edges of its range, each and back (a busy
+        // machine may lose a reply: the next value goes on).
+        if (gate != p_family.opens.end()) {
+            controller.setParameter(gate->second.first, gate->second.second);
+        }
+        for (int other : {value + 1, value - 1, range.low, range.high, value + 10, value - 10}) {
+            if (p_shown.count(id) != 0 || other < range.low || other > range.high || other == value) {
+                continue;
+            }
+            const std::map<std::string, std::string> before = module.held();
+            if (controller.setParameter(id, other) == 1 && module.held() != before) {
+                p_shown.insert(id);
+            }
+            controller.setParameter(id, value);
+        }
         if (gate != p_family.opens.end()) {
             controller.setParameter(gate->second.first, p_factory.at(gate->second.first));
         }
