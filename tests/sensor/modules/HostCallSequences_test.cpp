@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -97,7 +98,15 @@ struct Family {
     // value, a flag, one register or frame for both, a thread both start):
     // the host threads beside each other set the ids of one group in turns.
     std::vector<std::vector<int> > together = {};
+    // What the module holds that the controller's own day/night switch
+    // writes at its own time, a start's first pass of it included: the
+    // entries starting so, left out of a restart's comparison.
+    std::vector<std::string> switchState = {};
 };
+
+// The picture switch of the VISCA and Sony blocks: the automatic IR cut
+// (81 01 04 51) and the IR cut filter (81 01 04 01).
+const std::vector<std::string> kPictureSwitch = {"command 51/", "command 01/"};
 
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
 const char* const kDayNight = "the day/night mode: the controller's switch thread turns the module by it";
@@ -192,7 +201,7 @@ const std::vector<Family>& families()
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
          with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
                      {63, kOwnValue}, {64, kLamp}}),
-         sonyCoupled(56), kSonyGoverning, sonyOpens, sonyTogether},
+         sonyCoupled(56), kSonyGoverning, sonyOpens, sonyTogether, kPictureSwitch},
         // Noise reduction and the shutter speed's rows write 0x0044; the
         // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
@@ -210,28 +219,29 @@ const std::vector<Family>& families()
          {6, 16},
          {},
          itnTogether},
-        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
         {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 1, with(sony, kViscaOwn), sonyCoupled(52),
-         kSonyGoverning, sonyOpens, sonyTogether},
+         kSonyGoverning, sonyOpens, sonyTogether, kPictureSwitch},
         {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 1,
          with(sony, {{59, kLamp}, {60, kLamp}, {61, kLamp}, {62, kOwnValue}, {63, kOwnValue}, {64, kOwnValue},
                      {65, kOwnValue}, {66, kLamp}}),
-         sonyCoupled(58), kSonyGoverning, sonyOpens, sonyTogether},
-        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
+         sonyCoupled(58), kSonyGoverning, sonyOpens, sonyTogether, kPictureSwitch},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         // Day/night and shutter mode write one register, each with the
         // other's flag; the shutter mode sends the cached fixed shutter.
         {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 1, {{10, kTnf}}, {}, {5}, {{6, {5, 1}}},
          {{4, 5, 6}}},
         {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 1, {}, {}, {6, 8, 11, 15}, hitachiOpens,
          hitachiTogether},
-        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
          with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"}, {64, kLamp}}),
          {},
          {10, 18},
          {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}},
-         {{10, 11, 12, 13, 14}, {18, 19, 20}}},
+         {{10, 11, 12, 13, 14}, {18, 19, 20}},
+         kPictureSwitch},
     };
     return list;
 }
@@ -1207,6 +1217,16 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     }
     const std::map<std::string, std::string> files = configFiles(rig);
     const std::map<std::string, std::string> state = module.held();
+    const auto besideSwitch = [&p_family](std::map<std::string, std::string> p_state) {
+        for (auto entry = p_state.begin(); entry != p_state.end();) {
+            bool own = false;
+            for (const std::string& start : p_family.switchState) {
+                own = own || entry->first.compare(0, start.size(), start) == 0;
+            }
+            entry = own ? p_state.erase(entry) : std::next(entry);
+        }
+        return p_state;
+    };
     const auto startAndCompare = [&](const std::string& p_strWhich, bool p_bSameModule) {
         const std::string started = module.start();
         if (!started.empty()) {
@@ -1238,7 +1258,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             faults.push_back({p_strWhich, 0, "the files changed: " + changedFiles});
         }
         if (p_bSameModule) {
-            const std::string changed = changes(state, module.held());
+            const std::string changed = changes(besideSwitch(state), besideSwitch(module.held()));
             if (!changed.empty()) {
                 faults.push_back({p_strWhich, 0, "the module changed: " + changed});
             }
