@@ -236,7 +236,8 @@ const std::vector<Family>& families()
          hitachiTogether},
         {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
-         with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"}, {64, kLamp}}),
+         with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"}, {22, kDayNight},
+                          {64, kLamp}}),
          {},
          {10, 18},
          {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}},
@@ -279,7 +280,7 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"DrovelISP6", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
     {"CMD8300", "", {0, 31, 32, 65, 66}, "65/66 write command 53, 31/32 command 21: the cache of the other does not follow"},
     {"CMD8300", "range", {5, 60, 61, 62, 63}, kNoRange},
-    {"CMD8300", "silent", {21, 22, 31}, "31/32 write command 21; 21 and 22 not yet looked into"},
+    {"CMD8300", "silent", {31}, "31/32 write command 21: 31 takes only values below 32's"},
     {"CH3310", "", {0, 13, 17, 50, 52}, kSonyPerCent},
     {"CH3310", "range", {26, 51, 60, 61, 62, 63}, kNoRange},
     {"CH3310", "silent", {12, 50}, kSonyPerCent},
@@ -293,9 +294,7 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"CMD8100", "range", {12, 15, 60, 61, 62, 63, 65}, kNoRange},
     {"CMD8100", "silent", {65}, "keep-default id: the cache keeps the first value"},
     {"CMD7300", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
-    {"CMD7300", "silent", {19}, "not yet looked into"},
     {"CMD8100_Old", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
-    {"CMD8100_Old", "silent", {19}, "not yet looked into"},
     {"CMD7200", "range", {10}, kNoRange},
     {"Hitach", "range", {8, 11, 15, 17}, kNoRange},
     {"HitachCompat", "range", {21}, kNoRange},
@@ -304,7 +303,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"SC110N_C", "silent", {19}, "keep-default id: the flush leaves it out of the file"},
     {"Effio10", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
     {"Effio13", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
-    {"Seawolf", "silent", {13}, "not yet looked into"},
 };
 
 // The known failure a failure is, or null.
@@ -350,6 +348,22 @@ const std::vector<SettingRange> kSettingRanges = {
     {"SC110N_C", 8, 0, 1},     //
     {"SC110N_C", 11, 0, 1},    //
     {"SC110N_C", 15, 0, 1},    //
+};
+
+// Settings that take a few values with gaps between them, which the search
+// for a range does not cross: the values drawn.
+struct SettingValues {
+    const char* family;
+    int id;
+    std::vector<int> values;
+};
+const std::vector<SettingValues> kSettingValues = {
+    {"Seawolf", 13, {2, 5}},                     // white balance mode
+    {"CMD7300", 19, {0, 4, 9}},                  // white balance mode
+    {"CMD8100_Old", 19, {0, 4, 9}},              //
+    {"CMD8100", 19, {0, 4, 9}},                  //
+    {"CMD8300", 18, {0, 1, 2, 3, 4, 5, 8, 9}},   // white balance mode
+    {"CMD8300", 22, {1, 3, 4, 5}},               // day/night mode
 };
 
 // The files of the parameter folder, by name.
@@ -534,6 +548,8 @@ struct Range {
     int low;
     int high;
     bool bounded;
+    // Where not empty, the values drawn.
+    std::vector<int> values = {};
 };
 
 // The lowest or highest value the controller takes between the factory
@@ -593,6 +609,11 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
         const int id = entry.first;
         const int value = entry.second;
         Range range = {value, value, true};
+        for (const SettingValues& setting : kSettingValues) {
+            if (p_family.name == std::string(setting.family) && setting.id == id) {
+                range.values = setting.values;
+            }
+        }
         const auto gate = p_family.opens.find(id);
         if (controller.setParameter(id, value - kBelow) == 1) {
             range.low = value - kBelow;
@@ -613,8 +634,11 @@ std::map<int, Range> ranges(const Family& p_family, const std::map<int, int>& p_
         if (gate != p_family.opens.end()) {
             controller.setParameter(gate->second.first, gate->second.second);
         }
-        for (int other : {value + 1, value - 1, range.low, range.high, value + 10, value - 10}) {
-            if (p_shown.count(id) != 0 || other < range.low || other > range.high || other == value) {
+        std::vector<int> others = {value + 1, value - 1, range.low, range.high, value + 10, value - 10};
+        others.insert(others.end(), range.values.begin(), range.values.end());
+        for (int other : others) {
+            if (p_shown.count(id) != 0 || (range.values.empty() && (other < range.low || other > range.high)) ||
+                other == value) {
                 continue;
             }
             const std::map<std::string, std::string> before = module.held();
@@ -826,7 +850,9 @@ std::vector<Fault> runBeside(const Family& p_family, const std::vector<int>& p_i
                     p_nId = p_ids.at(static_cast<std::size_t>(pick(static_cast<int>(p_ids.size()))));
                 }
                 const Range& range = p_ranges.at(p_nId);
-                p_nValue = range.low + pick(range.high - range.low + 1);
+                p_nValue = range.values.empty()
+                                ? range.low + pick(range.high - range.low + 1)
+                                : range.values.at(static_cast<std::size_t>(pick(static_cast<int>(range.values.size()))));
             };
             while (running) {
                 int id = 0;
@@ -1009,6 +1035,9 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     };
     const auto draw = [&](int p_nId) {
         const Range& range = p_ranges.at(p_nId);
+        if (!range.values.empty()) {
+            return range.values.at(static_cast<std::size_t>(pick(static_cast<int>(range.values.size()))));
+        }
         const int choice = pick(10);
         if (choice == 0) {
             return range.low;
