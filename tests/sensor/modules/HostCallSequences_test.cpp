@@ -236,7 +236,10 @@ const std::vector<Family>& families()
          hitachiTogether},
         {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {25, "CMD8300", visca, rs485 + ";generation=3", line485, 1,
-         with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"}, {22, kDayNight},
+         with(kViscaOwn, {{5, "taken into the cache only: the controller sends nothing of it"},
+                          {21, "the infrared mode: it and the day/night mode (22) set the IR cut the controller's "
+                               "day/night switch turns at its own time"},
+                          {22, kDayNight},
                           {64, kLamp}}),
          {},
          {10, 18},
