@@ -1259,15 +1259,25 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         }
         return p_state;
     };
+    // A start that stopped at a pair is the fault: what the module holds
+    // after it is not checked again (the pairs left never reached it).
+    bool stoppedStart = false;
     const auto startAndCompare = [&](const std::string& p_strWhich, bool p_bSameModule) {
         const std::string started = module.start();
         if (!started.empty()) {
             faults.push_back({p_strWhich, 0, started});
         }
-        const std::size_t notApplied = module.output().find("parameter file pairs not applied: ");
+        // A start that stopped at a pair: the pair's id, the pairs it left
+        // (the cache then lacks them all).
+        const std::string stopped = "parameter file pairs not applied: ";
+        const std::size_t notApplied = module.output().find(stopped);
         if (notApplied != std::string::npos) {
-            faults.push_back({p_strWhich, 0,
-                              module.output().substr(notApplied, module.output().find('\n', notApplied) - notApplied)});
+            const std::string line =
+                module.output().substr(notApplied, module.output().find('\n', notApplied) - notApplied);
+            const std::size_t first = line.find('(', stopped.size());
+            faults.push_back({p_strWhich, first == std::string::npos ? 0 : std::atoi(line.c_str() + first + 1), line});
+            stoppedStart = true;
+            return;
         }
         const std::map<int, int> restarted = module.cache(p_ids);
         if (restarted.empty()) {
@@ -1297,6 +1307,9 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         }
     };
     const auto holdsTheFile = [&](const std::string& p_strWhich) {
+        if (stoppedStart) {
+            return;
+        }
         for (int id : p_ids) {
             const auto inFile = saved.find(id);
             if (p_family.unchecked.count(id) != 0 || inFile == saved.end()) {
@@ -1311,6 +1324,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     startAndCompare("restart", true);
     startAndCompare("second restart", true);
     holdsTheFile("held after the restarts");
+    stoppedStart = false;
     module.powerUpNewModule();
     startAndCompare("start on a new module", false);
     holdsTheFile("held by a new module");
