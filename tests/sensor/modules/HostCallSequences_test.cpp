@@ -277,7 +277,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"Seawolf", "range", {14, 30, 57, 58, 59, 60, 61}, kNoRange},
     {"DrovelISP4", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
     {"DrovelISP5", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
-    {"DrovelISP6", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
     {"DrovelISP4", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
     {"DrovelISP5", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
     {"DrovelISP6", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
@@ -286,7 +285,6 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"CMD8300", "silent", {31}, "31/32 write command 21: 31 takes only values below 32's"},
     {"CH3310", "", {0, 13, 17, 50, 52}, kSonyPerCent},
     {"CH3310", "range", {26, 51, 60, 61, 62, 63}, kNoRange},
-    {"CH3310", "silent", {12, 50}, kSonyPerCent},
     {"EH4300", "", {0, 13, 17, 50, 56}, "the per cent read back; the compensation off (-1) turned on by the per cent at a start"},
     {"EH4300", "", {65}, "keep-default id: the cache keeps the first value, the flush leaves it out of the file"},
     {"EH4300", "range", {26, 51, 60, 61, 62, 63, 65}, kNoRange},
@@ -308,6 +306,13 @@ const std::vector<KnownFailure> kKnownFailures = {
     {"Effio13", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
 };
 
+// The entries a failure of the run was (the test's thread only).
+std::set<const KnownFailure*>& seenKnownFailures()
+{
+    static std::set<const KnownFailure*> seen;
+    return seen;
+}
+
 // The known failure a failure is, or null.
 const KnownFailure* knownFailure(const std::string& p_strFamily, const std::string& p_strCheck, int p_nId)
 {
@@ -317,6 +322,7 @@ const KnownFailure* knownFailure(const std::string& p_strFamily, const std::stri
         if (p_strFamily == known.family && known.ids.count(p_nId) != 0 &&
             (own ? p_strCheck == check : p_strCheck != "range" && p_strCheck != "silent" &&
                                               p_strCheck.compare(0, check.size(), check) == 0)) {
+            seenKnownFailures().insert(&known);
             return &known;
         }
     }
@@ -1335,6 +1341,7 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
+    seenKnownFailures().clear();
     // The factory file's ids (no scheme window, no file version).
     std::map<int, int> factory;
     {
@@ -1438,6 +1445,16 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
     }
     for (const auto& entry : known) {
         std::printf("%s: known failure %s (%s)\n", family.name, entry.first.c_str(), entry.second.c_str());
+    }
+    // An entry no failure of a whole run was: its fix may be in (a few
+    // seeds may miss it: the normal build's run tells).
+    if (runSeeds.size() >= static_cast<std::size_t>(kSeeds)) {
+        for (const KnownFailure& entry : kKnownFailures) {
+            if (family.name == std::string(entry.family) && seenKnownFailures().count(&entry) == 0) {
+                std::printf("%s: known failure entry \"%s\" (%s) not seen in this run: remove it once its fix is in\n",
+                            family.name, entry.check, entry.finding);
+            }
+        }
     }
     std::printf("%s: %zu ids, %.1f s\n", family.name, ids.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
