@@ -224,8 +224,16 @@ int CMD8300SenseController::setThreshold(int p_nItem, int p_nValue)
     if (p_nValue < low || p_nValue > low + 111) {
         return outOfRange(dayToNight ? "setDtoNSensitivity" : "setNtoDSensitivity", p_nValue, Rule::kOutOfRange);
     }
-    const int higher = dayToNight ? p_nValue : m_nDtoNSensitivity;
-    const int lower = dayToNight ? m_nNtoDSensitivity : p_nValue;
+    // While a stored file is applied, the other threshold is the file's: the
+    // night-to-day one comes first, and a pair the host saved is never
+    // refused for the value a start has not sent yet.
+    int other = dayToNight ? m_nNtoDSensitivity : m_nDtoNSensitivity;
+    int filed = 0;
+    if (m_bResetting && m_pSensorUserValueCache->getSensorValue(dayToNight ? 31 : 32, filed) != 0) {
+        other = filed;
+    }
+    const int higher = dayToNight ? p_nValue : other;
+    const int lower = dayToNight ? other : p_nValue;
     if (higher - lower < 10) {
         ErrorPrintf(dayToNight ? "p_nDtoNSensitivity(%d) - m_nNtoDSensitivity(%d) < 10"
                                : "m_nDtoNSensitivity(%d) - p_nNtoDSensitivity(%d) < 10",

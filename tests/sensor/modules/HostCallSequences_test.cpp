@@ -136,7 +136,9 @@ const std::vector<Family>& families()
     const auto effio = [] { return new EffioEmulatedLink(); };
     const std::map<int, const char*> isp =
         with(kOwnDayNightTimes, {{10, kDayNight}, {11, kOwnValue}, {12, kOwnValue}, {62, kTnf}});
-    const std::map<int, const char*> it1Own = {{5, kOwnValue}, {6, kOwnValue}, {20, kTnf}};
+    const std::map<int, const char*> it1Own = {
+        {5, kOwnValue}, {6, kOwnValue}, {20, kTnf},
+        {22, "the infrared mode: it drives the day/night switch and the filter and lamp lines, no module register"}};
     const std::map<int, const char*> effioOwn =
         with(kOwnDayNightTimes, {{8, kDayNight}, {9, kOwnValue}, {10, kOwnValue}, {21, kTnf}});
     const std::map<int, const char*> sony = {{26, kDayNight}, {51, kTnf}};
@@ -182,14 +184,17 @@ const std::vector<Family>& families()
     // ITN: the shutter mode and the fixed shutter write one register, the
     // limits go in the automatic shutter mode only, the iris values with the
     // automatic iris only; the spot's column and row share one register.
+    // The pipeline's filter level and mode: a level set while the filter is
+    // off turns its mode to the level's.
+    const std::vector<std::set<int> > kFilterLevelAndMode = {{37, 62}};
     const std::vector<std::vector<int> > itnTogether = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
     const std::vector<std::vector<int> > viscaTogether = {{0, 5, 7}};
     static const std::vector<Family> list = {
         {0, "Null", visca, rs485, line485, 0, {}},
         {2, "IT1", it1, rs232, line232, 1, it1Own, {}, {19}, {{18, {19, 1}}}, it1Together},
-        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, {}, {34}, {}, ispTogether},
-        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, {}, {34}, {}, ispTogether},
-        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, {}, {34}, {}, ispTogether},
+        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
+        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
+        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
         {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}, {}, {6, 8, 11, 15}, hitachiOpens, hitachiTogether},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 1,
          with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
@@ -206,7 +211,8 @@ const std::vector<Family>& families()
         // lens, the fluorescent light and the exposure area write 0x042C.
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 1,
          with(kOwnDayNightTimes, {{14, kDayNight}, {16, kOwnValue}, {17, kOwnValue}, {30, kTnf}}),
-         {},
+         // The shutter limit's set writes the noise reduction's register.
+         {{5, 10}},
          {},
          {},
          {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}}},
@@ -241,92 +247,86 @@ const std::vector<Family>& families()
                                "day/night switch turns at its own time"},
                           {22, kDayNight},
                           {64, kLamp}}),
-         {},
+         // The automatic and manual noise reduction levels: one level of the block.
+         {{65, 66}},
          {10, 18},
-         {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}},
+         {{11, {10, 1}}, {12, {10, 1}}, {13, {10, 4}}, {14, {10, 1}}, {19, {18, 5}}, {20, {18, 5}}, {31, {32, 126}}},
          {{10, 11, 12, 13, 14}, {18, 19, 20}},
          kPictureSwitch},
     };
     return list;
 }
 
-// KNOWN FAILURES: what fails today, each with its finding. A failure of
-// the family whose check starts with the entry's and whose id is one of its
-// ids (0: the module or the files as a whole, after a start) is printed as
-// known and passes; any other fails. An entry goes when its fix is in.
-struct KnownFailure {
+// Ids that take any value, each with the reason: what the controller does
+// with a value has no range of its own to refuse it by.
+struct AnyValue {
     const char* family;
-    // "" any check; "range": the id takes values without a range;
-    // "silent": no set of the id showed in the module.
-    const char* check;
     std::set<int> ids;
-    const char* finding;
+    const char* reason;
 };
-const char* const kNoRange = "takes any value: no range before it is sent or cached";
-const char* const kSonyPerCent = "the per cent read back does not map to the level it was read from";
-const std::vector<KnownFailure> kKnownFailures = {
-    {"IT1", "", {0, 8, 11, 18}, "shutter limits and fixed shutter: a restart or a new module leaves 0A08/0A0C apart from the cache"},
-    {"IT1", "", {0, 22}, "infrared mode refused at the start under a day/night setup other than 0; the chroma compounds at every start"},
-    {"IT1", "range", {13, 15, 16, 19, 20}, kNoRange},
-    {"IT1", "silent", {22}, "infrared mode refused at the start under a day/night setup other than 0"},
-    {"IT1Zoom", "", {0, 8, 11, 18}, "shutter limits; the chroma compounds at every start"},
-    {"IT1Zoom", "range", {13, 15, 16, 19}, kNoRange},
-    {"ITN", "", {6}, "a saved fixed shutter never reaches a new module"},
-    {"ITN", "range", {22}, kNoRange},
-    {"Seawolf", "", {0, 5, 8, 9, 10, 20}, "5/10 write 0044, 8/9/20 write 042C: the cache of the other does not follow"},
-    {"Seawolf", "range", {14, 30, 57, 58, 59, 60, 61}, kNoRange},
-    {"DrovelISP4", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
-    {"DrovelISP5", "", {0, 35, 37}, "37 and 62 both set the filter work mode"},
-    {"DrovelISP4", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
-    {"DrovelISP5", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
-    {"DrovelISP6", "range", {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 15, 16, 18, 24, 25, 34, 37, 57, 58, 59, 60, 61, 62}, kNoRange},
-    {"CMD8300", "", {0, 31, 32, 65, 66}, "65/66 write command 53, 31/32 command 21: the cache of the other does not follow"},
-    {"CMD8300", "range", {5, 60, 61, 62, 63}, kNoRange},
-    {"CMD8300", "silent", {31}, "31/32 write command 21: 31 takes only values below 32's"},
-    {"CH3310", "", {0, 13, 17, 50, 52}, kSonyPerCent},
-    {"CH3310", "range", {26, 51, 60, 61, 62, 63}, kNoRange},
-    {"EH4300", "", {0, 13, 17, 50, 56}, "the per cent read back; the compensation off (-1) turned on by the per cent at a start"},
-    {"EH4300", "", {65}, "keep-default id: the cache keeps the first value, the flush leaves it out of the file"},
-    {"EH4300", "range", {26, 51, 60, 61, 62, 63, 65}, kNoRange},
-    {"EH4300", "silent", {65}, "keep-default id: the cache keeps the first value"},
-    {"CV7500", "", {0, 13, 17, 50, 58}, kSonyPerCent},
-    {"CV7500", "range", {26, 62, 63, 64, 65}, kNoRange},
-    {"CMD8100", "", {65}, "keep-default id: the cache keeps the first value, the flush leaves it out of the file"},
-    {"CMD8100", "range", {12, 15, 60, 61, 62, 63, 65}, kNoRange},
-    {"CMD8100", "silent", {65}, "keep-default id: the cache keeps the first value"},
-    {"CMD7300", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
-    {"CMD8100_Old", "range", {12, 15, 18, 60, 61, 62, 63}, kNoRange},
-    {"CMD7200", "range", {10}, kNoRange},
-    {"Hitach", "range", {8, 11, 15, 17}, kNoRange},
-    {"HitachCompat", "range", {21}, kNoRange},
-    {"SC110N_C", "", {19}, "keep-default id: the flush leaves it out of the file"},
-    {"SC110N_C", "range", {8, 11, 15}, kNoRange},
-    {"SC110N_C", "silent", {19}, "keep-default id: the flush leaves it out of the file"},
-    {"Effio10", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
-    {"Effio13", "range", {8, 9, 10, 21, 57, 58, 59, 60, 61}, kNoRange},
+const char* const kTnfMode =
+    "the noise filter mode: 1 off, 2 the stored level, any other value hands the filter to the gain's table as 0 "
+    "does; nothing else goes out";
+const char* const kSwitchDelay = "the day/night switch delay the controller's own switch waits: it reaches no module";
+const char* const kAewbSetting =
+    "a setting the camera's exposure and white-balance library takes as any int: the controller hands it on";
+const std::vector<AnyValue> kAnyValue = {
+    {"CMD7300", {18}, kTnfMode},
+    {"CMD8100_Old", {18}, kTnfMode},
+    {"CMD7200", {10}, kTnfMode},
+    {"Hitach", {17}, kTnfMode},
+    {"HitachCompat", {21}, kTnfMode},
+    {"CH3310", {51}, kTnfMode},
+    {"EH4300", {51}, kTnfMode},
+    {"Seawolf", {30}, kTnfMode},
+    {"Seawolf", {57}, kSwitchDelay},
+    {"Effio10", {21}, kTnfMode},
+    {"Effio10", {57}, kSwitchDelay},
+    {"Effio13", {21}, kTnfMode},
+    {"Effio13", {57}, kSwitchDelay},
+    {"CH3310", {26}, "the day/night mode: a value other than the block's four modes leaves its mode as it is, nothing goes out"},
+    {"EH4300", {26}, "the day/night mode: a value other than the block's four modes leaves its mode as it is, nothing goes out"},
+    {"CV7500", {26}, "the day/night mode: a value other than the block's four modes leaves its mode as it is, nothing goes out"},
+    {"CMD8300", {5}, "taken into the cache only: the controller sends nothing of it"},
+    {"DrovelISP4", {62}, kTnfMode},
+    {"DrovelISP5", {62}, kTnfMode},
+    {"DrovelISP6", {62}, kTnfMode},
+    {"DrovelISP4", {57}, kSwitchDelay},
+    {"DrovelISP5", {57}, kSwitchDelay},
+    {"DrovelISP6", {57}, kSwitchDelay},
+    {"DrovelISP4", {1, 2, 3, 5, 6, 8, 9, 11, 12, 15, 16, 18, 24, 25}, kAewbSetting},
+    {"DrovelISP5", {1, 2, 3, 5, 6, 8, 9, 11, 12, 15, 16, 18, 24, 25}, kAewbSetting},
+    {"DrovelISP6", {1, 2, 3, 5, 6, 8, 9, 11, 12, 15, 16, 18, 24, 25}, kAewbSetting},
 };
 
-// The entries a failure of the run was (the test's thread only).
-std::set<const KnownFailure*>& seenKnownFailures()
+const char* anyValueReason(const std::string& p_strFamily, int p_nId)
 {
-    static std::set<const KnownFailure*> seen;
-    return seen;
-}
-
-// The known failure a failure is, or null.
-const KnownFailure* knownFailure(const std::string& p_strFamily, const std::string& p_strCheck, int p_nId)
-{
-    for (const KnownFailure& known : kKnownFailures) {
-        const std::string check = known.check;
-        const bool own = check == "range" || check == "silent";
-        if (p_strFamily == known.family && known.ids.count(p_nId) != 0 &&
-            (own ? p_strCheck == check : p_strCheck != "range" && p_strCheck != "silent" &&
-                                              p_strCheck.compare(0, check.size(), check) == 0)) {
-            seenKnownFailures().insert(&known);
-            return &known;
+    for (const AnyValue& entry : kAnyValue) {
+        if (p_strFamily == entry.family && entry.ids.count(p_nId) != 0) {
+            return entry.reason;
         }
     }
     return nullptr;
+}
+
+// The privacy-mask region a keep-default-value id selects: the mask
+// operations after it address that region. The module holds the host's last
+// region, but no flush saves it: the scheme file keeps its own pair, which
+// each start selects again.
+struct NotSaved {
+    const char* family;
+    int id;
+};
+const std::vector<NotSaved> kNotSaved = {{"CMD8100", 65}, {"EH4300", 65}, {"SC110N_C", 19}};
+
+bool notSaved(const std::string& p_strFamily, int p_nId)
+{
+    for (const NotSaved& entry : kNotSaved) {
+        if (p_strFamily == entry.family && entry.id == p_nId) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string pairText(int p_nId, int p_nValue)
@@ -334,9 +334,8 @@ std::string pairText(int p_nId, int p_nValue)
     return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
 }
 
-// The range of a setting whose controller takes any value (a failure of
-// its own, listed in the known failures): where the values of a byte would
-// not be the setting's.
+// The range of a setting that the search for a range cannot tell: where
+// the values of a byte would not be the setting's.
 struct SettingRange {
     const char* family;
     int id;
@@ -373,6 +372,9 @@ const std::vector<SettingValues> kSettingValues = {
     {"CMD8100", 19, {0, 4, 9}},                  //
     {"CMD8300", 18, {0, 1, 2, 3, 4, 5, 8, 9}},   // white balance mode
     {"CMD8300", 22, {1, 3, 4, 5}},               // day/night mode
+    // Night-to-day sensitivity: at least 10 below the day-to-night one (32),
+    // so that around the factory values only 5 is taken.
+    {"CMD8300", 31, {5, 20, 45, 70, 95, 116}},
 };
 
 // The files of the parameter folder, by name.
@@ -1245,6 +1247,12 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     for (int id : p_ids) {
         const auto inFile = saved.find(id);
         const auto inCache = cached.find(id);
+        if (notSaved(p_family.name, id)) {
+            if (inFile == saved.end()) {
+                faults.push_back({"flush", id, std::to_string(id) + ": the file no longer holds its own pair"});
+            }
+            continue;
+        }
         if (inFile == saved.end() || inCache == cached.end() || inFile->second != inCache->second) {
             faults.push_back({"flush", id,
                               std::to_string(id) + ": the file holds " +
@@ -1341,7 +1349,6 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
-    seenKnownFailures().clear();
     // The factory file's ids (no scheme window, no file version).
     std::map<int, int> factory;
     {
@@ -1377,8 +1384,8 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         rangeText += " " + std::to_string(entry.first) + ":" + std::to_string(range->second.low) + ".." +
                      std::to_string(range->second.high);
         if (!range->second.bounded) {
-            if (const KnownFailure* listed = knownFailure(family.name, "range", entry.first)) {
-                std::printf("%s: known failure: %d %s\n", family.name, entry.first, listed->finding);
+            if (const char* reason = anyValueReason(family.name, entry.first)) {
+                std::printf("%s: %d takes any value: %s\n", family.name, entry.first, reason);
                 continue;
             }
             ADD_FAILURE() << family.name << ": " << entry.first << " takes values without a range (from "
@@ -1386,28 +1393,23 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         }
     }
     std::printf("%s: ranges%s\n", family.name, rangeText.c_str());
-    std::map<std::string, std::string> known;
     const std::vector<unsigned int> runSeeds = seeds(family);
     for (unsigned int seed : runSeeds) {
         std::vector<Call> calls;
         Quiet::begin();
         const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown);
         Quiet::end();
-        std::string unknownText;
+        std::string faultText;
         for (const Fault& fault : faults) {
-            if (const KnownFailure* listed = knownFailure(family.name, fault.check, fault.id)) {
-                known[fault.check + " " + std::to_string(fault.id)] = listed->finding;
-            } else {
-                unknownText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-            }
+            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
         }
-        if (!unknownText.empty()) {
+        if (!faultText.empty()) {
             std::string callText;
             for (const Call& call : calls) {
                 callText += "\n  " + call.text();
             }
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*" << family.name << "):" << unknownText << "\n calls:" << callText;
+                          << " --gtest_filter=*" << family.name << "):" << faultText << "\n calls:" << callText;
         }
     }
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr) {
@@ -1416,45 +1418,24 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         const std::vector<Fault> faults = runBeside(family, ids, found, times);
         Quiet::end();
         std::printf("%s: beside host threads: %s\n", family.name, times.c_str());
-        std::string unknownText;
+        std::string faultText;
         for (const Fault& fault : faults) {
-            if (const KnownFailure* listed = knownFailure(family.name, fault.check, fault.id)) {
-                known[fault.check + " " + std::to_string(fault.id)] = listed->finding;
-            } else {
-                unknownText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-            }
+            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
         }
-        EXPECT_TRUE(unknownText.empty()) << family.name << " beside host threads (seeds " << family.moduleId * 10
-                                         << " to " << family.moduleId * 10 + 2 << "):" << unknownText;
+        EXPECT_TRUE(faultText.empty()) << family.name << " beside host threads (seeds " << family.moduleId * 10
+                                         << " to " << family.moduleId * 10 + 2 << "):" << faultText;
     }
     // Every id checked shows its sets in the module, or the check proves
     // nothing of it (a whole run: a replayed seed may miss some).
     std::string silent;
     for (int id : ids) {
         if (family.unchecked.count(id) == 0 && shown.count(id) == 0) {
-            if (const KnownFailure* listed = knownFailure(family.name, "silent", id)) {
-                std::printf("%s: known failure: no set of %d shows (%s)\n", family.name, id, listed->finding);
-                continue;
-            }
             silent += " " + std::to_string(id);
         }
     }
     if (runSeeds.size() >= static_cast<std::size_t>(kSeeds)) {
         EXPECT_TRUE(silent.empty()) << family.name << ": no set of" << silent
                                     << " changed what the module holds; name each with its reason";
-    }
-    for (const auto& entry : known) {
-        std::printf("%s: known failure %s (%s)\n", family.name, entry.first.c_str(), entry.second.c_str());
-    }
-    // An entry no failure of a whole run was: its fix may be in (a few
-    // seeds may miss it: the normal build's run tells).
-    if (runSeeds.size() >= static_cast<std::size_t>(kSeeds)) {
-        for (const KnownFailure& entry : kKnownFailures) {
-            if (family.name == std::string(entry.family) && seenKnownFailures().count(&entry) == 0) {
-                std::printf("%s: known failure entry \"%s\" (%s) not seen in this run: remove it once its fix is in\n",
-                            family.name, entry.check, entry.finding);
-            }
-        }
     }
     std::printf("%s: %zu ids, %.1f s\n", family.name, ids.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());

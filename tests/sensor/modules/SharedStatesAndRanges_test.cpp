@@ -171,6 +171,13 @@ std::vector<Case> otherCases()
         {"CMD8300 automatic then manual noise reduction level by whole sets", 25,
          [] { return new ViscaEmulatedLink(); }, rs485 + ";generation=3", line,
          {whole("(65,7)", 0), whole("(66,9)", 0), read(65, 9)}, {{65, 9}, {66, 9}}, {{"command 53/6", "09"}}},
+        // Its night-to-day threshold stays 10 below the day-to-night one; a
+        // file applies the night-to-day one first, against the file's other
+        // threshold, not the one a start has not sent yet.
+        {"CMD8300 day/night thresholds set apart", 25, [] { return new ViscaEmulatedLink(); },
+         rs485 + ";generation=3", line, {set(31, 45, 0), set(32, 100, 1), set(31, 45, 1), set(32, 50, 0)},
+         {{31, 45}, {32, 100}},
+         {{"command 21/9 item 00", "0000020D"}, {"command 21/9 item 01", "01000604"}}},
     };
     // CMD7300: a focus mode without a frame (0-2 have theirs) and a
     // day/night mode the day/night thread does not know (0-4) are refused.

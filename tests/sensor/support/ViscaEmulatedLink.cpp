@@ -70,7 +70,7 @@ const bool kListed = EmulatedLinkCatalog::add("visca", &makeLink);
 }  // namespace
 
 ViscaEmulatedLink::ViscaEmulatedLink()
-    : m_nDayNightByte(0x03), m_nGain(0), m_nAckByte(0x41), m_bCompletion(true), m_nRestarts(0)
+    : m_nDayNightByte(0x03), m_nGain(0), m_nAckByte(0x41), m_bCompletion(true), m_nRestarts(0), m_nMaskRegion(-1)
 {
 }
 
@@ -257,7 +257,13 @@ bool ViscaEmulatedLink::answerMask(const std::string& p_strFrame, std::string& p
         p_strReason = "unknown mask frame";
         return false;
     }
+    const auto guard = lockState();
     m_strMasks += p_strFrame;
+    // Selecting a region is the block's state; the other operations act on
+    // the region selected.
+    if (byteAt(p_strFrame, 1) == 0x00) {
+        m_nMaskRegion = byteAt(p_strFrame, 2);
+    }
     p_strReply = p_strFrame;
     return true;
 }
@@ -282,6 +288,9 @@ std::map<std::string, std::string> ViscaEmulatedLink::heldState() const
         state["register " + hex(entry.first, 2)] = hex(entry.second, 2);
     }
     state["daynight"] = hex(m_nDayNightByte, 2);
+    if (m_nMaskRegion >= 0) {
+        state["mask region"] = hex(m_nMaskRegion, 2);
+    }
     for (std::size_t i = 0; i + 1 < m_strLightBoard.size(); i += 2) {
         state["light " + hex(byteAt(m_strLightBoard, i), 2)] = hex(byteAt(m_strLightBoard, i + 1), 2);
     }

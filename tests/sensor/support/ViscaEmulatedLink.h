@@ -77,6 +77,8 @@ private:
     int m_nRestarts;
     std::string m_strLightBoard;
     std::string m_strMasks;
+    // The privacy-mask region selected (A1 00 region FF), -1 before any.
+    int m_nMaskRegion;
 };
 
 #endif
