@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <functional>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "tests/sensor/modules/FamilyModule.h"
-#include "tests/sensor/modules/FamilyThreads.h"
-#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/modules/ScriptedModuleCase.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
@@ -23,26 +18,11 @@
 // the whole saved file.
 namespace {
 
-const std::string kScheme = "/mnt/mtd/code/config_file/sensor0.cfg";
-
-struct Step {
-    // A single set of (id, value), or a whole set of the text.
-    int id;
-    int value;
-    std::string whole;
-    int result;
-};
-
-struct Case {
-    const char* name;
-    int moduleId;
-    std::function<EmulatedLink*()> link;
-    std::string detail;
-    std::string parameters;
-    std::vector<Step> steps;
-    // What both reads answer afterwards for these ids.
-    std::map<int, int> cached;
-};
+using scripted::Call;
+using scripted::Case;
+using scripted::pairText;
+using scripted::set;
+using scripted::whole;
 
 // The Sony blocks' brightness in per cent (52) sets the compensation (17)
 // but stores its level as the bright (13), and the exposure mode's set (10)
@@ -52,21 +32,6 @@ const std::set<int> kBrightnessInPerCent = {10, 13, 17, 52};
 bool leftOut(const Case& p_case, int p_nId)
 {
     return p_case.moduleId == 18 && kBrightnessInPerCent.count(p_nId) != 0;
-}
-
-std::string pairText(int p_nId, int p_nValue)
-{
-    return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
-}
-
-Step set(int p_nId, int p_nValue, int p_nResult)
-{
-    return {p_nId, p_nValue, std::string(), p_nResult};
-}
-
-Step whole(const std::string& p_strText, int p_nResult)
-{
-    return {0, 0, p_strText, p_nResult};
 }
 
 const std::vector<Case>& cases()
@@ -105,34 +70,13 @@ const std::vector<Case>& cases()
     return list;
 }
 
-class RefusedAndKeptValues : public testing::TestWithParam<std::size_t> {
+class RefusedAndKeptValues : public scripted::CaseFixture {
 protected:
-    // The start as the host makes it: the core's init, the family's
-    // threads stopped, the switch to scheme 0.
-    std::string start(const Case& p_case)
-    {
-        m_pController.reset();
-        m_pController.reset(new SafePointer<ISensorController>());
-        testing::internal::CaptureStdout();
-        const int init =
-            bringUpFamily(p_case.moduleId, p_case.detail, p_case.parameters, m_rig, *m_pEmulator, *m_pController);
-        stopFamilyThreads(controller(), true);
-        controller().setParamMode(0);
-        const int switched = init == 1 ? controller().switchScheme(0) : 0;
-        m_strStartOut = testing::internal::GetCapturedStdout();
-        if (init != 1) {
-            return "init answered " + std::to_string(init);
-        }
-        return switched == 1 ? std::string() : "the switch to the scheme answered 0";
-    }
-
-    ISensorController& controller() { return **m_pController; }
-
     // Every id of the file that sent once more alone changes the module.
     std::string notHeld(const Case& p_case)
     {
         std::string text;
-        for (const auto& entry : parameterValues(m_rig.bed.read(kScheme))) {
+        for (const auto& entry : file()) {
             if (entry.first >= 500 || leftOut(p_case, entry.first)) {
                 continue;
             }
@@ -140,32 +84,24 @@ protected:
             if (controller().getParameter(entry.first, value) == 0) {
                 continue;
             }
-            const auto before = moduleState(*m_pEmulator);
-            controller().setParameterToSensor(entry.first, value);
-            const std::string changed = changes(before, moduleState(*m_pEmulator));
+            const std::string changed = changedBySending(entry.first, value);
             if (!changed.empty()) {
                 text += "(" + std::to_string(entry.first) + "," + std::to_string(value) + ") " + changed + "\n";
             }
         }
         return text;
     }
-
-    SerialModuleRig m_rig;
-    std::unique_ptr<ModuleEmulator> m_pEmulator;
-    std::unique_ptr<SafePointer<ISensorController> > m_pController;
-    std::string m_strStartOut;
 };
 
 TEST_P(RefusedAndKeptValues, TheCachesHoldWhatTheModuleHoldsAndTheNextStartAppliesTheWholeFile)
 {
     const Case& entry = cases()[GetParam()];
     SCOPED_TRACE(entry.name);
-    m_pEmulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(entry.link())));
-    ASSERT_EQ(start(entry), "") << m_strStartOut;
+    ASSERT_EQ(startOnAFreshModule(entry), "") << m_strStartOut;
     // The controllers' lines are taken aside; what went wrong is told after.
     testing::internal::CaptureStdout();
     std::vector<int> results;
-    for (const Step& step : entry.steps) {
+    for (const Call& step : entry.calls) {
         results.push_back(step.whole.empty() ? controller().setParameter(step.id, step.value)
                                              : controller().setParameters(step.whole));
     }
@@ -179,8 +115,8 @@ TEST_P(RefusedAndKeptValues, TheCachesHoldWhatTheModuleHoldsAndTheNextStartAppli
     const std::string heldBefore = notHeld(entry);
     const int flushed = controller().flush();
     testing::internal::GetCapturedStdout();
-    for (std::size_t i = 0; i < entry.steps.size(); ++i) {
-        const Step& step = entry.steps[i];
+    for (std::size_t i = 0; i < entry.calls.size(); ++i) {
+        const Call& step = entry.calls[i];
         EXPECT_EQ(results[i], step.result) << (step.whole.empty() ? pairText(step.id, step.value) : step.whole);
     }
     for (const auto& expected : entry.cached) {
@@ -192,16 +128,16 @@ TEST_P(RefusedAndKeptValues, TheCachesHoldWhatTheModuleHoldsAndTheNextStartAppli
 
     // The next start takes every pair of the file, and leaves the module
     // holding what the cache says.
-    const std::map<int, int> file = parameterValues(m_rig.bed.read(kScheme));
+    const std::map<int, int> saved = file();
     ASSERT_EQ(start(entry), "") << m_strStartOut;
     testing::internal::CaptureStdout();
     std::map<int, std::string> restarted;
-    for (const auto& pair : file) {
+    for (const auto& pair : saved) {
         controller().getParameters(std::to_string(pair.first), restarted[pair.first]);
     }
     const std::string heldAfter = notHeld(entry);
     testing::internal::GetCapturedStdout();
-    for (const auto& pair : file) {
+    for (const auto& pair : saved) {
         if (!leftOut(entry, pair.first)) {
             EXPECT_EQ(restarted[pair.first], pairText(pair.first, pair.second));
         }
@@ -209,18 +145,7 @@ TEST_P(RefusedAndKeptValues, TheCachesHoldWhatTheModuleHoldsAndTheNextStartAppli
     EXPECT_EQ(heldAfter, "");
 }
 
-std::string caseName(const testing::TestParamInfo<std::size_t>& p_info)
-{
-    std::string name = cases()[p_info.param].name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(ScriptedCases, RefusedAndKeptValues, testing::Range<std::size_t>(0, cases().size()),
-                         caseName);
+                         scripted::caseName<cases>);
 
 }  // namespace

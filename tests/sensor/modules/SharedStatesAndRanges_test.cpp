@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "tests/sensor/modules/FamilyModule.h"
-#include "tests/sensor/modules/FamilyThreads.h"
-#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/modules/ScriptedModuleCase.h"
 #include "tests/sensor/support/EffioEmulatedLink.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
@@ -26,46 +21,13 @@
 // powered module with the same files (it holds every value of the file).
 namespace {
 
-const std::string kScheme = "/mnt/mtd/code/config_file/sensor0.cfg";
-
-struct Call {
-    // A single set of (id, value), a whole set of the text, or (read) the
-    // value getParameter answers for the id.
-    int id;
-    int value;
-    std::string whole;
-    bool read;
-    int result;
-};
-
-Call set(int p_nId, int p_nValue, int p_nResult)
-{
-    return {p_nId, p_nValue, std::string(), false, p_nResult};
-}
-
-Call whole(const std::string& p_strText, int p_nResult)
-{
-    return {0, 0, p_strText, false, p_nResult};
-}
-
-Call read(int p_nId, int p_nValue)
-{
-    return {p_nId, 0, std::string(), true, p_nValue};
-}
-
-struct Case {
-    std::string name;
-    int moduleId;
-    std::function<EmulatedLink*()> link;
-    std::string detail;
-    std::string parameters;
-    std::vector<Call> calls;
-    // What both reads answer for these ids after the calls and after each
-    // start.
-    std::map<int, int> cached;
-    // What the module holds after the calls and after each start.
-    std::map<std::string, std::string> held;
-};
+using scripted::Call;
+using scripted::Case;
+using scripted::kScheme;
+using scripted::pairText;
+using scripted::read;
+using scripted::set;
+using scripted::whole;
 
 // The picture switch of the VISCA and Sony blocks (the automatic IR cut
 // 51, the IR cut filter 01): the day/night switch writes it at its own time,
@@ -77,11 +39,6 @@ std::map<std::string, std::string> beside(std::map<std::string, std::string> p_s
         entry = own ? p_state.erase(entry) : std::next(entry);
     }
     return p_state;
-}
-
-std::string pairText(int p_nId, int p_nValue)
-{
-    return "(" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ")";
 }
 
 struct Sony {
@@ -231,31 +188,8 @@ const std::vector<Case>& cases()
     return list;
 }
 
-class SharedStatesAndRanges : public testing::TestWithParam<std::size_t> {
+class SharedStatesAndRanges : public scripted::CaseFixture {
 protected:
-    // The start as the host makes it: the core's init, the family's threads
-    // stopped, the switch to scheme 0. Empty, or what went wrong.
-    std::string start(const Case& p_case)
-    {
-        m_pController.reset();
-        m_pController.reset(new SafePointer<ISensorController>());
-        testing::internal::CaptureStdout();
-        const int init =
-            bringUpFamily(p_case.moduleId, p_case.detail, p_case.parameters, m_rig, *m_pEmulator, *m_pController);
-        stopFamilyThreads(controller(), true);
-        controller().setParamMode(0);
-        const int switched = init == 1 ? controller().switchScheme(0) : 0;
-        m_strStartOut = testing::internal::GetCapturedStdout();
-        if (init != 1) {
-            return "init answered " + std::to_string(init);
-        }
-        return switched == 1 ? std::string() : "the switch to the scheme answered 0";
-    }
-
-    ISensorController& controller() { return **m_pController; }
-
-    std::map<int, int> file() const { return parameterValues(m_rig.bed.read(kScheme)); }
-
     // What differs from the case's reads and module keys.
     std::string apart(const Case& p_case)
     {
@@ -299,28 +233,20 @@ protected:
             if (entry.first >= 500) {
                 continue;
             }
-            const auto before = moduleState(*m_pEmulator);
-            controller().setParameterToSensor(entry.first, entry.second);
-            const std::string changed = changes(before, moduleState(*m_pEmulator));
+            const std::string changed = changedBySending(entry.first, entry.second);
             if (!changed.empty()) {
                 text += " " + pairText(entry.first, entry.second) + " sent alone changed " + changed;
             }
         }
         return text;
     }
-
-    SerialModuleRig m_rig;
-    std::unique_ptr<ModuleEmulator> m_pEmulator;
-    std::unique_ptr<SafePointer<ISensorController> > m_pController;
-    std::string m_strStartOut;
 };
 
 TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshModule)
 {
     const Case& entry = cases()[GetParam()];
     SCOPED_TRACE(entry.name);
-    m_pEmulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(entry.link())));
-    ASSERT_EQ(start(entry), "") << m_strStartOut;
+    ASSERT_EQ(startOnAFreshModule(entry), "") << m_strStartOut;
     // The controllers' lines are taken aside; what went wrong is told after.
     testing::internal::CaptureStdout();
     std::vector<std::string> found;
@@ -366,9 +292,7 @@ TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshMo
 
     // A freshly powered module with the same files holds every value of
     // the file after the start.
-    m_pController.reset();
-    m_pEmulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(entry.link())));
-    const std::string fresh = start(entry);
+    const std::string fresh = startOnAFreshModule(entry);
     if (!fresh.empty()) {
         found.push_back("the start on a fresh module: " + fresh + "\n" + m_strStartOut);
     }
@@ -388,19 +312,8 @@ TEST_P(SharedStatesAndRanges, TheModuleHoldsTheLastSetAfterARestartAndOnAFreshMo
     EXPECT_EQ(text, "");
 }
 
-std::string caseName(const testing::TestParamInfo<std::size_t>& p_info)
-{
-    std::string name = cases()[p_info.param].name;
-    for (char& c : name) {
-        if (!std::isalnum(static_cast<unsigned char>(c))) {
-            c = '_';
-        }
-    }
-    return name;
-}
-
 INSTANTIATE_TEST_SUITE_P(ScriptedCases, SharedStatesAndRanges, testing::Range<std::size_t>(0, cases().size()),
-                         caseName);
+                         scripted::caseName<cases>);
 
 }  // namespace
 
