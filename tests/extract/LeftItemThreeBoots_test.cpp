@@ -7,9 +7,7 @@
 // items as a clean boot does. The faults come from the file-call shim
 // (tests/support/FileCallShim.c) preloaded into confextract.
 
-#include "tests/extract/ExtractHarness.h"
-#include "extract/ConfiguerHandlerFactory.h"
-#include "tests/extract/SampleCamera.h"
+#include "tests/extract/BootedCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -23,48 +21,14 @@ using namespace harness;
 
 namespace {
 
-const char* const kList = "/mnt/mtd/code/extract/ConfigFileXmlList.xml";
-const char* const kNodes = "/mnt/mtd/code/extract/DeviceNodeInfo.xml";
-const char* const kDomainDir = "/mnt/mtd/code/config_file/domain";
 const char* const kDatabase = "/mnt/mtd/code/data/config.db";
 const char* const kKeptRecord = "/mnt/mtd/code/config_file/domain/confextract.kept";
 
 // A camera tree in a temporary FIRMWARE_ROOT, copied from the sample, on a
 // migration list.
-class Camera {
+class Camera : public BootedCamera {
 public:
-    explicit Camera(const std::string& list)
-    {
-        m_root.setAsFirmwareRoot();
-        std::filesystem::copy(pristineSampleTree(), m_root.path(), std::filesystem::copy_options::recursive);
-        m_root.writeFile(kList, list);
-    }
-
-    // One boot; under the shim with these settings unless they are empty.
-    RunResult boot(const std::vector<std::string>& settings = std::vector<std::string>())
-    {
-        std::vector<std::string> env;
-        if (!settings.empty()) {
-            env = childPreloadEnvironment(FW_FILE_SHIM);
-            env.push_back("FW_SHIM_ROOT=" + m_root.path());
-            env.insert(env.end(), settings.begin(), settings.end());
-        }
-        const RunResult result =
-            runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), env);
-        m_outs += result.out;
-        return result;
-    }
-
-    std::map<std::string, std::string> tree() const { return snapshot(m_root.path()); }
-    TempDir& root() { return m_root; }
-    TempDir& scratch() { return m_scratch; }
-    // What every boot printed.
-    const std::string& outs() const { return m_outs; }
-
-private:
-    TempDir m_root;
-    TempDir m_scratch;
-    std::string m_outs;
+    explicit Camera(const std::string& list) : BootedCamera(pristineSampleTree()) { root().writeFile(kList, list); }
 };
 
 // The shim's settings that make every lookup on a path holding `path` fail.
@@ -72,11 +36,6 @@ std::vector<std::string> lookupsFail(const std::string& path)
 {
     return {"FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_LATER=1",
             "FW_SHIM_READ_FAIL_PATH=" + path, "FW_SHIM_READ_FAIL_ERRNO=" + std::to_string(EIO)};
-}
-
-std::string sampleList()
-{
-    return readWholeFile(pristineSampleTree() + kList);
 }
 
 // The sample's list with every table (mode 2) after the files, each in its
@@ -98,18 +57,6 @@ std::string tablesAfterFiles()
         }
     }
     return head + tables + tail;
-}
-
-// The sample's list with the entry of an item moved right behind another's.
-std::string withBehind(const std::string& list, const std::string& name, const std::string& behind)
-{
-    std::string moved = list;
-    const std::string::size_type start = moved.find("\t\t<ConfigFile name=\"" + name + "\"");
-    const std::string::size_type end = moved.find('\n', start) + 1;
-    const std::string entry = moved.substr(start, end - start);
-    moved.erase(start, end - start);
-    const std::string::size_type other = moved.find("\t\t<ConfigFile name=\"" + behind + "\"");
-    return moved.insert(moved.find('\n', other) + 1, entry);
 }
 
 // The sample's old items: its database (with every table) and each old file.
@@ -142,20 +89,8 @@ std::map<std::string, std::string> newNodes(const std::map<std::string, std::str
 {
     std::map<std::string, std::string> nodes;
     for (const auto& entry : tree) {
-        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) != 0 ||
-            entry.first.size() < 4 || entry.first.compare(entry.first.size() - 4, 4, ".xml") != 0) {
-            continue;
-        }
-        std::istringstream in(entry.second);
-        std::string line;
-        std::string name;
-        while (std::getline(in, line)) {
-            if (line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/') {
-                name = line.substr(2, line.find_first_of(" />", 2) - 2);
-            }
-            if (!name.empty() && line.size() > 1 && line[0] == '\t') {
-                nodes[name] += line + "\n";
-            }
+        if (isNewConfigFile(entry.first)) {
+            addTopLevelNodes(entry.second, nodes);
         }
     }
     return nodes;
@@ -166,31 +101,9 @@ std::map<std::string, std::string> newNodes(const std::map<std::string, std::str
 std::map<std::string, std::string> oldPart(std::map<std::string, std::string> tree)
 {
     for (auto entry = tree.begin(); entry != tree.end();) {
-        const bool newFile = entry->first.compare(0, std::string(kDomainDir).size(), kDomainDir) == 0 &&
-                             entry->first.size() > 4 &&
-                             entry->first.compare(entry->first.size() - 4, 4, ".xml") == 0;
-        entry = newFile ? tree.erase(entry) : std::next(entry);
+        entry = isNewConfigFile(entry->first) ? tree.erase(entry) : std::next(entry);
     }
     return tree;
-}
-
-// The element names (DomainNode) of the areas that these items write, by
-// the sample's node table.
-std::set<std::string> nodesWrittenBy(const std::vector<std::string>& items)
-{
-    const std::string table = readWholeFile(pristineSampleTree() + kNodes);
-    std::set<std::string> nodes;
-    for (const std::string& item : items) {
-        for (const std::string& area : domainNamesWrittenBy(item)) {
-            const std::string key = "DomainName=\"" + area + "\" DomainNode=\"";
-            const std::string::size_type at = table.find(key);
-            if (at != std::string::npos) {
-                const std::string::size_type from = at + key.size();
-                nodes.insert(table.substr(from, table.find('"', from) - from));
-            }
-        }
-    }
-    return nodes;
 }
 
 // The nodes that differ between two sets of nodes (or are in one only).
@@ -569,7 +482,7 @@ TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
 // NTP area), and ends the NTP area as a clean boot of the damaged tree.
 TEST(LeftItemThreeBootsTest, HeldItemRunsRightAfterTheItemItWaitsFor)
 {
-    const std::string list = withBehind(sampleList(), "NTPParamConfig.xml", "ntp_param");
+    const std::string list = listWithBehind(sampleList(), "NTPParamConfig.xml", "ntp_param");
     const std::string ntpFile = "/mnt/mtd/code/config_file/NTPConfigV2.xml";
     const auto cut = [&](Camera& camera) {
         const std::string bytes = camera.root().readFile(ntpFile);

@@ -6,9 +6,7 @@
 // and size 0. The read failures come from the file-call shim
 // (tests/support/FileCallShim.c) preloaded into confextract.
 
-#include "tests/extract/ExtractHarness.h"
-#include "extract/ConfiguerHandlerFactory.h"
-#include "tests/extract/SampleCamera.h"
+#include "tests/extract/BootedCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -23,44 +21,12 @@ using namespace harness;
 
 namespace {
 
-const char* const kList = "/mnt/mtd/code/extract/ConfigFileXmlList.xml";
-const char* const kNodes = "/mnt/mtd/code/extract/DeviceNodeInfo.xml";
-const char* const kDomainDir = "/mnt/mtd/code/config_file/domain";
 const char* const kResolution = "/mnt/mtd/hd1/program/config/resolution.xml";
 const char* const kCameraItem = "/hd1/program/config/cameraConfigure.xml";
 const char* const kNewFiles[] = {"AlarmConfig.xml",  "NetworkConfig.xml", "CameraConfig.xml", "PTZConfig.xml",
                                  "UserConfig.xml",   "SystemConfig.xml",  "StorageConfig.xml"};
 
-// A camera tree in a temporary FIRMWARE_ROOT, copied from another.
-class Camera {
-public:
-    explicit Camera(const std::string& from)
-    {
-        m_root.setAsFirmwareRoot();
-        std::filesystem::copy(from, m_root.path(),
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    }
-
-    // One boot; under the shim with these read-failure settings unless they
-    // are empty.
-    RunResult boot(const std::vector<std::string>& settings = std::vector<std::string>())
-    {
-        std::vector<std::string> env;
-        if (!settings.empty()) {
-            env = childPreloadEnvironment(FW_FILE_SHIM);
-            env.push_back("FW_SHIM_ROOT=" + m_root.path());
-            env.insert(env.end(), settings.begin(), settings.end());
-        }
-        return runConfextract({m_root.under(kList), m_root.under(kNodes)}, m_scratch.under("/out.txt"), env);
-    }
-
-    std::map<std::string, std::string> tree() const { return snapshot(m_root.path()); }
-    TempDir& root() { return m_root; }
-
-private:
-    TempDir m_root;
-    TempDir m_scratch;
-};
+using Camera = BootedCamera;
 
 // The sample after one clean boot: every old item migrated, nothing left.
 const std::string& migratedTree()
@@ -439,7 +405,7 @@ TEST(UnreadableConfigurationTest, FailedLookupIsNoMissingFile)
 // the head of its migration list.
 std::string sampleListWithFirst(const std::vector<std::string>& names)
 {
-    std::string list = readWholeFile(pristineSampleTree() + kList);
+    std::string list = sampleList();
     std::string moved;
     for (const std::string& name : names) {
         const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
@@ -471,8 +437,7 @@ std::map<std::string, std::string> cleanTreeOf(const std::string& list)
 std::map<std::string, std::string> nodesInOrder(std::map<std::string, std::string> tree)
 {
     for (auto& entry : tree) {
-        if (entry.first.compare(0, std::string(kDomainDir).size(), kDomainDir) != 0 ||
-            entry.first.size() < 4 || entry.first.compare(entry.first.size() - 4, 4, ".xml") != 0) {
+        if (!isNewConfigFile(entry.first)) {
             continue;
         }
         std::vector<std::string> nodes;
@@ -549,7 +514,7 @@ TEST(UnreadableConfigurationTest, ItemLeftForTheNextBootKeepsWhatItGaveWayTo)
         }
         return lines;
     };
-    const std::string sample = readWholeFile(pristineSampleTree() + kList);
+    const std::string sample = sampleList();
     const std::string reordered = sampleListWithFirst({"SMTPParamConfig.xml", "DDNSParamConfig.xml"});
     // The database stays for smtp_param alone: its other tables are held
     // back with it and never migrated again, so nothing they gave way to
@@ -614,36 +579,7 @@ std::map<std::string, std::string> newNodes(const std::map<std::string, std::str
             entry.first.find(".kept") != std::string::npos) {
             continue;
         }
-        std::istringstream in(entry.second);
-        std::string line;
-        std::string name;
-        while (std::getline(in, line)) {
-            if (line.size() > 2 && line[0] == '\t' && line[1] == '<' && line[2] != '/') {
-                name = line.substr(2, line.find_first_of(" />", 2) - 2);
-            }
-            if (!name.empty() && line.size() > 1 && line[0] == '\t') {
-                nodes[name] += line + "\n";
-            }
-        }
-    }
-    return nodes;
-}
-
-// The element names (DomainNode) of the areas that these items write, by
-// the sample's node table.
-std::set<std::string> nodesWrittenBy(const std::vector<std::string>& items)
-{
-    const std::string table = readWholeFile(pristineSampleTree() + kNodes);
-    std::set<std::string> nodes;
-    for (const std::string& item : items) {
-        for (const std::string& area : domainNamesWrittenBy(item)) {
-            const std::string key = "DomainName=\"" + area + "\" DomainNode=\"";
-            const std::string::size_type at = table.find(key);
-            if (at != std::string::npos) {
-                const std::string::size_type from = at + key.size();
-                nodes.insert(table.substr(from, table.find('"', from) - from));
-            }
-        }
+        addTopLevelNodes(entry.second, nodes);
     }
     return nodes;
 }
@@ -652,7 +588,7 @@ std::set<std::string> nodesWrittenBy(const std::vector<std::string>& items)
 std::vector<std::string> sampleTables()
 {
     std::vector<std::string> tables;
-    const std::string list = readWholeFile(pristineSampleTree() + kList);
+    const std::string list = sampleList();
     for (std::string::size_type at = list.find("<ConfigFile name=\""); at != std::string::npos;
          at = list.find("<ConfigFile name=\"", at + 1)) {
         const std::string::size_type from = at + 18;
@@ -796,18 +732,12 @@ TEST(UnreadableConfigurationTest, FileKeptForALeftItemIsMigratedAgainOnlyWithIt)
 // or with one attribute of it changed.
 std::string sampleListWithBehind(const std::string& name, const std::string& behind)
 {
-    std::string list = readWholeFile(pristineSampleTree() + kList);
-    const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
-    const std::string::size_type end = list.find('\n', start) + 1;
-    const std::string entry = list.substr(start, end - start);
-    list.erase(start, end - start);
-    const std::string::size_type other = list.find("\t\t<ConfigFile name=\"" + behind + "\"");
-    return list.insert(list.find('\n', other) + 1, entry);
+    return listWithBehind(sampleList(), name, behind);
 }
 
 std::string sampleListWithChanged(const std::string& name, const std::string& from, const std::string& to)
 {
-    std::string list = readWholeFile(pristineSampleTree() + kList);
+    std::string list = sampleList();
     const std::string::size_type start = list.find("\t\t<ConfigFile name=\"" + name + "\"");
     return list.replace(list.find(from, start), from.size(), to);
 }
@@ -871,7 +801,7 @@ TEST(UnreadableConfigurationTest, FileLeftForWantOfAFreeNameKeepsWhatItGaveWayTo
     const std::string reads = readRecordOfABoot("readopen,lookup", "NTPConfigV2.xml");
     const long read = findRead(reads, "readopen", "/NTPConfigV2.xml");
     ASSERT_GT(read, 0) << reads;
-    const std::map<std::string, std::string> clean = cleanTreeOf(readWholeFile(pristineSampleTree() + kList));
+    const std::map<std::string, std::string> clean = cleanTreeOf(sampleList());
     Camera camera(pristineSampleTree());
     const RunResult first = camera.boot({"FW_SHIM_READ_FAIL_CALLS=readopen,lookup",
                                          "FW_SHIM_READ_FAIL_PATH=NTPConfigV2.xml",
@@ -1020,7 +950,7 @@ TEST(UnreadableConfigurationTest, CommitRecordCarriesWhatStays)
 TEST(UnreadableConfigurationTest, KilledInAnEndThatKeepsAFileThenItIsHeldBack)
 {
     const std::vector<std::string> fault = failing("lookup", "NTPConfigV2.xml", EIO);
-    const std::map<std::string, std::string> clean = newNodes(cleanTreeOf(readWholeFile(pristineSampleTree() + kList)));
+    const std::map<std::string, std::string> clean = newNodes(cleanTreeOf(sampleList()));
     std::set<long> killAt;
     {
         TempDir scratch;
