@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
+#include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
@@ -656,11 +657,19 @@ int IBaseIT1SenseController::getMinShutterValue(int& p_nValue)
     return 1;
 }
 
-int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther)
+int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int p_nOtherId,
+                                               int& p_nOther)
 {
     int mode = 0;
     if (base_getShutterMode(mode) == 0 || (this->*p_getOther)(p_nOther) == 0) {
         return 0;
+    }
+    // While a stored file is applied, the other limit is the file's: the
+    // minimum comes first, and a pair the host saved is never refused for
+    // the limit a switch has not sent yet.
+    int filed = 0;
+    if (m_bResetting && m_pSensorUserValueCache->getSensorValue(p_nOtherId, filed) != 0) {
+        p_nOther = filed;
     }
     return mode == 1 ? 1 : -1;
 }
@@ -672,7 +681,7 @@ int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
         return 0;
     }
     int maximum = 0;
-    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, maximum);
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMaxShutter, 11, maximum);
     if (held == 0) {
         return 0;
     }
@@ -698,7 +707,7 @@ int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
         return 0;
     }
     int minimum = 0;
-    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, minimum);
+    const int held = otherShutterLimit(&IBaseIT1SenseController::base_getMinShutter, 8, minimum);
     if (held == 0) {
         return 0;
     }

@@ -158,10 +158,11 @@ protected:
     int readCopiedRegister(int p_nRegister, int& p_nCopy, int& p_nByte);
     // Runs with a copy's new byte made, before it is sent (nothing here).
     virtual void copyChanged(int p_nRegister);
-    // Before a limit of automatic shutter is written: the other limit in
-    // p_nOther, and 1 in fixed-shutter mode (nothing to send) or -1 in the
-    // automatic mode; 0 when the mode or the other limit cannot be read.
-    int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int& p_nOther);
+    // Before a limit of automatic shutter is written: the other limit (id
+    // p_nOtherId) in p_nOther, and 1 in fixed-shutter mode (nothing to send)
+    // or -1 in the automatic mode; 0 when the mode or the other limit cannot
+    // be read.
+    int otherShutterLimit(int (IBaseIT1SenseController::*p_getOther)(int&), int p_nOtherId, int& p_nOther);
     // The chroma coefficients as the module held them before this process
     // scaled them (the chroma scales these, never a scaled reading), kept
     // per main port across the controllers of one process.

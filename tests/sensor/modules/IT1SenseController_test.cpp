@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
@@ -781,6 +782,20 @@ public:
     bool switchThreadRunning() { return m_running(); }
     std::map<std::string, std::string> held() { return moduleState(*m_emulator); }
     std::map<int, int> file() { return parameterValues(m_rig.bed.read("/mnt/mtd/code/config_file/sensor0.cfg")); }
+    // Scheme p_nScheme's file made from scheme 0's with p_pairs in place.
+    void writeScheme(int p_nScheme, const std::map<int, int>& p_pairs)
+    {
+        std::map<int, int> pairs = file();
+        for (const auto& pair : p_pairs) {
+            pairs[pair.first] = pair.second;
+        }
+        std::string text;
+        for (const auto& pair : pairs) {
+            text += "(" + std::to_string(pair.first) + "," + std::to_string(pair.second) + ")";
+        }
+        std::ofstream(m_rig.bed.dir().under("/mnt/mtd/code/config_file/sensor" + std::to_string(p_nScheme) + ".cfg"))
+            << text;
+    }
     // What the cache holds of the ids of p_ids.
     std::map<int, int> cached(const std::map<int, int>& p_ids)
     {
@@ -935,6 +950,34 @@ TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
             if (HasFailure() && !failedBefore) {
                 std::fputs(printed.c_str(), stderr);
             }
+        }
+    }
+}
+
+// Two schemes whose shutter limits lie apart: a switch applies the minimum
+// first, checked against the maximum of the scheme it applies, not the
+// other scheme's still in the module.
+TEST(IT1Restarts, ASwitchBetweenSchemesWithLimitsApartAppliesBoth)
+{
+    ::setenv("TZ", ":/etc/localtime", 0);
+    ::tzset();
+    for (int moduleId : {2, 9}) {
+        SCOPED_TRACE("module " + std::to_string(moduleId));
+        testing::internal::CaptureStdout();
+        IT1Module module(moduleId);
+        ASSERT_EQ(module.start(), std::make_pair(1, 1));
+        ASSERT_EQ(module.controller().setParameter(11, 12), 1);
+        ASSERT_EQ(module.controller().setParameter(8, 4), 1);
+        ASSERT_EQ(module.controller().flush(), 0);
+        module.writeScheme(1, {{8, 1}, {11, 5}});
+        EXPECT_EQ(module.controller().switchScheme(1), 1);
+        EXPECT_EQ(module.cached({{8, 0}, {11, 0}}), (std::map<int, int>{{8, 1}, {11, 5}}));
+        EXPECT_EQ(module.controller().switchScheme(0), 1);
+        EXPECT_EQ(module.cached({{8, 0}, {11, 0}}), (std::map<int, int>{{8, 4}, {11, 12}}));
+        stopFamilyThreads(module.controller(), true);
+        const std::string printed = testing::internal::GetCapturedStdout();
+        if (HasFailure()) {
+            std::fputs(printed.c_str(), stderr);
         }
     }
 }
