@@ -186,15 +186,21 @@ const std::vector<Family>& families()
     // automatic iris only; the spot's column and row share one register.
     // The pipeline's filter level and mode: a level set while the filter is
     // off turns its mode to the level's.
+    // The day/night state the controller's own switch hands the pipeline at
+    // its own time (with the infrared board it follows the level line).
+    const std::vector<std::string> kPipelineDayNight = {"pipeline DvAewb_UiSetDayNightStat"};
     const std::vector<std::set<int> > kFilterLevelAndMode = {{37, 62}};
     const std::vector<std::vector<int> > itnTogether = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
     const std::vector<std::vector<int> > viscaTogether = {{0, 5, 7}};
     static const std::vector<Family> list = {
         {0, "Null", visca, rs485, line485, 0, {}},
         {2, "IT1", it1, rs232, line232, 1, it1Own, {}, {19}, {{18, {19, 1}}}, it1Together},
-        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
-        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
-        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether},
+        {4, "DrovelISP4", visca, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether,
+         kPipelineDayNight},
+        {5, "DrovelISP5", visca, "isInfrared=0;autoIris=1;GPIO=1,2,1;HDR=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether,
+         kPipelineDayNight},
+        {6, "DrovelISP6", visca, "isInfrared=1;autoIris=0;GPIO=1,2,1;TNF=1", "", 1, isp, kFilterLevelAndMode, {34}, {}, ispTogether,
+         kPipelineDayNight},
         {7, "Hitach", hitachi, rs485, line485, 1, {{17, kTnf}}, {}, {6, 8, 11, 15}, hitachiOpens, hitachiTogether},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 1,
          with(it1Own, {{21, "focus mode: goes to the zoom block on the second port, which nobody answers here"}}),
