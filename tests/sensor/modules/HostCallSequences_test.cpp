@@ -186,9 +186,10 @@ const std::vector<Family>& families()
     // automatic iris only; the spot's column and row share one register.
     // The pipeline's filter level and mode: a level set while the filter is
     // off turns its mode to the level's.
-    // The day/night state the controller's own switch hands the pipeline at
-    // its own time (with the infrared board it follows the level line).
-    const std::vector<std::string> kPipelineDayNight = {"pipeline DvAewb_UiSetDayNightStat"};
+    // The day/night state and the wide dynamic range mode the controller's
+    // own switch hands the pipeline at its own time.
+    const std::vector<std::string> kPipelineDayNight = {"pipeline DvAewb_UiSetDayNightStat",
+                                                         "pipeline DvAewb_UiSetHdrMode"};
     const std::vector<std::set<int> > kFilterLevelAndMode = {{37, 62}};
     const std::vector<std::vector<int> > itnTogether = {{6, 7, 8, 9}, {12, 13}, {16, 17, 18}, {15, 21}, {19, 22, 23, 24}};
     const std::vector<std::vector<int> > viscaTogether = {{0, 5, 7}};
@@ -541,11 +542,24 @@ public:
 
     // Empty when the module holds the id's cached value: sending it once
     // more alone changes nothing the emulator holds.
-    std::string heldBack(int p_nId, int p_nValue)
+    // p_bBesideSwitch: what the family's own day/night switch writes at its
+    // own time is left out (it ran beside the calls).
+    std::string heldBack(int p_nId, int p_nValue, bool p_bBesideSwitch = false)
     {
-        const std::map<std::string, std::string> before = held();
+        const auto shown = [&] {
+            std::map<std::string, std::string> state = held();
+            for (auto entry = state.begin(); p_bBesideSwitch && entry != state.end();) {
+                bool own = false;
+                for (const std::string& start : m_family.switchState) {
+                    own = own || entry->first.compare(0, start.size(), start) == 0;
+                }
+                entry = own ? state.erase(entry) : std::next(entry);
+            }
+            return state;
+        };
+        const std::map<std::string, std::string> before = shown();
         const int sent = controller().setParameterToSensor(p_nId, p_nValue);
-        const std::string changed = changes(before, held());
+        const std::string changed = changes(before, shown());
         if (sent != 1) {
             return pairText(p_nId, p_nValue) + " sent alone answered " + std::to_string(sent);
         }
@@ -1006,7 +1020,7 @@ std::vector<Fault> runBeside(const Family& p_family, const std::vector<int>& p_i
     for (int id : p_ids) {
         const auto inFile = file.find(id);
         if (p_family.unchecked.count(id) == 0 && inFile != file.end()) {
-            const std::string text = module.heldBack(id, inFile->second);
+            const std::string text = module.heldBack(id, inFile->second, true);
             if (!text.empty()) {
                 faults.push_back({"beside: held", id, text});
             }

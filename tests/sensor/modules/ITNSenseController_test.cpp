@@ -861,11 +861,17 @@ TEST_F(ITNTest, AStopEndsAPassThatWaitsForThePairLock)
     cache(12, 3);
     cache(13, 1);
     testing::internal::CaptureStdout();
-    ASSERT_EQ(m_controller.setDNMode(1), 1);
-    ASSERT_TRUE(m_controller.m_pSwitchThread->isRunning());
+    // The lock and the hook come before the thread starts, so that its first
+    // pass is the one that reads the mode and then waits for the lock.
     std::atomic<bool> reached(false);
     m_controller.m_objPairLock.lock();
     m_controller.onPassModeRead([&] { reached = true; });
+    const int automatic = m_controller.setDNMode(1);
+    if (automatic != 1) {
+        m_controller.m_objPairLock.unlock();
+    }
+    ASSERT_EQ(automatic, 1);
+    ASSERT_TRUE(m_controller.m_pSwitchThread->isRunning());
     const bool passed = waitUntil([&] { return reached.load(); }, 5000);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::future<void> stop = std::async(std::launch::async, [&] { m_controller.stopSwitchThread(); });
