@@ -105,8 +105,13 @@ struct Family {
 };
 
 // The picture switch of the VISCA and Sony blocks: the automatic IR cut
-// (81 01 04 51) and the IR cut filter (81 01 04 01).
-const std::vector<std::string> kPictureSwitch = {"command 51/", "command 01/"};
+// (81 01 04 51) and the IR cut filter (81 01 04 01), which the block's
+// day/night state ("daynight", its inquiry's answer) follows.
+const std::vector<std::string> kPictureSwitch = {"command 51/", "command 01/", "daynight"};
+// The Effio blocks' colour/black-and-white field, the Seawolf's picture
+// register: what their day/night switch writes.
+const std::vector<std::string> kEffioSwitch = {"register 02 8D"};
+const std::vector<std::string> kSeawolfSwitch = {"register 0021"};
 
 const char* const kOwnValue = "a time, delay or threshold the controller's own switch thread reads: nothing goes out";
 const char* const kDayNight = "the day/night mode: the controller's switch thread turns the module by it";
@@ -209,7 +214,7 @@ const std::vector<Family>& families()
          {19},
          {{18, {19, 1}}},
          it1Together},
-        {10, "Effio10", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether},
+        {10, "Effio10", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether, kEffioSwitch},
         {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 1,
          with(sony, {{57, kLamp}, {58, kLamp}, {59, kLamp}, {60, kOwnValue}, {61, kOwnValue}, {62, kOwnValue},
                      {63, kOwnValue}, {64, kLamp}}),
@@ -222,8 +227,9 @@ const std::vector<Family>& families()
          {{5, 10}},
          {},
          {},
-         {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}}},
-        {13, "Effio13", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether},
+         {{5, 9, 10, 13}, {8, 9, 20, 29}, {12, 13}},
+         kSeawolfSwitch},
+        {13, "Effio13", effio, rs232, line232, 1, effioOwn, {}, {}, {}, effioTogether, kEffioSwitch},
         {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 1, {{21, kTnf}}, {}, {6}, hitachiOpens,
          hitachiTogether},
         {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 1,
