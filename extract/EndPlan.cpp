@@ -338,12 +338,22 @@ void EndPlan::leaveWithLeftItems(MigrationEnd& end)
     };
     for (std::size_t index = 0; index < m_endings.size(); ++index) {
         for (std::size_t item = 0; item < m_endings[index].items.size(); ++item) {
+            const std::map<std::string, std::vector<std::string>>::const_iterator with =
+                m_stayWith.find(m_endings[index].items[item].name);
             if (m_endings[index].left) {
+                // One held back and left again goes on staying with what it
+                // stays with: its values are in the new files already.
+                for (std::size_t other = 0; !m_endings[index].items[item].heldFor.empty() && with != m_stayWith.end() &&
+                                            other < with->second.size();
+                     ++other) {
+                    const std::pair<std::string, std::string> pair(with->first, with->second[other]);
+                    if (std::find(m_keptFor.begin(), m_keptFor.end(), pair) == m_keptFor.end()) {
+                        m_keptFor.push_back(pair);
+                    }
+                }
                 pending.push_back(Place{index, item});
                 continue;
             }
-            const std::map<std::string, std::vector<std::string>>::const_iterator with =
-                m_stayWith.find(m_endings[index].items[item].name);
             if ((!m_endings[index].removed && !m_endings[index].keptWith) || m_endings[index].items[item].heldFor.empty() ||
                 with == m_stayWith.end()) {
                 continue;

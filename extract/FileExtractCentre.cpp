@@ -320,9 +320,9 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
         printf("handle %s no exist \n", path.c_str());
         return;
     }
-    const std::vector<std::string> heldFor = state == DiskManager::PathState::Unknown
-                                                 ? std::vector<std::string>()
-                                                 : m_plan.heldBackFor(name);
+    // Whether it is held back comes from the record, whatever its lookup
+    // gives: one left for the next boot goes on staying with its items.
+    const std::vector<std::string> heldFor = m_plan.heldBackFor(name);
     EndPlan::Item ran{name, m_plan.placeOf(name, !heldFor.empty()), heldFor};
     if (state == DiskManager::PathState::Unknown) {
         const int error = errno;

@@ -472,6 +472,34 @@ TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
     EXPECT_FALSE(camera.root().exists("/mnt/mtd/code/config_file/NTPConfigV2.xml")) << camera.outs();
 }
 
+// NTPConfigV2.xml's lookups failing, so NTPParamConfig.xml, which writes
+// over its area, stays with it; on the next boot the lookups of both fail,
+// the fault of NTPConfigV2.xml lasting: NTPParamConfig.xml is still held
+// back, and what it stays with is recorded again, so the boot after, the
+// fault still lasting, migrates it no more than the one before did.
+TEST(LeftItemThreeBootsTest, KeptItemWhoseOwnLookupsFailStaysHeldBack)
+{
+    const std::vector<std::string> leftFault = lookupsFail("/NTPConfigV2.xml");
+    const std::vector<std::pair<std::string, std::string>> pairs = {{"NTPParamConfig.xml", "NTPConfigV2.xml"}};
+    Camera camera(sampleList());
+    ASSERT_EQ(camera.boot(leftFault).exitStatus, 0);
+    ASSERT_EQ(recordedPairs(camera), pairs) << camera.outs();
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+
+    const RunResult both = camera.boot(lookupsFail("/NTP"));
+    EXPECT_EQ(both.exitStatus, 0);
+    ASSERT_NE(both.out.find("handle /mnt/mtd/code/config_file/NTPParamConfig.xml cannot be looked up"),
+              std::string::npos)
+        << both.out;
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+    EXPECT_EQ(recordedPairs(camera), pairs) << camera.outs();
+
+    EXPECT_EQ(camera.boot(leftFault).exitStatus, 0);
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+    EXPECT_TRUE(camera.root().exists("/mnt/mtd/code/config_file/NTPParamConfig.xml")) << camera.outs();
+}
+
 // The NTP table with NTPParamConfig.xml right behind it, NTPConfigV2.xml
 // (which the table leaves its data to) damaged, and NTPParamConfig.xml's
 // lookups failing: the table, handled again after the damaged file, writes
