@@ -472,32 +472,64 @@ TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
     EXPECT_FALSE(camera.root().exists("/mnt/mtd/code/config_file/NTPConfigV2.xml")) << camera.outs();
 }
 
-// NTPConfigV2.xml's lookups failing, so NTPParamConfig.xml, which writes
-// over its area, stays with it; on the next boot the lookups of both fail,
-// the fault of NTPConfigV2.xml lasting: NTPParamConfig.xml is still held
-// back, and what it stays with is recorded again, so the boot after, the
-// fault still lasting, migrates it no more than the one before did.
+// An old item kept in place with one left by its lookups failing, and on
+// the next boot the kept item's own lookups failing too, the fault of the
+// item left lasting: the kept item is still held back and what it stays with
+// is recorded again, so the boot after, the fault still lasting, migrates it
+// no more than the one before did. NTPParamConfig.xml writes over the area
+// of NTPConfigV2.xml; with every table after the files, the privilege table
+// writes over that of Privilege.xml, and the database stays whole with it.
+// The item left may also fail on the second boot and be kept aside: the
+// kept item stays with it all the same, and the next boot, without a fault,
+// ends it as the migrated file it is.
+struct KeptItemUnlooked {
+    const char* name;
+    bool tablesLast;
+    const char* left;
+    const char* kept;
+    const char* keptItem;
+    // The second boot: the lookups failing, whether the item left is damaged.
+    const char* secondFail;
+    bool leftDamaged;
+    const char* keptLine;
+    // Whether the third boot has the first boot's fault; the kept item is there.
+    bool thirdFails;
+    bool keptThere;
+};
+
 TEST(LeftItemThreeBootsTest, KeptItemWhoseOwnLookupsFailStaysHeldBack)
 {
-    const std::vector<std::string> leftFault = lookupsFail("/NTPConfigV2.xml");
-    const std::vector<std::pair<std::string, std::string>> pairs = {{"NTPParamConfig.xml", "NTPConfigV2.xml"}};
-    Camera camera(sampleList());
-    ASSERT_EQ(camera.boot(leftFault).exitStatus, 0);
-    ASSERT_EQ(recordedPairs(camera), pairs) << camera.outs();
-    EXPECT_GE(changeEveryNode(camera.root()), 40);
-    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+    const KeptItemUnlooked rows[] = {
+        {"NtpParamFile", false, "NTPConfigV2.xml", "/mnt/mtd/code/config_file/NTPParamConfig.xml", "NTPParamConfig.xml",
+         "/NTP", false, "handle /mnt/mtd/code/config_file/NTPParamConfig.xml cannot be looked up", true, true},
+        {"DatabaseHeldWhole", true, "Privilege.xml", kDatabase, "privilege", "/Privilege.xml|/config.db", false,
+         "handle /mnt/mtd/code/data/config.db privilege cannot be looked up", true, true},
+        {"NtpParamFileItsItemKeptAside", false, "NTPConfigV2.xml", "/mnt/mtd/code/config_file/NTPParamConfig.xml",
+         "NTPParamConfig.xml", "/NTPParamConfig.xml", true,
+         "handle /mnt/mtd/code/config_file/NTPParamConfig.xml cannot be looked up", false, false}};
+    for (const KeptItemUnlooked& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string> leftFault = lookupsFail(std::string("/") + row.left);
+        const std::vector<std::pair<std::string, std::string>> pairs = {{row.keptItem, row.left}};
+        Camera camera(row.tablesLast ? tablesAfterFiles() : sampleList());
+        ASSERT_EQ(camera.boot(leftFault).exitStatus, 0);
+        ASSERT_EQ(recordedPairs(camera), pairs) << camera.outs();
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        const std::map<std::string, std::string> changed = newNodes(camera.tree());
 
-    const RunResult both = camera.boot(lookupsFail("/NTP"));
-    EXPECT_EQ(both.exitStatus, 0);
-    ASSERT_NE(both.out.find("handle /mnt/mtd/code/config_file/NTPParamConfig.xml cannot be looked up"),
-              std::string::npos)
-        << both.out;
-    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
-    EXPECT_EQ(recordedPairs(camera), pairs) << camera.outs();
+        if (row.leftDamaged) {
+            camera.root().writeFile(std::string("/mnt/mtd/code/config_file/") + row.left, "damaged\n");
+        }
+        const RunResult both = camera.boot(lookupsFail(row.secondFail));
+        EXPECT_EQ(both.exitStatus, 0);
+        ASSERT_NE(both.out.find(row.keptLine), std::string::npos) << both.out;
+        EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+        EXPECT_EQ(recordedPairs(camera), pairs) << camera.outs();
 
-    EXPECT_EQ(camera.boot(leftFault).exitStatus, 0);
-    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
-    EXPECT_TRUE(camera.root().exists("/mnt/mtd/code/config_file/NTPParamConfig.xml")) << camera.outs();
+        EXPECT_EQ(camera.boot(row.thirdFails ? leftFault : std::vector<std::string>()).exitStatus, 0);
+        EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+        EXPECT_EQ(camera.root().exists(row.kept), row.keptThere) << camera.outs();
+    }
 }
 
 // The NTP table with NTPParamConfig.xml right behind it, NTPConfigV2.xml

@@ -46,7 +46,8 @@
  *   FW_SHIM_READ_FAIL_AT=N   the N-th counted call of those kinds fails ("N,M,..." as above)
  *   FW_SHIM_READ_FAIL_LATER=1  every later call of those kinds fails as well
  *   FW_SHIM_READ_FAIL_ERRNO  errno of the failure (default EIO)
- *   FW_SHIM_READ_FAIL_PATH   only calls on a path holding this text are counted
+ *   FW_SHIM_READ_FAIL_PATH   only calls on a path holding this text are counted ("a|b": a
+ *                        path holding one of the texts)
  *   FW_SHIM_READ_SHORT=1     a chosen read (read, pread, readv, fread) does not fail: it
  *                        returns half of what was asked, at least one byte, as a read may
  *   FW_SHIM_READ_LOG_FILE    every counted read-kind call is added there as a line
@@ -359,11 +360,28 @@ static int countedCall(int kind, const char* call, const char* path, const char*
     return fails;
 }
 
+/* Whether the path holds one of the texts of FW_SHIM_READ_FAIL_PATH. */
+static int onReadFailPath(const char* path)
+{
+    const char* text = s_readFailPath;
+    for (;;) {
+        const char* end = strchr(text, '|');
+        const size_t length = end != NULL ? (size_t)(end - text) : strlen(text);
+        if (memmem(path, strlen(path), text, length) != NULL) {
+            return 1;
+        }
+        if (end == NULL) {
+            return 0;
+        }
+        text = end + 1;
+    }
+}
+
 /* One read-kind call under the folder (call: readopen, read or lookup):
  * what it is to do; errno set for READ_FAILS. */
 static int readCall(int kind, const char* call, const char* path)
 {
-    if ((kind & s_readKinds) == 0 || (s_readFailPath != NULL && strstr(path, s_readFailPath) == NULL)) {
+    if ((kind & s_readKinds) == 0 || (s_readFailPath != NULL && !onReadFailPath(path))) {
         return READ_AS_IS;
     }
     const long n = __atomic_add_fetch(&s_readCounted, 1, __ATOMIC_SEQ_CST);

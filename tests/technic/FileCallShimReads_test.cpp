@@ -90,6 +90,12 @@ TEST(FileCallShim, FailsTheChosenReads)
          {"FW_SHIM_READ_FAIL_CALLS=readopen,read,lookup", "FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_LATER=1",
           "FW_SHIM_READ_FAIL_PATH=/other"},
          0, "1000 4\n", ""},
+        {"one of several paths", {"lookup", "@/d/f"},
+         {"FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_PATH=/other|/d/f"}, 1, "",
+         "1 lookup /d/f failed\n"},
+        {"none of several paths", {"lookup", "@/d/f"},
+         {"FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_AT=1", "FW_SHIM_READ_FAIL_PATH=/other|/d/g"}, 0, "",
+         ""},
         // A folder opened to sync it is no read.
         {"a folder's open", {"fsync", "@/d"}, {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_AT=1"}, 0, "", ""},
     };
