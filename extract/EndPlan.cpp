@@ -343,12 +343,12 @@ void EndPlan::leaveWithLeftItems(MigrationEnd& end)
             if (m_endings[index].left) {
                 // One held back and left again goes on staying with what it
                 // stays with: its values are in the new files already.
-                for (std::size_t other = 0; !m_endings[index].items[item].heldFor.empty() && with != m_stayWith.end() &&
-                                            other < with->second.size();
-                     ++other) {
-                    const std::pair<std::string, std::string> pair(with->first, with->second[other]);
-                    if (std::find(m_keptFor.begin(), m_keptFor.end(), pair) == m_keptFor.end()) {
-                        m_keptFor.push_back(pair);
+                if (!m_endings[index].items[item].heldFor.empty() && with != m_stayWith.end()) {
+                    for (const std::string& name : with->second) {
+                        const std::pair<std::string, std::string> pair(with->first, name);
+                        if (std::find(m_keptFor.begin(), m_keptFor.end(), pair) == m_keptFor.end()) {
+                            m_keptFor.push_back(pair);
+                        }
                     }
                 }
                 pending.push_back(Place{index, item});

@@ -316,6 +316,7 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     // An old file whose item was passed already is gone for this run.
     const DiskManager::PathState state = mode == DATABASE_MODE ? DiskManager::lookup(firmwarePath(path).c_str())
                                                                : IConfiguerHandler::oldFileState(path);
+    const int lookupError = errno;
     if (state == DiskManager::PathState::Absent) {
         printf("handle %s no exist \n", path.c_str());
         return;
@@ -325,11 +326,11 @@ void FileExtractCentre::handleItem(const ConfigFileInfoEx& item)
     const std::vector<std::string> heldFor = m_plan.heldBackFor(name);
     EndPlan::Item ran{name, m_plan.placeOf(name, !heldFor.empty()), heldFor};
     if (state == DiskManager::PathState::Unknown) {
-        const int error = errno;
+        const int error = lookupError;
         m_plan.ran(name, -1);
         if (mode != DATABASE_MODE) {
             // It may be there: it is neither read nor ended by this run, and
-            // the next boot migrates it.
+            // the next boot migrates it (or holds it back as this one does).
             printf("handle %s cannot be looked up (%s), left for the next boot \n", path.c_str(),
                    std::strerror(error));
             m_unlookedFiles.push_back(PassedFile{path, -1, false, ran});
