@@ -574,7 +574,7 @@ int ITNSenseController::setDayToNightTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(13, other) == 0) {
+    if (!appliedFileValue(13, other) && getParameter(13, other) == 0) {
         return 0;
     }
     if (p_nValue <= other) {
@@ -591,7 +591,7 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(12, other) == 0) {
+    if (!appliedFileValue(12, other) && getParameter(12, other) == 0) {
         return 0;
     }
     if (p_nValue >= other) {
@@ -612,7 +612,7 @@ int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_li
         return 0;
     }
     int other = 0;
-    if (getParameter(p_limit.otherId, other) == 0) {
+    if (!appliedFileValue(p_limit.otherId, other) && getParameter(p_limit.otherId, other) == 0) {
         return 0;
     }
     if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
