@@ -417,7 +417,7 @@ TEST_P(PairsApartOverSchemeSwitches, ComeBackWithTheirScheme)
         holds(at, p_values);
     };
     setAll(row.sets0);
-    ASSERT_EQ(module.controller().switchScheme(1), 1);
+    switchTo(1, {});
     setAll(row.sets1);
     switchTo(0, row.scheme0);
     switchTo(1, row.scheme1);
