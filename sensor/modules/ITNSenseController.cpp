@@ -982,10 +982,13 @@ int ITNSenseController::automaticMode()
     if (writeByte(kColour, 0x02) == 0) {
         return 0;
     }
+    // The transitions go again, taken where their order rule reads the
+    // other: from a stored file while it is applied (its own pairs of them
+    // follow), else from the cache.
     int dtn = 0;
     int ntd = 0;
-    if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
-        checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
+    if (checked(appliedFileValue(12, dtn) ? 1 : getParameter(12, dtn), "auto get DTN failed") == 0 ||
+        checked(appliedFileValue(13, ntd) ? 1 : getParameter(13, ntd), "auto get NTD failed") == 0 ||
         checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
         checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
         return 0;

@@ -362,6 +362,10 @@ const ApartRow kApartRows[] = {
     // The day-to-night transition (12) stays above the night-to-day one (13).
     {"ITNTransitions", &kITN, {{12, 60, 1}, {13, 50, 1}}, {{13, 30, 1}, {12, 40, 1}}, {{12, 60}, {13, 50}},
      {{12, 40}, {13, 30}}},
+    // The automatic day/night mode (10) sends the transitions again, before
+    // the file's own.
+    {"ITNTransitionsIntoAutomaticDayNight", &kITN, {{10, 0, 1}, {13, 30, 1}, {12, 40, 1}},
+     {{12, 60, 1}, {13, 50, 1}, {10, 1, 1}}, {{10, 0}, {12, 40}, {13, 30}}, {{10, 1}, {12, 60}, {13, 50}}},
     // The longest automatic shutter (8) stays at or below the shortest (9).
     {"ITNShutterLimits", &kITN, {{9, 4, 1}, {8, 3, 1}}, {{9, 7, 1}, {8, 6, 1}}, {{8, 3}, {9, 4}}, {{8, 6}, {9, 7}}},
     {"EffioTransitions", &kEffio, {{9, 200, 1}, {10, 150, 1}}, {{10, 50, 1}, {9, 100, 1}}, {{9, 200}, {10, 150}},
