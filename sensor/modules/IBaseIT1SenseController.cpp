@@ -663,7 +663,9 @@ int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_
     if (base_getShutterMode(mode) == 0 || (this->*p_getOther)(p_nOther) == 0) {
         return 0;
     }
-    // While a stored file is applied, the other limit is the file's.
+    // While a stored file is applied, the other limit is the file's: the
+    // minimum comes first, and a pair the host saved is never refused for
+    // the limit a switch has not sent yet.
     appliedFileValue(p_nOtherId, p_nOther);
     return mode == 1 ? 1 : -1;
 }
