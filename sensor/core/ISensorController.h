@@ -353,6 +353,12 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // While a stored file is applied (a start, a reset, a scheme switch):
+    // the file's value of p_nId in p_nValue, and true; otherwise false, with
+    // p_nValue left as it is. A rule between two ids checks against the
+    // file's other value first, so that a pair the host saved is never
+    // refused for the one the file has not sent yet.
+    bool appliedFileValue(int p_nId, int& p_nValue);
     // The family's kept gates (none in the base).
     virtual const std::vector<KeptGate>& keptGates() const;
     // The steps of a parameter reset after which it calls resetStep, with

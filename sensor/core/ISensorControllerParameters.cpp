@@ -195,6 +195,16 @@ void ISensorController::pairApplied(int)
 {
 }
 
+bool ISensorController::appliedFileValue(int p_nId, int& p_nValue)
+{
+    int filed = 0;
+    if (!m_bResetting || m_pSensorUserValueCache->getSensorValue(p_nId, filed) == 0) {
+        return false;
+    }
+    p_nValue = filed;
+    return true;
+}
+
 int ISensorController::setParameters(const std::string& p_strText)
 {
     int failedId = 0;

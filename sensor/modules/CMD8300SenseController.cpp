@@ -228,10 +228,7 @@ int CMD8300SenseController::setThreshold(int p_nItem, int p_nValue)
     // night-to-day one comes first, and a pair the host saved is never
     // refused for the value a start has not sent yet.
     int other = dayToNight ? m_nNtoDSensitivity : m_nDtoNSensitivity;
-    int filed = 0;
-    if (m_bResetting && m_pSensorUserValueCache->getSensorValue(dayToNight ? 31 : 32, filed) != 0) {
-        other = filed;
-    }
+    appliedFileValue(dayToNight ? 31 : 32, other);
     const int higher = dayToNight ? p_nValue : other;
     const int lower = dayToNight ? other : p_nValue;
     if (higher - lower < 10) {

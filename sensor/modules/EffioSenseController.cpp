@@ -547,7 +547,7 @@ int EffioSenseController::setDayToNightTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(10, other) != 0 && other >= p_nValue) {
+    if ((appliedFileValue(10, other) || getParameter(10, other) != 0) && other >= p_nValue) {
         return 0;
     }
     m_nDayToNightTransition = p_nValue;
@@ -566,7 +566,7 @@ int EffioSenseController::setNightToDayTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(9, other) != 0 && other <= p_nValue) {
+    if ((appliedFileValue(9, other) || getParameter(9, other) != 0) && other <= p_nValue) {
         return 0;
     }
     m_nNightToDayTransition = p_nValue;

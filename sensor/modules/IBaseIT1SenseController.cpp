@@ -6,7 +6,6 @@
 #include <string>
 
 #include "sensor/host/ModuleParameterParser.h"
-#include "sensor/core/SensorCache.h"
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
@@ -667,10 +666,7 @@ int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_
     // While a stored file is applied, the other limit is the file's: the
     // minimum comes first, and a pair the host saved is never refused for
     // the limit a switch has not sent yet.
-    int filed = 0;
-    if (m_bResetting && m_pSensorUserValueCache->getSensorValue(p_nOtherId, filed) != 0) {
-        p_nOther = filed;
-    }
+    appliedFileValue(p_nOtherId, p_nOther);
     return mode == 1 ? 1 : -1;
 }
 

@@ -574,7 +574,7 @@ int ITNSenseController::setDayToNightTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(13, other) == 0) {
+    if (!appliedFileValue(13, other) && getParameter(13, other) == 0) {
         return 0;
     }
     if (p_nValue <= other) {
@@ -591,7 +591,7 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if (getParameter(12, other) == 0) {
+    if (!appliedFileValue(12, other) && getParameter(12, other) == 0) {
         return 0;
     }
     if (p_nValue >= other) {
@@ -612,7 +612,7 @@ int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_li
         return 0;
     }
     int other = 0;
-    if (getParameter(p_limit.otherId, other) == 0) {
+    if (!appliedFileValue(p_limit.otherId, other) && getParameter(p_limit.otherId, other) == 0) {
         return 0;
     }
     if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
@@ -982,10 +982,13 @@ int ITNSenseController::automaticMode()
     if (writeByte(kColour, 0x02) == 0) {
         return 0;
     }
+    // The transitions go again, taken where their order rule reads the
+    // other: from a stored file while it is applied (its own pairs of them
+    // follow), else from the cache.
     int dtn = 0;
     int ntd = 0;
-    if (checked(getParameter(12, dtn), "auto get DTN failed") == 0 ||
-        checked(getParameter(13, ntd), "auto get NTD failed") == 0 ||
+    if (checked(appliedFileValue(12, dtn) ? 1 : getParameter(12, dtn), "auto get DTN failed") == 0 ||
+        checked(appliedFileValue(13, ntd) ? 1 : getParameter(13, ntd), "auto get NTD failed") == 0 ||
         checked(setDayToNightTransition(dtn), "auto setDTN failed") == 0 ||
         checked(setNightToDayTransition(ntd), "auto setNTD failed") == 0) {
         return 0;

@@ -425,8 +425,7 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
         int held = 0;
         int applied = 0;
         const bool sameLimit = m_pSensorLastValueCache->getSensorValue(10, held) == 0 || held == p_nValue ||
-                               (m_bResetting && m_pSensorUserValueCache->getSensorValue(10, applied) != 0 &&
-                                applied == p_nValue);
+                               (appliedFileValue(10, applied) && applied == p_nValue);
         const bool noiseLast = sameLimit &&
                                m_pSensorLastValueCache->getSensorValue(kNoiseReductionId, noise) != 0 &&
                                noise != row.reg44;

@@ -10,16 +10,19 @@
 #include "platform/sensorhost/DriverCallLog.h"
 #include "tests/sensor/modules/FamilyModule.h"
 #include "tests/sensor/modules/FamilyThreads.h"
+#include "tests/sensor/support/EffioEmulatedLink.h"
+#include "tests/sensor/support/IT1EmulatedLink.h"
 #include "tests/sensor/support/ITNEmulatedLink.h"
 #include "tests/sensor/support/ModuleEmulator.h"
 #include "tests/sensor/support/SeawolfEmulatedLink.h"
 #include "tests/sensor/support/ViscaEmulatedLink.h"
 
-// Host sets on the ITN, Seawolf and camera pipeline controllers through the
-// core, then a flush: a restart on the same module changes nothing, and a
-// start on a freshly powered module with the same files leaves it holding
-// what the sets left, with the cache as the sets left it. A set that answers
-// 0 changes nothing in the module.
+// Host sets on the module controllers through the core, then a flush: a
+// restart on the same module changes nothing, and a start on a freshly
+// powered module with the same files leaves it holding what the sets left,
+// with the cache as the sets left it. A set that answers 0 changes nothing
+// in the module. A switch between schemes applies every pair of the scheme
+// it goes to.
 namespace {
 
 struct Family {
@@ -42,6 +45,21 @@ EmulatedLink* seawolfModule()
     return new SeawolfEmulatedLink();
 }
 
+EmulatedLink* effioModule()
+{
+    return new EffioEmulatedLink();
+}
+
+EmulatedLink* it1Module()
+{
+    return new IT1EmulatedLink();
+}
+
+EmulatedLink* viscaModule()
+{
+    return new ViscaEmulatedLink();
+}
+
 // The pipeline has no serial line: the emulator stands by unused.
 EmulatedLink* noLine()
 {
@@ -53,6 +71,11 @@ const Family kITN = {"ITN", 15, &itnModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", 
 const Family kSeawolf = {"Seawolf", 12, &seawolfModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0",
                          1280, 720};
 const Family kPipeline = {"DrovelISP", 4, &noLine, "isInfrared=0;autoIris=0;GPIO=1,2,1", "", 1280, 720};
+const Family kEffio = {"Effio", 10, &effioModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280,
+                       720};
+const Family kIT1 = {"IT1", 2, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280, 720};
+const Family kCMD8300 = {"CMD8300", 25, &viscaModule, "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0",
+                         1280, 720};
 
 // One host set and what it answers.
 struct Call {
@@ -322,6 +345,116 @@ TEST(SavedSetsOverSchemeSwitches, SeawolfsLastSetOfRegister0044ComesBackWithItsS
     EXPECT_EQ(back1, "00000064");
     EXPECT_EQ(noise1, 100);
 }
+
+// Two ids with an order rule between them, and two schemes whose pairs lie
+// apart: each scheme's sets (from its factory values) in an order the rule
+// takes, and the values each scheme holds.
+struct ApartRow {
+    const char* name;
+    const Family* family;
+    std::vector<Call> sets0;
+    std::vector<Call> sets1;
+    std::map<int, int> scheme0;
+    std::map<int, int> scheme1;
+};
+
+const ApartRow kApartRows[] = {
+    // The day-to-night transition (12) stays above the night-to-day one (13).
+    {"ITNTransitions", &kITN, {{12, 60, 1}, {13, 50, 1}}, {{13, 30, 1}, {12, 40, 1}}, {{12, 60}, {13, 50}},
+     {{12, 40}, {13, 30}}},
+    // The automatic day/night mode (10) sends the transitions again, before
+    // the file's own.
+    {"ITNTransitionsIntoAutomaticDayNight", &kITN, {{10, 0, 1}, {13, 30, 1}, {12, 40, 1}},
+     {{12, 60, 1}, {13, 50, 1}, {10, 1, 1}}, {{10, 0}, {12, 40}, {13, 30}}, {{10, 1}, {12, 60}, {13, 50}}},
+    // The longest automatic shutter (8) stays at or below the shortest (9).
+    {"ITNShutterLimits", &kITN, {{9, 4, 1}, {8, 3, 1}}, {{9, 7, 1}, {8, 6, 1}}, {{8, 3}, {9, 4}}, {{8, 6}, {9, 7}}},
+    {"EffioTransitions", &kEffio, {{9, 200, 1}, {10, 150, 1}}, {{10, 50, 1}, {9, 100, 1}}, {{9, 200}, {10, 150}},
+     {{9, 100}, {10, 50}}},
+    {"IT1ShutterLimits", &kIT1, {{11, 12, 1}, {8, 4, 1}}, {{8, 1, 1}, {11, 5, 1}}, {{8, 4}, {11, 12}},
+     {{8, 1}, {11, 5}}},
+    // The night-to-day sensitivity (31) stays 10 below the day-to-night one
+    // (32).
+    {"CMD8300Thresholds", &kCMD8300, {{32, 100, 1}, {31, 80, 1}}, {{32, 40, 1}, {31, 20, 1}}, {{31, 80}, {32, 100}},
+     {{31, 20}, {32, 40}}},
+};
+
+class PairsApartOverSchemeSwitches : public testing::TestWithParam<int> {};
+
+// A switch between the schemes applies every pair of the scheme it goes
+// to, each way, and so does a start on a freshly powered module.
+TEST_P(PairsApartOverSchemeSwitches, ComeBackWithTheirScheme)
+{
+    const ApartRow& row = kApartRows[GetParam()];
+    const auto begun = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(*row.family);
+    const std::string first = module.start() + module.start();
+    std::vector<std::string> faults;
+    const auto setAll = [&](const std::vector<Call>& p_calls) {
+        for (const Call& call : p_calls) {
+            const int answer = module.controller().setParameter(call.id, call.value);
+            if (answer != call.answer) {
+                faults.push_back("(" + std::to_string(call.id) + "," + std::to_string(call.value) + ") answered " +
+                                 std::to_string(answer));
+            }
+        }
+        const int flushed = module.controller().flush();
+        if (flushed != 0) {
+            faults.push_back("flush answered " + std::to_string(flushed));
+        }
+    };
+    const auto holds = [&](const std::string& p_strAt, const std::map<int, int>& p_values) {
+        for (const auto& entry : p_values) {
+            int value = -1000;
+            if (module.controller().getParameter(entry.first, value) != 1 || value != entry.second) {
+                faults.push_back(p_strAt + ": " + std::to_string(entry.first) + " answers " + std::to_string(value) +
+                                 ", not " + std::to_string(entry.second));
+            }
+        }
+    };
+    const auto switchTo = [&](int p_nScheme, const std::map<int, int>& p_values) {
+        const std::string at = "the switch to scheme " + std::to_string(p_nScheme);
+        const int switched = module.controller().switchScheme(p_nScheme);
+        if (switched != 1) {
+            faults.push_back(at + " answered " + std::to_string(switched));
+        }
+        holds(at, p_values);
+    };
+    setAll(row.sets0);
+    switchTo(1, {});
+    setAll(row.sets1);
+    switchTo(0, row.scheme0);
+    switchTo(1, row.scheme1);
+    switchTo(0, row.scheme0);
+    stopFamilyThreads(module.controller(), true);
+    // Left in scheme 1, a start on a freshly powered module switches to
+    // scheme 0.
+    if (module.controller().switchScheme(1) != 1) {
+        faults.push_back("the last switch to scheme 1 failed");
+    }
+    stopFamilyThreads(module.controller(), true);
+    module.powerUp();
+    const std::string started = module.start();
+    if (!started.empty()) {
+        faults.push_back("the freshly powered module: " + started);
+    }
+    holds("the freshly powered module", row.scheme0);
+    const std::string printed = testing::internal::GetCapturedStdout();
+    std::printf("%s: %.1f s\n", row.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    ASSERT_EQ(first, "");
+    std::string text;
+    for (const std::string& fault : faults) {
+        text += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << row.name << ":" << text << "\n" << printed;
+}
+
+INSTANTIATE_TEST_SUITE_P(OrderRules, PairsApartOverSchemeSwitches,
+                         testing::Range(0, static_cast<int>(sizeof(kApartRows) / sizeof(kApartRows[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kApartRows[p_info.param].name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ITNSeawolfPipeline, SavedSetsOverRestarts,
                          testing::Range(0, static_cast<int>(sizeof(kRows) / sizeof(kRows[0]))),
