@@ -166,7 +166,6 @@ bool EndPlan::takeReady(bool all, ConfigFileInfoEx& item)
 std::vector<std::string> EndPlan::heldBackFor(const std::string& name)
 {
     if (m_heldWhole.count(name) != 0) {
-        m_heldBack.insert(name);
         return m_heldWholeFor;
     }
     const std::map<std::string, std::vector<std::string>>::const_iterator with = m_stayWith.find(name);
@@ -179,7 +178,6 @@ std::vector<std::string> EndPlan::heldBackFor(const std::string& name)
             return std::vector<std::string>();
         }
     }
-    m_heldBack.insert(name);
     return with->second;
 }
 

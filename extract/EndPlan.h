@@ -162,7 +162,6 @@ private:
     std::vector<std::string> m_heldWholeFor;
     std::set<std::string> m_listed;
     std::set<std::string> m_handled;
-    std::set<std::string> m_heldBack;
     std::map<std::string, int> m_results;
     std::vector<ConfigFileInfoEx> m_waiting;
 
