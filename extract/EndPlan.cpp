@@ -250,7 +250,15 @@ bool EndPlan::planOn(MigrationEnd& end, bool allSaved)
             for (const std::string& line : lines) {
                 printf("FileExtractCentre::finish keep %s, %s \n", m_database.path.c_str(), line.c_str());
             }
-            tables.left = !end.keepAside(m_database.path);
+            if (m_database.databaseError.empty() && lines.size() == m_database.givenWayTables) {
+                // Every table it still holds unmigrated gave way to a file
+                // that the next boot migrates: the rest of it is in the new
+                // files, and at its name the next boot would migrate it again
+                // over what the camera changed since.
+                end.keepAsideMigrated(m_database.path);
+            } else {
+                tables.left = !end.keepAside(m_database.path);
+            }
         }
         m_endings.insert(m_endings.begin(), tables);
     }

@@ -60,6 +60,9 @@ public:
         // a read met one.
         std::vector<std::string> failedTables;
         std::string databaseError;
+        // How many of those lines are tables that gave way to a file that is
+        // left for the next boot: that file carries their data.
+        std::size_t givenWayTables;
         // Whether a read gave a row, whether one found no row (or no table)
         // for the device; the same for the reads by the device id.
         bool rowRead;

@@ -47,7 +47,7 @@ bool isValidItemName(const std::string& name)
 }  // namespace
 
 FileExtractCentre::FileExtractCentre()
-    : m_database{std::string(), {}, std::string(), false, false, false, false, {}}
+    : m_database{std::string(), {}, std::string(), 0, false, false, false, false, {}}
     , m_bDatabaseRead(false)
 {
 }
@@ -288,6 +288,7 @@ void FileExtractCentre::countGivenWayLeft()
     // passed: nothing carried its data, and its table counts as failed.
     for (const GivenWay& entry : m_givenWay) {
         m_database.failedTables.push_back(entry.item.getName() + " gave way to " + entry.path);
+        ++m_database.givenWayTables;
     }
     m_givenWay.clear();
 }

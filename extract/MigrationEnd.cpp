@@ -222,6 +222,21 @@ bool MigrationEnd::keepAside(const std::string& path)
     return planned;
 }
 
+void MigrationEnd::keepAsideMigrated(const std::string& path)
+{
+    std::vector<Removal> steps;
+    for (bool backup : {false, true}) {
+        const std::string step = backup ? path + kBackupSuffix : path;
+        if (!planKeepAside(step, steps, backup)) {
+            planRemoval(step, steps, backup);
+        }
+    }
+    for (Removal& step : steps) {
+        step.migrated = true;
+    }
+    addItem(path, steps);
+}
+
 bool MigrationEnd::isEmpty() const
 {
     return m_items.empty() && m_keptFor == m_keptRecord.getPairs();
@@ -309,7 +324,7 @@ void MigrationEnd::carryOut()
         for (const std::string& path : m_leftWith) {
             printf("FileExtractCentre::finish keep %s aside, what stays with an item left cannot be recorded \n",
                    path.c_str());
-            keepAside(path);
+            keepAsideMigrated(path);
         }
     }
     removals.clear();
@@ -388,7 +403,14 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
             if (!moveAside(removal.path, removal.target)) {
                 printf("FileExtractCentre::finish %s not kept aside as %s \n", removal.path.c_str(),
                        removal.target.c_str());
-                left.push_back(removal);
+                if (recorded || !removal.migrated || !isPresent(removal.path) || !removeOldItem(removal.path)) {
+                    left.push_back(removal);
+                } else {
+                    // Left at its name, unrecorded, it would be migrated
+                    // again over what the camera changes after this boot.
+                    printf("FileExtractCentre::finish %s removed, the migrated file cannot be kept aside \n",
+                           removal.path.c_str());
+                }
             } else if (present) {
                 printf("FileExtractCentre::finish %s kept as %s \n", removal.path.c_str(), removal.target.c_str());
             }

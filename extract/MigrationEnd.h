@@ -50,7 +50,8 @@
 // Without a commit record, what stays with an item left is recorded before
 // the first step; when that cannot be done either, every old item that
 // would stay with one is kept aside instead (a line each), as the migrated
-// item it is: no kept item is ever left at its name unrecorded.
+// item it is, or removed where it cannot be kept aside (a line): no kept
+// item is ever left at its name unrecorded.
 class MigrationEnd {
 public:
     // The suffix of an old item's backup copy.
@@ -91,6 +92,15 @@ public:
     // False when the item is there but no free name beside it can be looked
     // up: it stays where it is, and the next run migrates it again.
     bool keepAside(const std::string& path);
+    // An old item whose values are in the new files, or stand behind a file
+    // that the next boot migrates, and that is kept aside all the same (an
+    // item that would have stayed with an item left when that cannot be
+    // recorded; a database whose tables left gave way to such a file): as
+    // keepAside, but where no free name beside it can be looked up, or
+    // (without a commit record) the keep-aside fails, it is removed, with a
+    // line. Left at its name, the next boot would migrate it again over what
+    // the camera changed since.
+    void keepAsideMigrated(const std::string& path);
     // The steps planned for an old item (the path given to removeDatabase or
     // removeOldFile) and its ".bak" are dropped: both stay where they are,
     // with an item left.
@@ -101,7 +111,7 @@ public:
     // cannot be written keeps the commit record). Without a commit record
     // it replaces the record of what stays before the first step; when that
     // fails too, the old items left in place with an item left are kept
-    // aside instead, a line each.
+    // aside instead, a line each (removed where they cannot be).
     void setKeptFor(const KeptForRecord::Pairs& pairs);
     // Whether the plan has no step, and what stays with an item left is what
     // was recorded.
@@ -125,11 +135,13 @@ private:
     // 'D' the old database, 'B' its backup (the kind picks the failure
     // line); 'K' keeps path aside as target.
     // backup: the step of an item's ".bak" (not in the record).
+    // migrated: a step of keepAsideMigrated.
     struct Removal {
         char kind;
         std::string path;
         std::string target;
         bool backup = false;
+        bool migrated = false;
     };
 
     // Plans path (when something is there) to be kept aside under a name

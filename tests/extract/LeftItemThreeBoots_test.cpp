@@ -417,59 +417,92 @@ TEST(LeftItemThreeBootsTest, NoTwoItemsWaitForEachOther)
     }
 }
 
-// The flash full from the commit record's first write on, while
-// NTPConfigV2.xml's lookups fail and NTPParamConfig.xml would stay with it:
-// neither the commit record nor the record of what stays can be written, so
-// NTPParamConfig.xml is kept aside as the migrated file it is, with a line,
-// never left at its name unrecorded. A boot with the lookup fault lasting
-// undoes nothing; the boot after it changes only the NTP area.
+// The flash full from the commit record's first write on, while an old
+// file's lookups fail and an item would stay with it: neither the commit
+// record nor the record of what stays can be written, so what would stay is
+// kept aside as the migrated item it is, with a line, never left at its name
+// unrecorded; where renames fail too, it is removed, with a line. A boot with
+// the lookup fault lasting undoes nothing; the boot after it changes only the
+// left file's area. NTPParamConfig.xml stays with NTPConfigV2.xml; with every
+// table after the files, the database stays with Privilege.xml.
+struct FullFlashRow {
+    const char* name;
+    bool tablesLast;
+    const char* left;
+    const char* kept;
+    const char* failing;
+    bool keptAside;
+};
+
 TEST(LeftItemThreeBootsTest, FullFlashAtTheCommitRecordKeepsAsideWhatWouldStay)
 {
-    const std::string ntpParam = "/mnt/mtd/code/config_file/NTPParamConfig.xml";
-    const std::vector<std::string> fault = lookupsFail("/NTPConfigV2.xml");
-    long full = 0;
-    {
-        Camera logged(sampleList());
-        std::vector<std::string> settings = fault;
-        settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch().under("/calls.txt"));
-        ASSERT_EQ(logged.boot(settings).exitStatus, 0);
-        long writesAndLinks = 0;
-        for (const ShimCall& call : readCallLog(logged.scratch().under("/calls.txt"))) {
-            if (call.call == "write" || call.call == "link") {
-                ++writesAndLinks;
-                if (full == 0 && call.call == "write" && call.paths.find("confextract.commit") != std::string::npos) {
-                    full = writesAndLinks;
+    const char* const ntpParam = "/mnt/mtd/code/config_file/NTPParamConfig.xml";
+    const FullFlashRow rows[] = {
+        {"FileWritesAndLinksFail", false, "NTPConfigV2.xml", ntpParam, "write,link", true},
+        {"FileRenamesFailToo", false, "NTPConfigV2.xml", ntpParam, "write,rename", false},
+        {"DatabaseWritesAndLinksFail", true, "Privilege.xml", kDatabase, "write,link", true},
+        {"DatabaseRenamesFailToo", true, "Privilege.xml", kDatabase, "write,rename", false}};
+    for (const FullFlashRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string kept = row.kept;
+        const std::vector<std::string> fault = lookupsFail(std::string("/") + row.left);
+        const std::string list = row.tablesLast ? tablesAfterFiles() : sampleList();
+        // The calls the shim counts for the kinds that fail ("rename" counts
+        // renames and links).
+        std::set<std::string> counted = {"write", "link"};
+        if (std::string(row.failing).find("rename") != std::string::npos) {
+            counted.insert("rename");
+        }
+        long full = 0;
+        {
+            Camera logged(list);
+            std::vector<std::string> settings = fault;
+            settings.push_back("FW_SHIM_LOG_FILE=" + logged.scratch().under("/calls.txt"));
+            ASSERT_EQ(logged.boot(settings).exitStatus, 0);
+            long calls = 0;
+            for (const ShimCall& call : readCallLog(logged.scratch().under("/calls.txt"))) {
+                if (counted.count(call.call) != 0) {
+                    ++calls;
+                    if (full == 0 && call.call == "write" &&
+                        call.paths.find("confextract.commit") != std::string::npos) {
+                        full = calls;
+                    }
                 }
             }
         }
+        ASSERT_GT(full, 0L);
+        Camera camera(list);
+        std::vector<std::string> settings = fault;
+        for (const std::string& setting :
+             {std::string("FW_SHIM_FAIL_CALLS=") + row.failing, "FW_SHIM_FAIL_AT=" + std::to_string(full),
+              std::string("FW_SHIM_FAIL_LATER=1"), "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)}) {
+            settings.push_back(setting);
+        }
+        const RunResult first = camera.boot(settings);
+        EXPECT_EQ(first.exitStatus, 0);
+        EXPECT_NE(first.out.find("FileExtractCentre::finish keep " + kept +
+                                 " aside, what stays with an item left cannot be recorded \n"),
+                  std::string::npos)
+            << first.out;
+        EXPECT_EQ(first.out.find(kept + " left in place"), std::string::npos) << first.out;
+        EXPECT_FALSE(camera.root().exists(kept)) << first.out;
+        EXPECT_EQ(camera.root().exists(kept + ".kept"), row.keptAside) << first.out;
+        EXPECT_EQ(first.out.find("FileExtractCentre::finish " + kept +
+                                 " removed, the migrated file cannot be kept aside \n") != std::string::npos,
+                  !row.keptAside)
+            << first.out;
+        EXPECT_FALSE(camera.root().exists(kKeptRecord)) << first.out;
+        EXPECT_GE(changeEveryNode(camera.root()), 40);
+        const std::map<std::string, std::string> changed = newNodes(camera.tree());
+        ASSERT_EQ(camera.boot(fault).exitStatus, 0);
+        EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+        ASSERT_EQ(camera.boot().exitStatus, 0);
+        const std::set<std::string> own = nodesWrittenBy({row.left});
+        for (const std::string& node : changedNodes(changed, newNodes(camera.tree()))) {
+            EXPECT_EQ(own.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
+        }
+        EXPECT_FALSE(camera.root().exists(std::string("/mnt/mtd/code/config_file/") + row.left)) << camera.outs();
     }
-    ASSERT_GT(full, 0L);
-    Camera camera(sampleList());
-    std::vector<std::string> settings = fault;
-    for (const std::string& setting :
-         {std::string("FW_SHIM_FAIL_CALLS=write,link"), "FW_SHIM_FAIL_AT=" + std::to_string(full),
-          std::string("FW_SHIM_FAIL_LATER=1"), "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)}) {
-        settings.push_back(setting);
-    }
-    const RunResult first = camera.boot(settings);
-    EXPECT_EQ(first.exitStatus, 0);
-    EXPECT_NE(first.out.find("FileExtractCentre::finish keep " + ntpParam +
-                             " aside, what stays with an item left cannot be recorded \n"),
-              std::string::npos)
-        << first.out;
-    EXPECT_FALSE(camera.root().exists(ntpParam)) << first.out;
-    EXPECT_TRUE(camera.root().exists(ntpParam + ".kept")) << first.out;
-    EXPECT_FALSE(camera.root().exists(kKeptRecord)) << first.out;
-    EXPECT_GE(changeEveryNode(camera.root()), 40);
-    const std::map<std::string, std::string> changed = newNodes(camera.tree());
-    ASSERT_EQ(camera.boot(fault).exitStatus, 0);
-    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
-    ASSERT_EQ(camera.boot().exitStatus, 0);
-    const std::set<std::string> own = nodesWrittenBy({"NTPConfigV2.xml"});
-    for (const std::string& node : changedNodes(changed, newNodes(camera.tree()))) {
-        EXPECT_EQ(own.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
-    }
-    EXPECT_FALSE(camera.root().exists("/mnt/mtd/code/config_file/NTPConfigV2.xml")) << camera.outs();
 }
 
 // An old item kept in place with one left by its lookups failing, and on
