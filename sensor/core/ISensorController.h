@@ -234,6 +234,14 @@ public:
     int getTNF(int& p_nLevel);
     int setTNF(int p_nLevel);
 
+    // A set that gives another id a new value on the module (two ids that
+    // write one register or one module state): both caches take it, and a
+    // host's set that does it counts as a change of that id as well, so that
+    // flush saves it beside the set's own (after a scheme switch that
+    // stopped partway too) and a start applying both leaves what the set
+    // left.
+    void followValue(int p_nId, int p_nValue);
+
     // Log and debug output. Formats are printf formats (never data); a text
     // longer than the buffer is cut.
     void InitPrintf(const char* p_szFormat, ...) SENSOR_PRINTF_FORMAT(2, 3);
@@ -453,7 +461,9 @@ private:
                          bool p_bWholeFile = false);
     // One pair to the module and the caches, as applyParameters and the
     // host's setParameter send it.
-    int applyParameter(int p_nId, int p_nValue);
+    // The other ids the pair gave a new value (followValue) go to
+    // p_pFollowed.
+    int applyParameter(int p_nId, int p_nValue, std::set<int>* p_pFollowed = nullptr);
     // The kept values whose gates the set of p_nId from p_nOld to p_nValue
     // opens, sent again; one that is refused is skipped with a line.
     void sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nOld, int p_nValue);
@@ -463,6 +473,9 @@ private:
     std::atomic<std::thread::id> m_objPairThread{std::thread::id()};
     int m_nPairId = 0;
     int m_nPairValue = 0;
+    // The ids followValue gave a value while the pair is sent (by that
+    // thread, with the pair lock held).
+    std::set<int> m_setFollowed;
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.

@@ -32,12 +32,16 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
 {
     // A set to the value already held changes nothing that flush writes.
     const bool held = m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0;
-    if (applyParameter(p_nId, p_nValue) == 0) {
+    std::set<int> followed;
+    if (applyParameter(p_nId, p_nValue, &followed) == 0) {
         return 0;
     }
     if (p_nId != SensorConfigFile::kVersionId && p_nId != SensorConfigFile::kVersion2Id) {
         if (!held) {
             m_objPartlyApplied.settle(p_nId);
+        }
+        for (int id : followed) {
+            m_objPartlyApplied.settle(id);
         }
         keepHostValues();
     }
@@ -52,7 +56,16 @@ void ISensorController::keepHostValues()
     }
 }
 
-int ISensorController::applyParameter(int p_nId, int p_nValue)
+void ISensorController::followValue(int p_nId, int p_nValue)
+{
+    m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
+    if (m_objPairThread.load() == std::this_thread::get_id()) {
+        m_setFollowed.insert(p_nId);
+    }
+}
+
+int ISensorController::applyParameter(int p_nId, int p_nValue, std::set<int>* p_pFollowed)
 {
     if (p_nId == SensorConfigFile::kVersionId || p_nId == SensorConfigFile::kVersion2Id) {
         return 1;
@@ -82,11 +95,19 @@ int ISensorController::applyParameter(int p_nId, int p_nValue)
     };
     {
         InFlight inFlight(*this, p_nId, p_nValue);
+        m_setFollowed.clear();
         if (setParameterToSensor(p_nId, p_nValue) != 1) {
             ErrorPrintf("setParameterToSensor (%d,%d) failed", p_nId, p_nValue);
             return 0;
         }
         sendOpenedKeptValues(p_nId, hadOld, old, p_nValue);
+        if (p_pFollowed != nullptr) {
+            for (int id : m_setFollowed) {
+                if (id != p_nId) {
+                    p_pFollowed->insert(id);
+                }
+            }
+        }
     }
     // The module has the value now: a whole-set entry of the id follows it.
     if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
@@ -160,7 +181,7 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
     int value = 0;
     for (int more = pairs.getFirstIdValue(id, value); more != 0; more = pairs.getNextIdValue(id, value)) {
         const bool held = m_pSensorLastValueCache->isEqualToCache(id, value) != 0;
-        if (applyParameter(id, value) == 0) {
+        if (applyParameter(id, value, p_pChanged) == 0) {
             ErrorPrintf("setParameter (%d,%d) failed", id, value);
             p_nFailedId = id;
             if (p_bWholeFile) {

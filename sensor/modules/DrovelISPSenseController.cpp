@@ -490,8 +490,7 @@ int DrovelISPSenseController::setTNFLevel(int p_nLevel)
     // the level in force, so that a start that applies the mode after the
     // level leaves the filter as this set did.
     if (p_nLevel != 0 && off) {
-        m_pSensorUserValueCache->setSensorValue(62, 2);
-        m_pSensorLastValueCache->setSensorValue(62, 2);
+        followValue(62, 2);
         m_nTNFMode = 2;
     }
     return 1;

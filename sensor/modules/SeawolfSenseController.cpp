@@ -437,7 +437,7 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
             return 0;
         }
         if (!noiseLast) {
-            storeBoth(kNoiseReductionId, row.reg44);
+            followValue(kNoiseReductionId, row.reg44);
         }
         return 1;
     }
@@ -691,12 +691,6 @@ int SeawolfSenseController::getParameterBase(int p_nId, int& p_nValue)
     }
 }
 
-void SeawolfSenseController::storeBoth(int p_nId, int p_nValue)
-{
-    m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
-    m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
-}
-
 void SeawolfSenseController::followNoiseReduction(int p_nValue)
 {
     // The limit held follows where the module now reads another one: the
@@ -709,7 +703,7 @@ void SeawolfSenseController::followNoiseReduction(int p_nValue)
     for (int other = 1; other <= 6; ++other) {
         const ShutterRow& row = kShutterRows[other - 1];
         if (other != limit && row.reg61 == held.reg61 && row.reg62 == held.reg62 && row.reg44 == p_nValue) {
-            storeBoth(10, other);
+            followValue(10, other);
             return;
         }
     }

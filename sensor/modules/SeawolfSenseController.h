@@ -66,9 +66,8 @@ protected:
     int sendFrame(std::initializer_list<int> p_bytes);
     int getParameterBase(int p_nId, int& p_nValue);
     // The noise reduction (5) and the shutter limit (10) both write register
-    // 0044: a set of one makes the other's held value follow (in both
-    // caches) where the module now reads it so.
-    void storeBoth(int p_nId, int p_nValue);
+    // 0044: a set of one makes the other's held value follow where the
+    // module now reads it so.
     void followNoiseReduction(int p_nValue);
 
     // What the core rows give for an id they do not hold.

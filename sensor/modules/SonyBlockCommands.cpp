@@ -268,12 +268,6 @@ int SonyBlockCommands::gate(int p_nId, unsigned p_nOpen, bool& p_bOpen)
     return 1;
 }
 
-void SonyBlockCommands::storeBoth(int p_nId, int p_nValue)
-{
-    m_pUserCache->setSensorValue(p_nId, p_nValue);
-    m_pLastCache->setSensorValue(p_nId, p_nValue);
-}
-
 // One-frame settings.
 
 int SonyBlockCommands::setMirror(int p_nValue)
@@ -416,7 +410,7 @@ int SonyBlockCommands::setBright(int p_nValue)
     // The bright in per cent (50) writes this state too: it follows the
     // level, sent or kept, so that a start applying both does not put an
     // older level back.
-    storeBoth(50, percentOf(p_nValue, m_profile.brightMax));
+    m_controller.followValue(50, percentOf(p_nValue, m_profile.brightMax));
     return 1;
 }
 
@@ -444,7 +438,7 @@ int SonyBlockCommands::setExpComp(int p_nValue)
     // The brightness in per cent writes this level too: it follows the
     // level, sent or kept (the compensation off has no per cent).
     if (p_nValue >= 0) {
-        storeBoth(m_profile.brightnessId, percentOf(p_nValue, 14));
+        m_controller.followValue(m_profile.brightnessId, percentOf(p_nValue, 14));
     }
     return 1;
 }
@@ -739,7 +733,7 @@ int SonyBlockCommands::setBrightRemoteSensor2(int p_nValue)
         m_controller.ErrorPrintf("setBright(%d) failed", bright);
         return 0;
     }
-    storeBoth(13, bright);
+    m_controller.followValue(13, bright);
     return 1;
 }
 
@@ -767,7 +761,7 @@ int SonyBlockCommands::setBrightness(int p_nValue)
         return 0;
     }
     // The level is the compensation's: the bright (13) keeps its own.
-    storeBoth(17, compensation);
+    m_controller.followValue(17, compensation);
     return 1;
 }
 

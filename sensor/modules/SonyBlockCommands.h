@@ -160,7 +160,6 @@ private:
     // exchange is 0.
     int sendKept(int p_nId, int p_nValue, const Rule* p_pRule, Handler p_handler);
     int cached(int p_nId, int& p_nValue);
-    void storeBoth(int p_nId, int p_nValue);
     // True while a stored file is applied that holds p_nLevelId and this
     // per cent for p_nPercentId: the per cent then leaves the module as the
     // level put it (a file holds the two agreeing, or the level off, which

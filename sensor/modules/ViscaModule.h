@@ -229,8 +229,7 @@ int ViscaModule<Base>::runSet(Self& p_self, const Row& p_row, const char* p_szNa
     // The other id of the module state holds what the module now holds, so
     // that a start applying both leaves the last one set.
     if (p_row.sameState != 0) {
-        this->m_pSensorUserValueCache->setSensorValue(p_row.sameState, p_nValue);
-        this->m_pSensorLastValueCache->setSensorValue(p_row.sameState, p_nValue);
+        this->followValue(p_row.sameState, p_nValue);
     }
     return settled();
 }

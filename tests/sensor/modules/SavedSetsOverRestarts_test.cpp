@@ -155,9 +155,9 @@ public:
     }
 
     // A start: the factory's controller through the core's init, the
-    // manual scheme mode and the switch to scheme 0, the threads stopped
+    // manual scheme mode and the switch to p_nScheme, the threads stopped
     // before and after it. Empty, or what went wrong.
-    std::string start()
+    std::string start(int p_nScheme = 0)
     {
         m_pController.reset();
         m_pController.reset(new SafePointer<ISensorController>(SenseControllerFactory::create(m_family.moduleId)));
@@ -177,13 +177,14 @@ public:
             return "init answered " + std::to_string(init);
         }
         controller().setParamMode(0);
-        const int switched = controller().switchScheme(0);
+        const int switched = controller().switchScheme(p_nScheme);
         stopFamilyThreads(controller(), true);
         return switched == 1 ? std::string() : "the switch to the scheme answered " + std::to_string(switched);
     }
 
     ISensorController& controller() { return **m_pController; }
     std::map<std::string, std::string> held() { return moduleState(*m_pEmulator); }
+    ModuleEmulator& emulator() { return *m_pEmulator; }
 
 private:
     const Family& m_family;
@@ -346,6 +347,98 @@ TEST(SavedSetsOverSchemeSwitches, SeawolfsLastSetOfRegister0044ComesBackWithItsS
     EXPECT_EQ(noise1, 100);
 }
 
+EmulatedLink* ch3310Module()
+{
+    return sonyBlock(0x11);
+}
+
+const Family kCH3310 = {"CH3310", 18, &ch3310Module, "RS485=%s;isInfrared=0", "RS485=9600,8,1,0", 1280, 720};
+
+// Two ids that write one module register or state, after a scheme switch
+// that stopped at its first pair (the module silent): the host's set of the
+// one makes the other follow, and flush saves both, so that a start applying
+// the scheme (on the same module, and on a freshly powered one) leaves what
+// the set left. Each scheme holds `before` (the switch's first pair differs).
+struct FollowRow {
+    const char* name;
+    const Family* family;
+    std::vector<std::pair<int, int>> before;
+    std::pair<int, int> differs;
+    std::pair<int, int> set;
+    // The other id and the value it follows to.
+    std::pair<int, int> follows;
+};
+
+const FollowRow kFollowRows[] = {
+    {"SeawolfNoiseReductionMovesTheLimit", &kSeawolf, {{10, 3}}, {2, 70}, {5, 90}, {10, 4}},
+    {"CMD8300AutomaticNoiseReductionIsTheManualOne", &kCMD8300, {}, {2, 100}, {65, 0xA0}, {66, 0xA0}},
+    {"CH3310BrightLevelIsItsPerCent", &kCH3310, {}, {2, 3}, {13, 10}, {50, 35}},
+};
+
+class FollowedAfterAPartialSwitch : public testing::TestWithParam<int> {};
+
+TEST_P(FollowedAfterAPartialSwitch, ComesBackAsTheSetLeftIt)
+{
+    const FollowRow& row = kFollowRows[GetParam()];
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(*row.family);
+    const std::string first = module.start();
+    ISensorController& controller = module.controller();
+    int sets = 0;
+    for (const std::pair<int, int>& pair : row.before) {
+        sets += controller.setParameter(pair.first, pair.second);
+    }
+    const int flush0 = controller.flush();
+    const int switch1 = controller.switchScheme(1);
+    for (const std::pair<int, int>& pair : row.before) {
+        sets += controller.setParameter(pair.first, pair.second);
+    }
+    sets += controller.setParameter(row.differs.first, row.differs.second);
+    const int flush1 = controller.flush();
+    const int switch0 = controller.switchScheme(0);
+    module.emulator().injectFault(ModuleEmulator::Silent, -1);
+    const int partial = controller.switchScheme(1);
+    module.emulator().clearFaults();
+    const int set = controller.setParameter(row.set.first, row.set.second);
+    int followed = -1000;
+    controller.getParameter(row.follows.first, followed);
+    const int flushed = controller.flush();
+    const std::map<std::string, std::string> left = module.held();
+    const auto cached = [&module](int p_nId) {
+        int value = -1000;
+        module.controller().getParameter(p_nId, value);
+        return value;
+    };
+    const std::string restart = module.start(1);
+    const std::string restarted = changes(left, module.held());
+    const int setAfterRestart = cached(row.set.first);
+    const int followsAfterRestart = cached(row.follows.first);
+    module.powerUp();
+    const std::string powered = module.start(1);
+    const std::string fresh = changes(left, module.held());
+    const int setAfterPowerUp = cached(row.set.first);
+    const int followsAfterPowerUp = cached(row.follows.first);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(sets, static_cast<int>(2 * row.before.size() + 1));
+    EXPECT_EQ(flush0, 0);
+    EXPECT_EQ(switch1, 1);
+    EXPECT_EQ(flush1, 0);
+    EXPECT_EQ(switch0, 1);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(followed, row.follows.second);
+    EXPECT_EQ(flushed, 0);
+    EXPECT_EQ(restart, "") << out;
+    EXPECT_EQ(restarted, "");
+    EXPECT_EQ(setAfterRestart, row.set.second);
+    EXPECT_EQ(followsAfterRestart, row.follows.second);
+    EXPECT_EQ(powered, "") << out;
+    EXPECT_EQ(fresh, "");
+    EXPECT_EQ(setAfterPowerUp, row.set.second);
+    EXPECT_EQ(followsAfterPowerUp, row.follows.second);
+}
+
 // Two ids with an order rule between them, and two schemes whose pairs lie
 // apart: each scheme's sets (from its factory values) in an order the rule
 // takes, and the values each scheme holds.
@@ -454,6 +547,12 @@ INSTANTIATE_TEST_SUITE_P(OrderRules, PairsApartOverSchemeSwitches,
                          testing::Range(0, static_cast<int>(sizeof(kApartRows) / sizeof(kApartRows[0]))),
                          [](const testing::TestParamInfo<int>& p_info) {
                              return std::string(kApartRows[p_info.param].name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(TwoIdsOneRegister, FollowedAfterAPartialSwitch,
+                         testing::Range(0, static_cast<int>(sizeof(kFollowRows) / sizeof(kFollowRows[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kFollowRows[p_info.param].name);
                          });
 
 INSTANTIATE_TEST_SUITE_P(ITNSeawolfPipeline, SavedSetsOverRestarts,
