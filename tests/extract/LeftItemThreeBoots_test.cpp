@@ -642,19 +642,16 @@ TEST(LeftItemThreeBootsTest, StaleTemporaryOfTheRecordOfWhatStaysGoesAtTheNextSt
     EXPECT_EQ(domainEntriesStartingWith(camera, "confextract.kept"), std::vector<std::string>()) << camera.outs();
 }
 
-}  // namespace
-
-namespace {
-
 const char* const kCommitRecord = "/mnt/mtd/code/config_file/domain/confextract.commit";
 
 // A full flash over the end of a migration while an old file's lookups fail
-// (NTPConfigV2.xml, with NTPParamConfig.xml and the database staying with
-// it; with every table after the files Privilege.xml, with the database),
-// starting at each call of the kinds that fail from the commit record's
-// first write to the end of the boot; or, the flash full from the commit
-// record's first write on (renames failing), a kill at a call of that end,
-// which goes on without its record.
+// (NTPConfigV2.xml: NTPParamConfig.xml stays with it, and the database is
+// kept aside, its tables left having given way to it; with every table
+// after the files Privilege.xml, the database staying with it), starting
+// at each call of the kinds that fail from the commit record's first write
+// to the end of the boot; or, the flash full from the commit record's first
+// write on (renames failing), a kill at a call of such a boot, whose end
+// goes on without its record.
 struct FlashEndRow {
     const char* name;
     bool tablesLast;
@@ -790,7 +787,7 @@ void expectLaterBootsEndWell(Camera& camera, const std::vector<std::string>& fau
 }
 
 // The kill runs in shares: each takes every kKillShares-th kill point.
-const int kKillShares = 3;
+const int kKillShares = 4;
 
 struct FlashEndCase {
     // A kill in the end (else the flash full from a call on).
@@ -826,25 +823,32 @@ void PrintTo(const FlashEndCase& end, std::ostream* out)
     *out << flashEndName(end);
 }
 
-// The calls of the end to kill at: every call from the first on the commit
-// record, but where the call before failed (a kill there leaves what a kill
-// before that one leaves), and of a run of removals in one folder only the
-// first, the last and every kStride-th.
+// The calls of the boot to kill at. A kill at a call right after one that
+// failed or a sync leaves what a kill at that one leaves, and is skipped.
+// Of the end (from the first call on the commit record), every call but a
+// removal of an old file or a folder's sync is taken, with the first
+// removal after the database's; of the rest of the boot (the migration, the
+// removals of old files and the syncs between them) every kStride-th, and
+// the last call.
 std::vector<long> killPoints(const BootCalls& calls)
 {
-    const long kStride = 4;
+    const long kStride = 8;
     std::vector<long> points;
-    long inRun = 0;
+    long others = 0;
     for (std::size_t index = 0; index < calls.calls.size(); ++index) {
         const ShimCall& call = calls.calls[index];
-        if (call.n < calls.recordFirst) {
+        const ShimCall* before = index > 0 ? &calls.calls[index - 1] : nullptr;
+        const bool last = index + 1 == calls.calls.size();
+        if (before != nullptr && !last &&
+            (before->call == "fsync" || before->call == "syncdir" ||
+             (before->paths.size() > 7 && before->paths.compare(before->paths.size() - 7, 7, " failed") == 0))) {
             continue;
         }
-        const bool failedBefore = index > 0 && calls.calls[index - 1].paths.find(" failed") != std::string::npos;
-        const bool removal = call.call == "unlink";
-        inRun = removal ? inRun + 1 : 0;
-        const bool runGoesOn = removal && index + 1 < calls.calls.size() && calls.calls[index + 1].call == "unlink";
-        if (!failedBefore && (!removal || inRun == 1 || !runGoesOn || inRun % kStride == 0)) {
+        const bool inEnd = calls.recordFirst > 0 && call.n >= calls.recordFirst;
+        const bool ofTheEnd = inEnd && call.call != "unlink" && call.call != "syncdir";
+        const bool databaseGone = inEnd && before != nullptr && before->call == "unlink" &&
+                                  before->paths.find("/config.db") != std::string::npos;
+        if (ofTheEnd || databaseGone || last || ++others % kStride == 0) {
             points.push_back(call.n);
         }
     }
