@@ -825,11 +825,11 @@ void PrintTo(const FlashEndCase& end, std::ostream* out)
 
 // The calls of the boot to kill at. A kill at a call right after one that
 // failed or a sync leaves what a kill at that one leaves, and is skipped.
-// Of the end (from the first call on the commit record), every call but a
-// removal of an old file or a folder's sync is taken, with the first
-// removal after the database's; of the rest of the boot (the migration, the
-// removals of old files and the syncs between them) every kStride-th, and
-// the last call.
+// Of the end (from the first call on the commit record, taken whatever came
+// before it), every call but a removal of an old file or a folder's sync is
+// taken, with the first removal after the database's; of the rest of the
+// boot (the migration, the removals of old files and the syncs between
+// them) every kStride-th, and the last call.
 std::vector<long> killPoints(const BootCalls& calls)
 {
     const long kStride = 8;
@@ -839,7 +839,7 @@ std::vector<long> killPoints(const BootCalls& calls)
         const ShimCall& call = calls.calls[index];
         const ShimCall* before = index > 0 ? &calls.calls[index - 1] : nullptr;
         const bool last = index + 1 == calls.calls.size();
-        if (before != nullptr && !last &&
+        if (before != nullptr && !last && call.n != calls.recordFirst &&
             (before->call == "fsync" || before->call == "syncdir" ||
              (before->paths.size() > 7 && before->paths.compare(before->paths.size() - 7, 7, " failed") == 0))) {
             continue;
