@@ -290,10 +290,14 @@ int IBaseIT1SenseController::changeCopiedRegister(int p_nRegister, int& p_nCopy,
                                                   int p_nWidth, const std::function<void()>& p_whenSent)
 {
     std::lock_guard<std::mutex> step(m_copyMutex);
+    const int previous = p_nCopy;
     p_nCopy = modifyAppointedBit(static_cast<unsigned char>(p_nCopy), p_nPosition, p_nValue, p_nWidth);
     const int byte = p_nCopy;
     copyChanged(p_nRegister);
     if (writeRegister(p_nRegister, byte) == 0) {
+        // The set answers 0 and the caches keep the old field: the next
+        // change of another field of the byte sends it as they say.
+        p_nCopy = previous;
         return 0;
     }
     if (p_whenSent) {

@@ -149,7 +149,8 @@ protected:
     // are changed and sent in one step under m_copyMutex: the copy takes
     // the new bits, the byte goes out and, once the module took it,
     // p_whenSent runs, before any other step on a copy (a change or a
-    // reading back) may begin. m_copyMutex is taken just outside the link's
+    // reading back) may begin; a byte the module did not answer leaves the
+    // copy as it was. m_copyMutex is taken just outside the link's
     // lock and nothing but that lock (and the port's, and the remembered
     // chroma coefficients') is taken under it.
     int changeCopiedRegister(int p_nRegister, int& p_nCopy, int p_nPosition, int p_nValue, int p_nWidth,

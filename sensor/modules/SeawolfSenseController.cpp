@@ -292,8 +292,16 @@ int SeawolfSenseController::writeGainControl()
 int SeawolfSenseController::changeGainControl(const std::function<void(unsigned char*)>& p_change)
 {
     std::lock_guard<std::mutex> step(m_gainMutex);
+    unsigned char previous[4];
+    std::memcpy(previous, m_pGainControl, 4);
     p_change(m_pGainControl);
-    return writeGainControl();
+    if (writeGainControl() == 0) {
+        // The set answers 0 and the caches keep the old field: the next
+        // change of another field (or a picture turn) sends it as they say.
+        std::memcpy(m_pGainControl, previous, 4);
+        return 0;
+    }
+    return 1;
 }
 
 int SeawolfSenseController::readRegister(int p_nAddress, int& p_nValue)

@@ -59,8 +59,9 @@ protected:
     // Register 0x0020 is kept as a copy (m_pGainControl): p_change changes
     // the copy and the whole register is sent in the same step under
     // m_gainMutex, which is taken just outside the link's lock (nothing but
-    // that lock is taken under it); a reading of the register back into
-    // the copy is one such step too.
+    // that lock is taken under it); a register the module did not answer
+    // leaves the copy as it was. A reading of the register back into the
+    // copy is one such step too.
     int changeGainControl(const std::function<void(unsigned char*)>& p_change);
     int readRegister(int p_nAddress, int& p_nValue);
     int sendFrame(std::initializer_list<int> p_bytes);

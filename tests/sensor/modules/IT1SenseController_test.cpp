@@ -834,6 +834,10 @@ struct HostSet {
     int result;
     // Whether the module is silent while it is sent.
     bool silent = false;
+    // Whether the module, silent, takes the frame whose answer it keeps: the
+    // refused set's change is then the module's until a later set sends
+    // the field again.
+    bool taken = false;
 };
 
 struct RestartRow {
@@ -859,7 +863,7 @@ void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
                                                 : p_module.controller().setParameter(set.id, set.value);
         p_module.emulator().clearFaults();
         EXPECT_EQ(result, set.result) << call;
-        if (result == 0 && set.whole == nullptr) {
+        if (result == 0 && set.whole == nullptr && !set.taken) {
             EXPECT_EQ(changes(before, p_module.held()), "") << call << " was refused";
         }
     }
@@ -926,6 +930,10 @@ TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
          {2},
          {{22, 2, nullptr, 1}, {4, 2, nullptr, 0, true}, {22, 0, nullptr, 1}},
          1},
+        {"an iris drive mode whose frame is not answered is not sent by the next maximum shutter",
+         {2},
+         {{10, 0, nullptr, 0, true, true}, {11, 13, nullptr, 1}},
+         -1},
         {"the automatic setup sends the kept infrared mode",
          {2},
          {{4, 3, nullptr, 0}, {4, 1, nullptr, 1}, {22, 2, nullptr, 1}, {4, 0, nullptr, 1}},

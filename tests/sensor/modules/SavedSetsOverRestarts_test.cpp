@@ -82,6 +82,10 @@ struct Call {
     int id;
     int value;
     int answer;
+    // Whether the module is silent while it is sent: it may take the frame
+    // whose answer is lost, so the set that answers 0 may change it until a
+    // later set sends the field again.
+    bool silent = false;
 };
 
 // What the module holds under a key after the sets: "*" is whatever the
@@ -125,6 +129,12 @@ const Row kRows[] = {
     // field of 0068.
     {"SeawolfSettingsThroughOneValueRegister", &kSeawolf, {{20, 3, 1}, {8, 3, 1}, {9, 1, 1}, {20, 2, 1}},
      {{"register 0068", "00200032"}}, {{8, 3}, {9, 1}, {20, 2}}},
+    // The gain (18) and the gain boost (19) share register 0020: a gain the
+    // module did not answer is not the one the boost's set sends.
+    {"SeawolfGainNotAnsweredThenGainBoost", &kSeawolf, {{18, 40, 0, true}, {19, 1, 1}},
+     {{"register 0020", "*"}}, {{18, 0}, {19, 1}}},
+    {"SeawolfGainBoostNotAnsweredThenGain", &kSeawolf, {{19, 1, 0, true}, {18, 40, 1}},
+     {{"register 0020", "*"}}, {{18, 40}, {19, 0}}},
     // The filter level (37) and mode (62) both set the filter's work mode.
     {"PipelineFilterLevelAfterItsModeOff", &kPipeline, {{62, 1, 1}, {37, 50, 1}},
      {{"pipeline DRV_SetKTNFWorkMode", "1"}, {"pipeline DRV_SetKTNF_TNF_A0", "129"}}, {{37, 50}, {62, 2}}},
@@ -244,13 +254,17 @@ TEST_P(SavedSetsOverRestarts, AreWhatEveryStartLeaves)
     std::vector<std::string> faults;
     for (const Call& call : row.calls) {
         const std::map<std::string, std::string> before = module.held();
+        if (call.silent) {
+            module.emulator().injectFault(ModuleEmulator::Silent, -1);
+        }
         const int answer = module.controller().setParameter(call.id, call.value);
+        module.emulator().clearFaults();
         const std::string pair = "(" + std::to_string(call.id) + "," + std::to_string(call.value) + ")";
         if (answer != call.answer) {
             faults.push_back(pair + " answered " + std::to_string(answer));
         }
         const std::string changed = changes(before, module.held());
-        if (answer == 0 && !changed.empty()) {
+        if (answer == 0 && !call.silent && !changed.empty()) {
             faults.push_back(pair + " answered 0 and changed " + changed);
         }
     }

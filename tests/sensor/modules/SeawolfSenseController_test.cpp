@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -283,6 +285,45 @@ TEST_F(SeawolfTest, TheGainCopyIsChangedAndReadBackInItsLock)
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(failed, 0);
     EXPECT_EQ((static_cast<unsigned int>(reg(0x0020)) >> 24) & 0xFF, 0x67u);
+}
+
+// A change of register 0020 whose answer does not come is not in the copy
+// (the module may or may not have taken it; the set answered 0): the next
+// set of another of its fields, or a picture turn, sends the field as the
+// host's failed set left it.
+TEST_F(SeawolfTest, AChangeOfTheGainRegisterThatFailsIsNotSentByTheNextOne)
+{
+    m_controller.m_bNewVersion = true;
+    const struct {
+        const char* name;
+        int failedId;
+        int failedValue;
+        std::function<int()> next;
+        unsigned int held;
+    } cases[] = {
+        {"a gain, then a gain boost", 18, 40, [this] { return m_controller.setParameterToSensor(19, 1); },
+         0x07000010u},
+        {"a gain, then a turn to night", 18, 40, [this] { return m_controller.turnPictureToNight(); }, 0x63000010u},
+        {"a gain boost, then a gain", 19, 1, [this] { return m_controller.setParameterToSensor(18, 40); },
+         0x03000028u},
+    };
+    testing::internal::CaptureStdout();
+    for (const auto& entry : cases) {
+        withLink([](SeawolfEmulatedLink& p_link) { p_link.setRegister(0x0020, 0x03000010); });
+        int value = -1;
+        ASSERT_EQ(m_controller.getParameterFromSensor(18, value), 1) << entry.name;
+        ASSERT_EQ(m_controller.getParameterFromSensor(19, value), 1) << entry.name;
+        m_emulator.injectFault(ModuleEmulator::Silent, -1);
+        EXPECT_EQ(m_controller.setParameterToSensor(entry.failedId, entry.failedValue), 0) << entry.name;
+        m_emulator.clearFaults();
+        EXPECT_EQ(entry.next(), 1) << entry.name;
+        EXPECT_EQ(static_cast<unsigned int>(reg(0x0020)), entry.held) << entry.name;
+    }
+    // The failures are among what the controller printed: shown only then.
+    const std::string printed = testing::internal::GetCapturedStdout();
+    if (HasFailure()) {
+        std::fputs(printed.c_str(), stderr);
+    }
 }
 
 TEST_F(SeawolfTest, DayNightFromTheGainAndThePictureMode)
