@@ -46,6 +46,13 @@
 //    id's cached value once more alone changes nothing the emulator holds;
 //  - a start on a new emulator (a module as it powers up) with the same
 //    files applies every pair and leaves it holding every value of the file.
+// The same calls after a switch to scheme 1 that stopped partway (the module
+// fell silent, or scheme 1's file holds a pair the controller refuses, which
+// the calls then set right): flush answers 0 and saves the ids the calls
+// changed as the cache holds them and the rest as scheme 1's file held them;
+// a start of scheme 1 on the same module (twice) and on a new one leaves the
+// cache holding that file, the module every value of it, and sensor.xml
+// naming scheme 1.
 //
 // The range of each id is what the controller takes: the lowest and highest
 // value it answers 1 for, found from the value of the factory file; an id
@@ -1111,7 +1118,11 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     int storedRefused = 0;
     int fixAt = -1;
     bool partly = false;
-    std::string before;
+    // The module took the frame whose reply it kept back: what it holds of
+    // that pair is not the cache's.
+    bool silenced = false;
+    std::string unused;
+    std::string& before = p_strBefore != nullptr ? *p_strBefore : unused;
     if (p_bPartly) {
         const auto note = [&](const std::string& p_strText) { before += "\n  " + p_strText; };
         if (controller.switchScheme(1) != 1) {
@@ -1180,18 +1191,16 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             note("switchScheme(1)=" + std::to_string(switched));
         }
         partly = switched == 0;
+        silenced = partly && storedRefused == 0;
         schemeOne = parameterValues(rig.bed.read(kScheme1));
-        if (p_strBefore != nullptr) {
-            *p_strBefore = before;
-        }
     }
     // The ids whose cached value a call changed: what flush saves of a
     // partly applied scheme from the cache.
     std::set<int> changedIds;
     // Every id whose module state is checked holds its cached value.
     const auto holdsTheCache = [&](const std::string& p_strWhen) {
-        if (partly) {
-            return;  // the pairs a partial switch left the module holds unknown
+        if (silenced) {
+            return;  // the module holds the pair the switch stopped at
         }
         const std::map<int, int> now = module.cache(p_ids);
         for (const auto& entry : now) {
