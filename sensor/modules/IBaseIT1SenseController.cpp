@@ -1332,24 +1332,32 @@ int IBaseIT1SenseController::setDayNightSetup(int p_nValue)
         ErrorPrintf("day/night setup (%d) is out of range", p_nValue);
         return 0;
     }
+    const int previous = m_nDayNightSetup;
     m_nDayNightSetup = p_nValue;
+    int done = 0;
     switch (p_nValue) {
     case 1:
         stopSwitchThread();
-        return exitNightMode();
+        done = exitNightMode();
+        break;
     case 2:
         stopSwitchThread();
-        return enterNightMode();
-    case 0:
-        stopSwitchThread();
-        if (openDayNightMode() == 0) {
-            return 0;
-        }
-        setTransitionBack();
-        return startSwitchThread();
+        done = enterNightMode();
+        break;
     default:
-        return 0;
+        stopSwitchThread();
+        if (openDayNightMode() != 0) {
+            setTransitionBack();
+            done = startSwitchThread();
+        }
+        break;
     }
+    // A setup that failed is not the one in force: the infrared mode's sets
+    // go on as the setup held says.
+    if (done == 0) {
+        m_nDayNightSetup = previous;
+    }
+    return done;
 }
 
 int IBaseIT1SenseController::setInfrared(int p_nValue)
@@ -1358,6 +1366,7 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         ErrorPrintf("setInfrared out of range,p_nInfrared=%d", p_nValue);
         return 0;
     }
+    const int previous = m_nInfraredMode;
     m_nInfraredMode = p_nValue;
     if (!m_bInitFinished) {
         return 1;
@@ -1381,6 +1390,9 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
     if (setLine(m_nGPIOInfraredLight, m_nGPIOInfraredLight[2]) == 0) {
         ErrorPrintf("focus open infrared light failed");
         SensorWait::wait(DrovelTime(1, 0));
+        // Not in force: the setup's night and day steps go on with the
+        // mode held.
+        m_nInfraredMode = previous;
         return 0;
     }
     m_nPassState = -1;

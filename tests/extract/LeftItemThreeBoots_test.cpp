@@ -642,4 +642,255 @@ TEST(LeftItemThreeBootsTest, StaleTemporaryOfTheRecordOfWhatStaysGoesAtTheNextSt
     EXPECT_EQ(domainEntriesStartingWith(camera, "confextract.kept"), std::vector<std::string>()) << camera.outs();
 }
 
+const char* const kCommitRecord = "/mnt/mtd/code/config_file/domain/confextract.commit";
+
+// A full flash over the end of a migration while an old file's lookups fail
+// (NTPConfigV2.xml: NTPParamConfig.xml stays with it, and the database is
+// kept aside, its tables left having given way to it; with every table
+// after the files Privilege.xml, the database staying with it), starting
+// at each call of the kinds that fail from the commit record's first write
+// to the end of the boot; or, the flash full from the commit record's first
+// write on (renames failing), a kill at a call of such a boot, whose end
+// goes on without its record.
+struct FlashEndRow {
+    const char* name;
+    bool tablesLast;
+    const char* left;
+    // The kinds that fail ("rename" counts links too).
+    const char* failing;
+};
+
+const FlashEndRow kFlashEndRows[] = {{"SampleOrderRenamesFail", false, "NTPConfigV2.xml", "write,rename"},
+                                     {"SampleOrderLinksFail", false, "NTPConfigV2.xml", "write,link"},
+                                     {"TablesLastRenamesFail", true, "Privilege.xml", "write,rename"},
+                                     {"TablesLastLinksFail", true, "Privilege.xml", "write,link"}};
+
+// The counted calls of a boot, from its log.
+struct BootCalls {
+    std::vector<ShimCall> calls;
+    // The commit record's first write, as a call of the failing kinds; how
+    // many calls of those kinds the boot made.
+    long recordWrite = 0;
+    long failing = 0;
+    // The first call on the commit record.
+    long recordFirst = 0;
+};
+
+BootCalls callsOf(const std::string& list, const std::vector<std::string>& settings, const char* failing)
+{
+    std::set<std::string> kinds = {"write", "link"};
+    if (std::string(failing).find("rename") != std::string::npos) {
+        kinds.insert("rename");
+    }
+    Camera logged(list);
+    std::vector<std::string> withLog = settings;
+    withLog.push_back("FW_SHIM_LOG_FILE=" + logged.scratch().under("/calls.txt"));
+    EXPECT_EQ(logged.boot(withLog).exitStatus, 0) << logged.outs();
+    BootCalls calls;
+    calls.calls = readCallLog(logged.scratch().under("/calls.txt"));
+    for (const ShimCall& call : calls.calls) {
+        const bool onRecord = call.paths.find("confextract.commit") != std::string::npos;
+        if (calls.recordFirst == 0 && onRecord) {
+            calls.recordFirst = call.n;
+        }
+        if (kinds.count(call.call) != 0) {
+            ++calls.failing;
+            if (calls.recordWrite == 0 && onRecord && call.call == "write") {
+                calls.recordWrite = calls.failing;
+            }
+        }
+    }
+    return calls;
+}
+
+// The lookup fault with the flash full from the n-th call of the failing
+// kinds on.
+std::vector<std::string> fullFrom(const std::vector<std::string>& fault, const char* failing, long n)
+{
+    std::vector<std::string> settings = fault;
+    for (const std::string& setting : {std::string("FW_SHIM_FAIL_CALLS=") + failing, "FW_SHIM_FAIL_AT=" +
+                                       std::to_string(n), std::string("FW_SHIM_FAIL_LATER=1"),
+                                       "FW_SHIM_FAIL_ERRNO=" + std::to_string(ENOSPC)}) {
+        settings.push_back(setting);
+    }
+    return settings;
+}
+
+// The old items (and backups) of the sample that a clean boot of the list
+// removes from their names.
+std::vector<std::string> removedByACleanBoot(const std::string& list)
+{
+    Camera reference(list);
+    EXPECT_EQ(reference.boot().exitStatus, 0);
+    std::vector<std::string> removed;
+    for (const OldItem& oldItem : sampleOldItems()) {
+        for (const std::string& path : {oldItem.path, oldItem.path + ".bak"}) {
+            if (std::filesystem::exists(pristineSampleTree() + path) && !reference.root().exists(path)) {
+                removed.push_back(path);
+            }
+        }
+    }
+    return removed;
+}
+
+// After a boot that ended: no old item that a clean boot removes is at its
+// name unrecorded, but the left file (a commit record, or the record of what
+// stays naming one of its items, holds it for the next boot).
+void expectNothingAtItsNameUnrecorded(Camera& camera, const FlashEndRow& row)
+{
+    if (camera.root().exists(kCommitRecord)) {
+        return;
+    }
+    const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
+    for (const OldItem& oldItem : sampleOldItems()) {
+        if (!camera.root().exists(oldItem.path) || oldItem.items == std::vector<std::string>{row.left}) {
+            continue;
+        }
+        bool recorded = false;
+        for (const auto& pair : pairs) {
+            recorded = recorded ||
+                       std::find(oldItem.items.begin(), oldItem.items.end(), pair.first) != oldItem.items.end();
+        }
+        EXPECT_TRUE(recorded) << oldItem.path << " at its name, unrecorded\n" << camera.outs();
+    }
+}
+
+// After a first boot that ended: the application changes every node; a
+// boot with the fault lasting undoes nothing; the boot after it, without the
+// fault, changes only nodes that the left file writes, and leaves none of
+// the old items at its name that a clean boot removes. No boot left an old
+// item but the left file for the next boot to migrate again.
+void expectLaterBootsEndWell(Camera& camera, const std::vector<std::string>& fault, const FlashEndRow& row,
+                             const std::vector<std::string>& removed)
+{
+    expectNothingAtItsNameUnrecorded(camera, row);
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+    EXPECT_EQ(camera.boot(fault).exitStatus, 0);
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+    expectNothingAtItsNameUnrecorded(camera, row);
+    EXPECT_EQ(camera.boot().exitStatus, 0);
+    const std::set<std::string> own = nodesWrittenBy({row.left});
+    for (const std::string& node : changedNodes(changed, newNodes(camera.tree()))) {
+        EXPECT_EQ(own.count(node), 1u) << "undone: " << node << "\n" << camera.outs();
+    }
+    for (const std::string& path : removed) {
+        EXPECT_FALSE(camera.root().exists(path)) << path << "\n" << camera.outs();
+    }
+    const std::string line = " left in place, the next boot migrates it again \n";
+    const std::string& outs = camera.outs();
+    for (std::string::size_type at = outs.find(line); at != std::string::npos; at = outs.find(line, at + 1)) {
+        const std::string start = "FileExtractCentre::finish ";
+        const std::string::size_type from = outs.rfind(start, at) + start.size();
+        EXPECT_EQ(outs.substr(from, at - from), std::string("/mnt/mtd/code/config_file/") + row.left) << outs;
+    }
+}
+
+// The kill runs in shares: each takes every kKillShares-th kill point.
+const int kKillShares = 4;
+
+struct FlashEndCase {
+    // A kill in the end (else the flash full from a call on).
+    bool kill;
+    std::size_t row;
+    int share;
+};
+
+std::vector<FlashEndCase> flashEndCases()
+{
+    std::vector<FlashEndCase> cases;
+    for (std::size_t row = 0; row < sizeof(kFlashEndRows) / sizeof(kFlashEndRows[0]); ++row) {
+        cases.push_back(FlashEndCase{false, row, 0});
+    }
+    for (std::size_t row = 0; row < sizeof(kFlashEndRows) / sizeof(kFlashEndRows[0]); ++row) {
+        if (std::string(kFlashEndRows[row].failing).find("rename") != std::string::npos) {
+            for (int share = 0; share < kKillShares; ++share) {
+                cases.push_back(FlashEndCase{true, row, share});
+            }
+        }
+    }
+    return cases;
+}
+
+std::string flashEndName(const FlashEndCase& end)
+{
+    return std::string(end.kill ? "KilledInAnEndWithoutRecord" : "FullFromAnyCall") + kFlashEndRows[end.row].name +
+           (end.kill ? "Share" + std::to_string(end.share + 1) + "Of" + std::to_string(kKillShares) : "");
+}
+
+void PrintTo(const FlashEndCase& end, std::ostream* out)
+{
+    *out << flashEndName(end);
+}
+
+// The calls of the boot to kill at. A kill at a call right after one that
+// failed or a sync leaves what a kill at that one leaves, and is skipped.
+// Of the end (from the first call on the commit record, taken whatever came
+// before it), every call but a removal of an old file or a folder's sync is
+// taken, with the first removal after the database's; of the rest of the
+// boot (the migration, the removals of old files and the syncs between
+// them) every kStride-th, and the last call.
+std::vector<long> killPoints(const BootCalls& calls)
+{
+    const long kStride = 8;
+    std::vector<long> points;
+    long others = 0;
+    for (std::size_t index = 0; index < calls.calls.size(); ++index) {
+        const ShimCall& call = calls.calls[index];
+        const ShimCall* before = index > 0 ? &calls.calls[index - 1] : nullptr;
+        const bool last = index + 1 == calls.calls.size();
+        if (before != nullptr && !last && call.n != calls.recordFirst &&
+            (before->call == "fsync" || before->call == "syncdir" ||
+             (before->paths.size() > 7 && before->paths.compare(before->paths.size() - 7, 7, " failed") == 0))) {
+            continue;
+        }
+        const bool inEnd = calls.recordFirst > 0 && call.n >= calls.recordFirst;
+        const bool ofTheEnd = inEnd && call.call != "unlink" && call.call != "syncdir";
+        const bool databaseGone = inEnd && before != nullptr && before->call == "unlink" &&
+                                  before->paths.find("/config.db") != std::string::npos;
+        if (ofTheEnd || databaseGone || last || ++others % kStride == 0) {
+            points.push_back(call.n);
+        }
+    }
+    return points;
+}
+
+class FullFlashInTheEnd : public ::testing::TestWithParam<FlashEndCase> {};
+
+TEST_P(FullFlashInTheEnd, LeavesNothingToMigrateAgain)
+{
+    const FlashEndCase& end = GetParam();
+    const FlashEndRow& row = kFlashEndRows[end.row];
+    const std::string list = row.tablesLast ? tablesAfterFiles() : sampleList();
+    const std::vector<std::string> fault = lookupsFail(std::string("/") + row.left);
+    const std::vector<std::string> removed = removedByACleanBoot(list);
+    const BootCalls calls = callsOf(list, fault, row.failing);
+    ASSERT_GT(calls.recordWrite, 0L);
+    if (!end.kill) {
+        for (long n = calls.recordWrite; n <= calls.failing; ++n) {
+            SCOPED_TRACE("full from call " + std::to_string(n) + " of " + row.failing);
+            Camera camera(list);
+            EXPECT_EQ(camera.boot(fullFrom(fault, row.failing, n)).exitStatus, 0) << camera.outs();
+            expectLaterBootsEndWell(camera, fault, row, removed);
+        }
+        return;
+    }
+    const std::vector<std::string> full = fullFrom(fault, row.failing, calls.recordWrite);
+    const BootCalls fullCalls = callsOf(list, full, row.failing);
+    ASSERT_GT(fullCalls.recordFirst, 0L);
+    const std::vector<long> points = killPoints(fullCalls);
+    for (std::size_t index = static_cast<std::size_t>(end.share); index < points.size(); index += kKillShares) {
+        SCOPED_TRACE("killed at call " + std::to_string(points[index]));
+        Camera camera(list);
+        std::vector<std::string> settings = full;
+        settings.push_back("FW_SHIM_KILL_AT=" + std::to_string(points[index]));
+        EXPECT_EQ(camera.boot(settings).exitStatus, -1) << camera.outs();
+        EXPECT_EQ(camera.boot(fault).exitStatus, 0) << camera.outs();
+        expectLaterBootsEndWell(camera, fault, row, removed);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, FullFlashInTheEnd, ::testing::ValuesIn(flashEndCases()),
+                         [](const ::testing::TestParamInfo<FlashEndCase>& info) { return flashEndName(info.param); });
+
 }  // namespace

@@ -779,8 +779,15 @@ public:
     }
 
     ISensorController& controller() { return *m_controller; }
+    ModuleEmulator& emulator() { return *m_emulator; }
     bool switchThreadRunning() { return m_running(); }
-    std::map<std::string, std::string> held() { return moduleState(*m_emulator); }
+    // The module's state and the level of the filter line (GPIO=1,2).
+    std::map<std::string, std::string> held()
+    {
+        std::map<std::string, std::string> state = moduleState(*m_emulator);
+        state["filter line"] = std::to_string(m_rig.fakeGpio->levelOf(1, 2));
+        return state;
+    }
     std::map<int, int> file() { return parameterValues(m_rig.bed.read("/mnt/mtd/code/config_file/sensor0.cfg")); }
     // Scheme p_nScheme's file made from scheme 0's with p_pairs in place.
     void writeScheme(int p_nScheme, const std::map<int, int>& p_pairs)
@@ -825,6 +832,8 @@ struct HostSet {
     int value;
     const char* whole;
     int result;
+    // Whether the module is silent while it is sent.
+    bool silent = false;
 };
 
 struct RestartRow {
@@ -843,8 +852,12 @@ void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
         const std::string call =
             set.whole != nullptr ? set.whole : "(" + std::to_string(set.id) + "," + std::to_string(set.value) + ")";
         const std::map<std::string, std::string> before = p_module.held();
+        if (set.silent) {
+            p_module.emulator().injectFault(ModuleEmulator::Silent, -1);
+        }
         const int result = set.whole != nullptr ? p_module.controller().setParameters(set.whole)
                                                 : p_module.controller().setParameter(set.id, set.value);
+        p_module.emulator().clearFaults();
         EXPECT_EQ(result, set.result) << call;
         if (result == 0 && set.whole == nullptr) {
             EXPECT_EQ(changes(before, p_module.held()), "") << call << " was refused";
@@ -905,6 +918,14 @@ TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
          {2},
          {{4, 2, nullptr, 1}, {22, 2, nullptr, 1}, {20, 3, nullptr, 0}, {20, -1, nullptr, 0}, {20, 2, nullptr, 1}},
          0},
+        {"an infrared mode whose light line fails is not the one in force",
+         {2},
+         {{22, 1, nullptr, 0}, {4, 2, nullptr, 1}},
+         0},
+        {"a forced setup whose frames fail is not the one in force: the infrared mode is not kept",
+         {2},
+         {{22, 2, nullptr, 1}, {4, 2, nullptr, 0, true}, {22, 0, nullptr, 1}},
+         1},
         {"the automatic setup sends the kept infrared mode",
          {2},
          {{4, 3, nullptr, 0}, {4, 1, nullptr, 1}, {22, 2, nullptr, 1}, {4, 0, nullptr, 1}},
