@@ -950,7 +950,14 @@ int ISensorController::flush()
             std::printf("sensor config file %s taken by the save of scheme 0\n", kOldParamFilePath);
         }
     }
-    return factorySaved && schemeSaved && especialSaved && startFinished && oldFileAside ? 0 : 508;
+    // A scheme applied in part that the host has now saved is the one in
+    // force: sensor.xml names it, so that a start that follows the record
+    // comes back to this save, not to the scheme the switch left.
+    bool recorded = true;
+    if (partly && known && schemeSaved && m_nRecordedScheme != current) {
+        recorded = recordScheme(current) != 0;
+    }
+    return factorySaved && schemeSaved && especialSaved && startFinished && oldFileAside && recorded ? 0 : 508;
 }
 
 bool ISensorController::finishStartSteps()

@@ -389,6 +389,53 @@ TEST_F(ParameterFilesTest, AHostChangeAfterAPartialSwitchIsSavedAndComesBack)
     EXPECT_EQ(value, 19);
 }
 
+// The scheme a switch applied in part and the host then saved is the one in
+// force: the flush names it in sensor.xml (where the switch left the old
+// index), so that a start that follows the record comes back to the save.
+// While sensor.xml cannot take it (a folder in its place) the flush answers
+// 508; once it can, the next flush records it.
+TEST_F(ParameterFilesTest, AFlushAfterAPartialSwitchRecordsItsScheme)
+{
+    const std::string xml = kDir + "sensor.xml";
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "sensor.xml a folder at the first flush" : "sensor.xml as it was");
+        FileController controller;
+        start(controller);
+        testing::internal::CaptureStdout();
+        ASSERT_EQ(controller.switchScheme(0), 1);
+        const std::string recorded = m_bed.read(xml);
+        refuseSecondIdOfSchemeOne(controller);
+        const int partial = controller.switchScheme(1);
+        int before = -5;
+        controller.getParamSchemeFromFile(before);
+        const int unsaved = controller.flush();
+        const int set = controller.setParameter(1, 19);
+        if (folder) {
+            putFolder(m_bed, xml);
+        }
+        const int first = controller.flush();
+        if (folder) {
+            putFile(m_bed, xml, recorded);
+        }
+        int between = -5;
+        controller.getParamSchemeFromFile(between);
+        const int second = controller.flush();
+        int after = -5;
+        controller.getParamSchemeFromFile(after);
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(partial, 0);
+        EXPECT_EQ(before, 0);
+        EXPECT_EQ(unsaved, 508);
+        EXPECT_EQ(set, 1);
+        EXPECT_EQ(first, folder ? 508 : 0);
+        EXPECT_EQ(between, folder ? 0 : 1);
+        EXPECT_EQ(second, 0);
+        EXPECT_EQ(after, 1);
+        EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,19)(2,22)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+        EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg").find("(1,19)"), std::string::npos);
+    }
+}
+
 // Choosing the partly applied scheme again applies it again; once it is
 // whole, choosing it once more only commits.
 TEST_F(ParameterFilesTest, ChoosingAPartlyAppliedSchemeAgainAppliesIt)
