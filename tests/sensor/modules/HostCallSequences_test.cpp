@@ -65,6 +65,12 @@
 // (FW_HOST_CALLS_FEW).
 namespace {
 
+// The sequences test no time-out, and run many host threads and a module's
+// own beside other tests: a reply later than the rig's short waits would
+// read as a module refusing a set. Their replies are waited for as long as
+// on the camera (a unit of 100 ms).
+const int kSequenceWaitUnitMs = 100;
+
 const std::string kConfigDir = "/mnt/mtd/code/config_file";
 const std::string kScheme = kConfigDir + "/sensor0.cfg";
 const std::string kScheme1 = kConfigDir + "/sensor1.cfg";
@@ -821,7 +827,7 @@ std::vector<Fault> runBeside(const Family& p_family, const std::vector<int>& p_i
                              const std::map<int, Range>& p_ranges, std::string& p_strTimes)
 {
     std::vector<Fault> faults;
-    SerialModuleRig rig;
+    SerialModuleRig rig(kSequenceWaitUnitMs);
     FamilyOnModule module(p_family, rig);
     module.start();
     std::map<int, int> zero = parameterValues(rig.bed.read(kScheme));
@@ -1066,7 +1072,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
                                std::set<int>& p_shown, bool p_bPartly = false, std::string* p_strBefore = nullptr)
 {
     std::vector<Fault> faults;
-    SerialModuleRig rig;
+    SerialModuleRig rig(kSequenceWaitUnitMs);
     FamilyOnModule module(p_family, rig);
     // The first start makes the files, with the automatic scheme switch on
     // until the start sets the manual mode: the second one is the first

@@ -25,15 +25,19 @@
 // seam, a module emulator behind a real pseudo-terminal and a fake GPIO,
 // both handed to the controller the way the host does it.
 struct SerialModuleRig {
-    SerialModuleRig()
+    // Replies are waited for three to six units (the camera's unit is
+    // 100 ms), and a drain waits one: 20 ms (60-120 ms a reply) leaves time
+    // enough on a busy machine and under an emulator, and keeps tests of
+    // silent and late modules short.
+    static const int kWaitUnitMs = 20;
+
+    explicit SerialModuleRig(int p_nWaitUnitMs = kWaitUnitMs)
         : serial(new SerialUARTController()),
           uart(serial),
           fakeGpio(new FakeGPIO()),
           gpio(fakeGpio)
     {
-        // Replies are waited for three to six units: 60-120 ms leaves time
-        // enough on a busy machine and under an emulator.
-        serial->setWaitUnitMs(20);
+        serial->setWaitUnitMs(p_nWaitUnitMs);
     }
     ~SerialModuleRig() noexcept {}
 
