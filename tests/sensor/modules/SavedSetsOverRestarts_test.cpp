@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -381,13 +382,31 @@ struct FollowRow {
     std::pair<int, int> set;
     // The other id and the value it follows to.
     std::pair<int, int> follows;
+    // What the family's day/night switch writes at its own time (a start
+    // turns it before the threads are stopped): no state the sets leave.
+    std::vector<std::string> ownSwitch;
 };
 
 const FollowRow kFollowRows[] = {
-    {"SeawolfNoiseReductionMovesTheLimit", &kSeawolf, {{10, 3}}, {2, 70}, {5, 90}, {10, 4}},
-    {"CMD8300AutomaticNoiseReductionIsTheManualOne", &kCMD8300, {}, {2, 100}, {65, 0xA0}, {66, 0xA0}},
-    {"CH3310BrightLevelIsItsPerCent", &kCH3310, {}, {2, 3}, {13, 10}, {50, 35}},
+    {"SeawolfNoiseReductionMovesTheLimit", &kSeawolf, {{10, 3}}, {2, 70}, {5, 90}, {10, 4}, {"register 0021"}},
+    {"CMD8300AutomaticNoiseReductionIsTheManualOne", &kCMD8300, {}, {2, 100}, {65, 0xA0}, {66, 0xA0},
+     {"command 51/", "command 01/"}},
+    {"CH3310BrightLevelIsItsPerCent", &kCH3310, {}, {2, 3}, {13, 10}, {50, 35}, {"command 51/", "command 01/"}},
 };
+
+// p_state without the keys the family's own switch writes.
+std::map<std::string, std::string> withoutOwnSwitch(std::map<std::string, std::string> p_state,
+                                                    const std::vector<std::string>& p_own)
+{
+    for (auto entry = p_state.begin(); entry != p_state.end();) {
+        bool own = false;
+        for (const std::string& prefix : p_own) {
+            own = own || entry->first.compare(0, prefix.size(), prefix) == 0;
+        }
+        entry = own ? p_state.erase(entry) : std::next(entry);
+    }
+    return p_state;
+}
 
 class FollowedAfterAPartialSwitch : public testing::TestWithParam<int> {};
 
@@ -417,19 +436,19 @@ TEST_P(FollowedAfterAPartialSwitch, ComesBackAsTheSetLeftIt)
     int followed = -1000;
     controller.getParameter(row.follows.first, followed);
     const int flushed = controller.flush();
-    const std::map<std::string, std::string> left = module.held();
+    const std::map<std::string, std::string> left = withoutOwnSwitch(module.held(), row.ownSwitch);
     const auto cached = [&module](int p_nId) {
         int value = -1000;
         module.controller().getParameter(p_nId, value);
         return value;
     };
     const std::string restart = module.start(1);
-    const std::string restarted = changes(left, module.held());
+    const std::string restarted = changes(left, withoutOwnSwitch(module.held(), row.ownSwitch));
     const int setAfterRestart = cached(row.set.first);
     const int followsAfterRestart = cached(row.follows.first);
     module.powerUp();
     const std::string powered = module.start(1);
-    const std::string fresh = changes(left, module.held());
+    const std::string fresh = changes(left, withoutOwnSwitch(module.held(), row.ownSwitch));
     const int setAfterPowerUp = cached(row.set.first);
     const int followsAfterPowerUp = cached(row.follows.first);
     const std::string out = testing::internal::GetCapturedStdout();
