@@ -68,8 +68,13 @@ namespace {
 // The sequences test no time-out, and run many host threads and a module's
 // own beside other tests: a reply later than the rig's short waits would
 // read as a module refusing a set. Their replies are waited for as long as
-// on the camera (a unit of 100 ms).
+// on the camera (a unit of 100 ms), and twice as long where a run computes
+// several times as long (the sanitizer and cross builds).
+#ifdef FW_HOST_CALLS_FEW
+const int kSequenceWaitUnitMs = 200;
+#else
 const int kSequenceWaitUnitMs = 100;
+#endif
 
 const std::string kConfigDir = "/mnt/mtd/code/config_file";
 const std::string kScheme = kConfigDir + "/sensor0.cfg";

@@ -734,13 +734,18 @@ TEST(IT1RegisterCopies, ASecondStepOnACopyWaitsForTheFirstsSend)
     }
 }
 
+// The restarts test no time-out: their replies are waited for longer than
+// the rig's (300 ms at most), so that one late on a loaded machine never
+// reads as a refused pair.
+const int kRestartWaitUnitMs = 50;
+
 // One IT1 or IT1 zoom module and the camera's files, which outlive the
 // controllers started on them; a power cycle puts a module as it powers up
 // in its place.
 class IT1Module {
 public:
     explicit IT1Module(int p_nModuleId)
-        : m_nModuleId(p_nModuleId)
+        : m_nModuleId(p_nModuleId), m_rig(kRestartWaitUnitMs)
     {
         powerCycle();
     }
