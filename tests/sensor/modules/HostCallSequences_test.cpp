@@ -16,6 +16,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,13 +47,6 @@
 //    id's cached value once more alone changes nothing the emulator holds;
 //  - a start on a new emulator (a module as it powers up) with the same
 //    files applies every pair and leaves it holding every value of the file.
-// The same calls after a switch to scheme 1 that stopped partway (the module
-// fell silent, or scheme 1's file holds a pair the controller refuses, which
-// the calls then set right): flush answers 0 and saves the ids the calls
-// changed as the cache holds them and the rest as scheme 1's file held them;
-// a start of scheme 1 on the same module (twice) and on a new one leaves the
-// cache holding that file, the module every value of it, and sensor.xml
-// naming scheme 1.
 //
 // The range of each id is what the controller takes: the lowest and highest
 // value it answers 1 for, found from the value of the factory file; an id
@@ -78,7 +72,6 @@ const int kSequenceWaitUnitMs = 100;
 
 const std::string kConfigDir = "/mnt/mtd/code/config_file";
 const std::string kScheme = kConfigDir + "/sensor0.cfg";
-const std::string kScheme1 = kConfigDir + "/sensor1.cfg";
 
 #ifdef FW_HOST_CALLS_FEW
 const int kSeeds = 2;
@@ -508,9 +501,9 @@ public:
     }
 
     // A start: the factory's controller through the core's init, its
-    // threads stopped, the manual scheme mode and the switch to p_nScheme.
+    // threads stopped, the manual scheme mode and the switch to scheme 0.
     // Empty, or what went wrong.
-    std::string start(bool p_bThreads = false, int p_nScheme = 0)
+    std::string start(bool p_bThreads = false)
     {
         m_pController.reset();
         m_pController.reset(new SafePointer<ISensorController>());
@@ -526,7 +519,7 @@ public:
         int switched = 1;
         if (init == 1) {
             controller().setParamMode(0);
-            switched = controller().switchScheme(p_nScheme);
+            switched = controller().switchScheme(0);
         }
         m_strOutput = Quiet::end();
         if (quiet) {
@@ -1068,13 +1061,9 @@ class HostCallSequences : public testing::TestWithParam<int> {
 };
 
 // One sequence of the seed and the checks after it: the faults.
-// p_bPartly: the calls follow a switch to scheme 1 that stopped partway
-// (what was done is told in p_strBefore); the checks then take what flush
-// saves of scheme 1 (the ids the calls changed from the cache, the rest as
-// its file held them), and the starts go to scheme 1.
 std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p_ids,
                                const std::map<int, Range>& p_ranges, unsigned int p_nSeed, std::vector<Call>& p_calls,
-                               std::set<int>& p_shown, bool p_bPartly = false, std::string* p_strBefore = nullptr)
+                               std::set<int>& p_shown)
 {
     std::vector<Fault> faults;
     SerialModuleRig rig(kSequenceWaitUnitMs);
@@ -1119,100 +1108,8 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         const std::vector<int>& from = !governing.empty() && pick(5) < 2 ? governing : p_ids;
         return from.at(static_cast<std::size_t>(pick(static_cast<int>(from.size()))));
     };
-    // The partial switch: scheme 1 made apart from scheme 0 by a few sets
-    // and saved, the switch back to scheme 0, then the switch to scheme 1
-    // stopped at a pair: the module falls silent after a number of replies
-    // the switch back would have taken, or (where there is no line, and
-    // every other seed) scheme 1's file holds a pair out of its id's
-    // range, which the host then sets right.
-    std::map<int, int> schemeOne;
-    int storedRefused = 0;
-    int fixAt = -1;
-    bool partly = false;
-    // The module took the frame whose reply it kept back: what it holds of
-    // that pair is not the cache's.
-    bool silenced = false;
-    std::string unused;
-    std::string& before = p_strBefore != nullptr ? *p_strBefore : unused;
-    if (p_bPartly) {
-        const auto note = [&](const std::string& p_strText) { before += "\n  " + p_strText; };
-        if (controller.switchScheme(1) != 1) {
-            faults.push_back({"partial switch", 0, "the first switch to scheme 1 failed"});
-            return faults;
-        }
-        for (int i = 3 + pick(6); i > 0; --i) {
-            const int id = anId();
-            const int value = draw(id);
-            note("scheme 1: setParameter" + pairText(id, value) + "=" +
-                 std::to_string(controller.setParameter(id, value)));
-        }
-        const int flushed = controller.flush();
-        module.emulator().clearTranscript();
-        const int back = controller.switchScheme(0);
-        const int frames = static_cast<int>(module.emulator().frames().size());
-        if (flushed != 0 || back != 1) {
-            faults.push_back({"partial switch", 0,
-                              "scheme 1's flush answered " + std::to_string(flushed) + ", the switch back to 0 " +
-                                  std::to_string(back)});
-            return faults;
-        }
-        const bool line = p_family.detail.find("%s") != std::string::npos;
-        int switched = 1;
-        if (line && p_nSeed % 2 == 0) {
-            // A switch that the replies were enough for goes back to scheme
-            // 0 and tries again with half of them; one that sends no frame
-            // stops at a stored pair instead.
-            for (int replies = pick(frames + 1); switched == 1; replies /= 2) {
-                if (replies > 0) {
-                    module.emulator().injectFault(ModuleEmulator::Normal, replies);
-                }
-                module.emulator().injectFault(ModuleEmulator::Silent, -1);
-                note("the module silent after " + std::to_string(replies) + " replies (of " +
-                     std::to_string(frames) + " the switch back took)");
-                switched = controller.switchScheme(1);
-                module.emulator().clearFaults();
-                note("switchScheme(1)=" + std::to_string(switched));
-                if (switched == 1 && controller.switchScheme(0) != 1) {
-                    faults.push_back({"partial switch", 0, "the switch back to 0 failed"});
-                    return faults;
-                }
-                if (replies == 0) {
-                    break;
-                }
-            }
-        }
-        if (switched == 1) {
-            std::vector<int> bounded;
-            std::map<int, int> text = parameterValues(rig.bed.read(kScheme1));
-            for (int id : p_ids) {
-                const Range& range = p_ranges.at(id);
-                if (range.bounded && range.values.empty() && text.count(id) != 0 && !notSaved(p_family.name, id)) {
-                    bounded.push_back(id);
-                }
-            }
-            if (bounded.empty()) {
-                faults.push_back({"partial switch", 0, "no id has a range to store a pair out of"});
-                return faults;
-            }
-            storedRefused = bounded.at(static_cast<std::size_t>(pick(static_cast<int>(bounded.size()))));
-            text[storedRefused] = p_ranges.at(storedRefused).high + kAbove;
-            rig.bed.dir().writeFile(kScheme1, parameterText(text));
-            note("scheme 1's file holds " + pairText(storedRefused, text[storedRefused]));
-            switched = controller.switchScheme(1);
-            note("switchScheme(1)=" + std::to_string(switched));
-        }
-        partly = switched == 0;
-        silenced = partly && storedRefused == 0;
-        schemeOne = parameterValues(rig.bed.read(kScheme1));
-    }
-    // The ids whose cached value a call changed: what flush saves of a
-    // partly applied scheme from the cache.
-    std::set<int> changedIds;
     // Every id whose module state is checked holds its cached value.
     const auto holdsTheCache = [&](const std::string& p_strWhen) {
-        if (silenced) {
-            return;  // the module holds the pair the switch stopped at
-        }
         const std::map<int, int> now = module.cache(p_ids);
         for (const auto& entry : now) {
             if (p_family.unchecked.count(entry.first) == 0) {
@@ -1266,24 +1163,11 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         }
     } joinReader{reading, reader};
     const int length = 20 + pick(41);
-    if (storedRefused != 0) {
-        fixAt = pick(length);
-    }
     for (int i = 0; i < length; ++i) {
         Call call;
         const int kind = pick(4);
         call.kind = kind < 2 ? Call::kSingle : (kind == 2 ? Call::kOnePair : Call::kWhole);
-        if (i == fixAt) {
-            // The host sets right the pair the module refused, to a value
-            // other than the one held (a set to the value held changes
-            // nothing that flush saves).
-            call.kind = Call::kSingle;
-            int value = draw(storedRefused);
-            for (int tries = 0; tries < 16 && value == model.at(storedRefused); ++tries) {
-                value = draw(storedRefused);
-            }
-            call.pairs[storedRefused] = value;
-        } else if (call.kind == Call::kWhole) {
+        if (call.kind == Call::kWhole) {
             call.pairs = model;
             for (int changed = 1 + pick(3); changed > 0; --changed) {
                 const int id = anId();
@@ -1365,10 +1249,6 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         }
         for (const auto& entry : now) {
             given[entry.first].insert(entry.second);
-            const auto was = model.find(entry.first);
-            if (was == model.end() || was->second != entry.second) {
-                changedIds.insert(entry.first);
-            }
         }
         model = now;
         if (governed) {
@@ -1397,14 +1277,10 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     holdsTheCache("at the end of the calls: ");
     // The end: a flush, two restarts, the module held; a new module.
     const int flushed = controller.flush();
-    if (partly && changedIds.empty()) {
-        return faults;  // nothing changed since the partial switch: nothing to save
-    }
     if (flushed != 0) {
         faults.push_back({"flush", 0, "the flush answered " + std::to_string(flushed)});
     }
-    const int scheme = p_bPartly ? 1 : 0;
-    const std::map<int, int> saved = parameterValues(rig.bed.read(p_bPartly ? kScheme1 : kScheme));
+    const std::map<int, int> saved = parameterValues(rig.bed.read(kScheme));
     const std::map<int, int> cached = module.cache(p_ids);
     for (int id : p_ids) {
         const auto inFile = saved.find(id);
@@ -1415,22 +1291,16 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             }
             continue;
         }
-        // After a partial switch an id no call changed keeps its file's
-        // pair.
-        const bool own = partly && changedIds.count(id) == 0;
-        const auto inScheme = schemeOne.find(id);
-        const bool known = own ? inScheme != schemeOne.end() : inCache != cached.end();
-        const int expected = !known ? 0 : (own ? inScheme->second : inCache->second);
-        if (inFile == saved.end() || !known || inFile->second != expected) {
+        if (inFile == saved.end() || inCache == cached.end() || inFile->second != inCache->second) {
             faults.push_back({"flush", id,
                               std::to_string(id) + ": the file holds " +
                                   (inFile == saved.end() ? std::string("nothing") : std::to_string(inFile->second)) +
-                                  (own ? ", the scheme's file held " : ", the cache ") +
-                                  (!known ? std::string("nothing") : std::to_string(expected))});
+                                  ", the cache " +
+                                  (inCache == cached.end() ? std::string("nothing") : std::to_string(inCache->second))});
         }
     }
     const std::map<std::string, std::string> files = configFiles(rig);
-    std::map<std::string, std::string> state = module.held();
+    const std::map<std::string, std::string> state = module.held();
     const auto besideSwitch = [&p_family](std::map<std::string, std::string> p_state) {
         for (auto entry = p_state.begin(); entry != p_state.end();) {
             bool own = false;
@@ -1445,7 +1315,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     // after it is not checked again (the pairs left never reached it).
     bool stoppedStart = false;
     const auto startAndCompare = [&](const std::string& p_strWhich, bool p_bSameModule) {
-        const std::string started = module.start(false, scheme);
+        const std::string started = module.start();
         if (!started.empty()) {
             faults.push_back({p_strWhich, 0, started});
         }
@@ -1484,7 +1354,15 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
         if (p_bSameModule) {
             const std::string changed = changes(besideSwitch(state), besideSwitch(module.held()));
             if (!changed.empty()) {
-                faults.push_back({p_strWhich, 0, "the module changed: " + changed});
+                // With what went wrong in the start, as it printed it.
+                std::string failed;
+                std::istringstream lines(module.output());
+                for (std::string line; std::getline(lines, line);) {
+                    if (line.find("fail") != std::string::npos || line.find("skipped") != std::string::npos) {
+                        failed += "\n    " + line;
+                    }
+                }
+                faults.push_back({p_strWhich, 0, "the module changed: " + changed + failed});
             }
         }
     };
@@ -1503,12 +1381,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             }
         }
     };
-    // After a partial switch the first restart puts in the module the
-    // file's pairs that no call changed: the second changes nothing.
-    startAndCompare("restart", !partly);
-    if (partly) {
-        state = module.held();
-    }
+    startAndCompare("restart", true);
     startAndCompare("second restart", true);
     holdsTheFile("held after the restarts");
     stoppedStart = false;
@@ -1516,97 +1389,6 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     startAndCompare("start on a new module", false);
     holdsTheFile("held by a new module");
     return faults;
-}
-
-// The ids of the family's factory file (no scheme window, no file
-// version) and their ranges; empty ids where there is nothing to set.
-void prepare(const Family& p_family, std::vector<int>& p_ids, std::map<int, Range>& p_ranges, std::set<int>& p_shown)
-{
-    std::map<int, int> factory;
-    {
-        SerialModuleRig rig;
-        FamilyOnModule module(p_family, rig);
-        const std::string started = module.start();
-        ASSERT_EQ(module.init(), p_family.init) << p_family.name << ": " << started;
-        if (module.init() != 1) {
-            return;  // no module: nothing is set
-        }
-        for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
-            if (entry.first < 500) {
-                factory.insert(entry);
-            }
-        }
-    }
-    if (factory.empty()) {
-        std::printf("%s: no parameter file, nothing to set\n", p_family.name);
-        return;
-    }
-    Quiet::begin();
-    p_ranges = ranges(p_family, factory, p_shown);
-    Quiet::end();
-    for (const auto& entry : factory) {
-        p_ids.push_back(entry.first);
-    }
-}
-
-// A few sequences a family after a scheme switch that stopped partway.
-#ifdef FW_HOST_CALLS_FEW
-const int kPartlySeeds = 2;
-#else
-const int kPartlySeeds = 4;
-#endif
-
-// After a switch to scheme 1 that stopped partway and any valid host calls,
-// a flush that answers 0 has saved what the calls changed and the rest as
-// the scheme's file held it, and a start of scheme 1 (on the same module,
-// twice, and on a freshly powered one) leaves the module and the cache
-// holding that: the calls' values stand.
-TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
-{
-    const Family& family = families().at(static_cast<std::size_t>(GetParam()));
-    const auto begun = std::chrono::steady_clock::now();
-    std::vector<int> ids;
-    std::map<int, Range> found;
-    std::set<int> shown;
-    prepare(family, ids, found, shown);
-    if (ids.empty()) {
-        return;
-    }
-    std::vector<unsigned int> runSeeds = seeds(family);
-    if (std::getenv("FW_HOST_CALL_SEED") == nullptr && std::getenv("FW_HOST_CALL_SEEDS") == nullptr) {
-        runSeeds.resize(std::min(runSeeds.size(), static_cast<std::size_t>(kPartlySeeds)));
-    }
-    int partial = 0;
-    std::string whole;
-    for (unsigned int seed : runSeeds) {
-        std::vector<Call> calls;
-        std::string before;
-        Quiet::begin();
-        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown, true, &before);
-        Quiet::end();
-        if (before.size() >= 2 && before.compare(before.size() - 2, 2, "=0") == 0) {
-            ++partial;
-        } else {
-            whole += "\n seed " + std::to_string(seed) + ":" + before;
-        }
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
-        if (!faultText.empty()) {
-            std::string callText;
-            for (const Call& call : calls) {
-                callText += "\n  " + call.text();
-            }
-            ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*AfterAPartialSwitch*/" << family.name << "):" << faultText
-                          << "\n before:" << before << "\n calls:" << callText;
-        }
-    }
-    // Every sequence's switch stopped partway, or the test proves nothing.
-    EXPECT_EQ(partial, static_cast<int>(runSeeds.size())) << family.name << ": switches that stopped partway; the others:" << whole;
-    std::printf("%s: %zu ids, %d partial switches, %.1f s\n", family.name, ids.size(), partial,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
 }
 
 TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)

@@ -866,7 +866,10 @@ void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
         }
         const int result = set.whole != nullptr ? p_module.controller().setParameters(set.whole)
                                                 : p_module.controller().setParameter(set.id, set.value);
-        p_module.emulator().clearFaults();
+        if (set.silent) {
+            p_module.emulator().waitQuiet();
+            p_module.emulator().clearFaults();
+        }
         EXPECT_EQ(result, set.result) << call;
         if (result == 0 && set.whole == nullptr && !set.taken) {
             EXPECT_EQ(changes(before, p_module.held()), "") << call << " was refused";

@@ -259,7 +259,10 @@ TEST_P(SavedSetsOverRestarts, AreWhatEveryStartLeaves)
             module.emulator().injectFault(ModuleEmulator::Silent, -1);
         }
         const int answer = module.controller().setParameter(call.id, call.value);
-        module.emulator().clearFaults();
+        if (call.silent) {
+            module.emulator().waitQuiet();
+            module.emulator().clearFaults();
+        }
         const std::string pair = "(" + std::to_string(call.id) + "," + std::to_string(call.value) + ")";
         if (answer != call.answer) {
             faults.push_back(pair + " answered " + std::to_string(answer));
@@ -431,6 +434,7 @@ TEST_P(FollowedAfterAPartialSwitch, ComesBackAsTheSetLeftIt)
     const int switch0 = controller.switchScheme(0);
     module.emulator().injectFault(ModuleEmulator::Silent, -1);
     const int partial = controller.switchScheme(1);
+    module.emulator().waitQuiet();
     module.emulator().clearFaults();
     const int set = controller.setParameter(row.set.first, row.set.second);
     int followed = -1000;

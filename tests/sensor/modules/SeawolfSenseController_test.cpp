@@ -315,6 +315,7 @@ TEST_F(SeawolfTest, AChangeOfTheGainRegisterThatFailsIsNotSentByTheNextOne)
         ASSERT_EQ(m_controller.getParameterFromSensor(19, value), 1) << entry.name;
         m_emulator.injectFault(ModuleEmulator::Silent, -1);
         EXPECT_EQ(m_controller.setParameterToSensor(entry.failedId, entry.failedValue), 0) << entry.name;
+        m_emulator.waitQuiet();
         m_emulator.clearFaults();
         EXPECT_EQ(entry.next(), 1) << entry.name;
         EXPECT_EQ(static_cast<unsigned int>(reg(0x0020)), entry.held) << entry.name;

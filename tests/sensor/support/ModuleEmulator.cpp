@@ -98,6 +98,27 @@ void ModuleEmulator::clearFaults()
     m_faults.clear();
 }
 
+void ModuleEmulator::waitQuiet(int p_nMilliseconds) const
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    const auto seen = [this] {
+        std::lock_guard<std::recursive_mutex> guard(m_lock);
+        return std::make_pair(m_strReceived.size(), m_transcript.size());
+    };
+    auto last = seen();
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const auto now = seen();
+        if (now != last) {
+            last = now;
+            quietSince = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - quietSince >= std::chrono::milliseconds(p_nMilliseconds)) {
+            return;
+        }
+    }
+}
+
 void ModuleEmulator::setLateMilliseconds(int p_nMilliseconds)
 {
     m_nLateMs = p_nMilliseconds;

@@ -43,6 +43,11 @@ public:
     // Faults queue up in the order they were given.
     void injectFault(Fault p_eFault, int p_nCount = 1);
     void clearFaults();
+    // Returns once no byte has come in and no frame been taken for
+    // p_nMilliseconds (at most 5 s): the frames a controller sent while the
+    // module was silent are all taken, silently, before the faults are
+    // cleared. A module that falls silent answers none of them later.
+    void waitQuiet(int p_nMilliseconds = 100) const;
     // How long a Late reply is held back.
     void setLateMilliseconds(int p_nMilliseconds);
     // Every reply leaves this long after its frame came in (0, the default:
