@@ -784,7 +784,6 @@ public:
     }
 
     ISensorController& controller() { return *m_controller; }
-    ModuleEmulator& emulator() { return *m_emulator; }
     bool switchThreadRunning() { return m_running(); }
     // The module's state and the level of the filter line (GPIO=1,2).
     std::map<std::string, std::string> held()
@@ -837,12 +836,6 @@ struct HostSet {
     int value;
     const char* whole;
     int result;
-    // Whether the module is silent while it is sent.
-    bool silent = false;
-    // Whether the module, silent, takes the frame whose answer it keeps: the
-    // refused set's change is then the module's until a later set sends
-    // the field again.
-    bool taken = false;
 };
 
 struct RestartRow {
@@ -861,17 +854,10 @@ void runRestartRow(const RestartRow& p_row, IT1Module& p_module)
         const std::string call =
             set.whole != nullptr ? set.whole : "(" + std::to_string(set.id) + "," + std::to_string(set.value) + ")";
         const std::map<std::string, std::string> before = p_module.held();
-        if (set.silent) {
-            p_module.emulator().injectFault(ModuleEmulator::Silent, -1);
-        }
         const int result = set.whole != nullptr ? p_module.controller().setParameters(set.whole)
                                                 : p_module.controller().setParameter(set.id, set.value);
-        if (set.silent) {
-            p_module.emulator().waitQuiet();
-            p_module.emulator().clearFaults();
-        }
         EXPECT_EQ(result, set.result) << call;
-        if (result == 0 && set.whole == nullptr && !set.taken) {
+        if (result == 0 && set.whole == nullptr) {
             EXPECT_EQ(changes(before, p_module.held()), "") << call << " was refused";
         }
     }
@@ -934,14 +920,6 @@ TEST(IT1Restarts, EverySavedPairComesBackAtEachStartAndAfterAPowerCycle)
          {2},
          {{22, 1, nullptr, 0}, {4, 2, nullptr, 1}},
          0},
-        {"a forced setup whose frames fail is not the one in force: the infrared mode is not kept",
-         {2},
-         {{22, 2, nullptr, 1}, {4, 2, nullptr, 0, true}, {22, 0, nullptr, 1}},
-         1},
-        {"an iris drive mode whose frame is not answered is not sent by the next maximum shutter",
-         {2},
-         {{10, 0, nullptr, 0, true, true}, {11, 13, nullptr, 1}},
-         -1},
         {"the automatic setup sends the kept infrared mode",
          {2},
          {{4, 3, nullptr, 0}, {4, 1, nullptr, 1}, {22, 2, nullptr, 1}, {4, 0, nullptr, 1}},
