@@ -53,9 +53,10 @@ bool EndPlan::reaches(const std::string& item, const std::string& other, const K
     return false;
 }
 
-void EndPlan::setRecorded(const KeptForRecord::Pairs& pairs, const std::vector<ConfigFileInfoEx>& list,
-                          int databaseMode)
+void EndPlan::setRecorded(const KeptForRecord::Pairs& pairs, const KeptForRecord::WroteNothing& wroteNothing,
+                          const std::vector<ConfigFileInfoEx>& list, int databaseMode)
 {
+    m_recordedWroteNothing = wroteNothing;
     // A pair on a cycle is dropped whatever the order of the record: no item
     // waits for one that waits for it.
     for (const std::pair<std::string, std::string>& pair : pairs) {
@@ -256,6 +257,7 @@ bool EndPlan::planOn(MigrationEnd& end, bool allSaved)
                 // files, and at its name the next boot would migrate it again
                 // over what the camera changed since.
                 end.keepAsideMigrated(m_database.path);
+                tables.removed = true;
             } else {
                 tables.left = !end.keepAside(m_database.path);
             }
@@ -274,7 +276,7 @@ bool EndPlan::planOn(MigrationEnd& end, bool allSaved)
         }
     }
     leaveWithLeftItems(end);
-    end.setKeptFor(m_keptFor);
+    end.setKeptFor(m_keptFor, keptDeeds());
     return true;
 }
 
@@ -290,14 +292,57 @@ std::size_t EndPlan::endingOf(const std::string& name) const
     return m_endings.size();
 }
 
-bool EndPlan::wroteNothing(const std::string& name) const
+bool EndPlan::knownDeed(const Item& item, bool& nothing) const
 {
-    const std::string givenWayTo = itemGivenWayToBy(name);
+    // One held back did not run in this boot, whatever its lookup gave: the
+    // old file it left its data to may be gone since the boot that ran it.
+    if (!item.heldFor.empty()) {
+        const KeptForRecord::WroteNothing::const_iterator deed = m_recordedWroteNothing.find(item.name);
+        if (deed == m_recordedWroteNothing.end()) {
+            return false;
+        }
+        nothing = deed->second;
+        return true;
+    }
+    const std::map<std::string, int>::const_iterator result = m_results.find(item.name);
+    if (result == m_results.end()) {
+        return false;
+    }
+    nothing = result->second == kWroteNothing;
+    return true;
+}
+
+bool EndPlan::wroteNothing(const Item& item) const
+{
+    const std::string givenWayTo = itemGivenWayToBy(item.name);
     if (givenWayTo.empty()) {
         return false;
     }
+    bool nothing = false;
+    if (knownDeed(item, nothing)) {
+        return nothing;
+    }
+    // Held back by the record of an older end, which does not say: as the
+    // old file it leaves its data to ends in this boot.
     const std::size_t index = endingOf(givenWayTo);
     return index < m_endings.size() && (m_endings[index].removed || m_endings[index].keptWith);
+}
+
+KeptForRecord::WroteNothing EndPlan::keptDeeds() const
+{
+    KeptForRecord::WroteNothing deeds;
+    for (const Ending& ending : m_endings) {
+        if (!ending.keptWith && !ending.left) {
+            continue;
+        }
+        for (const Item& item : ending.items) {
+            bool nothing = false;
+            if (!itemGivenWayToBy(item.name).empty() && knownDeed(item, nothing)) {
+                deeds[item.name] = nothing;
+            }
+        }
+    }
+    return deeds;
 }
 
 bool EndPlan::standsInPlace(const Item& left, const Item& kept) const
@@ -308,7 +353,7 @@ bool EndPlan::standsInPlace(const Item& left, const Item& kept) const
     if (itemGivenWayToBy(left.name) == kept.name) {
         return true;
     }
-    return kept.place > left.place && !wroteNothing(kept.name) && shareAnArea(left.name, kept.name);
+    return kept.place > left.place && !wroteNothing(kept) && shareAnArea(left.name, kept.name);
 }
 
 void EndPlan::leaveWithLeftItems(MigrationEnd& end)

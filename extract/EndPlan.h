@@ -36,7 +36,9 @@ class MigrationEnd;
 // back keeps its own place), so the waits of one boot never make the pairs
 // of the next. An item that wrote nothing (its
 // data went to an old file whose values are in the new files) stands in
-// place of nothing, so no two items ever wait for each other.
+// place of nothing, so no two items ever wait for each other. Whether one
+// held back wrote nothing is what it did on the boot that ran it, which the
+// record carries.
 //
 // The database is one old item: kept in place for one of its tables, it
 // keeps every table. A boot whose record holds a table of it holds back
@@ -74,10 +76,12 @@ public:
 
     EndPlan();
 
-    // The start: what the record of what stays holds, and the migration
-    // list. Pairs that would make items wait for each other (a record of
-    // an older end) are dropped: those items are migrated at their places.
-    void setRecorded(const KeptForRecord::Pairs& pairs, const std::vector<ConfigFileInfoEx>& list, int databaseMode);
+    // The start: what the record of what stays holds (its pairs, what the
+    // items kept did), and the migration list. Pairs that would make items
+    // wait for each other (a record of an older end) are dropped: those
+    // items are migrated at their places.
+    void setRecorded(const KeptForRecord::Pairs& pairs, const KeptForRecord::WroteNothing& wroteNothing,
+                     const std::vector<ConfigFileInfoEx>& list, int databaseMode);
 
     // The walk. The item of the list at index is walked; the place of an
     // item that runs now, or of one held back.
@@ -124,7 +128,9 @@ private:
         bool unlooked;
         // Stays where it is, and the next boot migrates it again.
         bool left;
-        // Its values are in the new files and it is planned to be removed.
+        // Its values are in the new files and it is planned to go: removed,
+        // or kept aside as migrated (a database whose tables left gave way
+        // to a file left).
         bool removed;
         // Left in place with an item left.
         bool keptWith;
@@ -143,9 +149,17 @@ private:
     void leaveWithLeftItems(MigrationEnd& end);
     // Whether the values of kept stand in place of those of left.
     bool standsInPlace(const Item& left, const Item& kept) const;
-    // Whether the item wrote nothing of its own in the new files: its data
-    // went to an old file whose values are there.
-    bool wroteNothing(const std::string& name) const;
+    // Whether the item wrote nothing of its own in the new files on the
+    // boot that ran it: its data went to an old file (left for the next
+    // boot, or whose item migrated it).
+    bool wroteNothing(const Item& item) const;
+    // Whether what the item did on the boot that ran it is known (this
+    // boot, or for one held back the record); nothing: whether it wrote
+    // nothing of its own.
+    bool knownDeed(const Item& item, bool& nothing) const;
+    // What the items that stay in place and leave their data to an old file
+    // did, for the record.
+    KeptForRecord::WroteNothing keptDeeds() const;
     // The ending that holds the item (m_endings.size() when none).
     std::size_t endingOf(const std::string& name) const;
     // Whether item reaches other through the recorded pairs.
@@ -163,6 +177,7 @@ private:
     std::map<std::string, std::vector<std::string>> m_stayWith;
     std::set<std::string> m_heldWhole;
     std::vector<std::string> m_heldWholeFor;
+    KeptForRecord::WroteNothing m_recordedWroteNothing;
     std::set<std::string> m_listed;
     std::set<std::string> m_handled;
     std::map<std::string, int> m_results;

@@ -186,7 +186,7 @@ bool FileExtractCentre::readCommitRecord()
     if (!m_end.readRecord()) {
         return false;
     }
-    m_plan.setRecorded(m_end.getKeptFor(), m_fileInfoList, DATABASE_MODE);
+    m_plan.setRecorded(m_end.getKeptFor(), m_end.getKeptWroteNothing(), m_fileInfoList, DATABASE_MODE);
     return true;
 }
 

@@ -30,6 +30,34 @@ const KeptForRecord::Pairs& KeptForRecord::getPairs() const
     return m_pairs;
 }
 
+const KeptForRecord::WroteNothing& KeptForRecord::getWroteNothing() const
+{
+    return m_wroteNothing;
+}
+
+bool KeptForRecord::readWroteNothing(const std::string& text, std::string::size_type& pos, WroteNothing& wroteNothing)
+{
+    if (pos + 2 >= text.size() || (text[pos] != 'N' && text[pos] != 'W') || text[pos + 1] != ' ') {
+        return false;
+    }
+    std::string::size_type at = pos + 2;
+    std::string name;
+    if (!readField(text, at, '\n', name)) {
+        return false;
+    }
+    wroteNothing[name] = text[pos] == 'N';
+    pos = at;
+    return true;
+}
+
+void KeptForRecord::appendWroteNothing(std::string& text, const WroteNothing& wroteNothing)
+{
+    for (const std::pair<const std::string, bool>& item : wroteNothing) {
+        text += item.second ? "N " : "W ";
+        appendField(text, item.first, '\n');
+    }
+}
+
 bool KeptForRecord::readField(const std::string& text, std::string::size_type& pos, char after, std::string& field)
 {
     // A length longer than the rest of the text ends the reading at its
@@ -66,10 +94,12 @@ void KeptForRecord::appendField(std::string& text, const std::string& field, cha
 }
 
 // The record: a header line, one line per pair ("<length> <item> <length>
-// <item left>"), an end line.
+// <item left>"), one per item whose deed is known (readWroteNothing), an
+// end line.
 bool KeptForRecord::read()
 {
     m_pairs.clear();
+    m_wroteNothing.clear();
     if (m_strPath.empty()) {
         return true;
     }
@@ -82,7 +112,11 @@ bool KeptForRecord::read()
     bool whole = state == XmlFile::ReadState::Read && text.compare(0, header.size(), header) == 0;
     std::string::size_type pos = header.size();
     Pairs pairs;
+    WroteNothing wroteNothing;
     while (whole && text.compare(pos, std::string::npos, RECORD_END) != 0) {
+        if (readWroteNothing(text, pos, wroteNothing)) {
+            continue;
+        }
         std::pair<std::string, std::string> pair;
         whole = readField(text, pos, ' ', pair.first) && readField(text, pos, '\n', pair.second);
         pairs.push_back(pair);
@@ -92,10 +126,11 @@ bool KeptForRecord::read()
         return false;
     }
     m_pairs = pairs;
+    m_wroteNothing = wroteNothing;
     return true;
 }
 
-bool KeptForRecord::write(const Pairs& pairs)
+bool KeptForRecord::write(const Pairs& pairs, const WroteNothing& wroteNothing)
 {
     if (m_strPath.empty()) {
         return pairs.empty();
@@ -114,6 +149,7 @@ bool KeptForRecord::write(const Pairs& pairs)
         appendField(text, pair.first, ' ');
         appendField(text, pair.second, '\n');
     }
+    appendWroteNothing(text, wroteNothing);
     text += RECORD_END;
     return AtomicFileWriter::replaceFile(path, text);
 }

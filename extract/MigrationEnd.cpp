@@ -92,9 +92,15 @@ const KeptForRecord::Pairs& MigrationEnd::getKeptFor() const
     return m_keptRecord.getPairs();
 }
 
-void MigrationEnd::setKeptFor(const KeptForRecord::Pairs& pairs)
+const KeptForRecord::WroteNothing& MigrationEnd::getKeptWroteNothing() const
+{
+    return m_keptRecord.getWroteNothing();
+}
+
+void MigrationEnd::setKeptFor(const KeptForRecord::Pairs& pairs, const KeptForRecord::WroteNothing& wroteNothing)
 {
     m_keptFor = pairs;
+    m_keptWroteNothing = pairs.empty() ? KeptForRecord::WroteNothing() : wroteNothing;
 }
 
 const std::string& MigrationEnd::getRecordPath() const
@@ -115,7 +121,8 @@ DiskManager::PathState MigrationEnd::lookup(const std::string& devicePath)
 // The record: a header line, one line per removal ("<kind> <length>
 // <path>", the path's length in bytes; a keep-aside with its target), one
 // per item kept with an item left ("L <length> <item> <length> <item
-// left>"), an end line.
+// left>"), one per item kept whose deed is known (as in the record of what
+// stays), an end line.
 bool MigrationEnd::readRecord()
 {
     if (m_strRecord.empty()) {
@@ -135,7 +142,11 @@ bool MigrationEnd::readRecord()
                  text.compare(0, std::string(COMMIT_RECORD_HEADER).size(), COMMIT_RECORD_HEADER) == 0;
     std::string::size_type pos = std::string(COMMIT_RECORD_HEADER).size();
     KeptForRecord::Pairs keptFor;
+    KeptForRecord::WroteNothing wroteNothing;
     while (whole && text.compare(pos, std::string::npos, COMMIT_RECORD_END) != 0) {
+        if (KeptForRecord::readWroteNothing(text, pos, wroteNothing)) {
+            continue;
+        }
         const char kind = pos < text.size() ? text[pos] : '\0';
         if ((kind != 'F' && kind != 'D' && kind != 'B' && kind != 'K' && kind != 'L') || pos + 2 >= text.size() ||
             text[pos + 1] != ' ') {
@@ -161,6 +172,7 @@ bool MigrationEnd::readRecord()
     }
     m_recordedRemovals = removals;
     m_keptFor = keptFor;
+    m_keptWroteNothing = wroteNothing;
     m_bRecordPending = true;
     return true;
 }
@@ -239,7 +251,8 @@ void MigrationEnd::keepAsideMigrated(const std::string& path)
 
 bool MigrationEnd::isEmpty() const
 {
-    return m_items.empty() && m_keptFor == m_keptRecord.getPairs();
+    return m_items.empty() && m_keptFor == m_keptRecord.getPairs() &&
+           m_keptWroteNothing == m_keptRecord.getWroteNothing();
 }
 
 void MigrationEnd::planRemoval(const std::string& path, std::vector<Removal>& steps, bool backup)
@@ -321,6 +334,7 @@ void MigrationEnd::carryOut()
     m_bKeptRecorded = !m_keptFor.empty() && recordKeptFor();
     if (!m_keptFor.empty() && !m_bKeptRecorded) {
         m_keptFor.clear();
+        m_keptWroteNothing.clear();
         for (const std::string& path : m_leftWith) {
             printf("FileExtractCentre::finish keep %s aside, what stays with an item left cannot be recorded \n",
                    path.c_str());
@@ -357,6 +371,7 @@ bool MigrationEnd::writeRecord(const std::vector<Removal>& removals)
         KeptForRecord::appendField(text, pair.first, ' ');
         KeptForRecord::appendField(text, pair.second, '\n');
     }
+    KeptForRecord::appendWroteNothing(text, m_keptWroteNothing);
     text += COMMIT_RECORD_END;
     // Written whole and synced, with its folder, before the first removal.
     return AtomicFileWriter::replaceFile(firmwarePath(m_strRecord), text);
@@ -498,7 +513,7 @@ void MigrationEnd::completeRemovals(const std::vector<Removal>& removals, bool r
 
 bool MigrationEnd::recordKeptFor()
 {
-    if (m_keptRecord.write(m_keptFor)) {
+    if (m_keptRecord.write(m_keptFor, m_keptWroteNothing)) {
         return true;
     }
     printf("FileExtractCentre::finish record %s not written \n", m_keptRecord.getPath().c_str());

@@ -73,6 +73,7 @@ public:
     // what it held when this run started migrating.
     const std::string& getKeptRecordPath() const;
     const KeptForRecord::Pairs& getKeptFor() const;
+    const KeptForRecord::WroteNothing& getKeptWroteNothing() const;
     // Whether a commit record was found: its steps are all that is left.
     bool isRecordPending() const;
     // Completes the steps of the commit record that was found.
@@ -111,8 +112,9 @@ public:
     // cannot be written keeps the commit record). Without a commit record
     // it replaces the record of what stays before the first step; when that
     // fails too, the old items left in place with an item left are kept
-    // aside instead, a line each (removed where they cannot be).
-    void setKeptFor(const KeptForRecord::Pairs& pairs);
+    // aside instead, a line each (removed where they cannot be). With the
+    // pairs goes what the items kept did (nothing without a pair).
+    void setKeptFor(const KeptForRecord::Pairs& pairs, const KeptForRecord::WroteNothing& wroteNothing);
     // Whether the plan has no step, and what stays with an item left is what
     // was recorded.
     bool isEmpty() const;
@@ -179,6 +181,7 @@ private:
     std::set<std::string> m_taken;
     KeptForRecord m_keptRecord;
     KeptForRecord::Pairs m_keptFor;
+    KeptForRecord::WroteNothing m_keptWroteNothing;
     // The old items left in place with an item left, in the order planned.
     std::vector<std::string> m_leftWith;
     // Without a commit record: whether what stays is recorded already.

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <sstream>
 
@@ -124,7 +125,8 @@ std::set<std::string> changedNodes(const std::map<std::string, std::string>& bef
     return changed;
 }
 
-// The pairs of the record of what stays ("<item> <item left>").
+// The pairs of the record of what stays ("<item> <item left>"); the lines
+// of what an item kept did ("N <item>", "W <item>") are not pairs.
 std::vector<std::pair<std::string, std::string>> recordedPairs(Camera& camera)
 {
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -135,6 +137,9 @@ std::vector<std::pair<std::string, std::string>> recordedPairs(Camera& camera)
     std::string line;
     std::getline(in, line);
     while (std::getline(in, line) && line != "end") {
+        if (line.compare(0, 2, "N ") == 0 || line.compare(0, 2, "W ") == 0) {
+            continue;
+        }
         std::istringstream fields(line);
         std::size_t length = 0;
         std::string first;
@@ -222,6 +227,21 @@ std::map<std::string, std::string> oldPartWithDamaged(std::map<std::string, std:
     return old;
 }
 
+// The old part of the camera's tree is the one expected. A database kept
+// aside on the way (a table that gave way to an item left counts as failed
+// then) is only there to be looked at.
+void expectOldPart(Camera& camera, const std::map<std::string, std::string>& expected)
+{
+    std::map<std::string, std::string> ended = oldPart(camera.tree());
+    for (const char* copy : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
+        if (expected.count(copy) == 0 && ended.count(copy) != 0) {
+            EXPECT_EQ(ended.at(copy), readWholeFile(pristineSampleTree() + std::string(copy, strlen(copy) - 5)));
+            ended.erase(copy);
+        }
+    }
+    EXPECT_EQ(ended, expected) << camera.outs();
+}
+
 // One row: the first boot leaves the item; the application changes every
 // node; the second boot, the fault lasting, undoes nothing; the third, the
 // fault gone, changes only nodes of the item's own areas (for a damaged
@@ -272,18 +292,7 @@ void bootThreeTimes(const std::string& list, const std::map<std::string, std::st
                 << node << "\n" << camera.outs();
         }
     }
-    // A database kept aside on the way (a table that gave way to the item
-    // left counts as failed then) is only there to be looked at.
-    const std::map<std::string, std::string> expected =
-        kind == Fault::Lookup ? oldPart(clean) : oldPartWithDamaged(oldPart(clean), oldItem);
-    std::map<std::string, std::string> ended = oldPart(camera.tree());
-    for (const char* copy : {"/mnt/mtd/code/data/config.db.kept", "/mnt/mtd/code/data/config.db.bak.kept"}) {
-        if (expected.count(copy) == 0 && ended.count(copy) != 0) {
-            EXPECT_EQ(ended.at(copy), readWholeFile(pristineSampleTree() + std::string(copy, strlen(copy) - 5)));
-            ended.erase(copy);
-        }
-    }
-    EXPECT_EQ(ended, expected) << camera.outs();
+    expectOldPart(camera, kind == Fault::Lookup ? oldPart(clean) : oldPartWithDamaged(oldPart(clean), oldItem));
 }
 
 class EveryOldItemLeft : public ::testing::TestWithParam<TableShare> {};
@@ -309,6 +318,255 @@ TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
 
 INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableShares()),
                          [](const ::testing::TestParamInfo<TableShare>& info) { return shareName(info.param); });
+
+// The device path of a sample's old file by its item's name.
+std::string oldFilePath(const std::string& name)
+{
+    for (const OldItem& oldItem : sampleOldItems()) {
+        if (oldItem.items == std::vector<std::string>{name}) {
+            return oldItem.path;
+        }
+    }
+    return std::string();
+}
+
+// The shim's settings that make every lookup of these old files fail (none
+// for none).
+std::vector<std::string> lookupsOfFilesFail(const std::vector<std::string>& names)
+{
+    std::string paths;
+    for (const std::string& name : names) {
+        paths += (paths.empty() ? "/" : "|/") + name;
+    }
+    return paths.empty() ? std::vector<std::string>() : lookupsFail(paths);
+}
+
+// Old files left at once by their lookups failing: those of the first boot,
+// those of the second; the third boot has no fault.
+struct LeftTogether {
+    std::string name;
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+};
+
+// Three boots of the list with the application changing every node after
+// each of the first two. Each boot changes no node but those of the own
+// areas of the files it leaves and of the files it migrates that the boot
+// before left, and ends those last ones as a clean boot of the list does
+// (the first boot is held against the clean boot itself); the third boot
+// leaves the old items as the clean boot does.
+void bootLeftTogether(const std::string& list, const std::map<std::string, std::string>& clean,
+                      const LeftTogether& row)
+{
+    SCOPED_TRACE(row.name);
+    Camera camera(list);
+    const std::map<std::string, std::string> cleanNodes = newNodes(clean);
+    const std::vector<std::vector<std::string>> left = {row.first, row.second, {}};
+    std::map<std::string, std::string> before = cleanNodes;
+    for (std::size_t boot = 0; boot < left.size(); ++boot) {
+        SCOPED_TRACE("boot " + std::to_string(boot + 1));
+        ASSERT_EQ(camera.boot(lookupsOfFilesFail(left[boot])).exitStatus, 0) << camera.outs();
+        const std::set<std::string> own = nodesWrittenBy(left[boot]);
+        std::vector<std::string> late;
+        for (const std::string& name : boot > 0 ? left[boot - 1] : std::vector<std::string>()) {
+            if (std::find(left[boot].begin(), left[boot].end(), name) == left[boot].end()) {
+                late.push_back(name);
+            }
+        }
+        const std::set<std::string> migratedLate = nodesWrittenBy(late);
+        const std::map<std::string, std::string> after = newNodes(camera.tree());
+        for (const std::string& node : changedNodes(before, after)) {
+            EXPECT_TRUE(own.count(node) != 0 || migratedLate.count(node) != 0)
+                << "undone: " << node << "\n" << camera.outs();
+        }
+        for (const std::string& node : migratedLate) {
+            if (own.count(node) == 0 && cleanNodes.count(node) != 0) {
+                EXPECT_EQ(after.count(node) != 0 ? after.at(node) : std::string(), cleanNodes.at(node))
+                    << node << "\n" << camera.outs();
+            }
+        }
+        for (const std::string& name : left[boot]) {
+            EXPECT_TRUE(camera.root().exists(oldFilePath(name))) << name << "\n" << camera.outs();
+        }
+        if (boot + 1 < left.size()) {
+            EXPECT_GE(changeEveryNode(camera.root()), 40);
+        }
+        before = newNodes(camera.tree());
+    }
+    expectOldPart(camera, oldPart(clean));
+}
+
+// The clean boot of a list's tree.
+std::map<std::string, std::string> cleanBoot(const std::string& list)
+{
+    Camera reference(list);
+    EXPECT_EQ(reference.boot().exitStatus, 0);
+    return reference.tree();
+}
+
+// The sample's list with its entries shuffled by a seed.
+std::string shuffledList(unsigned int seed)
+{
+    std::istringstream in(sampleList());
+    std::string head;
+    std::vector<std::string> entries;
+    std::string tail;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("<ConfigFile name=\"") != std::string::npos) {
+            entries.push_back(line + "\n");
+        } else {
+            (entries.empty() ? head : tail) += line + "\n";
+        }
+    }
+    std::mt19937 random(seed);
+    std::shuffle(entries.begin(), entries.end(), random);
+    std::string list = head;
+    for (const std::string& entry : entries) {
+        list += entry;
+    }
+    return list + tail;
+}
+
+// The sample's old files whose area another item writes too, or that a
+// table leaves its data to.
+std::vector<std::string> filesSharingAnArea()
+{
+    std::vector<std::string> names;
+    for (const OldItem& oldItem : sampleOldItems()) {
+        if (oldItem.path == kDatabase) {
+            continue;
+        }
+        const std::string& name = oldItem.items.front();
+        const std::set<std::string> own = nodesWrittenBy({name});
+        bool shares = false;
+        for (const OldItem& other : sampleOldItems()) {
+            for (const std::string& item : other.items) {
+                if (item == name) {
+                    continue;
+                }
+                const std::set<std::string> nodes = nodesWrittenBy({item});
+                shares = shares || itemGivenWayToBy(item) == name ||
+                         std::find_first_of(own.begin(), own.end(), nodes.begin(), nodes.end()) != own.end();
+            }
+        }
+        if (shares) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// An order of the list: the sample's, every table after the files, or the
+// sample's entries shuffled by a seed (from 1).
+struct LeftTogetherOrder {
+    bool tablesLast;
+    unsigned int seed;
+};
+
+const unsigned int kShuffledOrders = 2;
+
+std::vector<LeftTogetherOrder> leftTogetherOrders()
+{
+    std::vector<LeftTogetherOrder> orders = {{false, 0}, {true, 0}};
+    for (unsigned int seed = 1; seed <= kShuffledOrders; ++seed) {
+        orders.push_back(LeftTogetherOrder{false, seed});
+    }
+    return orders;
+}
+
+std::string orderName(const LeftTogetherOrder& order)
+{
+    return order.seed != 0 ? "Shuffled" + std::to_string(order.seed) : order.tablesLast ? "TablesLast" : "SampleOrder";
+}
+
+void PrintTo(const LeftTogetherOrder& order, std::ostream* out)
+{
+    *out << orderName(order);
+}
+
+class ItemsLeftTogether : public ::testing::TestWithParam<LeftTogetherOrder> {};
+
+// Two and three files sharing an area with another item, picked by the
+// order's seed, left at once: on the first boot only; on the first two;
+// three, or two, on the first and one of them on the second too.
+TEST_P(ItemsLeftTogether, EachBootChangesOnlyTheAreasOfWhatItLeavesOrMigratesLate)
+{
+    const LeftTogetherOrder& order = GetParam();
+    const std::string list =
+        order.seed != 0 ? shuffledList(order.seed) : order.tablesLast ? tablesAfterFiles() : sampleList();
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    std::vector<std::string> files = filesSharingAnArea();
+    ASSERT_GE(files.size(), 7u);
+    std::mt19937 random(order.seed + 100);
+    const auto pick = [&](std::size_t count) {
+        std::shuffle(files.begin(), files.end(), random);
+        return std::vector<std::string>(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(count));
+    };
+    std::vector<LeftTogether> rows;
+    const std::vector<std::string> two = pick(2);
+    rows.push_back(LeftTogether{"TwoOnTheFirstBoot", two, {}});
+    const std::vector<std::string> lasting = pick(2);
+    rows.push_back(LeftTogether{"TwoOnTheFirstTwoBoots", lasting, lasting});
+    const std::vector<std::string> three = pick(3);
+    rows.push_back(LeftTogether{"ThreeOneOfThemLasting", three, {three.back()}});
+    const std::vector<std::string> other = pick(2);
+    rows.push_back(LeftTogether{"TwoOneOfThemLasting", other, {other.front()}});
+    for (LeftTogether& row : rows) {
+        for (const std::string& name : row.first) {
+            row.name += " " + name;
+        }
+        bootLeftTogether(list, clean, row);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, ItemsLeftTogether, ::testing::ValuesIn(leftTogetherOrders()),
+                         [](const ::testing::TestParamInfo<LeftTogetherOrder>& info) {
+                             return orderName(info.param);
+                         });
+
+// With every table after the files, DDNSParamConfig.xml or NTPConfigV2.xml
+// (which a table leaves its data to) and PrivilegeUser.xml, which the user
+// table writes over, left at once on the first boot: the database stays in
+// place for the user table, whatever the other file, and the next boot
+// migrates the table again right after PrivilegeUser.xml. Each file alone is
+// the control.
+TEST(LeftItemThreeBootsTest, GaveWayFileAndAFileBeforeItsTableLeftAtOnce)
+{
+    const std::string list = tablesAfterFiles();
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    const LeftTogether rows[] = {{"DdnsAndUsers", {"DDNSParamConfig.xml", "PrivilegeUser.xml"}, {}},
+                                 {"NtpAndUsers", {"NTPConfigV2.xml", "PrivilegeUser.xml"}, {}},
+                                 {"DdnsAlone", {"DDNSParamConfig.xml"}, {}},
+                                 {"NtpAlone", {"NTPConfigV2.xml"}, {}},
+                                 {"UsersAlone", {"PrivilegeUser.xml"}, {}}};
+    for (const LeftTogether& row : rows) {
+        bootLeftTogether(list, clean, row);
+    }
+}
+
+// NTPConfigV2.xml, SMTPParamConfig.xml, the SMTP table, NTPParamConfig.xml
+// and the NTP table in that order, SMTPParamConfig.xml and NTPParamConfig.xml
+// left on the first two boots: the NTP table wrote nothing of its own on the
+// first boot (its data went to NTPConfigV2.xml, migrated), and held back on
+// the second with the database it is still what wrote nothing, though
+// NTPConfigV2.xml is gone by then: nothing keeps it with NTPParamConfig.xml,
+// and the third boot leaves the NTP list of NTPParamConfig.xml. Each file
+// alone is the control.
+TEST(LeftItemThreeBootsTest, HeldTableThatWroteNothingStaysSoOnTheNextBoots)
+{
+    std::string list = listWithBehind(sampleList(), "SMTPParamConfig.xml", "NTPConfigV2.xml");
+    list = listWithBehind(list, "smtp_param", "SMTPParamConfig.xml");
+    list = listWithBehind(list, "ntp_param", "NTPParamConfig.xml");
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    const std::vector<std::string> both = {"SMTPParamConfig.xml", "NTPParamConfig.xml"};
+    const LeftTogether rows[] = {{"Both", both, both},
+                                 {"SmtpAlone", {"SMTPParamConfig.xml"}, {"SMTPParamConfig.xml"}},
+                                 {"NtpAlone", {"NTPParamConfig.xml"}, {"NTPParamConfig.xml"}}};
+    for (const LeftTogether& row : rows) {
+        bootLeftTogether(list, clean, row);
+    }
+}
 
 // The new files' entries under the domain folder whose names start so.
 std::vector<std::string> domainEntriesStartingWith(Camera& camera, const std::string& start)
