@@ -319,22 +319,42 @@ TEST_P(EveryOldItemLeft, OnlyItsOwnAreasEndAsACleanBootHasThem)
 INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, EveryOldItemLeft, ::testing::ValuesIn(tableShares()),
                          [](const ::testing::TestParamInfo<TableShare>& info) { return shareName(info.param); });
 
-// The device path of a sample's old file by its item's name.
+// The name of the sample's database among the old files.
+const char* const kDatabaseName = "config.db";
+
+// The device path of a sample's old file by its item's name (or the
+// database's).
 std::string oldFilePath(const std::string& name)
 {
     for (const OldItem& oldItem : sampleOldItems()) {
-        if (oldItem.items == std::vector<std::string>{name}) {
+        if (oldItem.items == std::vector<std::string>{name} || oldItem.path.substr(oldItem.path.rfind('/') + 1) == name) {
             return oldItem.path;
         }
     }
     return std::string();
 }
 
-// The shim's settings that make every lookup of these old files fail (none
-// for none).
-std::vector<std::string> lookupsOfFilesFail(const std::vector<std::string>& names)
+// The nodes of the own areas of these old files (the database's: those of
+// every table).
+std::set<std::string> ownNodesOf(const std::vector<std::string>& names)
 {
-    std::string paths;
+    std::vector<std::string> items;
+    for (const std::string& name : names) {
+        const std::vector<std::string> tables = sampleOldItems().front().items;
+        if (name == kDatabaseName) {
+            items.insert(items.end(), tables.begin(), tables.end());
+        } else {
+            items.push_back(name);
+        }
+    }
+    return nodesWrittenBy(items);
+}
+
+// The shim's settings that make every lookup of these old files, and of the
+// paths holding also ("a|b"), fail (none for none).
+std::vector<std::string> lookupsOfFilesFail(const std::vector<std::string>& names, const std::string& also)
+{
+    std::string paths = also;
     for (const std::string& name : names) {
         paths += (paths.empty() ? "/" : "|/") + name;
     }
@@ -342,11 +362,13 @@ std::vector<std::string> lookupsOfFilesFail(const std::vector<std::string>& name
 }
 
 // Old files left at once by their lookups failing: those of the first boot,
-// those of the second; the third boot has no fault.
+// those of the second; the third boot has no fault. On the first boot the
+// lookups of the paths holding alsoFailing ("a|b") fail too.
 struct LeftTogether {
     std::string name;
     std::vector<std::string> first;
     std::vector<std::string> second;
+    std::string alsoFailing;
 };
 
 // Three boots of the list with the application changing every node after
@@ -354,9 +376,10 @@ struct LeftTogether {
 // areas of the files it leaves and of the files it migrates that the boot
 // before left, and ends those last ones as a clean boot of the list does
 // (the first boot is held against the clean boot itself); the third boot
-// leaves the old items as the clean boot does.
+// leaves the old items as the clean boot does. What the boots printed goes
+// to outs, when given.
 void bootLeftTogether(const std::string& list, const std::map<std::string, std::string>& clean,
-                      const LeftTogether& row)
+                      const LeftTogether& row, std::string* outs = nullptr)
 {
     SCOPED_TRACE(row.name);
     Camera camera(list);
@@ -365,15 +388,16 @@ void bootLeftTogether(const std::string& list, const std::map<std::string, std::
     std::map<std::string, std::string> before = cleanNodes;
     for (std::size_t boot = 0; boot < left.size(); ++boot) {
         SCOPED_TRACE("boot " + std::to_string(boot + 1));
-        ASSERT_EQ(camera.boot(lookupsOfFilesFail(left[boot])).exitStatus, 0) << camera.outs();
-        const std::set<std::string> own = nodesWrittenBy(left[boot]);
+        const std::string also = boot == 0 ? row.alsoFailing : std::string();
+        ASSERT_EQ(camera.boot(lookupsOfFilesFail(left[boot], also)).exitStatus, 0) << camera.outs();
+        const std::set<std::string> own = ownNodesOf(left[boot]);
         std::vector<std::string> late;
         for (const std::string& name : boot > 0 ? left[boot - 1] : std::vector<std::string>()) {
             if (std::find(left[boot].begin(), left[boot].end(), name) == left[boot].end()) {
                 late.push_back(name);
             }
         }
-        const std::set<std::string> migratedLate = nodesWrittenBy(late);
+        const std::set<std::string> migratedLate = ownNodesOf(late);
         const std::map<std::string, std::string> after = newNodes(camera.tree());
         for (const std::string& node : changedNodes(before, after)) {
             EXPECT_TRUE(own.count(node) != 0 || migratedLate.count(node) != 0)
@@ -394,6 +418,9 @@ void bootLeftTogether(const std::string& list, const std::map<std::string, std::
         before = newNodes(camera.tree());
     }
     expectOldPart(camera, oldPart(clean));
+    if (outs != nullptr) {
+        *outs = camera.outs();
+    }
 }
 
 // The clean boot of a list's tree.
@@ -505,13 +532,13 @@ TEST_P(ItemsLeftTogether, EachBootChangesOnlyTheAreasOfWhatItLeavesOrMigratesLat
     };
     std::vector<LeftTogether> rows;
     const std::vector<std::string> two = pick(2);
-    rows.push_back(LeftTogether{"TwoOnTheFirstBoot", two, {}});
+    rows.push_back(LeftTogether{"TwoOnTheFirstBoot", two, {}, std::string()});
     const std::vector<std::string> lasting = pick(2);
-    rows.push_back(LeftTogether{"TwoOnTheFirstTwoBoots", lasting, lasting});
+    rows.push_back(LeftTogether{"TwoOnTheFirstTwoBoots", lasting, lasting, std::string()});
     const std::vector<std::string> three = pick(3);
-    rows.push_back(LeftTogether{"ThreeOneOfThemLasting", three, {three.back()}});
+    rows.push_back(LeftTogether{"ThreeOneOfThemLasting", three, {three.back()}, std::string()});
     const std::vector<std::string> other = pick(2);
-    rows.push_back(LeftTogether{"TwoOneOfThemLasting", other, {other.front()}});
+    rows.push_back(LeftTogether{"TwoOneOfThemLasting", other, {other.front()}, std::string()});
     for (LeftTogether& row : rows) {
         for (const std::string& name : row.first) {
             row.name += " " + name;
@@ -535,14 +562,23 @@ TEST(LeftItemThreeBootsTest, GaveWayFileAndAFileBeforeItsTableLeftAtOnce)
 {
     const std::string list = tablesAfterFiles();
     const std::map<std::string, std::string> clean = cleanBoot(list);
-    const LeftTogether rows[] = {{"DdnsAndUsers", {"DDNSParamConfig.xml", "PrivilegeUser.xml"}, {}},
-                                 {"NtpAndUsers", {"NTPConfigV2.xml", "PrivilegeUser.xml"}, {}},
-                                 {"DdnsAlone", {"DDNSParamConfig.xml"}, {}},
-                                 {"NtpAlone", {"NTPConfigV2.xml"}, {}},
-                                 {"UsersAlone", {"PrivilegeUser.xml"}, {}}};
+    const LeftTogether rows[] = {{"DdnsAndUsers", {"DDNSParamConfig.xml", "PrivilegeUser.xml"}, {}, std::string()},
+                                 {"NtpAndUsers", {"NTPConfigV2.xml", "PrivilegeUser.xml"}, {}, std::string()},
+                                 {"DdnsAlone", {"DDNSParamConfig.xml"}, {}, std::string()},
+                                 {"NtpAlone", {"NTPConfigV2.xml"}, {}, std::string()},
+                                 {"UsersAlone", {"PrivilegeUser.xml"}, {}, std::string()}};
     for (const LeftTogether& row : rows) {
         bootLeftTogether(list, clean, row);
     }
+}
+
+// The order of the held table that wrote nothing: NTPConfigV2.xml,
+// SMTPParamConfig.xml, the SMTP table, NTPParamConfig.xml, the NTP table.
+std::string ntpAfterSmtpList()
+{
+    std::string list = listWithBehind(sampleList(), "SMTPParamConfig.xml", "NTPConfigV2.xml");
+    list = listWithBehind(list, "smtp_param", "SMTPParamConfig.xml");
+    return listWithBehind(list, "ntp_param", "NTPParamConfig.xml");
 }
 
 // NTPConfigV2.xml, SMTPParamConfig.xml, the SMTP table, NTPParamConfig.xml
@@ -555,17 +591,124 @@ TEST(LeftItemThreeBootsTest, GaveWayFileAndAFileBeforeItsTableLeftAtOnce)
 // alone is the control.
 TEST(LeftItemThreeBootsTest, HeldTableThatWroteNothingStaysSoOnTheNextBoots)
 {
-    std::string list = listWithBehind(sampleList(), "SMTPParamConfig.xml", "NTPConfigV2.xml");
-    list = listWithBehind(list, "smtp_param", "SMTPParamConfig.xml");
-    list = listWithBehind(list, "ntp_param", "NTPParamConfig.xml");
+    const std::string list = ntpAfterSmtpList();
     const std::map<std::string, std::string> clean = cleanBoot(list);
     const std::vector<std::string> both = {"SMTPParamConfig.xml", "NTPParamConfig.xml"};
-    const LeftTogether rows[] = {{"Both", both, both},
-                                 {"SmtpAlone", {"SMTPParamConfig.xml"}, {"SMTPParamConfig.xml"}},
-                                 {"NtpAlone", {"NTPParamConfig.xml"}, {"NTPParamConfig.xml"}}};
+    const LeftTogether rows[] = {{"Both", both, both, std::string()},
+                                 {"SmtpAlone", {"SMTPParamConfig.xml"}, {"SMTPParamConfig.xml"}, std::string()},
+                                 {"NtpAlone", {"NTPParamConfig.xml"}, {"NTPParamConfig.xml"}, std::string()}};
     for (const LeftTogether& row : rows) {
         bootLeftTogether(list, clean, row);
     }
+}
+
+// In that order, the first boot leaving SMTPParamConfig.xml and
+// NTPParamConfig.xml, with the record of what stays not written: the commit
+// record carries what the held tables did, and the boot that completes it
+// puts that in the record of what stays. A record of an older end, which
+// says nothing of what the tables did, is read all the same: the boot after
+// it, the faults lasting, holds the database back with SMTPParamConfig.xml
+// and undoes nothing.
+TEST(LeftItemThreeBootsTest, RecordCarriesWhatTheHeldTablesDid)
+{
+    const std::string list = ntpAfterSmtpList();
+    const std::vector<std::string> fault = lookupsOfFilesFail({"SMTPParamConfig.xml", "NTPParamConfig.xml"}, "");
+    const std::string commit = "/mnt/mtd/code/config_file/domain/confextract.commit";
+    const std::string deeds = "N 10 ddns_param\nN 9 ntp_param\n";
+    {
+        Camera camera(list);
+        std::vector<std::string> settings = fault;
+        for (const char* setting : {"FW_SHIM_FAIL_CALLS=open", "FW_SHIM_FAIL_PATH=confextract.kept",
+                                    "FW_SHIM_FAIL_AT=1", "FW_SHIM_FAIL_LATER=1"}) {
+            settings.push_back(setting);
+        }
+        ASSERT_EQ(camera.boot(settings).exitStatus, 0);
+        EXPECT_NE(camera.root().readFile(commit).find("L 10 smtp_param 19 SMTPParamConfig.xml\n" + deeds),
+                  std::string::npos)
+            << camera.outs();
+        ASSERT_EQ(camera.boot().exitStatus, 0);
+        EXPECT_FALSE(camera.root().exists(commit)) << camera.outs();
+        EXPECT_EQ(camera.root().readFile(kKeptRecord),
+                  "confextract kept\n10 smtp_param 19 SMTPParamConfig.xml\n" + deeds + "end\n")
+            << camera.outs();
+    }
+    Camera camera(list);
+    ASSERT_EQ(camera.boot(fault).exitStatus, 0);
+    const std::string older = "confextract kept\n10 smtp_param 19 SMTPParamConfig.xml\nend\n";
+    ASSERT_EQ(camera.root().readFile(kKeptRecord), "confextract kept\n10 smtp_param 19 SMTPParamConfig.xml\n" + deeds +
+                                                       "end\n");
+    camera.root().writeFile(kKeptRecord, older);
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    const std::map<std::string, std::string> changed = newNodes(camera.tree());
+    const RunResult second = camera.boot(fault);
+    EXPECT_EQ(second.exitStatus, 0);
+    EXPECT_EQ(second.out.find(" unreadable "), std::string::npos) << second.out;
+    EXPECT_NE(second.out.find("handle " + std::string(kDatabase) + " ntp_param stays with SMTPParamConfig.xml, not "
+                                                                   "migrated again \n"),
+              std::string::npos)
+        << second.out;
+    EXPECT_EQ(changedNodes(changed, newNodes(camera.tree())), std::set<std::string>()) << camera.outs();
+    const std::vector<std::pair<std::string, std::string>> pairs = recordedPairs(camera);
+    EXPECT_EQ(std::count(pairs.begin(), pairs.end(),
+                         std::make_pair(std::string("smtp_param"), std::string("SMTPParamConfig.xml"))),
+              1)
+        << camera.outs();
+}
+
+// With every table after the files and SMTPParamConfig.xml moved behind
+// the SMTP table, PrivilegeUser.xml and SMTPParamConfig.xml left on the
+// first two boots: the database stays with PrivilegeUser.xml (the user
+// table writes over it), and on the second boot the SMTP table is held back
+// with it at its own place, before SMTPParamConfig.xml, which the walk has
+// not reached yet when the table is planned: the table does not stand in
+// place of the file's values (in the list the file writes over it), so
+// nothing keeps it with the file, and the third boot leaves the file's SMTP
+// settings as a clean boot does.
+TEST(LeftItemThreeBootsTest, ItemLeftAgainAfterAHeldTableAtItsListPlace)
+{
+    const std::string list = listWithBehind(tablesAfterFiles(), "SMTPParamConfig.xml", "smtp_param");
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    const std::vector<std::string> left = {"PrivilegeUser.xml", "SMTPParamConfig.xml"};
+    bootLeftTogether(list, clean, LeftTogether{"UsersAndSmtp", left, left, std::string()});
+}
+
+// DDNSParamConfig.xml left on the first boot, the DDNS table giving way to
+// it, and no free name beside the database can be looked up: the database,
+// whose values are in the new files but the DDNS ones, cannot be kept aside
+// and is removed (a line says so); left at its name, the next boot would
+// migrate it again over what the application changed.
+TEST(LeftItemThreeBootsTest, MigratedDatabaseWithNoFreeNameBesideItIsRemoved)
+{
+    const std::string list = sampleList();
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    std::string outs;
+    bootLeftTogether(list, clean, LeftTogether{"DdnsNoNameForTheDatabase", {"DDNSParamConfig.xml"}, {}, "/config.db.kept"},
+                     &outs);
+    const std::string database = kDatabase;
+    EXPECT_NE(outs.find("FileExtractCentre::finish leave " + database + ", no free name beside it can be looked up \n"),
+              std::string::npos)
+        << outs;
+    EXPECT_NE(outs.find("FileExtractCentre::finish " + database + ".bak kept as " + database + ".bak.kept \n"),
+              std::string::npos)
+        << outs;
+}
+
+// With every table after the files, NTPParamConfig.xml left: the NTP table
+// after it writes nothing, its data went to NTPConfigV2.xml, whose item
+// migrated it already; it stands in place of nothing, so nothing is kept
+// with NTPParamConfig.xml and the database goes, and the next boot leaves
+// the file's NTP settings, as a clean boot does.
+TEST(LeftItemThreeBootsTest, TableWhoseFileWasMigratedAlreadyWroteNothing)
+{
+    const std::string list = tablesAfterFiles();
+    const std::map<std::string, std::string> clean = cleanBoot(list);
+    Camera camera(list);
+    ASSERT_EQ(camera.boot(lookupsFail("/NTPParamConfig.xml")).exitStatus, 0);
+    EXPECT_EQ(recordedPairs(camera), (std::vector<std::pair<std::string, std::string>>())) << camera.outs();
+    EXPECT_FALSE(camera.root().exists(kDatabase)) << camera.outs();
+    EXPECT_GE(changeEveryNode(camera.root()), 40);
+    ASSERT_EQ(camera.boot().exitStatus, 0);
+    EXPECT_EQ(newNodes(camera.tree()).at("NTPParamV2List"), newNodes(clean).at("NTPParamV2List")) << camera.outs();
 }
 
 // The new files' entries under the domain folder whose names start so.

@@ -861,6 +861,9 @@ TEST(UnreadableConfigurationTest, RecordOfWhatStaysThatCannotBeRead)
         {"its read fails (EIO)", failing("read", "confextract.kept", EIO), ""},
         {"a length past its text", {}, "confextract kept\n18 NTPParamConfig.xml 99 NTPConfigV2.xml\nend\n"},
         {"no end", {}, "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\n"},
+        {"a deed whose length is past its text", {},
+         "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nN 99 ntp_param\nend\n"},
+        {"a deed of no kind", {}, "confextract kept\n18 NTPParamConfig.xml 15 NTPConfigV2.xml\nX 9 ntp_param\nend\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
