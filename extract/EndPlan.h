@@ -35,10 +35,15 @@ class MigrationEnd;
 // again after the item it waited for, runs behind the item walked; one held
 // back keeps its own place), so the waits of one boot never make the pairs
 // of the next. An item that wrote nothing (its
-// data went to an old file whose values are in the new files) stands in
-// place of nothing, so no two items ever wait for each other. Whether one
+// data went to an old file, left for the next boot or whose item migrated
+// it) stands in place of nothing, so no two items ever wait for each other. Whether one
 // held back wrote nothing is what it did on the boot that ran it, which the
 // record carries.
+//
+// Each item left is planned as if it were alone, whatever else the boot
+// leaves or keeps aside: a database kept aside as migrated (its tables left
+// gave way to a file left) stays in place instead when a table of it stands
+// in place of an item left.
 //
 // The database is one old item: kept in place for one of its tables, it
 // keeps every table. A boot whose record holds a table of it holds back
