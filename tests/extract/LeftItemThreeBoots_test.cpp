@@ -558,19 +558,29 @@ INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, ItemsLeftTogether, ::testing::V
 // place for the user table, whatever the other file, and the next boot
 // migrates the table again right after PrivilegeUser.xml. Each file alone is
 // the control.
-TEST(LeftItemThreeBootsTest, GaveWayFileAndAFileBeforeItsTableLeftAtOnce)
+const LeftTogether kGaveWayFileRows[] = {
+    {"DdnsAndUsers", {"DDNSParamConfig.xml", "PrivilegeUser.xml"}, {}, std::string()},
+    {"NtpAndUsers", {"NTPConfigV2.xml", "PrivilegeUser.xml"}, {}, std::string()},
+    {"DdnsAlone", {"DDNSParamConfig.xml"}, {}, std::string()},
+    {"NtpAlone", {"NTPConfigV2.xml"}, {}, std::string()},
+    {"UsersAlone", {"PrivilegeUser.xml"}, {}, std::string()}};
+
+void PrintTo(const LeftTogether& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class GaveWayFileAndAFileBeforeItsTable : public ::testing::TestWithParam<LeftTogether> {};
+
+TEST_P(GaveWayFileAndAFileBeforeItsTable, LeftAtOnce)
 {
     const std::string list = tablesAfterFiles();
-    const std::map<std::string, std::string> clean = cleanBoot(list);
-    const LeftTogether rows[] = {{"DdnsAndUsers", {"DDNSParamConfig.xml", "PrivilegeUser.xml"}, {}, std::string()},
-                                 {"NtpAndUsers", {"NTPConfigV2.xml", "PrivilegeUser.xml"}, {}, std::string()},
-                                 {"DdnsAlone", {"DDNSParamConfig.xml"}, {}, std::string()},
-                                 {"NtpAlone", {"NTPConfigV2.xml"}, {}, std::string()},
-                                 {"UsersAlone", {"PrivilegeUser.xml"}, {}, std::string()}};
-    for (const LeftTogether& row : rows) {
-        bootLeftTogether(list, clean, row);
-    }
+    bootLeftTogether(list, cleanBoot(list), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(LeftItemThreeBootsTest, GaveWayFileAndAFileBeforeItsTable,
+                         ::testing::ValuesIn(kGaveWayFileRows),
+                         [](const ::testing::TestParamInfo<LeftTogether>& info) { return info.param.name; });
 
 // The order of the held table that wrote nothing: NTPConfigV2.xml,
 // SMTPParamConfig.xml, the SMTP table, NTPParamConfig.xml, the NTP table.
