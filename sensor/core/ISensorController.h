@@ -593,9 +593,11 @@ private:
     // the disk.
     bool writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory, int p_nEnable);
     // A scheme file that is there and read whole but holds no pair (empty,
-    // or nothing that parses) is kept aside under a free name: true when it
-    // is out of the way, so that it is made again like a missing one.
-    bool keepAsideSchemeFileWithoutPairs(int p_nIndex);
+    // or nothing that parses) is kept aside under a free name: 1 when it is
+    // out of the way, so that it is made again like a missing one; 0 when
+    // it holds pairs or cannot be read (kept); -1 when it holds none but
+    // could not be put aside (twice).
+    int keepAsideSchemeFileWithoutPairs(int p_nIndex);
     // The old single parameter file, read whole, becomes scheme file 0 with
     // the factory file's ids; one that holds no pair is kept aside under its
     // own name and scheme file 0 stays as it is. False when it is still to

@@ -454,7 +454,7 @@ bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<
     return file.saveParametersToFile(schemeCopyText(p_mapFactory, p_nEnable)) != 0;
 }
 
-bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
+int ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
 {
     const std::string path = schemeFilePath(p_nIndex);
     SensorConfigFile file(path);
@@ -463,17 +463,18 @@ bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
     case WholeFileRead::Result::Read:
         break;
     case WholeFileRead::Result::Absent:
-        return true;
+        return 1;
     default:
         // Perhaps there with the host's settings: never made anew.
         std::printf("sensor config file %s cannot be read, kept\n", path.c_str());
-        return false;
+        return 0;
     }
     std::map<int, int> values;
     if (SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty()) {
-        return false;
+        return 0;
     }
-    return keepAsideWithoutPairs(path);
+    // A keep-aside that failed is made once more.
+    return keepAsideWithoutPairs(path) || keepAsideWithoutPairs(path) ? 1 : -1;
 }
 
 int ISensorController::makeMissingSchemeFiles()
@@ -483,27 +484,27 @@ int ISensorController::makeMissingSchemeFiles()
         initSensorFilesHandler();
         return 0;
     }
-    // While a version change is left undone, the scheme files there are the
-    // other version's, which its save removes, and the factory file there
-    // is the other version's too: a missing scheme file is made from the
-    // values this version's factory file takes, or left.
+    // While a version change is left undone, the factory file there is the
+    // other version's: a missing scheme file is made from the values this
+    // version's factory file takes, or left.
     int stored = SensorConfigFile::kNoVersion;
     int stored2 = SensorConfigFile::kNoVersion;
     const UnfinishedStartSteps::VersionChange change = m_objUnfinishedSteps.versionChange(stored, stored2);
     std::vector<int> wanted;
-    // A scheme file of the host's is there (one this run made from the
-    // factory file is none); a lookup left unanswered.
-    bool hostFileThere = false;
     bool unanswered = false;
     for (int i = 0; i < count; ++i) {
         const std::string path = schemeFilePath(i);
         switch (lookUp(path)) {
         case DiskManager::PathState::Present:
-            if (keepAsideSchemeFileWithoutPairs(i)) {
+            switch (keepAsideSchemeFileWithoutPairs(i)) {
+            case 1:
                 wanted.push_back(i);
-            } else if (change != UnfinishedStartSteps::VersionChange::Whole &&
-                       !m_objUnfinishedSteps.schemeFileMadeFromFactory(i)) {
-                hostFileThere = true;
+                break;
+            case -1:
+                unanswered = true;  // still in the way: the next save puts it aside
+                break;
+            default:
+                break;
             }
             break;
         case DiskManager::PathState::Absent:
@@ -529,20 +530,21 @@ int ISensorController::makeMissingSchemeFiles()
         std::printf("sensor configure file %s cannot be read whole, no scheme file made\n", kFactoryFilePath);
         return 0;
     }
-    // When no scheme file of the host's is there, scheme 0 alone takes part
-    // in the automatic switch, as after a reset; a file made beside the
-    // host's files takes no part, so that their windows decide as before.
-    // Each file is written whole and synced; the first that cannot be
-    // written (twice) ends the making, and the next save, or the next
-    // start, makes it and those after it as files beside the ones made.
+    // Scheme 0 made anew takes part in the automatic switch, as after a
+    // reset, whatever else a lookup found or could not find: the saves of
+    // the host then go to a scheme file that the next start puts in force.
+    // Another file made beside the host's files takes no part, so that
+    // their windows decide as before. Each file is written whole and synced;
+    // the first that cannot be written (twice) ends the making, and the next
+    // save, or the next start, makes it and those after it as files beside
+    // the ones made.
     for (int i : wanted) {
-        const int enable = !hostFileThere && i == 0 ? 1 : 0;
+        const int enable = i == 0 ? 1 : 0;
         // A write that failed is made once more before the making ends.
         if (!writeSchemeFileFromFactory(i, factory, enable) && !writeSchemeFileFromFactory(i, factory, enable)) {
             std::printf("sensor config file %s not made\n", schemeFilePath(i).c_str());
             return 0;
         }
-        m_objUnfinishedSteps.schemeFileMade(i);
     }
     return unanswered ? 0 : 1;
 }

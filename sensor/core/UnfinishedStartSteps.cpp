@@ -68,18 +68,6 @@ void UnfinishedStartSteps::factoryFileMade()
     m_bFactoryFile = false;
 }
 
-void UnfinishedStartSteps::schemeFileMade(int p_nIndex)
-{
-    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
-    m_setMadeSchemeFiles.insert(p_nIndex);
-}
-
-bool UnfinishedStartSteps::schemeFileMadeFromFactory(int p_nIndex)
-{
-    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
-    return m_setMadeSchemeFiles.count(p_nIndex) != 0;
-}
-
 void UnfinishedStartSteps::leaveOldFileTake(const std::string& p_strMerged)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);

@@ -1,7 +1,6 @@
 #ifndef SENSOR_CORE_UNFINISHEDSTARTSTEPS_H
 #define SENSOR_CORE_UNFINISHEDSTARTSTEPS_H
 
-#include <set>
 #include <string>
 
 #include "technic/DVMutex.h"
@@ -40,11 +39,6 @@ public:
     bool factoryFileLeft();
     void factoryFileMade();
 
-    // Scheme file p_nIndex was made by this run from the factory values: it
-    // holds none of the host's settings.
-    void schemeFileMade(int p_nIndex);
-    bool schemeFileMadeFromFactory(int p_nIndex);
-
     // The old single file still to be taken; p_strMerged is scheme 0 as the
     // take makes it (empty when it could not be worked out): the run reads
     // scheme 0 as that text until a save of scheme 0 takes the old file.
@@ -65,7 +59,6 @@ private:
     bool m_bFactoryFile;
     bool m_bOldFile;
     std::string m_strMerged;
-    std::set<int> m_setMadeSchemeFiles;
 };
 
 #endif

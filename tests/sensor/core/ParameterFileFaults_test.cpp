@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +38,10 @@ const char* const kResultsSetting = "FW_PARAMETER_FAULTS_RESULTS";
 const char* const kLaySetting = "FW_PARAMETER_FAULTS_LAY";
 // Set: the host saves a second change after the second start.
 const char* const kSecondSaveSetting = "FW_PARAMETER_FAULTS_SECOND_SAVE";
+// Set: each start runs in the automatic scheme mode, the camera's default:
+// the automatic step puts the scheme of the time in force, the host saves a
+// change to it after the first and the second start.
+const char* const kAutomaticSetting = "FW_PARAMETER_FAULTS_AUTOMATIC";
 // Counted calls (a write, then a read) that mark the beginning and the end
 // of the first start in the shim's logs.
 const char* const kStartingMark = "/first-start-begins";
@@ -76,6 +82,20 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
         // The first version the controller's, the second another.
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
                               "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
+    } else if (p_strLay == "firstboot") {
+        return;  // nothing there yet
+    } else if (p_strLay == "cutscheme0") {
+        // The second version number another, scheme 0 cut to nothing.
+        p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                              "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
+        p_bed.dir().writeFile(kDir + "sensor0.cfg", "");
+        p_bed.dir().writeFile(kDir + "sensor1.cfg", kHostScheme1);
+        p_bed.dir().writeFile(kDir + "sensor2.cfg", kHostScheme2);
+        return;
+    } else if (p_strLay == "oldfileversion") {
+        // An old sensor.cfg beside the files of another first version.
+        p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kOldFactory);
+        p_bed.dir().writeFile(kDir + "sensor.cfg", "(1,88)(99,5)");
     } else if (p_strLay != "nofactory") {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kModuleFactory);
     }
@@ -123,7 +143,7 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
 }
 
 // A mark in the shim's logs: the file p_strPath made (a counted open), then
-// opened and read (two counted reads).
+// opened and read (two counted reads) and looked up (a counted lookup).
 void markCalls(const std::string& p_strPath)
 {
     int fd = ::open(p_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -137,6 +157,9 @@ void markCalls(const std::string& p_strPath)
             byte = 0;
         }
         ::close(fd);
+    }
+    if (::access(p_strPath.c_str(), F_OK) != 0) {
+        std::printf("mark %s not there\n", p_strPath.c_str());
     }
 }
 
@@ -159,6 +182,7 @@ int childRun()
     SafePointer<IUARTController> uart(new ScriptedUART());
     std::map<std::string, int> results;
     const bool secondSave = std::getenv(kSecondSaveSetting) != nullptr;
+    const bool automatic = std::getenv(kAutomaticSetting) != nullptr;
     std::string saved;
     markCalls(bed.dir().under(kStartingMark));
     testing::internal::CaptureStdout();
@@ -169,6 +193,27 @@ int childRun()
         module.setModuleId(30);
         results["init" + std::to_string(n)] = controller.init(0, module, VideoResolution());
         controller.stopControllerThreads();
+        if (automatic) {
+            const std::string at = std::to_string(n);
+            if (n == 1) {
+                markCalls(bed.dir().under(kStartedMark));
+                noteFolder(bed, 0, results);
+            }
+            // The automatic step, as the controller's thread makes it.
+            controller.m_nParamMode = 1;
+            controller.paramSchemeSwitchBody();
+            results["scheme" + at] = controller.m_nCurrentParamScheme;
+            results["inForceBrightness" + at] = -1;
+            results["inForceContrast" + at] = -1;
+            controller.getParameter(1, results["inForceBrightness" + at]);
+            controller.getParameter(2, results["inForceContrast" + at]);
+            if (n < 3) {
+                results["set" + at] = controller.setParameter(n, n == 1 ? 55 : 66);
+                results["flushed" + at] = controller.flush();
+            }
+            noteFolder(bed, n, results);
+            continue;
+        }
         if (n == 1) {
             TempDir& dir = bed.dir();
             markCalls(dir.under(kStartedMark));
@@ -806,5 +851,103 @@ INSTANTIATE_TEST_SUITE_P(EachLay, ParameterFileMatrix,
                                     std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
                                     std::to_string(kMatrixShares);
                          });
+
+// The matrix in the automatic scheme mode: every lookup (a stat, an access,
+// a folder's listing) of a first start failing once, and every file's
+// removal failing at both of the start's tries; after each, three starts
+// with a host save after the first and the second. Every save that flush
+// answered 0 for is the one in force at each later automatic start, and
+// scheme 0 is in force at every start (no scheme is made disabled because
+// of a fault).
+const char* const kAutomaticLays[] = {"firstboot", "version", "version2", "cutscheme0", "nofactory", "oldfile"};
+
+// Every such trial of p_strLay, from the logs of a run without faults.
+std::vector<Trial> automaticTrialsOf(const std::string& p_strLay)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::string reads = scratch.under("/reads");
+    const std::map<std::string, int> clean =
+        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
+                            "FW_SHIM_READ_FAIL_CALLS=lookup,listing", std::string(kAutomaticSetting) + "=1"});
+    EXPECT_EQ(clean.count("inForceContrast3"), 1u) << p_strLay;
+    std::vector<Trial> trials;
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+            continue;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
+                         logged.path.find("sensorAbility") == std::string::npos)) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (" + std::to_string(logged.n) + ", EIO)",
+                          {"FW_SHIM_READ_FAIL_CALLS=lookup,listing", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
+                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
+    }
+    // The removals: the first two of each file's (the start's two tries).
+    std::set<std::string> removed;
+    inStart = false;
+    for (const ShimCall& logged : readShimLog(log)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        std::string kind;
+        std::vector<int> errors;
+        if (!inStart || !kindOfCall(logged.call, kind, errors) || kind != "unlink" ||
+            logged.path.find("config_file") == std::string::npos) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/'));
+        if (file.find(".tmp.") != std::string::npos || !removed.insert(file).second) {
+            continue;
+        }
+        trials.push_back({"two removals of " + file.substr(1),
+                          {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file" + file, "FW_SHIM_FAIL_AT=1,2",
+                           "FW_SHIM_FAIL_ERRNO=5"}});
+    }
+    return trials;
+}
+
+// What every trial ends with in the automatic mode.
+void expectInForce(const std::map<std::string, int>& p_run, const std::string& p_strWhat)
+{
+    std::map<std::string, int> expected = {{"set1", 1}, {"set2", 1}, {"flushed2", 0}, {"inForceContrast3", 66}};
+    for (int n = 1; n <= 3; ++n) {
+        expected["init" + std::to_string(n)] = 1;
+        expected["scheme" + std::to_string(n)] = 0;
+    }
+    const std::map<std::string, int>::const_iterator first = p_run.find("flushed1");
+    if (first != p_run.end() && first->second == 0) {
+        expected["inForceBrightness2"] = 55;
+        expected["inForceBrightness3"] = 55;
+    }
+    expectResults(p_run, expected, p_strWhat);
+}
+
+class AutomaticSchemeMatrix : public testing::TestWithParam<const char*> {};
+
+TEST_P(AutomaticSchemeMatrix, EachLookupOrRemovalFaultLeavesEverySaveInForce)
+{
+    const std::string lay = GetParam();
+    expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    const std::vector<Trial> trials = automaticTrialsOf(lay);
+    ASSERT_FALSE(trials.empty());
+    for (const Trial& trial : trials) {
+        std::vector<std::string> settings = trial.settings;
+        settings.push_back(std::string(kAutomaticSetting) + "=1");
+        expectInForce(runChild(lay, settings), lay + ", " + trial.what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix, testing::ValuesIn(kAutomaticLays));
 
 }  // namespace
