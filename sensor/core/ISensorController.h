@@ -361,6 +361,10 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // Called by the automatic step between its choice of scheme p_nIndex
+    // and the switch to it, with no lock held (a hook for tests; does
+    // nothing).
+    virtual void automaticSchemeChosen(int p_nIndex);
     // While a stored file is applied (a start, a reset, a scheme switch):
     // the file's value of p_nId in p_nValue, and true; otherwise false, with
     // p_nValue left as it is. A rule between two ids checks against the

@@ -356,11 +356,14 @@ int ISensorController::paramSchemeSwitchBody()
         return 0;
     }
     ErrorPrintf("Auto switch  Scheme to:%d", index);
+    automaticSchemeChosen(index);
     if (switchSchemeFrom(index, false, &resets) == 0) {
         ErrorPrintf("Auto switch  Scheme error \n");
     }
     return 0;
 }
+
+void ISensorController::automaticSchemeChosen(int) {}
 
 int ISensorController::getParamSchemeNum(int& p_nCount)
 {

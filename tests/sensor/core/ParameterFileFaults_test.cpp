@@ -112,6 +112,10 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
     p_bed.dir().writeFile(kDir + "sensor0.cfg", kHostScheme0);
     p_bed.dir().writeFile(kDir + "sensor1.cfg", p_strLay == "pairless" ? std::string() : kHostScheme1);
     p_bed.dir().writeFile(kDir + "sensor2.cfg", kHostScheme2);
+    if (p_strLay == "staletemp") {
+        // The new file of a save that a process no longer running left.
+        p_bed.dir().writeFile(kDir + "sensor0.cfg.tmp.2147483000.1", "(1,");
+    }
     if (p_strLay == "oldfile") {
         p_bed.dir().writeFile(kDir + "sensor.cfg", "(1,88)(99,5)");
     }
@@ -1059,6 +1063,13 @@ const NamedCase kNamedCases[] = {
      {kAutomatic, "FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_PATH=config_file/sensor1.cfg",
       "FW_SHIM_READ_FAIL_AT=1"},
      {{"fresh0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    // Failing at both tries: the file is neither taken as there nor made
+    // over what it may hold; the first save makes it.
+    {"ALookupOfSchemeOneFailingTwiceAtAFirstBoot", "firstboot",
+     {kAutomatic, "FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_PATH=config_file/sensor1.cfg",
+      "FW_SHIM_READ_FAIL_AT=1,2"},
+     {{"freshScheme1_0", 0}, {"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"freshScheme1_1", 1},
+      {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
     {"AFirstBoot", "firstboot", {kAutomatic},
      {{"fresh0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
     // Both removals of scheme 1 failing at a version change: scheme 0 is
@@ -1108,6 +1119,12 @@ const NamedCase kNamedCases[] = {
       {"factoryVersion2", 3},
       {"factoryBrightness2", 11},
       {"factoryBrightness3", 11}}},
+    // A listing of the folder that fails once at a start is made again: the
+    // new file a cut save left goes.
+    {"AListingOfTheFolderFailingOnce", "staletemp",
+     {"FW_SHIM_READ_FAIL_CALLS=listing", "FW_SHIM_READ_FAIL_PATH=config_file", "FW_SHIM_READ_FAIL_AT=1"},
+     {{"staged0", 0}, {"flushed", 0}, {"brightness3", 55}}},
+    {"AListingOfTheFolder", "staletemp", {}, {{"staged0", 0}, {"flushed", 0}, {"brightness3", 55}}},
     // Under a lasting removal fault a reset copies nothing: the version
     // change is not done.
     {"AResetUnderALastingRemovalFault", "version",
