@@ -1096,6 +1096,12 @@ const NamedCase kNamedCases[] = {
     // in force.
     {"ACutSchemeZeroAtASecondVersionChange", "cutscheme0", {kAutomatic},
      {{"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    // Its keep-aside failing at both tries: the start leaves it, the first
+    // save puts it aside and makes scheme 0, in force from the next start.
+    {"ACutSchemeZeroWhoseKeepAsideFailsTwice", "cutscheme0",
+     {kAutomatic, "FW_SHIM_FAIL_CALLS=rename", "FW_SHIM_FAIL_PATH=config_file/sensor0.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"enable0_0", -1}, {"enable0_1", 1}, {"scheme2", 0}, {"flushed2", 0}, {"inForceContrast3", 66}}},
     {"ASecondVersionChange", "version2", {kAutomatic},
      {{"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}}},
     // The start's read of the module failing once is made again: the factory

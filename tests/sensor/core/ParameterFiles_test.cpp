@@ -1709,9 +1709,9 @@ TEST_F(ParameterFilesTest, TheAutomaticStepMakesNoSwitchChosenBeforeAReset)
         int resetResult = -1;
         int chosen = -2;
         controller.chosen = [&](int p_nIndex) {
+            const bool first = chosen == -2;
             chosen = p_nIndex;
-            if (reset) {
-                controller.chosen = nullptr;
+            if (reset && first) {
                 resetResult = controller.resetParameters();
             }
         };
