@@ -127,7 +127,12 @@ void AtomicFileWriter::removeStaleTemporaries(const std::string& path)
         return;
     }
     const std::string directory = DiskManager::directoryOf(path);
+    // A listing that failed is made once more; after that the leftovers
+    // stay to the next start (none of them is ever put in place).
     DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        dir = ::opendir(directory.c_str());
+    }
     if (dir == nullptr) {
         return;
     }

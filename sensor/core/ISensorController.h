@@ -361,6 +361,10 @@ protected:
     // with m_objParamMutex held and the pair lock let go (a hook for tests;
     // does nothing).
     virtual void pairApplied(int p_nId);
+    // Called by the automatic step between its choice of scheme p_nIndex
+    // and the switch to it, with no lock held (a hook for tests; does
+    // nothing).
+    virtual void automaticSchemeChosen(int p_nIndex);
     // While a stored file is applied (a start, a reset, a scheme switch):
     // the file's value of p_nId in p_nValue, and true; otherwise false, with
     // p_nValue left as it is. A rule between two ids checks against the
@@ -490,8 +494,13 @@ private:
     std::map<int, int> partlyAppliedValues(const std::set<int>& p_setIds, const std::set<int>& p_setSettled,
                                            const std::map<int, int>& p_mapFile);
     // switchScheme; with p_bKeepUnsaved it changes nothing and answers 0
-    // while the scheme in force has a change that its file lacks.
-    int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved);
+    // while the scheme in force has a change that its file lacks. Given
+    // p_pResets (the count of m_nResets when the scheme was chosen), it
+    // changes nothing when a reset began since: the choice was made from
+    // the files before the reset.
+    int switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved, const unsigned* p_pResets = nullptr);
+    // Resets begun (under m_objParamMutex), after m_bResetting was set.
+    std::atomic<unsigned> m_nResets{0};
     // Writes the index of the scheme applied to sensor.xml; 1 when written.
     int recordScheme(int p_nIndex);
     // The pairs p_strText of scheme p_nIndex (read from its file or, in a
@@ -572,14 +581,27 @@ private:
     // without its version pairs. False when it cannot be read whole or holds
     // no pair.
     bool readFactoryPairs(std::map<int, int>& p_mapValues);
+    // The same for the factory file this version makes from what the start
+    // read from the module (a version change or the factory file left to
+    // the saves): false when the start read nothing.
+    bool readKeptFactoryPairs(std::map<int, int>& p_mapValues);
+    // The values a factory file's ids take in scheme 0 from the old single
+    // file: the old value of each id it holds.
+    static void mergeOldValues(const std::map<int, int>& p_mapOld, std::map<int, int>& p_mapValues);
+    // The module's values as the factory file takes them, read by the start
+    // before it applies any stored value (a failed read made once more):
+    // false when they could not be read.
+    bool readFactoryValuesFromModule(std::string& p_strText);
     // Scheme file p_nIndex written whole from the factory pairs, with the
     // enable flag p_nEnable, through the atomic writer: true once it is on
     // the disk.
     bool writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory, int p_nEnable);
     // A scheme file that is there and read whole but holds no pair (empty,
-    // or nothing that parses) is kept aside under a free name: true when it
-    // is out of the way, so that it is made again like a missing one.
-    bool keepAsideSchemeFileWithoutPairs(int p_nIndex);
+    // or nothing that parses) is kept aside under a free name: 1 when it is
+    // out of the way, so that it is made again like a missing one; 0 when
+    // it holds pairs or cannot be read (kept); -1 when it holds none but
+    // could not be put aside (twice).
+    int keepAsideSchemeFileWithoutPairs(int p_nIndex);
     // The old single parameter file, read whole, becomes scheme file 0 with
     // the factory file's ids; one that holds no pair is kept aside under its
     // own name and scheme file 0 stays as it is. False when it is still to

@@ -26,9 +26,14 @@
 
 namespace {
 
+// A lookup that failed is made once more: a failed one is no answer, and
+// Unknown after the second tells that the file is neither there nor absent
+// for this call.
 DiskManager::PathState lookUp(const std::string& p_strDevicePath)
 {
-    return DiskManager::lookup(firmwarePath(p_strDevicePath).c_str());
+    const std::string mapped = firmwarePath(p_strDevicePath);
+    const DiskManager::PathState state = DiskManager::lookup(mapped.c_str());
+    return state != DiskManager::PathState::Unknown ? state : DiskManager::lookup(mapped.c_str());
 }
 
 // A scheme window time from its hour and tens-of-minutes values, worked out
@@ -226,7 +231,7 @@ void ISensorController::leaveVersionChange(UnfinishedStartSteps::VersionChange p
                                            int p_nStored2)
 {
     if (p_eKind != UnfinishedStartSteps::VersionChange::Unread &&
-        m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
+        lookUp(kFactoryFilePath) == DiskManager::PathState::Absent) {
         return;  // gone all the same: this start makes it of this version
     }
     // Every save keeps the factory file's own version numbers until a save
@@ -242,9 +247,21 @@ void ISensorController::leaveVersionChange(UnfinishedStartSteps::VersionChange p
     // The module holds no stored value yet: its values are this version's
     // factory file.
     std::string text;
-    if (getAllParametersFromSensor(text) != 0) {
+    if (readFactoryValuesFromModule(text)) {
         m_objUnfinishedSteps.keepFactoryText(text);
     }
+}
+
+bool ISensorController::readFactoryValuesFromModule(std::string& p_strText)
+{
+    // Made before the start applies any stored value; a read that failed is
+    // made once more. No later read stands in for it: by then the module
+    // holds what the run applied and set.
+    if (getAllParametersFromSensor(p_strText) != 0 || getAllParametersFromSensor(p_strText) != 0) {
+        return true;
+    }
+    std::printf("sensor module values not read, %s waits for a start that reads them\n", kFactoryFilePath);
+    return false;
 }
 
 int ISensorController::initConfigFile()
@@ -265,12 +282,12 @@ int ISensorController::initConfigFile()
     } else {
         createSensorXML();  // makes it only when it is not there
     }
-    if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
+    if (lookUp(kFactoryFilePath) == DiskManager::PathState::Absent) {
         // Written with the controller's version pairs at once, as flush
         // writes them; a write that failed is made once more, then left to
         // the next save, which writes the values read here.
         std::string text;
-        const bool read = getAllParametersFromSensor(text) != 0;
+        const bool read = readFactoryValuesFromModule(text);
         if (!read || (m_pFactoryFileOperator->saveParametersToFile(text) == 0 &&
                       m_pFactoryFileOperator->saveParametersToFile(text) == 0)) {
             std::printf("sensor configure file %s not made, the next save makes it\n", kFactoryFilePath);
@@ -343,17 +360,25 @@ bool ISensorController::takeOldParamFile(std::string& p_strMerged)
     // The old values of the ids the factory file holds; ids new in the
     // factory file take its value, ids it no longer holds are dropped.
     std::map<int, int> values;
+    int stored = SensorConfigFile::kNoVersion;
+    int stored2 = SensorConfigFile::kNoVersion;
+    if (m_objUnfinishedSteps.versionChange(stored, stored2) != UnfinishedStartSteps::VersionChange::None) {
+        // The factory file there is not this version's: the take waits for
+        // the save that finishes the change, and the run reads scheme 0 as
+        // the merge with the values this version's factory file takes.
+        std::printf("sensor config file %s waits for the version change\n", kOldParamFilePath);
+        if (readKeptFactoryPairs(values)) {
+            mergeOldValues(oldValues, values);
+            p_strMerged = SensorParameterParser::createSensorParameterString(values);
+        }
+        return false;
+    }
     if (!readFactoryPairs(values)) {
         std::printf("sensor configure file %s cannot be read whole, %s not moved\n", kFactoryFilePath,
                     kOldParamFilePath);
         return false;
     }
-    for (std::pair<const int, int>& pair : values) {
-        const std::map<int, int>::const_iterator stored = oldValues.find(pair.first);
-        if (stored != oldValues.end()) {
-            pair.second = stored->second;
-        }
-    }
+    mergeOldValues(oldValues, values);
     p_strMerged = SensorParameterParser::createSensorParameterString(values);
     // Scheme 0 that holds the merged pairs already (whoever wrote them) is
     // not written again. A save that failed at its folder sync has scheme 0
@@ -372,6 +397,32 @@ bool ISensorController::takeOldParamFile(std::string& p_strMerged)
         return false;
     }
     std::printf("sensor config file %s moved into %s\n", kOldParamFilePath, first->getFilePath().c_str());
+    return true;
+}
+
+void ISensorController::mergeOldValues(const std::map<int, int>& p_mapOld, std::map<int, int>& p_mapValues)
+{
+    for (std::pair<const int, int>& pair : p_mapValues) {
+        const std::map<int, int>::const_iterator stored = p_mapOld.find(pair.first);
+        if (stored != p_mapOld.end()) {
+            pair.second = stored->second;
+        }
+    }
+}
+
+bool ISensorController::readKeptFactoryPairs(std::map<int, int>& p_mapValues)
+{
+    std::string text;
+    std::map<int, int> values;
+    if (!m_objUnfinishedSteps.factoryText(text) || SensorParameterParser::parseSensorParameter(text, values) == 0) {
+        return false;
+    }
+    values.erase(SensorConfigFile::kVersionId);
+    values.erase(SensorConfigFile::kVersion2Id);
+    if (values.empty()) {
+        return false;
+    }
+    p_mapValues.swap(values);
     return true;
 }
 
@@ -403,7 +454,7 @@ bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<
     return file.saveParametersToFile(schemeCopyText(p_mapFactory, p_nEnable)) != 0;
 }
 
-bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
+int ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
 {
     const std::string path = schemeFilePath(p_nIndex);
     SensorConfigFile file(path);
@@ -412,17 +463,18 @@ bool ISensorController::keepAsideSchemeFileWithoutPairs(int p_nIndex)
     case WholeFileRead::Result::Read:
         break;
     case WholeFileRead::Result::Absent:
-        return true;
+        return 1;
     default:
         // Perhaps there with the host's settings: never made anew.
         std::printf("sensor config file %s cannot be read, kept\n", path.c_str());
-        return false;
+        return 0;
     }
     std::map<int, int> values;
     if (SensorParameterParser::parseSensorParameter(text, values) != 0 && !values.empty()) {
-        return false;
+        return 0;
     }
-    return keepAsideWithoutPairs(path);
+    // A keep-aside that failed is made once more.
+    return keepAsideWithoutPairs(path) || keepAsideWithoutPairs(path) ? 1 : -1;
 }
 
 int ISensorController::makeMissingSchemeFiles()
@@ -432,13 +484,27 @@ int ISensorController::makeMissingSchemeFiles()
         initSensorFilesHandler();
         return 0;
     }
+    // While a version change is left undone, the factory file there is the
+    // other version's: a missing scheme file is made from the values this
+    // version's factory file takes, or left.
+    int stored = SensorConfigFile::kNoVersion;
+    int stored2 = SensorConfigFile::kNoVersion;
+    const UnfinishedStartSteps::VersionChange change = m_objUnfinishedSteps.versionChange(stored, stored2);
     std::vector<int> wanted;
+    bool unanswered = false;
     for (int i = 0; i < count; ++i) {
         const std::string path = schemeFilePath(i);
         switch (lookUp(path)) {
         case DiskManager::PathState::Present:
-            if (keepAsideSchemeFileWithoutPairs(i)) {
+            switch (keepAsideSchemeFileWithoutPairs(i)) {
+            case 1:
                 wanted.push_back(i);
+                break;
+            case -1:
+                unanswered = true;  // still in the way: the next save puts it aside
+                break;
+            default:
+                break;
             }
             break;
         case DiskManager::PathState::Absent:
@@ -446,36 +512,41 @@ int ISensorController::makeMissingSchemeFiles()
             wanted.push_back(i);
             break;
         case DiskManager::PathState::Unknown:
-            // Perhaps there with the host's settings: never made anew.
-            std::printf("sensor config file %s cannot be looked up, kept\n", path.c_str());
+            // Neither there nor absent: never made anew over what it may
+            // hold, and no other file is made disabled because of it.
+            std::printf("sensor config file %s cannot be looked up, left to the next save\n", path.c_str());
+            unanswered = true;
             break;
         }
     }
     initSensorFilesHandler();
     if (wanted.empty()) {
-        return 1;
+        return unanswered ? 0 : 1;
     }
     std::map<int, int> factory;
-    if (!readFactoryPairs(factory)) {
+    const bool read = change == UnfinishedStartSteps::VersionChange::None ? readFactoryPairs(factory)
+                                                                          : readKeptFactoryPairs(factory);
+    if (!read) {
         std::printf("sensor configure file %s cannot be read whole, no scheme file made\n", kFactoryFilePath);
         return 0;
     }
-    // When no scheme file was left, scheme 0 alone takes part in the
-    // automatic switch, as after a reset; a file made beside the host's
-    // files takes no part, so that their windows decide as before. Each
-    // file is written whole and synced; the first that cannot be written
-    // (twice) ends the making, and the next save, or the next start, makes
-    // it and those after it as files beside the ones made.
-    const bool allMade = static_cast<int>(wanted.size()) == count;
+    // Scheme 0 made anew takes part in the automatic switch, as after a
+    // reset, whatever else a lookup found or could not find: the saves of
+    // the host then go to a scheme file that the next start puts in force.
+    // Another file made beside the host's files takes no part, so that
+    // their windows decide as before. Each file is written whole and synced;
+    // the first that cannot be written (twice) ends the making, and the next
+    // save, or the next start, makes it and those after it as files beside
+    // the ones made.
     for (int i : wanted) {
-        const int enable = allMade && i == 0 ? 1 : 0;
+        const int enable = i == 0 ? 1 : 0;
         // A write that failed is made once more before the making ends.
         if (!writeSchemeFileFromFactory(i, factory, enable) && !writeSchemeFileFromFactory(i, factory, enable)) {
             std::printf("sensor config file %s not made\n", schemeFilePath(i).c_str());
             return 0;
         }
     }
-    return 1;
+    return unanswered ? 0 : 1;
 }
 
 int ISensorController::createSensorFile_Factory()
@@ -925,8 +996,14 @@ int ISensorController::flush()
         factoryText = especialText;
     }
     // Each file is saved even when one before it failed: a later one is
-    // never left behind because of another's fault.
-    const bool factorySaved = m_pFactoryFileOperator->modifyParameters(factoryText) != 0;
+    // never left behind because of another's fault. A factory file whose
+    // version numbers no read has given yet is never written: the write
+    // would stamp it with this version's.
+    int stored = SensorConfigFile::kNoVersion;
+    int stored2 = SensorConfigFile::kNoVersion;
+    const bool factoryUnread =
+        m_objUnfinishedSteps.versionChange(stored, stored2) == UnfinishedStartSteps::VersionChange::Unread;
+    const bool factorySaved = !factoryUnread && m_pFactoryFileOperator->modifyParameters(factoryText) != 0;
     m_bFactoryFileUnsaved = !factorySaved;
     bool schemeSaved = true;
     if (known) {
@@ -1014,11 +1091,17 @@ bool ISensorController::finishStartSteps()
     if (!m_objUnfinishedSteps.factoryFileLeft()) {
         return true;
     }
-    // The factory file made as the start would have made it, then the
+    // The factory file made as the start would have made it, from the
+    // values the start read (the module holds the run's since), then the
     // scheme files that are not there, from it.
-    if (m_pFactoryFileOperator->lookup() != DiskManager::PathState::Present) {
+    const DiskManager::PathState factory = lookUp(kFactoryFilePath);
+    if (factory == DiskManager::PathState::Unknown) {
+        return false;
+    }
+    if (factory == DiskManager::PathState::Absent) {
         std::string text;
-        if (!m_objUnfinishedSteps.factoryText(text) && getAllParametersFromSensor(text) == 0) {
+        if (!m_objUnfinishedSteps.factoryText(text)) {
+            std::printf("sensor configure file %s waits for a start that reads the module\n", kFactoryFilePath);
             return false;
         }
         if (m_pFactoryFileOperator->saveParametersToFile(text) == 0) {
@@ -1063,19 +1146,30 @@ int ISensorController::resetParameters()
         m_bResetting = before;
         return 0;
     };
-    if (m_pFactoryFileOperator->lookup() == DiskManager::PathState::Absent) {
-        createSensorFile_Factory();
-    }
     // Every scheme file becomes a copy of the factory file, which takes the
     // current especial values first: when it could not, nothing is reset
-    // and the cache keeps them for the next flush.
+    // and the cache keeps them for the next flush. The flush makes a factory
+    // file the start left to the saves, from what the start read, under the
+    // parameter lock as every writer of it.
     flush();
     // From the first copy to the end of the switch to scheme 0 under one
     // hold: a flush waits for the whole of it, so it never writes the
     // scheme before the reset into a copy.
     DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+    // A switch the automatic step chose before this reset is not made.
+    ++m_nResets;
     if (m_bFactoryFileUnsaved) {
         ErrorPrintf("factory file not saved, no reset");
+        return unchanged();
+    }
+    // Only the module's values read before the run applied anything are
+    // factory values: with no factory file of this version, nothing is
+    // copied (the module's values now are the run's).
+    int stored = SensorConfigFile::kNoVersion;
+    int stored2 = SensorConfigFile::kNoVersion;
+    if (m_objUnfinishedSteps.versionChange(stored, stored2) != UnfinishedStartSteps::VersionChange::None ||
+        lookUp(kFactoryFilePath) != DiskManager::PathState::Present) {
+        ErrorPrintf("no factory file of this version, no reset");
         return unchanged();
     }
     // The mode sensor.xml holds, put back when the reset cannot go on: a

@@ -262,12 +262,15 @@ int ISensorController::switchScheme(int p_nIndex)
     return switchSchemeFrom(p_nIndex, false);
 }
 
-int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved)
+int ISensorController::switchSchemeFrom(int p_nIndex, bool p_bKeepUnsaved, const unsigned* p_pResets)
 {
     {
         // From the new index to what its pairs leave noted under one hold:
         // a flush waits for the whole of it.
         DVMutexGuard guard(m_objParamMutex, __FILE_NAME__, __LINE__);
+        if (p_pResets != nullptr && *p_pResets != m_nResets) {
+            return 1;  // chosen before a reset: the next step chooses again
+        }
         // The switch gives up what the cache holds for the scheme in force:
         // its file's and the factory file's (the especial values) must
         // hold it first.
@@ -337,6 +340,9 @@ int ISensorController::recordScheme(int p_nIndex)
 int ISensorController::paramSchemeSwitchBody()
 {
     printDebugMessage();
+    // Read before m_bResetting: a reset that began after it makes the
+    // switch below change nothing.
+    const unsigned resets = m_nResets;
     if (m_nParamMode == 0 || m_bResetting) {
         return 0;
     }
@@ -350,11 +356,14 @@ int ISensorController::paramSchemeSwitchBody()
         return 0;
     }
     ErrorPrintf("Auto switch  Scheme to:%d", index);
-    if (switchScheme(index) == 0) {
+    automaticSchemeChosen(index);
+    if (switchSchemeFrom(index, false, &resets) == 0) {
         ErrorPrintf("Auto switch  Scheme error \n");
     }
     return 0;
 }
+
+void ISensorController::automaticSchemeChosen(int) {}
 
 int ISensorController::getParamSchemeNum(int& p_nCount)
 {

@@ -42,7 +42,8 @@
  *                        only to sync it counts), read (read,
  *                        pread, readv, fread, fgets, getline and getdelim on a descriptor
  *                        or stream opened under the folder), lookup (access, faccessat,
- *                        stat, lstat, fstatat and statx on a path under the folder)
+ *                        stat, lstat, fstatat and statx on a path under the folder), listing
+ *                        (opendir of a folder under the folder or of the folder itself)
  *   FW_SHIM_READ_FAIL_AT=N   the N-th counted call of those kinds fails ("N,M,..." as above)
  *   FW_SHIM_READ_FAIL_LATER=1  every later call of those kinds fails as well
  *   FW_SHIM_READ_FAIL_ERRNO  errno of the failure (default EIO)
@@ -51,7 +52,7 @@
  *   FW_SHIM_READ_SHORT=1     a chosen read (read, pread, readv, fread) does not fail: it
  *                        returns half of what was asked, at least one byte, as a read may
  *   FW_SHIM_READ_LOG_FILE    every counted read-kind call is added there as a line
- *                        "<n> <call> <path>" (call: readopen, read, lookup), with
+ *                        "<n> <call> <path>" (call: readopen, read, lookup, listing), with
  *                        " failed" or " short" behind a chosen one
  *
  * Counted: opens (open, and openat on a plain path) that create or truncate,
@@ -120,7 +121,7 @@ static long s_journalCopies;
 static pthread_mutex_t s_journalLock = PTHREAD_MUTEX_INITIALIZER;
 
 /* The read failures (FW_SHIM_READ_*). */
-enum { READ_OPEN = 1, READ_READ = 2, READ_LOOKUP = 4 };
+enum { READ_OPEN = 1, READ_READ = 2, READ_LOOKUP = 4, READ_LIST = 8 };
 /* What a counted read-kind call is to do. */
 enum { READ_AS_IS = 0, READ_FAILS = 1, READ_SHORT = 2 };
 static int s_readKinds;
@@ -188,7 +189,8 @@ static void readSettings(int (*realOpen)(const char*, int, ...))
     if (getenv("FW_SHIM_READ_FAIL_ERRNO") != NULL) {
         s_readFailErrno = (int)envNumber("FW_SHIM_READ_FAIL_ERRNO");
     }
-    static const struct KindName names[] = {{"readopen", READ_OPEN}, {"read", READ_READ}, {"lookup", READ_LOOKUP}};
+    static const struct KindName names[] = {{"readopen", READ_OPEN}, {"read", READ_READ}, {"lookup", READ_LOOKUP},
+                                               {"listing", READ_LIST}};
     s_readKinds = kindsOf(getenv("FW_SHIM_READ_FAIL_CALLS"), names, sizeof(names) / sizeof(names[0]));
     s_readFailPath = getenv("FW_SHIM_READ_FAIL_PATH");
     const char* logFile = getenv("FW_SHIM_READ_LOG_FILE");
@@ -1076,6 +1078,14 @@ int statx(int dirFd, const char* path, int flags, unsigned int mask, struct stat
 {
     REAL(statx);
     return lookupFails(dirFd, path) ? -1 : real_statx(dirFd, path, flags, mask, info);
+}
+
+/* Folder listings. */
+
+DIR* opendir(const char* path)
+{
+    REAL(opendir);
+    return underRoot(path) && readCall(READ_LIST, "listing", path) == READ_FAILS ? NULL : real_opendir(path);
 }
 
 #if defined(__arm__)

@@ -14,16 +14,19 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/sensorhost/FakeGPIO.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "tests/sensor/core/FollowingModuleController.h"
 #include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/support/ChildProgram.h"
@@ -36,10 +39,23 @@ const char* const kResultsSetting = "FW_PARAMETER_FAULTS_RESULTS";
 const char* const kLaySetting = "FW_PARAMETER_FAULTS_LAY";
 // Set: the host saves a second change after the second start.
 const char* const kSecondSaveSetting = "FW_PARAMETER_FAULTS_SECOND_SAVE";
+// Set: each start runs in the automatic scheme mode, the camera's default:
+// the automatic step puts the scheme of the time in force, the host saves a
+// change to it after the first and the second start.
+const char* const kAutomaticSetting = "FW_PARAMETER_FAULTS_AUTOMATIC";
+// Set: after the first save the host resets the parameters.
+const char* const kResetSetting = "FW_PARAMETER_FAULTS_RESET";
+// Set: after the first save the host switches to scheme 1 and back to 0,
+// and saves again.
+const char* const kSwitchBackSetting = "FW_PARAMETER_FAULTS_SWITCH_BACK";
+// The number of the first start's module reads that fail.
+const char* const kFailingReadsSetting = "FW_PARAMETER_FAULTS_FAILING_READS";
 // Counted calls (a write, then a read) that mark the beginning and the end
 // of the first start in the shim's logs.
 const char* const kStartingMark = "/first-start-begins";
 const char* const kStartedMark = "/first-start-done";
+// The same before the host's first save.
+const char* const kSaveMark = "/first-save-begins";
 
 // The module's values as FileController reads them, and a factory file of
 // another first version (2) that holds other values.
@@ -76,12 +92,30 @@ void lay(SensorTestBed& p_bed, const std::string& p_strLay)
         // The first version the controller's, the second another.
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
                               "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
+    } else if (p_strLay == "firstboot") {
+        return;  // nothing there yet
+    } else if (p_strLay == "cutscheme0") {
+        // The second version number another, scheme 0 cut to nothing.
+        p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
+                              "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,9)");
+        p_bed.dir().writeFile(kDir + "sensor0.cfg", "");
+        p_bed.dir().writeFile(kDir + "sensor1.cfg", kHostScheme1);
+        p_bed.dir().writeFile(kDir + "sensor2.cfg", kHostScheme2);
+        return;
+    } else if (p_strLay == "oldfileversion") {
+        // An old sensor.cfg beside the files of another first version.
+        p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kOldFactory);
+        p_bed.dir().writeFile(kDir + "sensor.cfg", "(1,88)(2,89)(99,5)");
     } else if (p_strLay != "nofactory") {
         p_bed.dir().writeFile(kDir + "sensor_Factory.cfg", kModuleFactory);
     }
     p_bed.dir().writeFile(kDir + "sensor0.cfg", kHostScheme0);
     p_bed.dir().writeFile(kDir + "sensor1.cfg", p_strLay == "pairless" ? std::string() : kHostScheme1);
     p_bed.dir().writeFile(kDir + "sensor2.cfg", kHostScheme2);
+    if (p_strLay == "staletemp") {
+        // The new file of a save that a process no longer running left.
+        p_bed.dir().writeFile(kDir + "sensor0.cfg.tmp.2147483000.1", "(1,");
+    }
     if (p_strLay == "oldfile") {
         p_bed.dir().writeFile(kDir + "sensor.cfg", "(1,88)(99,5)");
     }
@@ -108,6 +142,7 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
     p_results["freshScheme1_" + n] = pairsOf(text("sensor1.cfg")) == freshCopy(1) ? 1 : 0;
     const std::map<int, int> scheme0 = pairsOf(text("sensor0.cfg"));
     p_results["brightness" + n] = scheme0.count(1) != 0 ? scheme0.at(1) : -1;
+    p_results["enable0_" + n] = scheme0.count(500) != 0 ? scheme0.at(500) : -1;
     p_results["oldThere" + n] = files.count("sensor.cfg");
     p_results["oldKept" + n] = text("sensor.cfg.kept") == "(1,88)(99,5)" ? 1 : 0;
     p_results["pairlessKept" + n] = files.count("sensor1.cfg.kept") != 0 && text("sensor1.cfg.kept").empty() ? 1 : 0;
@@ -123,7 +158,7 @@ void noteFolder(SensorTestBed& p_bed, int p_nStart, std::map<std::string, int>& 
 }
 
 // A mark in the shim's logs: the file p_strPath made (a counted open), then
-// opened and read (two counted reads).
+// opened and read (two counted reads) and looked up (a counted lookup).
 void markCalls(const std::string& p_strPath)
 {
     int fd = ::open(p_strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -137,6 +172,9 @@ void markCalls(const std::string& p_strPath)
             byte = 0;
         }
         ::close(fd);
+    }
+    if (::access(p_strPath.c_str(), F_OK) != 0) {
+        std::printf("mark %s not there\n", p_strPath.c_str());
     }
 }
 
@@ -159,16 +197,43 @@ int childRun()
     SafePointer<IUARTController> uart(new ScriptedUART());
     std::map<std::string, int> results;
     const bool secondSave = std::getenv(kSecondSaveSetting) != nullptr;
+    const bool automatic = std::getenv(kAutomaticSetting) != nullptr;
     std::string saved;
     markCalls(bed.dir().under(kStartingMark));
     testing::internal::CaptureStdout();
+    const char* failingReads = std::getenv(kFailingReadsSetting);
     for (int n = 1; n <= 3; ++n) {
-        FileController controller;
+        // The module at power-up, keeping what it is sent.
+        FollowingModuleController controller;
+        if (n == 1 && failingReads != nullptr) {
+            controller.failReads(std::atoi(failingReads));
+        }
         controller.setOperator(uart, gpio);
         ModuleConfigure module;
         module.setModuleId(30);
         results["init" + std::to_string(n)] = controller.init(0, module, VideoResolution());
         controller.stopControllerThreads();
+        if (automatic) {
+            const std::string at = std::to_string(n);
+            if (n == 1) {
+                markCalls(bed.dir().under(kStartedMark));
+                noteFolder(bed, 0, results);
+            }
+            // The automatic step, as the controller's thread makes it.
+            controller.m_nParamMode = 1;
+            controller.paramSchemeSwitchBody();
+            results["scheme" + at] = controller.m_nCurrentParamScheme;
+            results["inForceBrightness" + at] = -1;
+            results["inForceContrast" + at] = -1;
+            controller.getParameter(1, results["inForceBrightness" + at]);
+            controller.getParameter(2, results["inForceContrast" + at]);
+            if (n < 3) {
+                results["set" + at] = controller.setParameter(n, n == 1 ? 55 : 66);
+                results["flushed" + at] = controller.flush();
+            }
+            noteFolder(bed, n, results);
+            continue;
+        }
         if (n == 1) {
             TempDir& dir = bed.dir();
             markCalls(dir.under(kStartedMark));
@@ -178,7 +243,22 @@ int childRun()
             results["heldBeforeSet"] = -1;
             controller.getParameter(1, results["heldBeforeSet"]);
             results["set"] = controller.setParameter(1, 55);
+            markCalls(dir.under(kSaveMark));
             results["flushed"] = controller.flush();
+            if (std::getenv(kSwitchBackSetting) != nullptr) {
+                results["switchedAway"] = controller.switchScheme(1);
+                results["switchedBack"] = controller.switchScheme(0);
+                results["heldAfterSwitchBack"] = -1;
+                controller.getParameter(1, results["heldAfterSwitchBack"]);
+                results["flushedBack"] = controller.flush();
+            }
+            if (std::getenv(kResetSetting) != nullptr) {
+                noteFolder(bed, 10, results);
+                const std::string before = folderText(bed);
+                results["reset"] = controller.resetParameters();
+                results["resetKeptFiles"] = folderText(bed) == before ? 1 : 0;
+                noteFolder(bed, 11, results);
+            }
         } else if (n == 2 && secondSave) {
             results["switched2"] = controller.switchScheme(0);
             results["set2"] = controller.setParameter(2, 66);
@@ -513,7 +593,8 @@ TEST(ParameterFileFaults, AnOldSingleFileIsKeptAsideOnceTaken)
 
 // The count of the p_nNth read (from 1) of p_strFile in the first start of a
 // run without faults, among the reads of the kinds p_strKinds.
-long readOf(const std::string& p_strLay, const std::string& p_strKinds, const std::string& p_strFile, int p_nNth)
+long readOf(const std::string& p_strLay, const std::string& p_strKinds, const std::string& p_strFile, int p_nNth,
+            const char* p_szMark = kStartingMark)
 {
     TempDir scratch;
     const std::string reads = scratch.under("/reads");
@@ -521,12 +602,57 @@ long readOf(const std::string& p_strLay, const std::string& p_strKinds, const st
     bool in = false;
     int seen = 0;
     for (const ShimCall& logged : readShimLog(reads)) {
-        in = in || logged.path.find(kStartingMark) != std::string::npos;
+        in = in || logged.path.find(p_szMark) != std::string::npos;
         if (in && logged.path.find(p_strFile) != std::string::npos && ++seen == p_nNth) {
             return logged.n;
         }
     }
     return 0;
+}
+
+// The old factory file whose reads fail p_nFailures times in a row from the
+// start's first (the start's two, then the save's): the run's results.
+std::map<std::string, int> runWithFactoryReadsFailing(int p_nFailures)
+{
+    // The start's first read, and its second try right after it.
+    const long first = readOf("version", "readopen", "sensor_Factory.cfg", 1);
+    EXPECT_GT(first, 0);
+    const std::string start = std::to_string(first) + "," + std::to_string(first + 1);
+    // The save's first read in a run whose start's two failed.
+    TempDir scratch;
+    const std::string reads = scratch.under("/reads");
+    runChild("version", {"FW_SHIM_READ_LOG_FILE=" + reads, "FW_SHIM_READ_FAIL_CALLS=readopen",
+                         "FW_SHIM_READ_FAIL_AT=" + start});
+    long save = 0;
+    bool in = false;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        in = in || logged.path.find(kSaveMark) != std::string::npos;
+        if (in && logged.path.find("sensor_Factory.cfg") != std::string::npos) {
+            save = logged.n;
+            break;
+        }
+    }
+    EXPECT_GT(save, 0);
+    std::string at = start + "," + std::to_string(save);
+    if (p_nFailures > 3) {
+        at += "," + std::to_string(save + 1);
+    }
+    return runChild("version", {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_AT=" + at});
+}
+
+// Four failed reads of the old factory file in a row (the start's two and
+// the save's two): the save writes no factory file under this version, so
+// that the next start does the change; three are made good by the save.
+TEST(ParameterFileFaults, FourFailedReadsOfTheOldFactoryFileLeaveTheChangeToTheNextStart)
+{
+    expectResults(runWithFactoryReadsFailing(4),
+                  {{"factoryVersion0", 2}, {"flushed", 508}, {"factoryVersion1", 2}, {"factoryOld1", 1},
+                   {"factoryVersion2", 3}, {"factoryOld2", 0}, {"fresh2", 1}},
+                  "four reads failing");
+    expectResults(runWithFactoryReadsFailing(3),
+                  {{"factoryVersion0", 2}, {"flushed", 0}, {"factoryVersion1", 3}, {"factoryOld1", 0},
+                   {"brightness3", 55}},
+                  "three reads failing");
 }
 
 // The factory file of the other version whose first open fails at both
@@ -806,5 +932,264 @@ INSTANTIATE_TEST_SUITE_P(EachLay, ParameterFileMatrix,
                                     std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
                                     std::to_string(kMatrixShares);
                          });
+
+// The matrix in the automatic scheme mode: every lookup (a stat, an access,
+// a folder's listing) of a first start failing once, and every file's
+// removal failing at both of the start's tries; after each, three starts
+// with a host save after the first and the second. Every save that flush
+// answered 0 for is the one in force at each later automatic start, and
+// scheme 0 is in force at every start (no scheme is made disabled because
+// of a fault).
+const char* const kAutomaticLays[] = {"firstboot", "version", "version2", "cutscheme0", "nofactory", "oldfile"};
+
+// Every such trial of p_strLay, from the logs of a run without faults.
+std::vector<Trial> automaticTrialsOf(const std::string& p_strLay)
+{
+    TempDir scratch;
+    const std::string log = scratch.under("/calls");
+    const std::string reads = scratch.under("/reads");
+    const std::map<std::string, int> clean =
+        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
+                            "FW_SHIM_READ_FAIL_CALLS=lookup,listing", std::string(kAutomaticSetting) + "=1"});
+    EXPECT_EQ(clean.count("inForceContrast3"), 1u) << p_strLay;
+    std::vector<Trial> trials;
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(reads)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+            continue;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
+                         logged.path.find("sensorAbility") == std::string::npos)) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        trials.push_back({logged.call + " of " + file + " (" + std::to_string(logged.n) + ", EIO)",
+                          {"FW_SHIM_READ_FAIL_CALLS=lookup,listing", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
+                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
+    }
+    // The removals: the first two of each file's (the start's two tries).
+    std::set<std::string> removed;
+    inStart = false;
+    for (const ShimCall& logged : readShimLog(log)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        std::string kind;
+        std::vector<int> errors;
+        if (!inStart || !kindOfCall(logged.call, kind, errors) || kind != "unlink" ||
+            logged.path.find("config_file") == std::string::npos) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/'));
+        if (file.find(".tmp.") != std::string::npos || !removed.insert(file).second) {
+            continue;
+        }
+        trials.push_back({"two removals of " + file.substr(1),
+                          {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file" + file, "FW_SHIM_FAIL_AT=1,2",
+                           "FW_SHIM_FAIL_ERRNO=5"}});
+    }
+    return trials;
+}
+
+// What every trial ends with in the automatic mode.
+void expectInForce(const std::map<std::string, int>& p_run, const std::string& p_strWhat)
+{
+    std::map<std::string, int> expected = {{"set1", 1}, {"set2", 1}, {"flushed2", 0}, {"inForceContrast3", 66}};
+    for (int n = 1; n <= 3; ++n) {
+        expected["init" + std::to_string(n)] = 1;
+        expected["scheme" + std::to_string(n)] = 0;
+    }
+    const std::map<std::string, int>::const_iterator first = p_run.find("flushed1");
+    if (first != p_run.end() && first->second == 0) {
+        expected["inForceBrightness2"] = 55;
+        expected["inForceBrightness3"] = 55;
+    }
+    expectResults(p_run, expected, p_strWhat);
+}
+
+class AutomaticSchemeMatrix : public testing::TestWithParam<const char*> {};
+
+TEST_P(AutomaticSchemeMatrix, EachLookupOrRemovalFaultLeavesEverySaveInForce)
+{
+    const std::string lay = GetParam();
+    expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    const std::vector<Trial> trials = automaticTrialsOf(lay);
+    ASSERT_FALSE(trials.empty());
+    for (const Trial& trial : trials) {
+        std::vector<std::string> settings = trial.settings;
+        settings.push_back(std::string(kAutomaticSetting) + "=1");
+        expectInForce(runChild(lay, settings), lay + ", " + trial.what);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix, testing::ValuesIn(kAutomaticLays));
+
+// The cases a user met, each a row with its control: the folder, the
+// faults and the child's settings, and what the run ends with.
+struct NamedCase {
+    const char* name;
+    const char* lay;
+    std::vector<std::string> settings;
+    std::map<std::string, int> expected;
+};
+
+void PrintTo(const NamedCase& p_case, std::ostream* p_out)
+{
+    *p_out << p_case.name;
+}
+
+class ParameterFileCase : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(ParameterFileCase, EndsAsTheHostSaved)
+{
+    const NamedCase& row = GetParam();
+    expectResults(runChild(row.lay, row.settings), row.expected, row.name);
+}
+
+const std::string kAutomatic = std::string(kAutomaticSetting) + "=1";
+const std::string kReset = std::string(kResetSetting) + "=1";
+
+const NamedCase kNamedCases[] = {
+    // A lookup of a scheme file that fails once at a first boot is made
+    // again: the start makes every scheme file, scheme 0 in force.
+    {"ALookupOfSchemeOneFailingOnceAtAFirstBoot", "firstboot",
+     {kAutomatic, "FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_PATH=config_file/sensor1.cfg",
+      "FW_SHIM_READ_FAIL_AT=1"},
+     {{"fresh0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    // Failing at both tries: the file is neither taken as there nor made
+    // over what it may hold; the first save makes it.
+    {"ALookupOfSchemeOneFailingTwiceAtAFirstBoot", "firstboot",
+     {kAutomatic, "FW_SHIM_READ_FAIL_CALLS=lookup", "FW_SHIM_READ_FAIL_PATH=config_file/sensor1.cfg",
+      "FW_SHIM_READ_FAIL_AT=1,2"},
+     {{"freshScheme1_0", 0}, {"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"freshScheme1_1", 1},
+      {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    {"AFirstBoot", "firstboot", {kAutomatic},
+     {{"fresh0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    // Both removals of scheme 1 failing at a version change: scheme 0 is
+    // made of this version's values, in force; the save that does the
+    // change writes it enabled, with this version's contrast.
+    {"BothRemovalsOfSchemeOneFailingAtAVersionChange", "version",
+     {kAutomatic, "FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file/sensor1.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"enable0_0", 1},
+      {"contrast0", 12},
+      {"scheme1", 0},
+      {"flushed1", 0},
+      {"enable0_1", 1},
+      {"contrast1", 12},
+      {"factoryVersion1", 3},
+      {"factoryOld1", 0},
+      {"freshScheme1_1", 1},
+      {"inForceBrightness2", 55},
+      {"inForceContrast2", 12},
+      {"inForceBrightness3", 55}}},
+    {"AVersionChange", "version", {kAutomatic},
+     {{"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"enable0_1", 1}, {"contrast1", 12}, {"inForceBrightness2", 55}}},
+    // A cut scheme 0 at a change of the second version number is made anew,
+    // in force.
+    {"ACutSchemeZeroAtASecondVersionChange", "cutscheme0", {kAutomatic},
+     {{"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}, {"inForceBrightness3", 55}}},
+    // Its keep-aside failing at both tries: the start leaves it, the first
+    // save puts it aside and makes scheme 0, in force from the next start.
+    {"ACutSchemeZeroWhoseKeepAsideFailsTwice", "cutscheme0",
+     {kAutomatic, "FW_SHIM_FAIL_CALLS=rename", "FW_SHIM_FAIL_PATH=config_file/sensor0.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"enable0_0", -1}, {"enable0_1", 1}, {"scheme2", 0}, {"flushed2", 0}, {"inForceContrast3", 66}}},
+    {"ASecondVersionChange", "version2", {kAutomatic},
+     {{"enable0_0", 1}, {"scheme1", 0}, {"flushed1", 0}, {"inForceBrightness2", 55}}},
+    // The start's read of the module failing once is made again: the factory
+    // file holds what the module held at power-up.
+    {"TheStartsModuleReadFailingOnce", "firstboot",
+     {std::string(kFailingReadsSetting) + "=1", kReset},
+     {{"factoryBrightness0", 11}, {"flushed", 0}, {"factoryBrightness1", 11}, {"reset", 1}, {"brightness11", 11}}},
+    {"TheStartsModuleRead", "firstboot", {kReset},
+     {{"factoryBrightness0", 11}, {"flushed", 0}, {"factoryBrightness1", 11}, {"reset", 1}, {"brightness11", 11}}},
+    // Failing at both tries: no save writes the module's values of then as
+    // the factory's, a reset copies nothing, and the next start, which
+    // reads the module, makes the factory file of its values at power-up.
+    {"TheStartsModuleReadFailingTwice", "firstboot",
+     {std::string(kFailingReadsSetting) + "=2", kReset},
+     {{"factoryVersion0", -1},
+      {"flushed", 508},
+      {"factoryVersion10", -1},
+      {"reset", 0},
+      {"resetKeptFiles", 1},
+      {"factoryVersion1", -1},
+      {"factoryVersion2", 3},
+      {"factoryBrightness2", 11},
+      {"factoryBrightness3", 11}}},
+    // A listing of the folder that fails once at a start is made again: the
+    // new file a cut save left goes.
+    {"AListingOfTheFolderFailingOnce", "staletemp",
+     {"FW_SHIM_READ_FAIL_CALLS=listing", "FW_SHIM_READ_FAIL_PATH=config_file", "FW_SHIM_READ_FAIL_AT=1"},
+     {{"staged0", 0}, {"flushed", 0}, {"brightness3", 55}}},
+    {"AListingOfTheFolder", "staletemp", {}, {{"staged0", 0}, {"flushed", 0}, {"brightness3", 55}}},
+    // Under a lasting removal fault a reset copies nothing: the version
+    // change is not done.
+    {"AResetUnderALastingRemovalFault", "version",
+     {kReset, "FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file/sensor1.cfg", "FW_SHIM_FAIL_AT=1",
+      "FW_SHIM_FAIL_LATER=1", "FW_SHIM_FAIL_ERRNO=5"},
+     {{"flushed", 508}, {"reset", 0}, {"resetKeptFiles", 1}, {"factoryOld11", 1}}},
+    {"AResetAfterAVersionChange", "version", {kReset},
+     {{"flushed", 0}, {"reset", 1}, {"brightness11", 11}, {"enable0_11", 1}, {"freshScheme1_11", 1}}},
+    // An old sensor.cfg beside an unfinished version change: its take waits
+    // for the change; the run holds scheme 0 as the merge with this
+    // version's values, and the save that does the change keeps it.
+    {"AnOldSingleFileBesideAnUnfinishedVersionChange", "oldfileversion",
+     {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file/sensor1.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"oldThere0", 1},
+      {"heldBeforeSet", 88},
+      {"flushed", 0},
+      {"brightness1", 55},
+      {"contrast1", 89},
+      {"oldThere1", 0},
+      {"factoryOld1", 0},
+      {"freshScheme1_1", 1},
+      {"brightness3", 55},
+      {"contrast3", 89}}},
+    {"AnOldSingleFileBesideAVersionChange", "oldfileversion", {},
+     {{"oldThere0", 0}, {"heldBeforeSet", 88}, {"flushed", 0}, {"brightness1", 55}, {"contrast1", 89},
+      {"contrast3", 89}}},
+    // Both removals of the factory file failing at a change of the second
+    // number: the change is left to the save, which does it.
+    {"BothRemovalsOfTheFactoryFileFailingAtASecondVersionChange", "version2",
+     {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file/sensor_Factory.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"factorySecondVersion0", 9}, {"flushed", 0}, {"factorySecondVersion1", 4}, {"factoryOld1", 0},
+      {"factoryBrightness1", 11}, {"brightness3", 55}}},
+    // The save of scheme 0 that takes the old sensor.cfg aside ends the
+    // run's reading of scheme 0 as the merge: a switch away and back
+    // applies the save.
+    {"ASwitchBackAfterTheSaveThatTookTheOldSingleFile", "oldfile",
+     {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file/sensor0.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=28", std::string(kSwitchBackSetting) + "=1"},
+     {{"heldBeforeSet", 88}, {"flushed", 0}, {"switchedBack", 1}, {"heldAfterSwitchBack", 55}, {"flushedBack", 0},
+      {"brightness1", 55}, {"brightness3", 55}}},
+    // A version change that only the save's read finds, whose removal then
+    // fails in that save: the save is not answered as done, and the next
+    // start does the change.
+    {"AVersionChangeTheSaveFindsWhoseRemovalFails", "version",
+     {"FW_SHIM_READ_FAIL_CALLS=readopen", "FW_SHIM_READ_FAIL_PATH=sensor_Factory.cfg", "FW_SHIM_READ_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file/sensor1.cfg", "FW_SHIM_FAIL_AT=1,2",
+      "FW_SHIM_FAIL_ERRNO=5"},
+     {{"flushed", 508}, {"factoryVersion1", 2}, {"factoryVersion2", 3}, {"fresh2", 1}}},
+    // A scheme file that neither the start nor the save could make: the
+    // save is not answered as done.
+    {"ASchemeFileNeitherTheStartNorTheSaveCouldMake", "version",
+     {"FW_SHIM_FAIL_CALLS=write", "FW_SHIM_FAIL_PATH=config_file/sensor1.cfg", "FW_SHIM_FAIL_AT=1,2,3,4",
+      "FW_SHIM_FAIL_ERRNO=28"},
+     {{"freshScheme1_0", 0}, {"flushed", 508}, {"freshScheme1_1", 0}, {"freshScheme1_2", 1}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EachCase, ParameterFileCase, testing::ValuesIn(kNamedCases),
+                         [](const testing::TestParamInfo<NamedCase>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace

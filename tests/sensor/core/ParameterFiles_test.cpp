@@ -18,6 +18,7 @@
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
 #include "sensor/host/SensorParameterParser.h"
+#include "tests/sensor/core/FollowingModuleController.h"
 #include "tests/sensor/core/ParameterFolder.h"
 #include "tests/sensor/support/TestSenseController.h"
 #include "tests/support/ChildProgram.h"
@@ -1676,6 +1677,104 @@ TEST_F(ParameterFilesTest, AStartRemovesTheCopiesACutSaveOrResetLeft)
     std::map<std::string, std::string> expected = host;
     expected.erase("sensor.xml");
     EXPECT_EQ(files, expected) << describe(files);
+}
+
+// A controller whose automatic step calls the test's hook between its
+// choice of a scheme and the switch to it.
+class ChoosingController : public FileController {
+public:
+    std::function<void(int)> chosen;
+
+protected:
+    void automaticSchemeChosen(int p_nIndex) override
+    {
+        if (chosen) {
+            chosen(p_nIndex);
+        }
+    }
+};
+
+// A reset made between the automatic step's choice (scheme 1, from the
+// host's windows) and its switch: the step switches to nothing the reset
+// replaced, scheme 0 of the reset stays in force; without the reset the
+// step switches to scheme 1.
+TEST_F(ParameterFilesTest, TheAutomaticStepMakesNoSwitchChosenBeforeAReset)
+{
+    for (const bool reset : {false, true}) {
+        hostFiles();
+        m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,77)(2,12)(500,1)(501,0)(502,0)(503,6)(504,0)(20,3)");
+        m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,41)(2,40)(500,1)(501,6)(502,0)(503,24)(504,0)(20,3)");
+        ChoosingController controller;
+        start(controller);
+        int resetResult = -1;
+        int chosen = -2;
+        controller.chosen = [&](int p_nIndex) {
+            const bool first = chosen == -2;
+            chosen = p_nIndex;
+            if (reset && first) {
+                resetResult = controller.resetParameters();
+            }
+        };
+        testing::internal::CaptureStdout();
+        controller.m_nParamMode = 1;
+        controller.paramSchemeSwitchBody();
+        testing::internal::GetCapturedStdout();
+        int brightness = -1;
+        controller.getParameter(1, brightness);
+        EXPECT_EQ(chosen, 1) << reset;
+        EXPECT_EQ(controller.m_nCurrentParamScheme, reset ? 0 : 1) << reset;
+        EXPECT_EQ(brightness, reset ? 11 : 41) << reset;
+        if (reset) {
+            EXPECT_EQ(resetResult, 1);
+            EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), "(1,11)(2,12)(20,3)(500,0)(501,0)(502,0)(503,24)(504,0)");
+        }
+    }
+}
+
+// A reset and a flush at once while a version change is left undone (scheme
+// 1 a folder the change cannot remove), the host's set on a module that
+// keeps it: the reset copies nothing and no factory file of this version is
+// made of the module's values of then; once the folder goes, the save does
+// the change with the values the start read, and a reset restores them.
+TEST_F(ParameterFilesTest, AResetBesideAFlushOfAnUnfinishedVersionChangeCopiesNothing)
+{
+    const std::string old = "(1,31)(2,32)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,2)(10001,4)";
+    m_bed.dir().writeFile(kDir + "sensor_Factory.cfg", old);
+    m_bed.dir().writeFile(kDir + "sensor0.cfg", "(1,77)(2,12)(500,1)(501,0)(502,0)(503,24)(504,0)(20,3)");
+    m_bed.dir().writeFile(kDir + "sensor1.cfg/inside", "x");
+    FollowingModuleController controller;
+    start(controller);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller.switchScheme(0), 1);
+    EXPECT_EQ(controller.setParameter(1, 55), 1);
+    int reset = -1;
+    int flushed = -1;
+    {
+        std::thread resetting([&] { reset = controller.resetParameters(); });
+        std::thread flushing([&] { flushed = controller.flush(); });
+        resetting.join();
+        flushing.join();
+    }
+    const std::string factory = m_bed.read(kDir + "sensor_Factory.cfg");
+    std::filesystem::remove_all(m_bed.dir().under(kDir + "sensor1.cfg"));
+    const int saved = controller.flush();
+    const std::string made = m_bed.read(kDir + "sensor_Factory.cfg");
+    const std::string scheme0 = m_bed.read(kDir + "sensor0.cfg");
+    const int restored = controller.resetParameters();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(reset, 0);
+    EXPECT_EQ(flushed, 508);
+    EXPECT_EQ(pairsOf(factory).at(10000), 2) << factory;
+    EXPECT_EQ(pairsOf(factory).at(1), 31) << factory;
+    EXPECT_EQ(saved, 0);
+    EXPECT_EQ(made, kFactoryFile);
+    EXPECT_EQ(pairsOf(scheme0).at(1), 55) << scheme0;
+    EXPECT_EQ(pairsOf(scheme0).at(500), 1) << scheme0;
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(m_bed.read(kDir + "sensor0.cfg"), "(1,11)(2,12)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
+    int brightness = -1;
+    controller.getParameter(1, brightness);
+    EXPECT_EQ(brightness, 11);
 }
 
 }  // namespace

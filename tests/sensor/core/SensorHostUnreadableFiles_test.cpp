@@ -246,8 +246,10 @@ TEST_P(SensorHostUnreadableFile, CostsNoSetting)
                     after[trial.file] = damaged;
                     // The factory file and sensor.xml are kept aside and made
                     // anew; so is a scheme file that holds no pair, from the
-                    // factory file, taking no part in the automatic switch.
-                    // The especial file stays as it is.
+                    // factory file: scheme 0 taking part in the automatic
+                    // switch (a host's save then goes to a file the next
+                    // start puts in force), another scheme none. The
+                    // especial file stays as it is.
                     if (trial.file == "sensor_Factory.cfg" || trial.file == "sensor.xml") {
                         after[trial.file + ".kept"] = damaged;
                         after.erase(trial.file);
@@ -256,7 +258,8 @@ TEST_P(SensorHostUnreadableFile, CostsNoSetting)
                         std::string made = expected.at("sensor_Factory.cfg");
                         made.erase(made.find("(10000,"));
                         const std::string::size_type enable = made.find("(500,");
-                        made.replace(enable, made.find(')', enable) + 1 - enable, "(500,0)");
+                        made.replace(enable, made.find(')', enable) + 1 - enable,
+                                     trial.file == "sensor0.cfg" ? "(500,1)" : "(500,0)");
                         after[trial.file] = made;
                     }
                 }
