@@ -1,5 +1,6 @@
 #include "sensor/modules/IBaseIT1SenseController.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -9,12 +10,16 @@
 #include "sensor/core/SensorWait.h"
 #include "sensor/modules/ModuleGpioLines.h"
 #include "sensor/modules/SummedFrameTool.h"
+#include "sensor/modules/ViscaExchange.h"
 #include "technic/DVNew.h"
 
 namespace {
 
 const int kReadWait = 6;
 const int kReplyBuffer = 10;
+// Tries of one exchange, and the count byte of a write's acknowledge.
+const int kTries = 2;
+const int kWriteReplyCount = 5;
 const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, false, kReadWait, "%02x "};
 
 int shutterCode(double p_dValue)
@@ -110,6 +115,11 @@ void IBaseIT1SenseController::computeCheckSum(char* p_pFrame, int p_nLength)
 int IBaseIT1SenseController::baseSendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
 {
     DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    return oneTry(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
+}
+
+int IBaseIT1SenseController::oneTry(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
+{
     computeCheckSum(p_pCommand, p_nLength);
     int written = m_pUARTController->writePort(m_nRS232Handle, p_pCommand, p_nLength);
     if (written != p_nLength) {
@@ -160,22 +170,51 @@ int IBaseIT1SenseController::baseSendCommand(char* p_pCommand, int p_nLength, ch
 
 int IBaseIT1SenseController::sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
 {
-    int result = baseSendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
-    if (result > 0) {
-        return result;
+    return exchange(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity, 0);
+}
+
+int IBaseIT1SenseController::exchange(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity,
+                                      int p_nExpectedCount)
+{
+    // The line is held from the first write to the last drop: no other
+    // exchange (the day/night thread's reads among them) falls between the
+    // tries, and none takes what these tries left.
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    // What an earlier exchange left (a reply later than its drains) is
+    // already in: it goes without a wait, so a quiet line costs nothing.
+    SummedFrameTool::drainLine(m_pUARTController, m_nRS232Handle, kMaxDrainBlocks * 20, 0);
+    const auto firstWrite = std::chrono::steady_clock::now();
+    int result = 0;
+    for (int attempt = 1; attempt <= kTries; ++attempt) {
+        result = oneTry(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
+        const auto triesSpan = std::chrono::steady_clock::now() - firstWrite;
+        if (result > 0 && p_nExpectedCount != 0 && result != p_nExpectedCount) {
+            // A whole reply of another kind (a write's acknowledge to a
+            // read, a reading of another length) answers another request.
+            ErrorPrintf("recv dataCount failed,dataCount=%d,nExpectedCount=%d", result, p_nExpectedCount);
+        } else if (result > 0) {
+            ViscaExchange::endExchange(*m_pUARTController, m_nRS232Handle, 1, attempt, kReadWait, triesSpan);
+            return result;
+        }
+        // A reply that comes after this try's wait goes before the next
+        // try is written.
+        drainLine(m_nRS232Handle);
+        if (attempt == kTries) {
+            console("second sendCommand failed,nCount=%d\n", result);
+        }
     }
-    result = baseSendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
-    if (result <= 0) {
-        console("second sendCommand failed,nCount=%d\n", result);
-    }
-    return result;
+    ViscaExchange::endExchange(*m_pUARTController, m_nRS232Handle, 0, kTries, kReadWait,
+                               std::chrono::steady_clock::duration::zero());
+    return result > 0 ? 0 : result;
 }
 
 int IBaseIT1SenseController::getParameterValue(char* p_pCommand, int p_nLength, int& p_nValue)
 {
     char reply[kReplyBuffer];
     std::memset(reply, 0, sizeof(reply));
-    int result = sendCommand(p_pCommand, p_nLength, reply, kReplyBuffer);
+    // A read of one or two bytes is answered with a count of 6 or 7.
+    const bool read = p_nLength == 8 && p_pCommand[3] == 0x01 && (p_pCommand[6] == 1 || p_pCommand[6] == 2);
+    int result = exchange(p_pCommand, p_nLength, reply, kReplyBuffer, read ? 5 + p_pCommand[6] : 0);
     if (result == 7) {
         p_nValue = static_cast<unsigned char>(reply[4]) + 256 * static_cast<unsigned char>(reply[5]);
         return 1;
@@ -186,7 +225,6 @@ int IBaseIT1SenseController::getParameterValue(char* p_pCommand, int p_nLength, 
     }
     console("getParameterValue error,nRet = %d,command is:", result);
     dumpFrame(p_pCommand, p_nLength);
-    recvLeftData();
     return 0;
 }
 
@@ -194,20 +232,20 @@ int IBaseIT1SenseController::setParameterValue(char* p_pCommand, int p_nLength)
 {
     char reply[kReplyBuffer];
     std::memset(reply, 0, sizeof(reply));
-    int result = sendCommand(p_pCommand, p_nLength, reply, kReplyBuffer);
-    if (result == 5) {
+    int result = exchange(p_pCommand, p_nLength, reply, kReplyBuffer, kWriteReplyCount);
+    if (result == kWriteReplyCount) {
         return 1;
     }
     console("setParameterValue error,nRet = %d,\n\tsendCommand is:", result);
     dumpFrame(p_pCommand, p_nLength);
     console("\trecvCommand:");
     dumpFrame(reply, kReplyBuffer);
-    recvLeftData();
     return 0;
 }
 
 void IBaseIT1SenseController::recvLeftData()
 {
+    DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
     drainLine(m_nRS232Handle);
 }
 

@@ -35,10 +35,14 @@ public:
     using ISensorController::getParameterValue;
     using ISensorController::setParameterValue;
     void computeCheckSum(char* p_pFrame, int p_nLength);
+    // One try under m_commMutex: the reply's count byte, or -1 (short
+    // write), -2 (no or a short reply), -3 (wrong sum), -4 (too long).
     int baseSendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+    // Two tries of one exchange (see exchange), any reply count taken.
     int sendCommand(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
     int getParameterValue(char* p_pCommand, int p_nLength, int& p_nValue);
     int setParameterValue(char* p_pCommand, int p_nLength);
+    // Drops what waits on the line, holding it as an exchange does.
     void recvLeftData();
     static void getHigh8Bits(int p_nValue, int& p_nOut);
     static void getLow8Bits(int p_nValue, int& p_nOut);
@@ -132,6 +136,14 @@ public:
     void stopSwitchThread();
 
 protected:
+    // One exchange of up to two tries, m_commMutex held throughout: what
+    // waits on the line is dropped before the first write, a failed try is
+    // followed by a drain, a whole reply whose count is not
+    // p_nExpectedCount (0: any) fails its try, and an exchange that had a
+    // failed try ends with what comes late dropped (ViscaExchange's end),
+    // so that no later exchange takes a reply of this one. The count of
+    // the reply taken, else 0 or the last try's failure.
+    int exchange(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity, int p_nExpectedCount);
     // The IT1 module's infrared mode (22), kept while the day/night setup
     // (4) is forced, is sent when the setup goes back to automatic.
     const std::vector<KeptGate>& keptGates() const override;
@@ -171,6 +183,12 @@ protected:
     void noteChromaSent(int p_nIndex, int p_nValue, bool p_bTaken);
 
     static const SummedFrameRow<IBaseIT1SenseController> kRows[];
+
+private:
+    // One try of baseSendCommand, the caller holding m_commMutex.
+    int oneTry(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
+
+protected:
 
     int m_nRS232Handle;
     // Device name of the main port: the key of the remembered coefficients.
