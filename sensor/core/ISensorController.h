@@ -470,6 +470,8 @@ private:
     int applyParameter(int p_nId, int p_nValue, std::set<int>* p_pFollowed = nullptr);
     // The kept values whose gates the set of p_nId from p_nOld to p_nValue
     // opens, sent again; one that is refused is skipped with a line.
+    // A kept value whose send fails is not in force: the caches take the
+    // value the module answers for it (counted as a change of the set).
     void sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nOld, int p_nValue);
     // The pair applyParameter is sending, and the thread sending it: while
     // its set runs, that thread's getParameter answers the new value, so

@@ -58,7 +58,11 @@ void ISensorController::keepHostValues()
 
 void ISensorController::followValue(int p_nId, int p_nValue)
 {
-    m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    // While a stored file is applied the whole-set entries hold the file's
+    // own values, which its later pairs and the order rules read.
+    if (!m_bResetting) {
+        m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
+    }
     m_pSensorLastValueCache->setSensorValue(p_nId, p_nValue);
     if (m_objPairThread.load() == std::this_thread::get_id()) {
         m_setFollowed.insert(p_nId);
@@ -155,6 +159,12 @@ void ISensorController::sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nO
         if (setParameterToSensor(gate.dependentId, kept) != 1) {
             ErrorPrintf("kept value (%d,%d) not sent at the set of (%d,%d), skipped", gate.dependentId, kept, p_nId,
                         p_nValue);
+            // Not in force: the caches take what the module holds, so that
+            // no flush saves a pair that no start could apply.
+            int held = 0;
+            if (getParameterFromSensor(gate.dependentId, held) == 1 && held != kept) {
+                followValue(gate.dependentId, held);
+            }
         }
     }
 }

@@ -86,6 +86,7 @@ IBaseIT1SenseController::IBaseIT1SenseController(int p_nModuleId)
       m_nNightToDayTransition(0),
       m_nModuleDNState(1),
       m_nInfraredMode(0),
+      m_nInfraredInForce(0),
       m_nPassState(-1)
 {
     m_bBaseDNSwitch = false;
@@ -540,11 +541,16 @@ int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
         ErrorPrintf("p_nDayToNightTransition(%d) is out of range", p_nValue);
         return 0;
     }
-    if (p_nValue > m_nNightToDayTransition) {
+    // While a stored file is applied the other threshold is the file's: a
+    // scheme whose thresholds both lie below the lower one in force is
+    // never refused for the one it has not sent yet.
+    int other = m_nNightToDayTransition;
+    appliedFileValue(6, other);
+    if (p_nValue > other) {
         m_nDayToNightTransition = p_nValue;
         return 1;
     }
-    console("Error : NTD(%d) is more than DTN(%d)\n", m_nNightToDayTransition.load(), p_nValue);
+    console("Error : NTD(%d) is more than DTN(%d)\n", other, p_nValue);
     return 0;
 }
 
@@ -560,11 +566,14 @@ int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
         ErrorPrintf("p_nNightToDayTransition(%d) is out of range", p_nValue);
         return 0;
     }
-    if (p_nValue < m_nDayToNightTransition) {
+    // The other threshold as in setDayToNightTransition.
+    int other = m_nDayToNightTransition;
+    appliedFileValue(5, other);
+    if (p_nValue < other) {
         m_nNightToDayTransition = p_nValue;
         return 1;
     }
-    console("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
+    console("Error : DTN(%d) is less than NTD(%d) \n", other, p_nValue);
     return 0;
 }
 
@@ -1408,9 +1417,9 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         ErrorPrintf("setInfrared out of range,p_nInfrared=%d", p_nValue);
         return 0;
     }
-    const int previous = m_nInfraredMode;
     m_nInfraredMode = p_nValue;
     if (!m_bInitFinished) {
+        m_nInfraredInForce = p_nValue;
         return 1;
     }
     if (m_nDayNightSetup != 0) {
@@ -1419,12 +1428,14 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         return 1;
     }
     if (p_nValue == 0) {
+        m_nInfraredInForce = 0;
         m_nPassState = -1;
         m_objWait.clearStop();
         m_pDNSwitchThread->start();
         return 1;
     }
     if (p_nValue == 2) {
+        m_nInfraredInForce = 2;
         stopSwitchThread();
         enterNightMode();
         return 1;
@@ -1433,10 +1444,12 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         ErrorPrintf("focus open infrared light failed");
         SensorWait::wait(DrovelTime(1, 0));
         // Not in force: the setup's night and day steps go on with the
-        // mode held.
-        m_nInfraredMode = previous;
+        // mode in force, which a mode kept under a forced setup and sent
+        // by the automatic one's set was not.
+        m_nInfraredMode = m_nInfraredInForce.load();
         return 0;
     }
+    m_nInfraredInForce = 1;
     m_nPassState = -1;
     m_objWait.clearStop();
     m_pDNSwitchThread->start();

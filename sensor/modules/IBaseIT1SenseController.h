@@ -216,6 +216,9 @@ protected:
     std::atomic<int> m_nNightToDayTransition;
     std::atomic<int> m_nModuleDNState;
     std::atomic<int> m_nInfraredMode;
+    // The infrared mode that took effect last (one kept under a forced
+    // setup is not in force until the automatic setup sends it).
+    std::atomic<int> m_nInfraredInForce;
     // Picture the switching passes applied last (1 day, 0 night, -1 none):
     // a pass applies a state only when it differs.
     std::atomic<int> m_nPassState;

@@ -146,6 +146,15 @@ const Row kRows[] = {
     // The noise reduction mode takes 0 to 2.
     {"PipelineNoiseReductionModeOutOfRange", &kPipeline, {{34, 1, 1}, {34, 3, 0}, {34, -1, 0}},
      {{"pipeline DvAewb_UiSetNrCtrl", "*"}}, {{34, 1}}},
+    // IT1 on a board without the infrared light line: the infrared mode 1
+    // kept under a forced day/night setup, whose send fails at the set of
+    // the automatic setup, is not the mode in force (the one before it is),
+    // and no start stops at it. The mode 2 needs no line (the control), and
+    // the mode 1 set under the automatic setup is refused.
+    {"IT1InfraredKeptUnderAForcedSetupFailsAtTheAutomaticOne", &kIT1, {{4, 2, 1}, {22, 1, 1}, {4, 0, 1}}, {},
+     {{4, 0}, {22, 0}}},
+    {"IT1InfraredNightKeptUnderAForcedSetup", &kIT1, {{4, 2, 1}, {22, 2, 1}, {4, 0, 1}}, {}, {{4, 0}, {22, 2}}},
+    {"IT1InfraredRefusedUnderTheAutomaticSetup", &kIT1, {{22, 1, 0}}, {}, {{4, 0}, {22, 0}}},
 };
 
 // One family's module and files, which outlive its controllers.
@@ -388,6 +397,8 @@ struct FollowRow {
     // What the family's day/night switch writes at its own time (a start
     // turns it before the threads are stopped): no state the sets leave.
     std::vector<std::string> ownSwitch;
+    // Whether the host's set after the switch is a whole set of the pair.
+    bool whole = false;
 };
 
 const FollowRow kFollowRows[] = {
@@ -395,6 +406,12 @@ const FollowRow kFollowRows[] = {
     {"CMD8300AutomaticNoiseReductionIsTheManualOne", &kCMD8300, {}, {2, 100}, {65, 0xA0}, {66, 0xA0},
      {"command 51/", "command 01/"}},
     {"CH3310BrightLevelIsItsPerCent", &kCH3310, {}, {2, 3}, {13, 10}, {50, 35}, {"command 51/", "command 01/"}},
+    {"SeawolfNoiseReductionMovesTheLimitInAWholeSet", &kSeawolf, {{10, 3}}, {2, 70}, {5, 90}, {10, 4},
+     {"register 0021"}, true},
+    {"CMD8300AutomaticNoiseReductionIsTheManualOneInAWholeSet", &kCMD8300, {}, {2, 100}, {65, 0xA0}, {66, 0xA0},
+     {"command 51/", "command 01/"}, true},
+    {"CH3310BrightLevelIsItsPerCentInAWholeSet", &kCH3310, {}, {2, 3}, {13, 10}, {50, 35},
+     {"command 51/", "command 01/"}, true},
 };
 
 // p_state without the keys the family's own switch writes.
@@ -436,7 +453,11 @@ TEST_P(FollowedAfterAPartialSwitch, ComesBackAsTheSetLeftIt)
     const int partial = controller.switchScheme(1);
     module.emulator().waitQuiet();
     module.emulator().clearFaults();
-    const int set = controller.setParameter(row.set.first, row.set.second);
+    const int set = row.whole ? (controller.setParameters("(" + std::to_string(row.set.first) + "," +
+                                                          std::to_string(row.set.second) + ")") == 0
+                                     ? 1
+                                     : 0)
+                              : controller.setParameter(row.set.first, row.set.second);
     int followed = -1000;
     controller.getParameter(row.follows.first, followed);
     const int flushed = controller.flush();
@@ -506,6 +527,18 @@ const ApartRow kApartRows[] = {
     // (32).
     {"CMD8300Thresholds", &kCMD8300, {{32, 100, 1}, {31, 80, 1}}, {{32, 40, 1}, {31, 20, 1}}, {{31, 80}, {32, 100}},
      {{31, 20}, {32, 40}}},
+    // The day-to-night threshold stays above the night-to-day one: the
+    // pipeline's 11 above 12, IT1's 5 above 6; a scheme whose two lie below
+    // the lower one of the other, and (the controls) one whose two overlap
+    // the other's.
+    {"DrovelISPThresholds", &kPipeline, {{11, 180, 1}, {12, 120, 1}}, {{12, 13, 1}, {11, 41, 1}},
+     {{11, 180}, {12, 120}}, {{11, 41}, {12, 13}}},
+    {"DrovelISPThresholdsOverlapping", &kPipeline, {{11, 180, 1}, {12, 120, 1}}, {{12, 100, 1}, {11, 150, 1}},
+     {{11, 180}, {12, 120}}, {{11, 150}, {12, 100}}},
+    {"IT1Thresholds", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 20, 1}, {5, 30, 1}}, {{5, 184}, {6, 50}},
+     {{5, 30}, {6, 20}}},
+    {"IT1ThresholdsOverlapping", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 40, 1}, {5, 100, 1}}, {{5, 184}, {6, 50}},
+     {{5, 100}, {6, 40}}},
 };
 
 class PairsApartOverSchemeSwitches : public testing::TestWithParam<int> {};

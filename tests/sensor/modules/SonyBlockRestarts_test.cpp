@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -29,14 +30,30 @@ const Block kBlocks[] = {{"CH3310", 18, 0x11, 52}, {"EH4300", 11, 0x08, 56}, {"C
 
 // One block's module and files, which outlive its controllers.
 struct BlockModule {
-    explicit BlockModule(const Block& p_block)
-        : block(p_block), emulator(std::unique_ptr<EmulatedLink>(new SonyBlockEmulatedLink()))
+    explicit BlockModule(const Block& p_block) : block(p_block) { powerUp(); }
+
+    // A freshly powered block on the same files.
+    void powerUp()
     {
-        emulator.withLink([this](EmulatedLink& p_link) {
+        made.reset();
+        controller = nullptr;
+        emulator.reset(new ModuleEmulator(std::unique_ptr<EmulatedLink>(new SonyBlockEmulatedLink())));
+        emulator->withLink([this](EmulatedLink& p_link) {
             SonyBlockEmulatedLink& sony = static_cast<SonyBlockEmulatedLink&>(p_link);
             sony.setRegister(0x56, 0x01);
             sony.setRegister(0x72, block.model);
         });
+    }
+
+    // The pairs of scheme file p_nScheme.
+    std::map<int, int> schemeFile(int p_nScheme) const
+    {
+        return parameterValues(rig.bed.read(schemeFilePath(p_nScheme)));
+    }
+
+    static std::string schemeFilePath(int p_nScheme)
+    {
+        return "/mnt/mtd/code/config_file/sensor" + std::to_string(p_nScheme) + ".cfg";
     }
 
     // A controller started by the core on the module (the saved scheme 0
@@ -48,13 +65,13 @@ struct BlockModule {
         made.reset(new SafePointer<ISensorController>(SenseControllerFactory::create(block.moduleId)));
         controller = &**made;
         rig.attach(*controller);
-        return bringUpOnSchemeZero(rig, *controller, emulator.slaveName(), block.moduleId);
+        return bringUpOnSchemeZero(rig, *controller, emulator->slaveName(), block.moduleId);
     }
 
     std::string held(const std::string& p_strKey)
     {
         std::map<std::string, std::string> state;
-        emulator.withLink([&state](EmulatedLink& p_link) { state = p_link.heldState(); });
+        emulator->withLink([&state](EmulatedLink& p_link) { state = p_link.heldState(); });
         const auto found = state.find(p_strKey);
         return found == state.end() ? "-" : found->second;
     }
@@ -86,7 +103,7 @@ struct BlockModule {
 
     Block block;
     SerialModuleRig rig;
-    ModuleEmulator emulator;
+    std::unique_ptr<ModuleEmulator> emulator;
     std::unique_ptr<SafePointer<ISensorController> > made;
     ISensorController* controller = nullptr;
 };
@@ -229,5 +246,108 @@ INSTANTIATE_TEST_SUITE_P(SonyBlocks, BrightnessInPerCent, ::testing::Values(0, 1
                          [](const ::testing::TestParamInfo<int>& p_info) {
                              return std::string(kBlocks[p_info.param].name);
                          });
+
+// The compensation (17) kept in the bright mode (10 = 4), by a whole set or
+// single sets, then a switch into a scheme the host never touched (its file
+// holds the compensation off and the brightness at 50 per cent): the exposure
+// mode's set sends the kept level again, but the scheme's own pairs put the
+// compensation off, the cache holds it off, and flush keeps the scheme's
+// file; starts on that scheme, on the same block and on a freshly powered
+// one, leave it so. The exposure mode or the compensation alone are the
+// controls.
+struct KeptCompensationRow {
+    const char* name;
+    std::vector<std::pair<int, int>> sets;
+    bool whole;
+};
+
+const KeptCompensationRow kKeptCompensationRows[] = {
+    {"WholeSetOfModeAndLevel", {{10, 4}, {17, 11}}, true},
+    {"SingleSetsOfModeAndLevel", {{10, 4}, {17, 11}}, false},
+    {"ModeAlone", {{10, 4}}, true},
+    {"LevelAlone", {{17, 11}}, true},
+};
+
+class KeptCompensationThenSwitch : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(KeptCompensationThenSwitch, LeavesTheNextSchemesOwn)
+{
+    const Block& block = kBlocks[std::get<0>(GetParam())];
+    const KeptCompensationRow& row = kKeptCompensationRows[std::get<1>(GetParam())];
+    BlockModule module(block);
+    ASSERT_EQ(module.start(), std::make_pair(1, 1));
+    const std::map<int, int> untouched = module.schemeFile(1);
+    ASSERT_EQ(untouched.count(17), 1u);
+    ASSERT_EQ(untouched.at(17), -1);
+    std::string text;
+    for (const std::pair<int, int>& pair : row.sets) {
+        if (row.whole) {
+            text += "(" + std::to_string(pair.first) + "," + std::to_string(pair.second) + ")";
+        } else {
+            ASSERT_EQ(module.controller->setParameter(pair.first, pair.second), 1) << pair.first;
+        }
+    }
+    if (row.whole) {
+        ASSERT_EQ(module.controller->setParameters(text), 0) << text;
+    }
+    EXPECT_EQ(module.controller->switchScheme(1), 1);
+    EXPECT_EQ(module.cached(17), std::make_pair(-1, -1));
+    EXPECT_EQ(module.cached(block.brightness), std::make_pair(untouched.at(block.brightness),
+                                                               untouched.at(block.brightness)));
+    EXPECT_TRUE(module.compensationAgrees());
+    EXPECT_EQ(module.controller->flush(), 0);
+    EXPECT_EQ(module.schemeFile(1), untouched);
+    const auto startOnSchemeOne = [&module](const std::string& p_strAt) {
+        ASSERT_EQ(module.start(), std::make_pair(1, 1)) << p_strAt;
+        ASSERT_EQ(module.controller->switchScheme(1), 1) << p_strAt;
+        EXPECT_EQ(module.cached(17), std::make_pair(-1, -1)) << p_strAt;
+        EXPECT_TRUE(module.compensationAgrees()) << p_strAt;
+    };
+    startOnSchemeOne("the restart");
+    module.powerUp();
+    startOnSchemeOne("the freshly powered block");
+    EXPECT_EQ(module.controller->flush(), 0);
+    EXPECT_EQ(module.schemeFile(1), untouched);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SonyBlocks, KeptCompensationThenSwitch,
+    ::testing::Combine(::testing::Values(0, 1, 2),
+                       ::testing::Range(0, static_cast<int>(sizeof(kKeptCompensationRows) /
+                                                            sizeof(kKeptCompensationRows[0])))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& p_info) {
+        return std::string(kBlocks[std::get<0>(p_info.param)].name) +
+               kKeptCompensationRows[std::get<1>(p_info.param)].name;
+    });
+
+// A stored bright in per cent (50) that an earlier version rounded down
+// (the bright 21 of 29 saved as 72, where this one saves 73): every start
+// gives the bright its own level back, on the same block and on a freshly
+// powered one, and the per cent stays as the file holds it.
+TEST(StoredBrightPerCent, RoundedDownGivesItsLevelBackAtEveryStart)
+{
+    BlockModule module(kBlocks[0]);
+    ASSERT_EQ(module.start(), std::make_pair(1, 1));
+    ASSERT_EQ(module.controller->setParameter(10, 4), 1);
+    ASSERT_EQ(module.controller->setParameter(13, 21), 1);
+    ASSERT_EQ(module.controller->flush(), 0);
+    std::map<int, int> stored = module.schemeFile(0);
+    ASSERT_EQ(stored.count(50), 1u);
+    ASSERT_EQ(stored.at(50), 73);
+    stored[50] = 72;
+    module.rig.bed.dir().writeFile(BlockModule::schemeFilePath(0), parameterText(stored));
+    const std::string bright = module.held("command 4D/9");
+    for (int start = 1; start <= 3; ++start) {
+        if (start == 3) {
+            module.powerUp();
+        }
+        ASSERT_EQ(module.start(), std::make_pair(1, 1)) << start;
+        EXPECT_EQ(module.cached(13), std::make_pair(21, 21)) << start;
+        EXPECT_EQ(module.cached(50), std::make_pair(72, 72)) << start;
+        EXPECT_EQ(module.held("command 4D/9"), bright) << start;
+    }
+    EXPECT_EQ(module.controller->flush(), 0);
+    EXPECT_EQ(module.schemeFile(0).at(13), 21);
+}
 
 }  // namespace
