@@ -191,7 +191,15 @@ bool ISensorController::applyParameters(const std::string& p_strText, int& p_nFa
     int value = 0;
     for (int more = pairs.getFirstIdValue(id, value); more != 0; more = pairs.getNextIdValue(id, value)) {
         const bool held = m_pSensorLastValueCache->isEqualToCache(id, value) != 0;
-        if (applyParameter(id, value, p_pChanged) == 0) {
+        bool sent = applyParameter(id, value, p_pChanged) != 0;
+        if (!sent && p_bWholeFile) {
+            // A reply lost or late on the line stops no stored file: the
+            // pair is sent once more, whole, before the next one goes. One
+            // the module refuses for good is refused again and left.
+            ErrorPrintf("setParameter (%d,%d) failed, sent once more", id, value);
+            sent = applyParameter(id, value, p_pChanged) != 0;
+        }
+        if (!sent) {
             ErrorPrintf("setParameter (%d,%d) failed", id, value);
             p_nFailedId = id;
             if (p_bWholeFile) {

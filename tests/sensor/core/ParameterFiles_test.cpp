@@ -448,8 +448,9 @@ TEST_F(ParameterFilesTest, ChoosingAPartlyAppliedSchemeAgainAppliesIt)
     testing::internal::CaptureStdout();
     EXPECT_EQ(controller.switchScheme(1), 0);
     controller.clearRecords();
-    EXPECT_EQ(controller.setParamScheme(1), 0);  // refused again: still held
-    EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{2, 22}}));
+    // Refused again, tried once more, and nothing after it: still held.
+    EXPECT_EQ(controller.setParamScheme(1), 0);
+    EXPECT_EQ(controller.sent(), (std::vector<std::pair<int, int> >{{2, 22}, {2, 22}}));
     EXPECT_TRUE(controller.m_bResetting);
     EXPECT_EQ(controller.flush(), 508);
     controller.setSendResult(2, 1);

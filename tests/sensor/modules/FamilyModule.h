@@ -37,12 +37,14 @@ inline SonyBlockEmulatedLink* sonyBlock(int p_nModel)
 // The factory's controller for the module id on the rig's emulator, through
 // the core's whole init; the result of init. In the detail "%s" stands for
 // the emulator's tty, "%p" for the rig's second port (a peer nobody answers
-// on).
+// on). p_bMade: p_controller holds the factory's controller already.
 inline int bringUpFamily(int p_nModuleId, std::string p_strDetail, const std::string& p_strParameters,
                          SerialModuleRig& p_rig, ModuleEmulator& p_emulator,
-                         SafePointer<ISensorController>& p_controller)
+                         SafePointer<ISensorController>& p_controller, bool p_bMade = false)
 {
-    p_controller = SenseControllerFactory::create(p_nModuleId);
+    if (!p_bMade) {
+        p_controller = SenseControllerFactory::create(p_nModuleId);
+    }
     p_rig.attach(*p_controller);
     if (p_strDetail.find("%s") != std::string::npos) {
         p_strDetail.replace(p_strDetail.find("%s"), 2, p_emulator.slaveName());
