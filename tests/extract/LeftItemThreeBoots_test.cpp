@@ -4,7 +4,8 @@
 // the first: a boot where the fault lasts undoes nothing of what the
 // application changed; the boot where it goes changes only nodes of the
 // left item's own areas, to what a clean boot gives them, and leaves the old
-// items as a clean boot does. The faults come from the file-call shim
+// items as a clean boot does. Two and three items left at once are held
+// against a clean boot after each boot. The faults come from the file-call shim
 // (tests/support/FileCallShim.c) preloaded into confextract.
 
 #include "tests/extract/BootedCamera.h"
@@ -327,7 +328,8 @@ const char* const kDatabaseName = "config.db";
 std::string oldFilePath(const std::string& name)
 {
     for (const OldItem& oldItem : sampleOldItems()) {
-        if (oldItem.items == std::vector<std::string>{name} || oldItem.path.substr(oldItem.path.rfind('/') + 1) == name) {
+        if (oldItem.items == std::vector<std::string>{name} ||
+            oldItem.path.substr(oldItem.path.rfind('/') + 1) == name) {
             return oldItem.path;
         }
     }
@@ -692,8 +694,8 @@ TEST(LeftItemThreeBootsTest, MigratedDatabaseWithNoFreeNameBesideItIsRemoved)
     const std::string list = sampleList();
     const std::map<std::string, std::string> clean = cleanBoot(list);
     std::string outs;
-    bootLeftTogether(list, clean, LeftTogether{"DdnsNoNameForTheDatabase", {"DDNSParamConfig.xml"}, {}, "/config.db.kept"},
-                     &outs);
+    bootLeftTogether(list, clean,
+                     LeftTogether{"DdnsNoNameForTheDatabase", {"DDNSParamConfig.xml"}, {}, "/config.db.kept"}, &outs);
     const std::string database = kDatabase;
     EXPECT_NE(outs.find("FileExtractCentre::finish leave " + database + ", no free name beside it can be looked up \n"),
               std::string::npos)
