@@ -75,6 +75,8 @@ const Family kPipeline = {"DrovelISP", 4, &noLine, "isInfrared=0;autoIris=0;GPIO
 const Family kEffio = {"Effio", 10, &effioModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280,
                        720};
 const Family kIT1 = {"IT1", 2, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280, 720};
+const Family kIT1Zoom = {"IT1Zoom", 9, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p",
+                         "RS232=9600,8,1,0;RS485=9600,8,1,0", 1280, 720};
 const Family kCMD8300 = {"CMD8300", 25, &viscaModule, "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0",
                          1280, 720};
 
@@ -187,6 +189,10 @@ public:
         std::string detail = m_family.detail;
         if (detail.find("%s") != std::string::npos) {
             detail.replace(detail.find("%s"), 2, m_pEmulator->slaveName());
+        }
+        // "%p": a second port (the lens's), which nobody answers on.
+        if (detail.find("%p") != std::string::npos) {
+            detail.replace(detail.find("%p"), 2, m_rig.peer.slaveName());
         }
         ModuleConfigure module = m_rig.module(detail, m_family.parameters);
         module.setModuleId(m_family.moduleId);
@@ -539,6 +545,8 @@ const ApartRow kApartRows[] = {
     {"DrovelISPThresholdsOverlapping", &kPipeline, {{11, 180, 1}, {12, 120, 1}}, {{12, 100, 1}, {11, 150, 1}},
      {{11, 180}, {12, 120}}, {{11, 150}, {12, 100}}},
     {"IT1Thresholds", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 20, 1}, {5, 30, 1}}, {{5, 184}, {6, 50}},
+     {{5, 30}, {6, 20}}},
+    {"IT1ZoomThresholds", &kIT1Zoom, {{5, 184, 1}, {6, 50, 1}}, {{6, 20, 1}, {5, 30, 1}}, {{5, 184}, {6, 50}},
      {{5, 30}, {6, 20}}},
     {"IT1ThresholdsOverlapping", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 40, 1}, {5, 100, 1}}, {{5, 184}, {6, 50}},
      {{5, 100}, {6, 40}}},
