@@ -37,7 +37,9 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
         return 0;
     }
     if (p_nId != SensorConfigFile::kVersionId && p_nId != SensorConfigFile::kVersion2Id) {
-        if (!held) {
+        // The value held of the pair the partial switch stopped at is the
+        // host's choice over the file's, which the module refused.
+        if (!held || isRefusedStoredPair(p_nId)) {
             m_objPartlyApplied.settle(p_nId);
         }
         for (int id : followed) {
@@ -46,6 +48,30 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
         keepHostValues();
     }
     return 1;
+}
+
+bool ISensorController::isRefusedStoredPair(int p_nId)
+{
+    std::set<int> settled;
+    if (!m_objPartlyApplied.settledIds(settled) || settled.count(p_nId) != 0) {
+        return false;
+    }
+    std::string text;
+    if (readParamByScheme(m_nCurrentParamScheme, text) == 0) {
+        return false;
+    }
+    // The pairs go in id order: the first one neither applied nor the
+    // host's is the one refused.
+    SensorCache pairs;
+    pairs.setSensorValues(text);
+    int id = 0;
+    int value = 0;
+    for (int more = pairs.getFirstIdValue(id, value); more != 0; more = pairs.getNextIdValue(id, value)) {
+        if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id && settled.count(id) == 0) {
+            return id == p_nId;
+        }
+    }
+    return false;
 }
 
 void ISensorController::keepHostValues()
@@ -159,10 +185,12 @@ void ISensorController::sendOpenedKeptValues(int p_nId, bool p_bHadOld, int p_nO
         if (setParameterToSensor(gate.dependentId, kept) != 1) {
             ErrorPrintf("kept value (%d,%d) not sent at the set of (%d,%d), skipped", gate.dependentId, kept, p_nId,
                         p_nValue);
-            // Not in force: the caches take what the module holds, so that
-            // no flush saves a pair that no start could apply.
+            // Not in force: the caches take what the module holds (unless
+            // the family's set gave it already), so that no flush saves a
+            // pair that no start could apply.
             int held = 0;
-            if (getParameterFromSensor(gate.dependentId, held) == 1 && held != kept) {
+            if (m_setFollowed.count(gate.dependentId) == 0 &&
+                getParameterFromSensor(gate.dependentId, held) == 1 && held != kept) {
                 followValue(gate.dependentId, held);
             }
         }

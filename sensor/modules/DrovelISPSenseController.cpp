@@ -159,9 +159,10 @@ int DrovelISPSenseController::setParameterToSensor(int p_nId, int p_nValue)
     if (result != -1) {
         return result;
     }
-    // While a stored file is applied the other threshold is the file's:
-    // a scheme whose thresholds both lie below the lower one in force is
-    // never refused for the one it has not sent yet.
+    // While a stored file is applied the night-to-day threshold is the
+    // file's: a scheme whose thresholds both lie below the lower one in
+    // force is never refused for the one it has not sent yet (it comes
+    // after, and the day-to-night one is the file's when it is sent).
     if (p_nId == 11) {
         int nightToDay = 0;
         if ((appliedFileValue(12, nightToDay) || getParameter(12, nightToDay) != 0) && p_nValue <= nightToDay) {
@@ -170,7 +171,7 @@ int DrovelISPSenseController::setParameterToSensor(int p_nId, int p_nValue)
         }
     } else if (p_nId == 12) {
         int dayToNight = 0;
-        if ((appliedFileValue(11, dayToNight) || getParameter(11, dayToNight) != 0) && p_nValue >= dayToNight) {
+        if (getParameter(11, dayToNight) != 0 && p_nValue >= dayToNight) {
             ErrorPrintf("dtn=%d,ntd=%d", dayToNight, p_nValue);
             return 0;
         }

@@ -541,9 +541,10 @@ int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
         ErrorPrintf("p_nDayToNightTransition(%d) is out of range", p_nValue);
         return 0;
     }
-    // While a stored file is applied the other threshold is the file's: a
-    // scheme whose thresholds both lie below the lower one in force is
-    // never refused for the one it has not sent yet.
+    // While a stored file is applied the night-to-day threshold is the
+    // file's: a scheme whose thresholds both lie below the lower one in
+    // force is never refused for the one it has not sent yet (it comes
+    // after, and the day-to-night one is the file's when it is sent).
     int other = m_nNightToDayTransition;
     appliedFileValue(6, other);
     if (p_nValue > other) {
@@ -566,14 +567,11 @@ int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
         ErrorPrintf("p_nNightToDayTransition(%d) is out of range", p_nValue);
         return 0;
     }
-    // The other threshold as in setDayToNightTransition.
-    int other = m_nDayToNightTransition;
-    appliedFileValue(5, other);
-    if (p_nValue < other) {
+    if (p_nValue < m_nDayToNightTransition) {
         m_nNightToDayTransition = p_nValue;
         return 1;
     }
-    console("Error : DTN(%d) is less than NTD(%d) \n", other, p_nValue);
+    console("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
     return 0;
 }
 
@@ -1445,8 +1443,9 @@ int IBaseIT1SenseController::setInfrared(int p_nValue)
         SensorWait::wait(DrovelTime(1, 0));
         // Not in force: the setup's night and day steps go on with the
         // mode in force, which a mode kept under a forced setup and sent
-        // by the automatic one's set was not.
+        // by the automatic one's set was not; the caches hold it too.
         m_nInfraredMode = m_nInfraredInForce.load();
+        followValue(22, m_nInfraredMode);
         return 0;
     }
     m_nInfraredInForce = 1;

@@ -498,7 +498,8 @@ TEST_F(ParameterFilesTest, HostTextsAndResetsEndAPartialSwitch)
 // Scheme 0 runs 06:00-18:00, scheme 1 18:00-24:00 with a value of its own
 // after the pair the module refuses. After the partial switch the cache
 // holds scheme 0's values from that pair on, its window among them; a host
-// change, or a set to the value held, must not carry them into scheme 1.
+// change, or a set to the value held, must not carry them into scheme 1;
+// a set of the refused pair's id to the value held ends that pair.
 TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply)
 {
     class WindowController : public FileController {
@@ -519,6 +520,8 @@ TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply
         {3, 14, "(1,21)(2,22)(3,14)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
         // The value held (scheme 0's) changes nothing in the files.
         {3, 13, "(1,21)(2,22)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
+        // But the value held of the pair the module refused is the host's.
+        {2, 12, "(1,21)(2,12)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
         {501, 6, "(1,21)(2,22)(3,23)(500,1)(501,18)(502,0)(503,24)(504,0)(20,3)"},
         // A window the host sets is the host's.
         {501, 19, "(1,21)(2,22)(3,23)(500,1)(501,19)(502,0)(503,24)(504,0)(20,3)"},

@@ -75,6 +75,8 @@ const Family kPipeline = {"DrovelISP", 4, &noLine, "isInfrared=0;autoIris=0;GPIO
 const Family kEffio = {"Effio", 10, &effioModule, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280,
                        720};
 const Family kIT1 = {"IT1", 2, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", 1280, 720};
+const Family kIT1Zoom = {"IT1Zoom", 9, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p",
+                         "RS232=9600,8,1,0;RS485=9600,8,1,0", 1280, 720};
 const Family kCMD8300 = {"CMD8300", 25, &viscaModule, "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0",
                          1280, 720};
 
@@ -153,6 +155,8 @@ const Row kRows[] = {
     // the mode 1 set under the automatic setup is refused.
     {"IT1InfraredKeptUnderAForcedSetupFailsAtTheAutomaticOne", &kIT1, {{4, 2, 1}, {22, 1, 1}, {4, 0, 1}}, {},
      {{4, 0}, {22, 0}}},
+    {"IT1InfraredKeptUnderAForcedSetupFailsAfterTheNightMode", &kIT1, {{22, 2, 1}, {4, 2, 1}, {22, 1, 1}, {4, 0, 1}},
+     {}, {{4, 0}, {22, 2}}},
     {"IT1InfraredNightKeptUnderAForcedSetup", &kIT1, {{4, 2, 1}, {22, 2, 1}, {4, 0, 1}}, {}, {{4, 0}, {22, 2}}},
     {"IT1InfraredRefusedUnderTheAutomaticSetup", &kIT1, {{22, 1, 0}}, {}, {{4, 0}, {22, 0}}},
 };
@@ -186,6 +190,10 @@ public:
         if (detail.find("%s") != std::string::npos) {
             detail.replace(detail.find("%s"), 2, m_pEmulator->slaveName());
         }
+        // "%p": a second port (the lens's), which nobody answers on.
+        if (detail.find("%p") != std::string::npos) {
+            detail.replace(detail.find("%p"), 2, m_rig.peer.slaveName());
+        }
         ModuleConfigure module = m_rig.module(detail, m_family.parameters);
         module.setModuleId(m_family.moduleId);
         VideoResolution resolution;
@@ -205,6 +213,7 @@ public:
     ISensorController& controller() { return **m_pController; }
     std::map<std::string, std::string> held() { return moduleState(*m_pEmulator); }
     ModuleEmulator& emulator() { return *m_pEmulator; }
+    SerialModuleRig& rig() { return m_rig; }
 
 private:
     const Family& m_family;
@@ -537,6 +546,8 @@ const ApartRow kApartRows[] = {
      {{11, 180}, {12, 120}}, {{11, 150}, {12, 100}}},
     {"IT1Thresholds", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 20, 1}, {5, 30, 1}}, {{5, 184}, {6, 50}},
      {{5, 30}, {6, 20}}},
+    {"IT1ZoomThresholds", &kIT1Zoom, {{5, 184, 1}, {6, 50, 1}}, {{6, 20, 1}, {5, 30, 1}}, {{5, 184}, {6, 50}},
+     {{5, 30}, {6, 20}}},
     {"IT1ThresholdsOverlapping", &kIT1, {{5, 184, 1}, {6, 50, 1}}, {{6, 40, 1}, {5, 100, 1}}, {{5, 184}, {6, 50}},
      {{5, 100}, {6, 40}}},
 };
@@ -613,6 +624,78 @@ TEST_P(PairsApartOverSchemeSwitches, ComeBackWithTheirScheme)
     EXPECT_TRUE(faults.empty()) << row.name << ":" << text << "\n" << printed;
 }
 
+// A scheme file of an older version holds a value the module refuses
+// (Effio's sharpness 150 in scheme 1): the switch into it stops there. The
+// host's set of that id, to the value held as to another, is the host's:
+// flush saves it, and starts on the scheme (on the same module and on a
+// freshly powered one) apply the whole file. A set of a later id to the
+// value held (the control) leaves the file as it was, the refused pair in it.
+struct RefusedStoredRow {
+    const char* name;
+    int id;
+    // The value set (-1: the value held).
+    int value;
+    bool ends;
+};
+
+const RefusedStoredRow kRefusedStoredRows[] = {
+    {"EffioRefusedIdToTheValueHeld", 2, -1, true},
+    {"EffioRefusedIdToAnotherValue", 2, 60, true},
+    {"EffioLaterIdToTheValueHeld", 3, -1, false},
+};
+
+class RefusedStoredPair : public testing::TestWithParam<int> {};
+
+TEST_P(RefusedStoredPair, EndsAtTheHostsSetOfItsId)
+{
+    const RefusedStoredRow& row = kRefusedStoredRows[GetParam()];
+    const std::string schemeOne = "/mnt/mtd/code/config_file/sensor1.cfg";
+    const int refusedId = 2;
+    const int refused = 150;
+    testing::internal::CaptureStdout();
+    ModuleUnderRestarts module(kEffio);
+    const std::string first = module.start() + module.start();
+    std::map<int, int> file = parameterValues(module.rig().bed.read(schemeOne));
+    file[refusedId] = refused;
+    module.rig().bed.dir().writeFile(schemeOne, parameterText(file));
+    const std::string started = module.start();
+    ISensorController& controller = module.controller();
+    const int partial = controller.switchScheme(1);
+    int value = row.value;
+    if (value == -1) {
+        controller.getParameter(row.id, value);
+    }
+    const int set = controller.setParameter(row.id, value);
+    const int flushed = controller.flush();
+    const std::map<int, int> saved = parameterValues(module.rig().bed.read(schemeOne));
+    std::map<int, int> wanted = file;
+    if (row.ends) {
+        wanted[row.id] = value;
+    }
+    const std::string restart = module.start(1);
+    int restarted = -1000;
+    module.controller().getParameter(row.id, restarted);
+    module.powerUp();
+    const std::string powered = module.start(1);
+    int fresh = -1000;
+    module.controller().getParameter(row.id, fresh);
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first + started, "");
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(set, 1);
+    EXPECT_EQ(flushed, 0);
+    EXPECT_EQ(parameterText(saved), parameterText(wanted));
+    if (row.ends) {
+        EXPECT_EQ(restart, "") << out;
+        EXPECT_EQ(restarted, value);
+        EXPECT_EQ(powered, "") << out;
+        EXPECT_EQ(fresh, value);
+    } else {
+        EXPECT_NE(restart, "");
+        EXPECT_NE(powered, "");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(OrderRules, PairsApartOverSchemeSwitches,
                          testing::Range(0, static_cast<int>(sizeof(kApartRows) / sizeof(kApartRows[0]))),
                          [](const testing::TestParamInfo<int>& p_info) {
@@ -623,6 +706,13 @@ INSTANTIATE_TEST_SUITE_P(TwoIdsOneRegister, FollowedAfterAPartialSwitch,
                          testing::Range(0, static_cast<int>(sizeof(kFollowRows) / sizeof(kFollowRows[0]))),
                          [](const testing::TestParamInfo<int>& p_info) {
                              return std::string(kFollowRows[p_info.param].name);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(OlderSchemeFile, RefusedStoredPair,
+                         testing::Range(0, static_cast<int>(sizeof(kRefusedStoredRows) /
+                                                            sizeof(kRefusedStoredRows[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kRefusedStoredRows[p_info.param].name);
                          });
 
 INSTANTIATE_TEST_SUITE_P(ITNSeawolfPipeline, SavedSetsOverRestarts,
