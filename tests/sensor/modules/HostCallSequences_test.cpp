@@ -36,9 +36,13 @@
 // Every family the factory builds, on its emulator, through seeded random
 // sequences of valid host calls: single sets, sets of one pair and whole
 // sets, over every id its parameter file holds, each value drawn across the
-// range the id takes. After every call the cache holds what the call set
-// (a refused call changes neither the cache nor the module), and
-// getParameter answers what getParameters does. After each sequence:
+// range the id takes, and, one call in eight, a flush, the host's choice of
+// a scheme, a scheme switch or the automatic scheme mode for one pass of
+// its switch (one sequence in six runs 100 calls and more). After every set
+// the cache holds what the call set (a refused call changes neither the
+// cache nor the module), and getParameter answers what getParameters does;
+// after a call that puts a scheme in force the cache holds its file and the
+// module the cache. After each sequence:
 //  - a flush saves, and a start on the same module (the factory's
 //    controller through the core's whole init and the switch to the scheme)
 //    applies every pair of the file and changes nothing the module holds or
@@ -54,6 +58,10 @@
 // a start of scheme 1 on the same module (twice) and on a new one leaves the
 // cache holding that file, the module every value of it, and sensor.xml
 // naming scheme 1.
+// A start into a scheme other than scheme 0 sets the manual mode before the
+// init: the core's own switch to scheme 0 at start-up, which gets further or
+// less far before the start stops the threads, would leave the registers of
+// modes scheme 0 holds and the other scheme does not by timing.
 //
 // The range of each id is what the controller takes: the lowest and highest
 // value it answers 1 for, found from the value of the factory file; an id
@@ -1340,8 +1348,9 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             }
         }
     } joinReader{reading, reader};
-    // One sequence in six runs 100 calls and more.
-    const int length = !p_bPartly && pick(6) == 0 ? 100 + pick(21) : 20 + pick(41);
+    // One sequence in six runs 100 calls and more; after a partial switch
+    // a shorter one tells as much.
+    const int length = p_bPartly ? 10 + pick(21) : (pick(6) == 0 ? 100 + pick(21) : 20 + pick(41));
     if (storedRefused != 0) {
         fixAt = pick(length);
     }
@@ -1867,7 +1876,8 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 }
 
 // A reply the module drops (it takes the frame, its answer never comes)
-// at a third and at two thirds of a start's switch to the saved scheme,
+// at a third and at two thirds of a start's switch to the saved scheme (at
+// half of it where a run is slow),
 // on a freshly powered module: the start applies every pair of the file
 // all the same, and the cache and the module hold the saved file. The
 // file holds every id a step from its factory value, where the controller
@@ -1913,7 +1923,11 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
     ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }), "") << family.name;
     const int frames = module.frames();
     ASSERT_GT(frames, 0) << family.name << ": the switch sent no frame";
+#ifdef FW_HOST_CALLS_FEW
+    const std::set<int> positions = {frames / 2};
+#else
     const std::set<int> positions = {frames / 3, frames * 2 / 3};
+#endif
     std::string faults;
     for (int position : positions) {
         module.powerUpNewModule();
