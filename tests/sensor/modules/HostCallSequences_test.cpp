@@ -1691,35 +1691,63 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     return faults;
 }
 
-// The ids of the family's factory file (no scheme window, no file
-// version) and their ranges; empty ids where there is nothing to set.
-void prepare(const Family& p_family, std::vector<int>& p_ids, std::map<int, Range>& p_ranges, std::set<int>& p_shown)
-{
+// The pairs of the family's factory file (no scheme window, no file
+// version), their ids and ranges, and the ids whose sets showed in the
+// module.
+struct Prepared {
     std::map<int, int> factory;
+    std::vector<int> ids;
+    std::map<int, Range> ranges;
+    std::set<int> shown;
+};
+
+// False where there is nothing to set.
+bool prepare(const Family& p_family, Prepared& p_prepared)
+{
     {
         SerialModuleRig rig;
         FamilyOnModule module(p_family, rig);
         const std::string started = module.start();
-        ASSERT_EQ(module.init(), p_family.init) << p_family.name << ": " << started;
+        EXPECT_EQ(module.init(), p_family.init) << p_family.name << ": " << started;
         if (module.init() != 1) {
-            return;  // no module: nothing is set
+            return false;  // no module: nothing is set
         }
         for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
             if (entry.first < 500) {
-                factory.insert(entry);
+                p_prepared.factory.insert(entry);
             }
         }
     }
-    if (factory.empty()) {
+    if (p_prepared.factory.empty()) {
         std::printf("%s: no parameter file, nothing to set\n", p_family.name);
-        return;
+        return false;
     }
     Quiet::begin();
-    p_ranges = ranges(p_family, factory, p_shown);
+    p_prepared.ranges = ranges(p_family, p_prepared.factory, p_prepared.shown);
     Quiet::end();
-    for (const auto& entry : factory) {
-        p_ids.push_back(entry.first);
+    for (const auto& entry : p_prepared.factory) {
+        p_prepared.ids.push_back(entry.first);
     }
+    return !p_prepared.ids.empty();
+}
+
+// The faults found, a line each, and the calls made.
+std::string faultLines(const std::vector<Fault>& p_faults)
+{
+    std::string text;
+    for (const Fault& fault : p_faults) {
+        text += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
+    }
+    return text;
+}
+
+std::string callLines(const std::vector<Call>& p_calls)
+{
+    std::string text;
+    for (const Call& call : p_calls) {
+        text += "\n  " + call.text();
+    }
+    return text;
 }
 
 // After a switch to scheme 1 that stopped partway and any valid host calls,
@@ -1731,15 +1759,11 @@ TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
-    std::vector<int> ids;
-    std::map<int, Range> found;
-    std::set<int> shown;
-    prepare(family, ids, found, shown);
-    if (ids.empty()) {
+    Prepared prepared;
+    if (!prepare(family, prepared)) {
         return;
     }
-    std::printf("%s: ranges %.1f s\n", family.name,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    const std::vector<int>& ids = prepared.ids;
     std::vector<unsigned int> runSeeds = seeds(family, false);
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr && std::getenv("FW_HOST_CALL_SEEDS") == nullptr) {
         // One seed a family: the even ones silence the module, the odd ones
@@ -1752,25 +1776,17 @@ TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
         std::vector<Call> calls;
         std::string before;
         Quiet::begin();
-        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown, true, &before);
+        const std::vector<Fault> faults = runSequence(family, ids, prepared.ranges, seed, calls, prepared.shown, true, &before);
         Quiet::end();
         if (before.size() >= 2 && before.compare(before.size() - 2, 2, "=0") == 0) {
             ++partial;
         } else {
             whole += "\n seed " + std::to_string(seed) + ":" + before;
         }
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
-        if (!faultText.empty()) {
-            std::string callText;
-            for (const Call& call : calls) {
-                callText += "\n  " + call.text();
-            }
+        if (!faults.empty()) {
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*AfterAPartialSwitch*/" << family.name << "):" << faultText
-                          << "\n before:" << before << "\n calls:" << callText;
+                          << " --gtest_filter=*AfterAPartialSwitch*/" << family.name << "):" << faultLines(faults)
+                          << "\n before:" << before << "\n calls:" << callLines(calls);
         }
     }
     // Every sequence's switch stopped partway, or the test proves nothing.
@@ -1783,34 +1799,16 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
-    // The factory file's ids (no scheme window, no file version).
-    std::map<int, int> factory;
-    {
-        SerialModuleRig rig;
-        FamilyOnModule module(family, rig);
-        const std::string started = module.start();
-        ASSERT_EQ(module.init(), family.init) << family.name << ": " << started;
-        if (module.init() != 1) {
-            return;  // no module: nothing is set
-        }
-        for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
-            if (entry.first < 500) {
-                factory.insert(entry);
-            }
-        }
-    }
-    if (factory.empty()) {
-        std::printf("%s: no parameter file, nothing to set\n", family.name);
+    Prepared prepared;
+    if (!prepare(family, prepared)) {
         return;
     }
-    Quiet::begin();
-    std::set<int> shown;
-    const std::map<int, Range> found = ranges(family, factory, shown);
-    Quiet::end();
-    std::vector<int> ids;
+    const std::map<int, int>& factory = prepared.factory;
+    const std::vector<int>& ids = prepared.ids;
+    const std::map<int, Range>& found = prepared.ranges;
+    std::set<int>& shown = prepared.shown;
     std::string rangeText;
     for (const auto& entry : factory) {
-        ids.push_back(entry.first);
         const auto range = found.find(entry.first);
         if (range == found.end()) {
             continue;
@@ -1833,17 +1831,10 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         Quiet::begin();
         const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown);
         Quiet::end();
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
-        if (!faultText.empty()) {
-            std::string callText;
-            for (const Call& call : calls) {
-                callText += "\n  " + call.text();
-            }
+        if (!faults.empty()) {
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*" << family.name << "):" << faultText << "\n calls:" << callText;
+                          << " --gtest_filter=*" << family.name << "):" << faultLines(faults)
+                          << "\n calls:" << callLines(calls);
         }
     }
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr) {
@@ -1852,10 +1843,7 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         const std::vector<Fault> faults = runBeside(family, ids, found, times);
         Quiet::end();
         std::printf("%s: beside host threads: %s\n", family.name, times.c_str());
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
+        const std::string faultText = faultLines(faults);
         EXPECT_TRUE(faultText.empty()) << family.name << " beside host threads (seeds " << family.moduleId * 10
                                          << " to " << family.moduleId * 10 + 2 << "):" << faultText;
     }
