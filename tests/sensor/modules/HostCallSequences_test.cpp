@@ -561,7 +561,7 @@ public:
             Quiet::begin();
         }
         m_rig.bed.waits().clear();
-        m_nFrames = static_cast<int>(m_pEmulator->frames().size());
+        m_frames = m_pEmulator->frames();
         m_pEmulator->clearTranscript();
         if (init != m_family.init) {
             return "init answered " + std::to_string(init);
@@ -572,7 +572,7 @@ public:
     int init() const { return m_nInit; }
     // The frames the module took in the last start (after p_beforeSwitch
     // where it cleared the transcript).
-    int frames() const { return m_nFrames; }
+    const std::vector<std::string>& frames() const { return m_frames; }
     const std::string& output() const { return m_strOutput; }
     ISensorController& controller() { return **m_pController; }
     ModuleEmulator& emulator() { return *m_pEmulator; }
@@ -629,7 +629,7 @@ private:
     std::unique_ptr<ModuleEmulator> m_pEmulator;
     std::unique_ptr<SafePointer<ISensorController> > m_pController;
     int m_nInit = 0;
-    int m_nFrames = 0;
+    std::vector<std::string> m_frames;
     std::string m_strOutput;
 };
 
@@ -1865,8 +1865,8 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 
 // A reply the module drops (it takes the frame, its answer never comes)
 // at a third and at two thirds of a start's switch to the saved scheme (at
-// half of it where a run is slow),
-// on a freshly powered module: the start applies every pair of the file
+// half of it where a run is slow), and the init's first one, on a freshly
+// powered module: the start applies every pair of the file
 // all the same, and the cache and the module hold the saved file. The
 // file holds every id a step from its factory value, where the controller
 // takes that, so that a pair the start leaves shows.
@@ -1909,7 +1909,7 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
     // The frames of the switch of a start on a freshly powered module.
     module.powerUpNewModule();
     ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }), "") << family.name;
-    const int frames = module.frames();
+    const int frames = static_cast<int>(module.frames().size());
     ASSERT_GT(frames, 0) << family.name << ": the switch sent no frame";
 #ifdef FW_HOST_CALLS_FEW
     const std::set<int> positions = {frames / 2};
@@ -1917,15 +1917,26 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
     const std::set<int> positions = {frames / 3, frames * 2 / 3};
 #endif
     std::string faults;
-    for (int position : positions) {
+    // -1: the first reply of the init.
+    std::vector<int> places = {-1};
+    places.insert(places.end(), positions.begin(), positions.end());
+    for (int position : places) {
         module.powerUpNewModule();
+        if (position < 0) {
+            module.emulator().injectFault(ModuleEmulator::Silent, 1);
+        }
         const std::string started = module.start(false, 0, [&module, position] {
+            if (position < 0) {
+                return;
+            }
             if (position > 0) {
                 module.emulator().injectFault(ModuleEmulator::Normal, position);
             }
             module.emulator().injectFault(ModuleEmulator::Silent, 1);
         });
-        const std::string at = "\n  reply " + std::to_string(position) + " of " + std::to_string(frames) + " dropped: ";
+        const std::string at = position < 0 ? std::string("\n  the init's first reply dropped: ")
+                                            : "\n  reply " + std::to_string(position) + " of " +
+                                                  std::to_string(frames) + " dropped: ";
         if (!started.empty()) {
             faults += at + started;
         }
