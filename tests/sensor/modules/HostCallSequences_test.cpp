@@ -264,7 +264,8 @@ const std::vector<Family>& families()
          {{9, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"}},
          {},
          {6, 16},
-         {},
+         // The fixed shutter goes in the fixed shutter mode.
+         {{7, {6, 1}}},
          itnTogether},
         {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
