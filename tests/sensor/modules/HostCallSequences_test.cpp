@@ -1909,7 +1909,9 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
     const std::map<std::string, std::string> files = configFiles(rig);
     // The frames of the switch of a start on a freshly powered module.
     module.powerUpNewModule();
-    ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }), "") << family.name;
+    // The core's own switch is kept off: the start's switch sends every
+    // pair, wherever that one would have got to.
+    ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }, true), "") << family.name;
     const int frames = static_cast<int>(module.frames().size());
     ASSERT_GT(frames, 0) << family.name << ": the switch sent no frame";
 #ifdef FW_HOST_CALLS_FEW
@@ -1934,7 +1936,7 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
                 module.emulator().injectFault(ModuleEmulator::Normal, position);
             }
             module.emulator().injectFault(ModuleEmulator::Silent, 1);
-        });
+        }, true);
         const std::string at = position < 0 ? std::string("\n  the init's first reply dropped: ")
                                             : "\n  reply " + std::to_string(position) + " of " +
                                                   std::to_string(frames) + " dropped: ";
