@@ -36,9 +36,13 @@
 // Every family the factory builds, on its emulator, through seeded random
 // sequences of valid host calls: single sets, sets of one pair and whole
 // sets, over every id its parameter file holds, each value drawn across the
-// range the id takes. After every call the cache holds what the call set
-// (a refused call changes neither the cache nor the module), and
-// getParameter answers what getParameters does. After each sequence:
+// range the id takes, and, one call in eight, a flush, the host's choice of
+// a scheme, a scheme switch or the automatic scheme mode for one pass of
+// its switch (one sequence in six runs 100 calls and more). After every set
+// the cache holds what the call set (a refused call changes neither the
+// cache nor the module), and getParameter answers what getParameters does;
+// after a call that puts a scheme in force the cache holds its file and the
+// module the cache. After each sequence:
 //  - a flush saves, and a start on the same module (the factory's
 //    controller through the core's whole init and the switch to the scheme)
 //    applies every pair of the file and changes nothing the module holds or
@@ -54,6 +58,10 @@
 // a start of scheme 1 on the same module (twice) and on a new one leaves the
 // cache holding that file, the module every value of it, and sensor.xml
 // naming scheme 1.
+// A start into a scheme other than scheme 0 sets the manual mode before the
+// init: the core's own switch to scheme 0 at start-up, which gets further or
+// less far before the start stops the threads, would leave the registers of
+// modes scheme 0 holds and the other scheme does not by timing.
 //
 // The range of each id is what the controller takes: the lowest and highest
 // value it answers 1 for, found from the value of the factory file; an id
@@ -256,7 +264,8 @@ const std::vector<Family>& families()
          {{9, "shortest shutter: at a picture size other than 1920x1080 and 2048x1536 its register takes 0 for every value"}},
          {},
          {6, 16},
-         {},
+         // The fixed shutter goes in the fixed shutter mode.
+         {{7, {6, 1}}},
          itnTogether},
         {16, "CMD8100", visca, rs485 + ";generation=3", line485, 1, viscaOwn, {}, {0}, viscaOpens, viscaTogether, kPictureSwitch},
         {17, "NoSensorUI", visca, "RS485=%s", line485, 1, {}},
@@ -553,7 +562,7 @@ public:
             Quiet::begin();
         }
         m_rig.bed.waits().clear();
-        m_nFrames = static_cast<int>(m_pEmulator->frames().size());
+        m_frames = m_pEmulator->frames();
         m_pEmulator->clearTranscript();
         if (init != m_family.init) {
             return "init answered " + std::to_string(init);
@@ -564,7 +573,7 @@ public:
     int init() const { return m_nInit; }
     // The frames the module took in the last start (after p_beforeSwitch
     // where it cleared the transcript).
-    int frames() const { return m_nFrames; }
+    const std::vector<std::string>& frames() const { return m_frames; }
     const std::string& output() const { return m_strOutput; }
     ISensorController& controller() { return **m_pController; }
     ModuleEmulator& emulator() { return *m_pEmulator; }
@@ -621,7 +630,7 @@ private:
     std::unique_ptr<ModuleEmulator> m_pEmulator;
     std::unique_ptr<SafePointer<ISensorController> > m_pController;
     int m_nInit = 0;
-    int m_nFrames = 0;
+    std::vector<std::string> m_frames;
     std::string m_strOutput;
 };
 
@@ -1340,8 +1349,9 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             }
         }
     } joinReader{reading, reader};
-    // One sequence in six runs 100 calls and more.
-    const int length = !p_bPartly && pick(6) == 0 ? 100 + pick(21) : 20 + pick(41);
+    // One sequence in six runs 100 calls and more; after a partial switch
+    // a shorter one tells as much.
+    const int length = p_bPartly ? 10 + pick(21) : (pick(6) == 0 ? 100 + pick(21) : 20 + pick(41));
     if (storedRefused != 0) {
         fixAt = pick(length);
     }
@@ -1682,35 +1692,63 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     return faults;
 }
 
-// The ids of the family's factory file (no scheme window, no file
-// version) and their ranges; empty ids where there is nothing to set.
-void prepare(const Family& p_family, std::vector<int>& p_ids, std::map<int, Range>& p_ranges, std::set<int>& p_shown)
-{
+// The pairs of the family's factory file (no scheme window, no file
+// version), their ids and ranges, and the ids whose sets showed in the
+// module.
+struct Prepared {
     std::map<int, int> factory;
+    std::vector<int> ids;
+    std::map<int, Range> ranges;
+    std::set<int> shown;
+};
+
+// False where there is nothing to set.
+bool prepare(const Family& p_family, Prepared& p_prepared)
+{
     {
         SerialModuleRig rig;
         FamilyOnModule module(p_family, rig);
         const std::string started = module.start();
-        ASSERT_EQ(module.init(), p_family.init) << p_family.name << ": " << started;
+        EXPECT_EQ(module.init(), p_family.init) << p_family.name << ": " << started;
         if (module.init() != 1) {
-            return;  // no module: nothing is set
+            return false;  // no module: nothing is set
         }
         for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
             if (entry.first < 500) {
-                factory.insert(entry);
+                p_prepared.factory.insert(entry);
             }
         }
     }
-    if (factory.empty()) {
+    if (p_prepared.factory.empty()) {
         std::printf("%s: no parameter file, nothing to set\n", p_family.name);
-        return;
+        return false;
     }
     Quiet::begin();
-    p_ranges = ranges(p_family, factory, p_shown);
+    p_prepared.ranges = ranges(p_family, p_prepared.factory, p_prepared.shown);
     Quiet::end();
-    for (const auto& entry : factory) {
-        p_ids.push_back(entry.first);
+    for (const auto& entry : p_prepared.factory) {
+        p_prepared.ids.push_back(entry.first);
     }
+    return !p_prepared.ids.empty();
+}
+
+// The faults found, a line each, and the calls made.
+std::string faultLines(const std::vector<Fault>& p_faults)
+{
+    std::string text;
+    for (const Fault& fault : p_faults) {
+        text += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
+    }
+    return text;
+}
+
+std::string callLines(const std::vector<Call>& p_calls)
+{
+    std::string text;
+    for (const Call& call : p_calls) {
+        text += "\n  " + call.text();
+    }
+    return text;
 }
 
 // After a switch to scheme 1 that stopped partway and any valid host calls,
@@ -1722,15 +1760,11 @@ TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
-    std::vector<int> ids;
-    std::map<int, Range> found;
-    std::set<int> shown;
-    prepare(family, ids, found, shown);
-    if (ids.empty()) {
+    Prepared prepared;
+    if (!prepare(family, prepared)) {
         return;
     }
-    std::printf("%s: ranges %.1f s\n", family.name,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    const std::vector<int>& ids = prepared.ids;
     std::vector<unsigned int> runSeeds = seeds(family, false);
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr && std::getenv("FW_HOST_CALL_SEEDS") == nullptr) {
         // One seed a family: the even ones silence the module, the odd ones
@@ -1743,25 +1777,17 @@ TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
         std::vector<Call> calls;
         std::string before;
         Quiet::begin();
-        const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown, true, &before);
+        const std::vector<Fault> faults = runSequence(family, ids, prepared.ranges, seed, calls, prepared.shown, true, &before);
         Quiet::end();
         if (before.size() >= 2 && before.compare(before.size() - 2, 2, "=0") == 0) {
             ++partial;
         } else {
             whole += "\n seed " + std::to_string(seed) + ":" + before;
         }
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
-        if (!faultText.empty()) {
-            std::string callText;
-            for (const Call& call : calls) {
-                callText += "\n  " + call.text();
-            }
+        if (!faults.empty()) {
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*AfterAPartialSwitch*/" << family.name << "):" << faultText
-                          << "\n before:" << before << "\n calls:" << callText;
+                          << " --gtest_filter=*AfterAPartialSwitch*/" << family.name << "):" << faultLines(faults)
+                          << "\n before:" << before << "\n calls:" << callLines(calls);
         }
     }
     // Every sequence's switch stopped partway, or the test proves nothing.
@@ -1774,34 +1800,16 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 {
     const Family& family = families().at(static_cast<std::size_t>(GetParam()));
     const auto begun = std::chrono::steady_clock::now();
-    // The factory file's ids (no scheme window, no file version).
-    std::map<int, int> factory;
-    {
-        SerialModuleRig rig;
-        FamilyOnModule module(family, rig);
-        const std::string started = module.start();
-        ASSERT_EQ(module.init(), family.init) << family.name << ": " << started;
-        if (module.init() != 1) {
-            return;  // no module: nothing is set
-        }
-        for (const auto& entry : parameterValues(rig.bed.read(kScheme))) {
-            if (entry.first < 500) {
-                factory.insert(entry);
-            }
-        }
-    }
-    if (factory.empty()) {
-        std::printf("%s: no parameter file, nothing to set\n", family.name);
+    Prepared prepared;
+    if (!prepare(family, prepared)) {
         return;
     }
-    Quiet::begin();
-    std::set<int> shown;
-    const std::map<int, Range> found = ranges(family, factory, shown);
-    Quiet::end();
-    std::vector<int> ids;
+    const std::map<int, int>& factory = prepared.factory;
+    const std::vector<int>& ids = prepared.ids;
+    const std::map<int, Range>& found = prepared.ranges;
+    std::set<int>& shown = prepared.shown;
     std::string rangeText;
     for (const auto& entry : factory) {
-        ids.push_back(entry.first);
         const auto range = found.find(entry.first);
         if (range == found.end()) {
             continue;
@@ -1824,17 +1832,10 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         Quiet::begin();
         const std::vector<Fault> faults = runSequence(family, ids, found, seed, calls, shown);
         Quiet::end();
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
-        if (!faultText.empty()) {
-            std::string callText;
-            for (const Call& call : calls) {
-                callText += "\n  " + call.text();
-            }
+        if (!faults.empty()) {
             ADD_FAILURE() << family.name << " seed " << seed << " (FW_HOST_CALL_SEED=" << seed
-                          << " --gtest_filter=*" << family.name << "):" << faultText << "\n calls:" << callText;
+                          << " --gtest_filter=*" << family.name << "):" << faultLines(faults)
+                          << "\n calls:" << callLines(calls);
         }
     }
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr) {
@@ -1843,10 +1844,7 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
         const std::vector<Fault> faults = runBeside(family, ids, found, times);
         Quiet::end();
         std::printf("%s: beside host threads: %s\n", family.name, times.c_str());
-        std::string faultText;
-        for (const Fault& fault : faults) {
-            faultText += "\n  " + fault.check + " " + std::to_string(fault.id) + ": " + fault.text;
-        }
+        const std::string faultText = faultLines(faults);
         EXPECT_TRUE(faultText.empty()) << family.name << " beside host threads (seeds " << family.moduleId * 10
                                          << " to " << family.moduleId * 10 + 2 << "):" << faultText;
     }
@@ -1867,8 +1865,9 @@ TEST_P(HostCallSequences, RestartsAndANewModuleHoldWhatTheCacheSays)
 }
 
 // A reply the module drops (it takes the frame, its answer never comes)
-// at a third and at two thirds of a start's switch to the saved scheme,
-// on a freshly powered module: the start applies every pair of the file
+// at a third and at two thirds of a start's switch to the saved scheme (at
+// half of it where a run is slow), and the init's first one, on a freshly
+// powered module: the start applies every pair of the file
 // all the same, and the cache and the module hold the saved file. The
 // file holds every id a step from its factory value, where the controller
 // takes that, so that a pair the start leaves shows.
@@ -1910,20 +1909,37 @@ TEST_P(HostCallSequences, ADroppedReplyInAStartLeavesTheSavedFile)
     const std::map<std::string, std::string> files = configFiles(rig);
     // The frames of the switch of a start on a freshly powered module.
     module.powerUpNewModule();
-    ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }), "") << family.name;
-    const int frames = module.frames();
+    // The core's own switch is kept off: the start's switch sends every
+    // pair, wherever that one would have got to.
+    ASSERT_EQ(module.start(false, 0, [&module] { module.emulator().clearTranscript(); }, true), "") << family.name;
+    const int frames = static_cast<int>(module.frames().size());
     ASSERT_GT(frames, 0) << family.name << ": the switch sent no frame";
+#ifdef FW_HOST_CALLS_FEW
+    const std::set<int> positions = {frames / 2};
+#else
     const std::set<int> positions = {frames / 3, frames * 2 / 3};
+#endif
     std::string faults;
-    for (int position : positions) {
+    // -1: the first reply of the init.
+    std::vector<int> places = {-1};
+    places.insert(places.end(), positions.begin(), positions.end());
+    for (int position : places) {
         module.powerUpNewModule();
+        if (position < 0) {
+            module.emulator().injectFault(ModuleEmulator::Silent, 1);
+        }
         const std::string started = module.start(false, 0, [&module, position] {
+            if (position < 0) {
+                return;
+            }
             if (position > 0) {
                 module.emulator().injectFault(ModuleEmulator::Normal, position);
             }
             module.emulator().injectFault(ModuleEmulator::Silent, 1);
-        });
-        const std::string at = "\n  reply " + std::to_string(position) + " of " + std::to_string(frames) + " dropped: ";
+        }, true);
+        const std::string at = position < 0 ? std::string("\n  the init's first reply dropped: ")
+                                            : "\n  reply " + std::to_string(position) + " of " +
+                                                  std::to_string(frames) + " dropped: ";
         if (!started.empty()) {
             faults += at + started;
         }
