@@ -365,6 +365,10 @@ protected:
     // and the switch to it, with no lock held (a hook for tests; does
     // nothing).
     virtual void automaticSchemeChosen(int p_nIndex);
+    // Called by a start before each try (p_nTry 0, then 1) of its read of
+    // the module's values for the factory file (a hook for tests; does
+    // nothing).
+    virtual void factoryValuesReading(int p_nTry);
     // While a stored file is applied (a start, a reset, a scheme switch):
     // the file's value of p_nId in p_nValue, and true; otherwise false, with
     // p_nValue left as it is. A rule between two ids checks against the

@@ -257,8 +257,11 @@ bool ISensorController::readFactoryValuesFromModule(std::string& p_strText)
     // Made before the start applies any stored value; a read that failed is
     // made once more. No later read stands in for it: by then the module
     // holds what the run applied and set.
-    if (getAllParametersFromSensor(p_strText) != 0 || getAllParametersFromSensor(p_strText) != 0) {
-        return true;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        factoryValuesReading(attempt);
+        if (getAllParametersFromSensor(p_strText) != 0) {
+            return true;
+        }
     }
     std::printf("sensor module values not read, %s waits for a start that reads them\n", kFactoryFilePath);
     return false;
@@ -1253,6 +1256,8 @@ int ISensorController::resetParameters()
 }
 
 void ISensorController::resetStep(ResetStep) {}
+
+void ISensorController::factoryValuesReading(int) {}
 
 bool ISensorController::withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText)
 {
