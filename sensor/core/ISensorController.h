@@ -369,6 +369,11 @@ protected:
     // the module's values for the factory file (a hook for tests; does
     // nothing).
     virtual void factoryValuesReading(int p_nTry);
+    // Whether the family's setter of p_nId takes p_nValue: a value read
+    // from the module that it would refuse (a reply that belongs to another
+    // exchange) is never stored as a factory value. The base takes every
+    // value.
+    virtual bool takesValue(int p_nId, int p_nValue);
     // While a stored file is applied (a start, a reset, a scheme switch):
     // the file's value of p_nId in p_nValue, and true; otherwise false, with
     // p_nValue left as it is. A rule between two ids checks against the

@@ -257,9 +257,24 @@ bool ISensorController::readFactoryValuesFromModule(std::string& p_strText)
     // Made before the start applies any stored value; a read that failed is
     // made once more. No later read stands in for it: by then the module
     // holds what the run applied and set.
+    // A value its own setter would refuse is no answer either: read again.
     for (int attempt = 0; attempt < 2; ++attempt) {
         factoryValuesReading(attempt);
-        if (getAllParametersFromSensor(p_strText) != 0) {
+        std::string text;
+        std::map<int, int> values;
+        if (getAllParametersFromSensor(text) == 0 || SensorParameterParser::parseSensorParameter(text, values) == 0) {
+            continue;
+        }
+        bool taken = true;
+        for (const std::pair<const int, int>& pair : values) {
+            if (!takesValue(pair.first, pair.second)) {
+                std::printf("sensor module value (%d,%d) refused by its setter, read again\n", pair.first, pair.second);
+                taken = false;
+                break;
+            }
+        }
+        if (taken) {
+            p_strText = text;
             return true;
         }
     }
@@ -1258,6 +1273,11 @@ int ISensorController::resetParameters()
 void ISensorController::resetStep(ResetStep) {}
 
 void ISensorController::factoryValuesReading(int) {}
+
+bool ISensorController::takesValue(int, int)
+{
+    return true;
+}
 
 bool ISensorController::withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText)
 {
