@@ -594,6 +594,9 @@ private:
     // read from the module (a version change or the factory file left to
     // the saves): false when the start read nothing.
     bool readKeptFactoryPairs(std::map<int, int>& p_mapValues);
+    // The pairs of a factory file's text without its version pairs: false
+    // when it does not parse or holds no other pair.
+    static bool factoryPairsOfText(const std::string& p_strText, std::map<int, int>& p_mapValues);
     // The values a factory file's ids take in scheme 0 from the old single
     // file: the old value of each id it holds.
     static void mergeOldValues(const std::map<int, int>& p_mapOld, std::map<int, int>& p_mapValues);

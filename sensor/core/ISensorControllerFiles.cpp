@@ -431,8 +431,13 @@ void ISensorController::mergeOldValues(const std::map<int, int>& p_mapOld, std::
 bool ISensorController::readKeptFactoryPairs(std::map<int, int>& p_mapValues)
 {
     std::string text;
+    return m_objUnfinishedSteps.factoryText(text) && factoryPairsOfText(text, p_mapValues);
+}
+
+bool ISensorController::factoryPairsOfText(const std::string& p_strText, std::map<int, int>& p_mapValues)
+{
     std::map<int, int> values;
-    if (!m_objUnfinishedSteps.factoryText(text) || SensorParameterParser::parseSensorParameter(text, values) == 0) {
+    if (SensorParameterParser::parseSensorParameter(p_strText, values) == 0) {
         return false;
     }
     values.erase(SensorConfigFile::kVersionId);
@@ -452,17 +457,7 @@ bool ISensorController::readFactoryPairs(std::map<int, int>& p_mapValues)
         m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read) {
         return false;
     }
-    std::map<int, int> values;
-    if (SensorParameterParser::parseSensorParameter(text, values) == 0) {
-        return false;
-    }
-    values.erase(SensorConfigFile::kVersionId);
-    values.erase(SensorConfigFile::kVersion2Id);
-    if (values.empty()) {
-        return false;
-    }
-    p_mapValues.swap(values);
-    return true;
+    return factoryPairsOfText(text, p_mapValues);
 }
 
 bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory,
