@@ -1006,22 +1006,31 @@ void expectInForce(const std::map<std::string, int>& p_run, const std::string& p
     expectResults(p_run, expected, p_strWhat);
 }
 
-class AutomaticSchemeMatrix : public testing::TestWithParam<const char*> {};
+class AutomaticSchemeMatrix : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(AutomaticSchemeMatrix, EachLookupOrRemovalFaultLeavesEverySaveInForce)
 {
-    const std::string lay = GetParam();
-    expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    const std::string lay = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
+    if (share == 0) {
+        expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    }
     const std::vector<Trial> trials = automaticTrialsOf(lay);
     ASSERT_FALSE(trials.empty());
-    for (const Trial& trial : trials) {
-        std::vector<std::string> settings = trial.settings;
+    for (std::size_t i = static_cast<std::size_t>(share); i < trials.size(); i += kMatrixShares) {
+        std::vector<std::string> settings = trials[i].settings;
         settings.push_back(std::string(kAutomaticSetting) + "=1");
-        expectInForce(runChild(lay, settings), lay + ", " + trial.what);
+        expectInForce(runChild(lay, settings), lay + ", " + trials[i].what);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix, testing::ValuesIn(kAutomaticLays));
+INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix,
+                         testing::Combine(testing::ValuesIn(kAutomaticLays), testing::Range(0, kMatrixShares)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& p_info) {
+                             return std::string(std::get<0>(p_info.param)) + "Share" +
+                                    std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
+                                    std::to_string(kMatrixShares);
+                         });
 
 // The cases a user met, each a row with its control: the folder, the
 // faults and the child's settings, and what the run ends with.
