@@ -365,6 +365,15 @@ protected:
     // and the switch to it, with no lock held (a hook for tests; does
     // nothing).
     virtual void automaticSchemeChosen(int p_nIndex);
+    // Called by a start before each try (p_nTry 0, then 1) of its read of
+    // the module's values for the factory file (a hook for tests; does
+    // nothing).
+    virtual void factoryValuesReading(int p_nTry);
+    // Whether the family's setter of p_nId takes p_nValue: a value read
+    // from the module that it would refuse (a reply that belongs to another
+    // exchange) is never stored as a factory value. The base takes every
+    // value.
+    virtual bool takesValue(int p_nId, int p_nValue);
     // While a stored file is applied (a start, a reset, a scheme switch):
     // the file's value of p_nId in p_nValue, and true; otherwise false, with
     // p_nValue left as it is. A rule between two ids checks against the
@@ -590,6 +599,9 @@ private:
     // read from the module (a version change or the factory file left to
     // the saves): false when the start read nothing.
     bool readKeptFactoryPairs(std::map<int, int>& p_mapValues);
+    // The pairs of a factory file's text without its version pairs: false
+    // when it does not parse or holds no other pair.
+    static bool factoryPairsOfText(const std::string& p_strText, std::map<int, int>& p_mapValues);
     // The values a factory file's ids take in scheme 0 from the old single
     // file: the old value of each id it holds.
     static void mergeOldValues(const std::map<int, int>& p_mapOld, std::map<int, int>& p_mapValues);

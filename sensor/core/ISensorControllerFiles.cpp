@@ -257,8 +257,26 @@ bool ISensorController::readFactoryValuesFromModule(std::string& p_strText)
     // Made before the start applies any stored value; a read that failed is
     // made once more. No later read stands in for it: by then the module
     // holds what the run applied and set.
-    if (getAllParametersFromSensor(p_strText) != 0 || getAllParametersFromSensor(p_strText) != 0) {
-        return true;
+    // A value its own setter would refuse is no answer either: read again.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        factoryValuesReading(attempt);
+        std::string text;
+        std::map<int, int> values;
+        if (getAllParametersFromSensor(text) == 0 || SensorParameterParser::parseSensorParameter(text, values) == 0) {
+            continue;
+        }
+        bool taken = true;
+        for (const std::pair<const int, int>& pair : values) {
+            if (!takesValue(pair.first, pair.second)) {
+                std::printf("sensor module value (%d,%d) refused by its setter, read again\n", pair.first, pair.second);
+                taken = false;
+                break;
+            }
+        }
+        if (taken) {
+            p_strText = text;
+            return true;
+        }
     }
     std::printf("sensor module values not read, %s waits for a start that reads them\n", kFactoryFilePath);
     return false;
@@ -413,8 +431,13 @@ void ISensorController::mergeOldValues(const std::map<int, int>& p_mapOld, std::
 bool ISensorController::readKeptFactoryPairs(std::map<int, int>& p_mapValues)
 {
     std::string text;
+    return m_objUnfinishedSteps.factoryText(text) && factoryPairsOfText(text, p_mapValues);
+}
+
+bool ISensorController::factoryPairsOfText(const std::string& p_strText, std::map<int, int>& p_mapValues)
+{
     std::map<int, int> values;
-    if (!m_objUnfinishedSteps.factoryText(text) || SensorParameterParser::parseSensorParameter(text, values) == 0) {
+    if (SensorParameterParser::parseSensorParameter(p_strText, values) == 0) {
         return false;
     }
     values.erase(SensorConfigFile::kVersionId);
@@ -434,17 +457,7 @@ bool ISensorController::readFactoryPairs(std::map<int, int>& p_mapValues)
         m_pFactoryFileOperator->readText(text) != WholeFileRead::Result::Read) {
         return false;
     }
-    std::map<int, int> values;
-    if (SensorParameterParser::parseSensorParameter(text, values) == 0) {
-        return false;
-    }
-    values.erase(SensorConfigFile::kVersionId);
-    values.erase(SensorConfigFile::kVersion2Id);
-    if (values.empty()) {
-        return false;
-    }
-    p_mapValues.swap(values);
-    return true;
+    return factoryPairsOfText(text, p_mapValues);
 }
 
 bool ISensorController::writeSchemeFileFromFactory(int p_nIndex, const std::map<int, int>& p_mapFactory,
@@ -1253,6 +1266,13 @@ int ISensorController::resetParameters()
 }
 
 void ISensorController::resetStep(ResetStep) {}
+
+void ISensorController::factoryValuesReading(int) {}
+
+bool ISensorController::takesValue(int, int)
+{
+    return true;
+}
 
 bool ISensorController::withKeptDefaultPairs(SensorConfigFile& p_objFile, std::string& p_strText)
 {

@@ -9,10 +9,12 @@
  *                       "<bytes> <reads>" to OUT (reads: the calls that returned bytes)
  *   fread PATH OUT      the same through a stream (fopen, fread)
  *   lookup PATH         stat          access PATH   access(F_OK)
+ *   list PATH           opendir (a folder's listing)
  *
  * Exits 1 at the first call that fails; with "--keep-going" first, makes
  * every call and exits 1 when one failed. */
 #define _GNU_SOURCE
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -131,6 +133,9 @@ int main(int argc, char** argv)
             result = stat(first, &info);
         } else if (strcmp(call, "access") == 0) {
             result = access(first, F_OK);
+        } else if (strcmp(call, "list") == 0) {
+            DIR* dir = opendir(first);
+            result = dir != NULL ? closedir(dir) : -1;
         } else {
             fprintf(stderr, "fwfilecalls: unknown call %s\n", call);
             return 2;

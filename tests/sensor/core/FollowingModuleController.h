@@ -13,6 +13,25 @@ class FollowingModuleController : public FileController {
 public:
     // The next p_nReads reads of the module fail.
     void failReads(int p_nReads) { m_nFailingReads = p_nReads; }
+    // The next p_nReads reads of p_nId answer p_nValue (a reply of another
+    // exchange), whatever the module holds.
+    void strayReads(int p_nId, int p_nValue, int p_nReads)
+    {
+        m_nStrayId = p_nId;
+        m_nStrayValue = p_nValue;
+        m_nStrayReads = p_nReads;
+    }
+    // The setter of p_nId refuses p_nValue (takesValue answers false).
+    void refuse(int p_nId, int p_nValue)
+    {
+        m_nRefusedId = p_nId;
+        m_nRefusedValue = p_nValue;
+    }
+
+    bool takesValue(int p_nId, int p_nValue) override
+    {
+        return p_nId != m_nRefusedId || p_nValue != m_nRefusedValue;
+    }
 
     int setParameterToSensor(int p_nId, int p_nValue) override
     {
@@ -29,11 +48,21 @@ public:
             --m_nFailingReads;
             return 0;
         }
+        if (p_nId == m_nStrayId && m_nStrayReads > 0) {
+            --m_nStrayReads;
+            p_nValue = m_nStrayValue;
+            return 1;
+        }
         return FileController::getParameterFromSensor(p_nId, p_nValue);
     }
 
 private:
     std::atomic<int> m_nFailingReads{0};
+    std::atomic<int> m_nStrayId{-1};
+    std::atomic<int> m_nStrayValue{0};
+    std::atomic<int> m_nStrayReads{0};
+    std::atomic<int> m_nRefusedId{-1};
+    std::atomic<int> m_nRefusedValue{0};
 };
 
 #endif

@@ -810,6 +810,32 @@ bool kindOfCall(const std::string& p_strCall, std::string& p_strKind, std::vecto
     return true;
 }
 
+// A trial for each read-kind call of the kinds p_szKinds (as the shim names
+// them) that the first start made on the parameter files or
+// sensorAbility.xml, from the read log p_strReads of a run without faults:
+// that call failing once (EIO).
+void addReadTrials(const std::string& p_strReads, const char* p_szKinds, std::vector<Trial>& p_trials)
+{
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(p_strReads)) {
+        if (logged.path.find(kStartingMark) != std::string::npos) {
+            inStart = true;
+            continue;
+        }
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            break;
+        }
+        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
+                         logged.path.find("sensorAbility") == std::string::npos)) {
+            continue;
+        }
+        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
+        p_trials.push_back({logged.call + " of " + file + " (read " + std::to_string(logged.n) + ", EIO)",
+                            {std::string("FW_SHIM_READ_FAIL_CALLS=") + p_szKinds,
+                             "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n), "FW_SHIM_READ_FAIL_ERRNO=5"}});
+    }
+}
+
 // Every trial of p_strLay, from the logs of a run without faults.
 std::vector<Trial> trialsOf(const std::string& p_strLay)
 {
@@ -850,24 +876,7 @@ std::vector<Trial> trialsOf(const std::string& p_strLay)
                           {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
                            "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}});
     }
-    inStart = false;
-    for (const ShimCall& logged : readShimLog(reads)) {
-        if (logged.path.find(kStartingMark) != std::string::npos) {
-            inStart = true;
-            continue;
-        }
-        if (logged.path.find(kStartedMark) != std::string::npos) {
-            break;
-        }
-        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
-                         logged.path.find("sensorAbility") == std::string::npos)) {
-            continue;
-        }
-        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
-        trials.push_back({logged.call + " of " + file + " (read " + std::to_string(logged.n) + ", EIO)",
-                          {"FW_SHIM_READ_FAIL_CALLS=readopen,read", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
-                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
-    }
+    addReadTrials(reads, "readopen,read", trials);
     return trials;
 }
 
@@ -953,27 +962,10 @@ std::vector<Trial> automaticTrialsOf(const std::string& p_strLay)
                             "FW_SHIM_READ_FAIL_CALLS=lookup,listing", std::string(kAutomaticSetting) + "=1"});
     EXPECT_EQ(clean.count("inForceContrast3"), 1u) << p_strLay;
     std::vector<Trial> trials;
-    bool inStart = false;
-    for (const ShimCall& logged : readShimLog(reads)) {
-        if (logged.path.find(kStartingMark) != std::string::npos) {
-            inStart = true;
-            continue;
-        }
-        if (logged.path.find(kStartedMark) != std::string::npos) {
-            break;
-        }
-        if (!inStart || (logged.path.find("config_file") == std::string::npos &&
-                         logged.path.find("sensorAbility") == std::string::npos)) {
-            continue;
-        }
-        const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
-        trials.push_back({logged.call + " of " + file + " (" + std::to_string(logged.n) + ", EIO)",
-                          {"FW_SHIM_READ_FAIL_CALLS=lookup,listing", "FW_SHIM_READ_FAIL_AT=" + std::to_string(logged.n),
-                           "FW_SHIM_READ_FAIL_ERRNO=5"}});
-    }
+    addReadTrials(reads, "lookup,listing", trials);
     // The removals: the first two of each file's (the start's two tries).
     std::set<std::string> removed;
-    inStart = false;
+    bool inStart = false;
     for (const ShimCall& logged : readShimLog(log)) {
         if (logged.path.find(kStartingMark) != std::string::npos) {
             inStart = true;
@@ -1014,22 +1006,31 @@ void expectInForce(const std::map<std::string, int>& p_run, const std::string& p
     expectResults(p_run, expected, p_strWhat);
 }
 
-class AutomaticSchemeMatrix : public testing::TestWithParam<const char*> {};
+class AutomaticSchemeMatrix : public testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(AutomaticSchemeMatrix, EachLookupOrRemovalFaultLeavesEverySaveInForce)
 {
-    const std::string lay = GetParam();
-    expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    const std::string lay = std::get<0>(GetParam());
+    const int share = std::get<1>(GetParam());
+    if (share == 0) {
+        expectInForce(runChild(lay, {std::string(kAutomaticSetting) + "=1"}), lay + ", no fault");
+    }
     const std::vector<Trial> trials = automaticTrialsOf(lay);
     ASSERT_FALSE(trials.empty());
-    for (const Trial& trial : trials) {
-        std::vector<std::string> settings = trial.settings;
+    for (std::size_t i = static_cast<std::size_t>(share); i < trials.size(); i += kMatrixShares) {
+        std::vector<std::string> settings = trials[i].settings;
         settings.push_back(std::string(kAutomaticSetting) + "=1");
-        expectInForce(runChild(lay, settings), lay + ", " + trial.what);
+        expectInForce(runChild(lay, settings), lay + ", " + trials[i].what);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix, testing::ValuesIn(kAutomaticLays));
+INSTANTIATE_TEST_SUITE_P(EachLay, AutomaticSchemeMatrix,
+                         testing::Combine(testing::ValuesIn(kAutomaticLays), testing::Range(0, kMatrixShares)),
+                         [](const testing::TestParamInfo<std::tuple<const char*, int>>& p_info) {
+                             return std::string(std::get<0>(p_info.param)) + "Share" +
+                                    std::to_string(std::get<1>(p_info.param) + 1) + "Of" +
+                                    std::to_string(kMatrixShares);
+                         });
 
 // The cases a user met, each a row with its control: the folder, the
 // faults and the child's settings, and what the run ends with.

@@ -1781,4 +1781,42 @@ TEST_F(ParameterFilesTest, AResetBesideAFlushOfAnUnfinishedVersionChangeCopiesNo
     EXPECT_EQ(brightness, 11);
 }
 
+// A first boot whose read of the module for the factory file answers a
+// value its setter refuses (a stray reply): read again, the factory file
+// holds the module's own value; with every read stray, no factory file is
+// made from it, and the saves wait for a start that reads the module.
+TEST_F(ParameterFilesTest, AFactoryValueItsSetterRefusesIsReadAgainAndNeverStored)
+{
+    struct Case {
+        int strayReads;
+        std::string factory;  // empty: none made
+    };
+    for (const Case& row : {Case{0, kFactoryFile}, Case{1, kFactoryFile}, Case{2, ""}}) {
+        // A first boot: nothing in the parameter folder.
+        for (const auto& entry : std::filesystem::directory_iterator(m_bed.dir().under(kDir))) {
+            std::filesystem::remove_all(entry.path());
+        }
+        SensorTestBed& bed = m_bed;
+        FollowingModuleController controller;
+        controller.refuse(2, 99);
+        controller.strayReads(2, 99, row.strayReads);
+        controller.setOperator(m_uart, m_gpio);
+        ModuleConfigure module;
+        module.setModuleId(30);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(controller.init(0, module, VideoResolution()), 1);
+        controller.stopControllerThreads();
+        const bool made = bed.exists(kDir + "sensor_Factory.cfg");
+        const std::string factory = made ? bed.read(kDir + "sensor_Factory.cfg") : std::string();
+        const int flushed = controller.flush();
+        const bool madeBySave = bed.exists(kDir + "sensor_Factory.cfg");
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(factory, row.factory) << row.strayReads;
+        if (row.factory.empty()) {
+            EXPECT_EQ(flushed, 508);
+        }
+        EXPECT_EQ(madeBySave, !row.factory.empty()) << row.strayReads;
+    }
+}
+
 }  // namespace
