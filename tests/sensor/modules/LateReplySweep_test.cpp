@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "sensor/core/ISensorController.h"
+#include "sensor/modules/EffioSenseController.h"
+#include "sensor/modules/IT1SenseController.h"
+#include "sensor/modules/ITNSenseController.h"
+#include "sensor/modules/SeawolfSenseController.h"
 #include "tests/sensor/modules/FamilyModule.h"
 #include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/modules/SerialModuleRig.h"
@@ -59,10 +63,10 @@ struct Family {
 
 const std::vector<Family>& families()
 {
-    const std::string rs485 = "RS485=%s;isInfrared=0";
-    const std::string rs232 = "RS232=%s;isInfrared=0;GPIO=1,2,1";
-    const std::string line485 = "RS485=9600,8,1,0";
-    const std::string line232 = "RS232=9600,8,1,0";
+    const std::string rs485 = serialDetail("RS485", false);
+    const std::string rs232 = serialDetail("RS232", true);
+    const std::string line485 = serialSettings("RS485");
+    const std::string line232 = serialSettings("RS232");
     const auto visca = [] { return new ViscaEmulatedLink(); };
     const auto hitachi = [] { return new HitachiAsciiEmulatedLink(); };
     const auto it1 = [] { return new IT1EmulatedLink(); };
@@ -496,5 +500,138 @@ const BrightnessRow kBrightnessRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, LateBrightnessReply, testing::ValuesIn(kBrightnessRows),
                          [](const testing::TestParamInfo<BrightnessRow>& p_info) { return std::string(p_info.param.name); });
+
+// Register reads of the summed-frame links: a read whose reply comes late,
+// then at once a read of another register of the same length. The second
+// answers its own register or fails, never the first one's value; a third,
+// the line quiet, answers its own. The single-try links (Effio, Seawolf,
+// ITN) once left a reply later than their drain to the next exchange.
+class ITNReads : public WithLogs<ITNSenseController> {
+public:
+    using ITNSenseController::readRegister;
+};
+
+struct RegisterRow {
+    const char* name;
+    std::function<EmulatedLink*()> link;
+    // Sets register p_nWhich (0 or 1) of the row to p_nValue on the link.
+    std::function<void(EmulatedLink&, int, int)> setRegister;
+    // Reads register p_nWhich through the controller; 1 and the value, or 0.
+    std::function<int(ISensorController&, int, int&)> readRegister;
+    std::function<ISensorController*()> controller;
+    // The link's reply wait in wait units, and how late the reply is in waits.
+    int replyWait;
+    double lateWaits;
+};
+
+void PrintTo(const RegisterRow& p_row, std::ostream* p_pOut)
+{
+    *p_pOut << p_row.name;
+}
+
+class LateRegisterRead : public testing::TestWithParam<RegisterRow> {};
+
+TEST_P(LateRegisterRead, TheNextReadAnswersItsOwnRegister)
+{
+    const RegisterRow& row = GetParam();
+    SerialModuleRig rig(kWaitUnitMs);
+    ModuleEmulator emulator(std::unique_ptr<EmulatedLink>(row.link()));
+    emulator.withLink([&row](EmulatedLink& p_link) {
+        row.setRegister(p_link, 0, 0x5A);
+        row.setRegister(p_link, 1, 0x21);
+    });
+    std::unique_ptr<ISensorController> controller(row.controller());
+    rig.attach(*controller);
+    testing::internal::CaptureStdout();
+    std::string detail = serialDetail("RS232", true);
+    detail.replace(detail.find("%s"), 2, emulator.slaveName());
+    const int init = controller->initController(0, rig.module(detail, serialSettings("RS232")));
+    stopFamilyThreads(*controller, true);
+    emulator.waitQuiet(20);
+    emulator.setLateMilliseconds(static_cast<int>(kWaitUnitMs * row.replyWait * row.lateWaits));
+    emulator.injectFault(ModuleEmulator::Late, 1);
+    int first = -1;
+    row.readRegister(*controller, 0, first);
+    int second = -1;
+    const int secondRead = row.readRegister(*controller, 1, second);
+    emulator.waitQuiet(kWaitUnitMs * row.replyWait * 3);
+    int third = -1;
+    const int thirdRead = row.readRegister(*controller, 1, third);
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(init, 1);
+    if (secondRead == 1) {
+        EXPECT_EQ(second, 0x21);
+    }
+    EXPECT_EQ(thirdRead, 1);
+    EXPECT_EQ(third, 0x21);
+}
+
+const int kIT1Registers[] = {0x1604, 0x0A03};
+const int kEffioBytes[] = {0x10, 0x11};
+const int kSeawolfRegisters[] = {0x0300, 0x0301};
+const int kITNRegisters[] = {0x150070, 0x150071};
+
+std::vector<RegisterRow> registerRows()
+{
+    const auto it1 = RegisterRow{
+        "IT1", [] { return new IT1EmulatedLink(); },
+        [](EmulatedLink& p_link, int p_nWhich, int p_nValue) {
+            static_cast<IT1EmulatedLink&>(p_link).setRegister(kIT1Registers[p_nWhich], p_nValue);
+        },
+        [](ISensorController& p_controller, int p_nWhich, int& p_nValue) {
+            return static_cast<IT1SenseController&>(p_controller).readRegister(kIT1Registers[p_nWhich], 1, p_nValue);
+        },
+        [] { return static_cast<ISensorController*>(new WithLogs<IT1SenseController>()); }, 6, 1.5};
+    const auto effio = RegisterRow{
+        "Effio", [] { return new EffioEmulatedLink(); },
+        [](EmulatedLink& p_link, int p_nWhich, int p_nValue) {
+            static_cast<EffioEmulatedLink&>(p_link).setRegister(0x3E, kEffioBytes[p_nWhich], p_nValue);
+        },
+        [](ISensorController& p_controller, int p_nWhich, int& p_nValue) {
+            char request[6] = {0x06, 0x52, 0x3E, static_cast<char>(kEffioBytes[p_nWhich]),
+                               static_cast<char>(kEffioBytes[p_nWhich]), 0};
+            char out[1] = {0};
+            const int result = static_cast<EffioSenseController&>(p_controller).getParameters(request, 6, out, 1);
+            p_nValue = static_cast<unsigned char>(out[0]);
+            return result;
+        },
+        [] { return static_cast<ISensorController*>(new WithLogs<EffioSenseController>()); }, 3, 1.5};
+    const auto seawolf = RegisterRow{
+        "Seawolf", [] { return new SeawolfEmulatedLink(); },
+        [](EmulatedLink& p_link, int p_nWhich, int p_nValue) {
+            static_cast<SeawolfEmulatedLink&>(p_link).setRegister(kSeawolfRegisters[p_nWhich], p_nValue);
+        },
+        [](ISensorController& p_controller, int p_nWhich, int& p_nValue) {
+            char bytes[4] = {0, 0, 0, 0};
+            const int address = kSeawolfRegisters[p_nWhich];
+            const int result = static_cast<SeawolfSenseController&>(p_controller)
+                                   .getParameterValue(static_cast<char>(address >> 8), static_cast<char>(address & 0xFF),
+                                                      bytes, 4);
+            p_nValue = static_cast<unsigned char>(bytes[3]);
+            return result;
+        },
+        [] { return static_cast<ISensorController*>(new WithLogs<SeawolfSenseController>()); }, 3, 2.5};
+    const auto itn = RegisterRow{
+        "ITN", [] { return new ITNEmulatedLink(); },
+        [](EmulatedLink& p_link, int p_nWhich, int p_nValue) {
+            static_cast<ITNEmulatedLink&>(p_link).setRegister(kITNRegisters[p_nWhich], p_nValue);
+        },
+        [](ISensorController& p_controller, int p_nWhich, int& p_nValue) {
+            unsigned char byte = 0;
+            const int result = static_cast<ITNReads&>(p_controller).readRegister(kITNRegisters[p_nWhich], 1, &byte);
+            p_nValue = byte;
+            return result;
+        },
+        [] { return static_cast<ISensorController*>(new ITNReads()); }, 3, 2.5};
+    std::vector<RegisterRow> rows = {it1, effio, seawolf, itn};
+    RegisterRow it1Later = it1;
+    it1Later.name = "IT1TwoAndAHalfWaits";
+    it1Later.lateWaits = 2.5;
+    rows.push_back(it1Later);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(SummedFrameLinks, LateRegisterRead, testing::ValuesIn(registerRows()),
+                         [](const testing::TestParamInfo<RegisterRow>& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace
