@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -59,6 +60,11 @@ struct Family {
     // exchange a late or dropped reply answers (a set answers 0, a start
     // stops at its pair), and is swept by ALateReplyIsTakenByNoLaterExchange.
     bool retries = true;
+    // What the module holds that the controller's own day/night switch
+    // writes at its own time (the core's thread runs in a start until the
+    // test stops it, further or less far by timing): the entries starting
+    // so, left out of the comparison.
+    std::vector<std::string> switchState = {};
 };
 
 const std::vector<Family>& families()
@@ -71,24 +77,27 @@ const std::vector<Family>& families()
     const auto hitachi = [] { return new HitachiAsciiEmulatedLink(); };
     const auto it1 = [] { return new IT1EmulatedLink(); };
     const auto effio = [] { return new EffioEmulatedLink(); };
+    // The VISCA and Sony blocks' automatic IR cut and IR cut filter, which
+    // their day/night state follows.
+    const std::vector<std::string> picture = {"command 51/", "command 01/", "daynight"};
     static const std::vector<Family> list = {
         {2, "IT1", it1, rs232, line232, 6},
         {9, "IT1Zoom", it1, rs232 + ";RS485=%p", line232 + ";" + line485, 6},
         {7, "Hitach", hitachi, rs485, line485, 5},
         {10, "Effio10", effio, rs232, line232, 3, false},
-        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 4},
+        {11, "EH4300", [] { return sonyBlock(0x08); }, rs485, line485, 4, true, picture},
         {12, "Seawolf", [] { return new SeawolfEmulatedLink(); }, rs232, line232, 3, false},
         {13, "Effio13", effio, rs232, line232, 3, false},
         {14, "HitachCompat", hitachi, "RS485=%s;isInfrared=1", line485, 5},
         {15, "ITN", [] { return new ITNEmulatedLink(); }, rs232, line232, 3, false},
-        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 4},
-        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 4},
-        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 4},
-        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 4},
+        {16, "CMD8100", visca, rs485 + ";generation=3", line485, 4, true, picture},
+        {18, "CH3310", [] { return sonyBlock(0x11); }, rs485, line485, 4, true, picture},
+        {19, "CV7500", [] { return sonyBlock(0x11); }, rs485, line485, 4, true, picture},
+        {21, "CMD7300", visca, rs485 + ";generation=3", line485, 4, true, picture},
         {22, "CMD7200", [] { return asciiModule(); }, rs485, line485, 5},
         {23, "SC110N_C", hitachi, "RS485=%s;isInfrared=0;GPIO=1,2,1", line485, 5},
-        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 4},
-        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 4},
+        {24, "CMD8100_Old", visca, rs485 + ";generation=3", line485, 4, true, picture},
+        {25, "CMD8300", visca, rs485 + ";generation=3", line485, 4, true, picture},
     };
     return list;
 }
@@ -162,6 +171,13 @@ public:
         m_emulator->clearFaults();
         outcome.replies = repliesSent();
         outcome.module = moduleState(*m_emulator);
+        for (auto entry = outcome.module.begin(); entry != outcome.module.end();) {
+            bool own = false;
+            for (const std::string& prefix : m_family.switchState) {
+                own = own || entry->first.compare(0, prefix.size(), prefix) == 0;
+            }
+            entry = own ? outcome.module.erase(entry) : std::next(entry);
+        }
         std::string all;
         testing::internal::CaptureStdout();
         controller().getAllParameters(all);
@@ -355,7 +371,7 @@ protected:
 class LateReplyNextExchange : public LateReplySweep {};
 
 // A run of one family with a late (or dropped) reply every spacing()
-// replies, from an offset that differs by family and by kind, ends as the
+// replies (what the family's own day/night switch writes left out), from an offset that differs by family and by kind, ends as the
 // run on time. FW_LATE_REPLY_SWEEP=1 runs every offset: each position of
 // the run is then spoilt once late and once dropped.
 TEST_P(LateReplySweep, LateOrDroppedRepliesEndAsOnTime)
