@@ -32,12 +32,12 @@
 
 // Replies late by one and a half of the family's reply waits, or dropped,
 // in a first boot, a script of host calls and a restart, on every family
-// on a serial line: the run ends as the same run with every reply on time. Every call answers as it did (no set answers
-// 0 that the module took, no read-out answers another register's value),
-// the module holds what it held, the cache and the stored files (the scheme
-// and the factory file) hold what they held. A late reply costs at most the
+// on a serial line: the run ends as the same run with every reply on
+// time. Every call answers as it did (no set answers 0 that the module
+// took, no read-out answers another register's value), the module holds
+// what it held, the cache and the stored files (the scheme and the
+// factory file) hold what they held. A late reply costs at most the
 // exchange it answers, and the families' tries take that one over.
-//
 namespace {
 
 const std::string kConfigDir = "/mnt/mtd/code/config_file";
@@ -45,8 +45,16 @@ const std::string kConfigDir = "/mnt/mtd/code/config_file";
 // Replies are waited for in units of this long (the camera's is 100 ms): a
 // reply late by one and a half waits falls half a wait after the try's
 // wait and half a wait before the drain after it would end, margin enough
-// on a loaded machine.
+// on a loaded machine (and a reply later still is dropped by the end of
+// an exchange that tried again). The sanitizer and cross builds, where a run computes several times as
+// long, wait twice as long, and spoil half as many positions.
+#ifdef FW_LATE_REPLIES_SLOW
+const int kWaitUnitMs = 40;
+const int kSpacingFactor = 2;
+#else
 const int kWaitUnitMs = 20;
+const int kSpacingFactor = 1;
+#endif
 
 struct Family {
     int moduleId;
@@ -343,7 +351,7 @@ std::string differences(const Outcome& p_expected, const Outcome& p_actual)
 // replies took the next exchange's, are swept closer.
 int spacing(const Family& p_family)
 {
-    return p_family.moduleId == 2 || p_family.moduleId == 9 ? 24 : 40;
+    return (p_family.moduleId == 2 || p_family.moduleId == 9 ? 24 : 40) * kSpacingFactor;
 }
 
 // The indexes of the families, of those whose links try again.
