@@ -135,17 +135,24 @@ int EffioSenseController::checkStatus(const unsigned char* p_pReply)
     return 1;
 }
 
+int EffioSenseController::failedExchange()
+{
+    clearUartBuffer();
+    dropLate(m_nUartFd);
+    return 0;
+}
+
 int EffioSenseController::getParameters(char* p_pRequest, int p_nRequestLen, char* p_pOut, int p_nOutLen)
 {
     if (p_pRequest == nullptr || p_pOut == nullptr || p_nRequestLen < 2 || p_nOutLen < 1) {
         return 0;
     }
     DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+    dropPending(m_nUartFd);
     p_pRequest[p_nRequestLen - 1] = static_cast<char>(frameSum(p_pRequest, p_nRequestLen - 1));
     if (m_pUARTController->writePort(m_nUartFd, p_pRequest, p_nRequestLen) < p_nRequestLen) {
         ErrorPrintf("getParameters::send command failed (%.*s)", p_nRequestLen, p_pRequest);
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     const int replyLen = p_nOutLen + 3;
     std::vector<char> reply(replyLen, 0);
@@ -157,12 +164,10 @@ int EffioSenseController::getParameters(char* p_pRequest, int p_nRequestLen, cha
         ErrorPrintf("\nresult :");
         EFFIO_TOOL::printArray(reply.data(), received);
         std::printf("\n");
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     if (checkStatus(reinterpret_cast<const unsigned char*>(reply.data())) == 0) {
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     int sum = frameSum(reply.data(), replyLen - 1);
     int actual = static_cast<unsigned char>(reply[replyLen - 1]);
@@ -173,8 +178,7 @@ int EffioSenseController::getParameters(char* p_pRequest, int p_nRequestLen, cha
         ErrorPrintf("\nresult :");
         EFFIO_TOOL::printArray(reply.data(), replyLen);
         std::printf("\n");
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     std::memcpy(p_pOut, reply.data() + 2, p_nOutLen);
     SensorWait::wait(DrovelTime(0, 10000));
@@ -187,11 +191,11 @@ int EffioSenseController::setParameters(char* p_pRequest, int p_nRequestLen)
         return 0;
     }
     DVMutexGuard guard(m_objUartMutex, __FILE_NAME__, __LINE__);
+    dropPending(m_nUartFd);
     p_pRequest[p_nRequestLen - 1] = static_cast<char>(frameSum(p_pRequest, p_nRequestLen - 1));
     if (m_pUARTController->writePort(m_nUartFd, p_pRequest, p_nRequestLen) < p_nRequestLen) {
         ErrorPrintf("setParameters::send command failed (%.*s)", p_nRequestLen, p_pRequest);
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     char reply[3] = {0, 0, 0};
     int received = m_pUARTController->readPort(m_nUartFd, reply, 3, kReadWait);
@@ -201,12 +205,10 @@ int EffioSenseController::setParameters(char* p_pRequest, int p_nRequestLen)
         EFFIO_TOOL::printArray(p_pRequest, p_nRequestLen);
         ErrorPrintf("set recv :");
         EFFIO_TOOL::printArray(reply, 3);
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     if (checkStatus(reinterpret_cast<const unsigned char*>(reply)) == 0) {
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     if (static_cast<unsigned char>(reply[2]) != frameSum(reply, 2)) {
         ErrorPrintf("set request : ");
@@ -214,8 +216,7 @@ int EffioSenseController::setParameters(char* p_pRequest, int p_nRequestLen)
         ErrorPrintf("\nresult :");
         EFFIO_TOOL::printArray(reply, 3);
         std::printf("\n");
-        clearUartBuffer();
-        return 0;
+        return failedExchange();
     }
     SensorWait::wait(DrovelTime(0, 10000));
     return 1;

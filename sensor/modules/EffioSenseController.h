@@ -62,6 +62,9 @@ public:
     // Register link.
     int getParameters(char* p_pRequest, int p_nRequestLen, char* p_pOut, int p_nOutLen);
     int setParameters(char* p_pRequest, int p_nRequestLen);
+    // The end of a failed exchange: the drain, then what comes late dropped
+    // (dropLate); 0.
+    int failedExchange();
     static int assembleData(int p_nHigh, int p_nLow);
     static void splitData(int p_nValue, int& p_nHigh, int& p_nLow);
     static int getAppointedBit(int p_nValue, int p_nWidth, int p_nPos, int p_nCount);

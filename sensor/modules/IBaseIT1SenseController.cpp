@@ -181,9 +181,7 @@ int IBaseIT1SenseController::exchange(char* p_pCommand, int p_nLength, char* p_p
     // exchange (the day/night thread's reads among them) falls between the
     // tries, and none takes what these tries left.
     DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
-    // What an earlier exchange left (a reply later than its drains) is
-    // already in: it goes without a wait, so a quiet line costs nothing.
-    SummedFrameTool::drainLine(m_pUARTController, m_nRS232Handle, kMaxDrainBlocks * 20, 0);
+    dropPending(m_nRS232Handle);
     const auto firstWrite = std::chrono::steady_clock::now();
     int result = 0;
     for (int attempt = 1; attempt <= kTries; ++attempt) {

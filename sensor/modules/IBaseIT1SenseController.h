@@ -184,12 +184,6 @@ protected:
 
     static const SummedFrameRow<IBaseIT1SenseController> kRows[];
 
-private:
-    // One try of baseSendCommand, the caller holding m_commMutex.
-    int oneTry(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
-
-protected:
-
     int m_nRS232Handle;
     // Device name of the main port: the key of the remembered coefficients.
     std::string m_strMainDevice;
@@ -223,6 +217,10 @@ protected:
     // a pass applies a state only when it differs.
     std::atomic<int> m_nPassState;
     StoppableWait m_objWait;
+
+private:
+    // One try of baseSendCommand, the caller holding m_commMutex.
+    int oneTry(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity);
 };
 
 #endif

@@ -228,18 +228,21 @@ void ITNSenseController::recvLeftData()
 int ITNSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyCapacity)
 {
     DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    dropPending(m_nUartFd);
     int result = sendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
     if (result == 2) {
         return 1;
     }
     dumpFailedExchange("getParameterValue", result, p_pCommand, p_nLength, p_pReply, p_nReplyCapacity);
     recvLeftData();
+    dropLate(m_nUartFd);
     return 0;
 }
 
 int ITNSenseController::setParameterValue(char* p_pCommand, int p_nLength)
 {
     DVMutexGuard guard(m_commMutex, __FILE_NAME__, __LINE__);
+    dropPending(m_nUartFd);
     char reply[256];
     std::memset(reply, 0, sizeof(reply));
     int result = sendCommand(p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply)));
@@ -248,6 +251,7 @@ int ITNSenseController::setParameterValue(char* p_pCommand, int p_nLength)
     }
     dumpFailedExchange("setParameterValue", result, p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply)));
     recvLeftData();
+    dropLate(m_nUartFd);
     return 0;
 }
 

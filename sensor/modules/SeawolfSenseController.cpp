@@ -187,24 +187,28 @@ void SeawolfSenseController::recvLeftData()
 int SeawolfSenseController::getParameterValue(char* p_pCommand, int p_nLength, char* p_pReply, int p_nReplyLength)
 {
     DVMutexGuard guard(m_objUartMutex, "SeawolfSenseController", __LINE__);
+    dropPending(m_nUartFd);
     int result = sendCommand(p_pCommand, p_nLength, p_pReply, p_nReplyLength);
     if (result == 2) {
         return 1;
     }
     dumpFailedExchange("getParameterValue", result, p_pCommand, p_nLength, p_pReply, p_nReplyLength);
     recvLeftData();
+    dropLate(m_nUartFd);
     return 0;
 }
 
 int SeawolfSenseController::setParameterValue(char* p_pCommand, int p_nLength)
 {
     DVMutexGuard guard(m_objUartMutex, "SeawolfSenseController", __LINE__);
+    dropPending(m_nUartFd);
     char reply[256];
     std::memset(reply, 0, sizeof(reply));
     if (sendCommand(p_pCommand, p_nLength, reply, static_cast<int>(sizeof(reply))) == 1) {
         return 1;
     }
     recvLeftData();
+    dropLate(m_nUartFd);
     return 0;
 }
 

@@ -1,11 +1,13 @@
 #include "sensor/modules/SummedFrameController.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 
 #include "sensor/host/ModuleParameterParser.h"
 #include "sensor/modules/SummedFrameTool.h"
+#include "sensor/modules/ViscaExchange.h"
 #include "technic/GlobalEnv.h"
 
 const ModuleSerialPort::Texts SummedFrameController::kMainPort = {
@@ -96,6 +98,17 @@ void SummedFrameController::drainLine(int p_nHandle)
 {
     // Bounded like every drain: a line that keeps sending ends it too.
     SummedFrameTool::drainLine(m_pUARTController, p_nHandle, kMaxDrainBlocks * 20, m_profile.readWait);
+}
+
+void SummedFrameController::dropPending(int p_nHandle)
+{
+    SummedFrameTool::drainLine(m_pUARTController, p_nHandle, kMaxDrainBlocks * 20, 0);
+}
+
+void SummedFrameController::dropLate(int p_nHandle)
+{
+    ViscaExchange::endExchange(*m_pUARTController, p_nHandle, 0, 1, m_profile.readWait,
+                               std::chrono::steady_clock::duration::zero());
 }
 
 int SummedFrameController::writeAndReadCode(int p_nHandle, const char* p_pCommand, int p_nLength,

@@ -54,6 +54,14 @@ protected:
                             const char* p_pReply, int p_nReplyLength);
     // Throws away what waits on the line (bounded, SummedFrameTool::drainLine).
     void drainLine(int p_nHandle);
+    // Before the first write of an exchange: what an earlier one left on
+    // the line (a reply later than its drain) is already in and dropped,
+    // without a wait, so that a quiet line costs nothing.
+    void dropPending(int p_nHandle);
+    // The end of a failed exchange, after its drain: what comes in for one
+    // reply wait more is dropped (ViscaExchange::endExchange), so that a
+    // reply later than the drain is not taken for the next exchange's own.
+    void dropLate(int p_nHandle);
     // The first half of a result-code exchange: writes the frame (its check
     // byte already in place; a short write that wrote something goes on)
     // and reads the one-byte result code. 0, or -1 (nothing written) / -2

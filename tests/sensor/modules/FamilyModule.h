@@ -34,6 +34,21 @@ inline SonyBlockEmulatedLink* sonyBlock(int p_nModel)
     return link;
 }
 
+// The module detail of a controller on the port p_szPort ("RS232" or
+// "RS485"; "%s" stands for the emulator's tty, as bringUpFamily takes it),
+// no infrared board, and with p_bLines the GPIO lines 1,2,1.
+inline std::string serialDetail(const char* p_szPort, bool p_bLines)
+{
+    return std::string(p_szPort) + "=%s;isInfrared=0" + (p_bLines ? ";GPIO=1,2,1" : "");
+}
+
+// The port settings of the module parameters: 9600 baud, 8 data bits, 1
+// stop bit, no parity.
+inline std::string serialSettings(const char* p_szPort)
+{
+    return std::string(p_szPort) + "=9600,8,1,0";
+}
+
 // The factory's controller for the module id on the rig's emulator, through
 // the core's whole init; the result of init. In the detail "%s" stands for
 // the emulator's tty, "%p" for the rig's second port (a peer nobody answers

@@ -4,6 +4,7 @@
 #include "sensor/core/ISensorController.h"
 #include "sensor/modules/AsciiRegisterModule.h"
 #include "sensor/modules/HitachSenseController.h"
+#include "sensor/modules/IKMZ368ZoomSensorController.h"
 #include "sensor/modules/IBaseIT1SenseController.h"
 #include "sensor/modules/ITNSenseController.h"
 #include "sensor/modules/NoSensorUIController.h"
@@ -16,6 +17,11 @@ inline void stopFamilyThreads(ISensorController& p_controller, bool p_bIT1Switch
     p_controller.stopControllerThreads();
     if (AsciiRegisterModule<ISensorController>* ascii = dynamic_cast<AsciiRegisterModule<ISensorController>*>(&p_controller)) {
         ascii->stopGetDNThread();
+    }
+    // The SC110N_C's ASCII module stands on the zoom base.
+    if (AsciiRegisterModule<IKMZ368ZoomSensorController>* zoom =
+            dynamic_cast<AsciiRegisterModule<IKMZ368ZoomSensorController>*>(&p_controller)) {
+        zoom->stopGetDNThread();
     }
     if (HitachSenseController* hitachi = dynamic_cast<HitachSenseController*>(&p_controller)) {
         hitachi->stopThreads();
