@@ -789,39 +789,8 @@ struct Call {
     }
 };
 
-// Sequences that meet a fault a mend of its own takes away, with the fault:
-// the family's run takes the next seeds in their place until then.
-struct OtherFault {
-    const char* family;
-    unsigned int seed;
-    const char* fault;
-};
-const char* const kSonyKeptCompensation =
-    "a switch after a compensation kept behind the bright mode turns on the next scheme's compensation, and the "
-    "flush saves it over the file's (17,-1)";
-const std::vector<OtherFault> kOtherFaults = {
-    {"DrovelISP6", 6000,
-     "the day/night thresholds (11, 12) of a switch's file are checked against the other threshold in force, not the "
-     "file's: the switch stops at (11,90) below the 120 in force"},
-    {"CV7500", 19000, kSonyKeptCompensation},
-    {"CV7500", 19004, kSonyKeptCompensation},
-    {"CV7500", 19006, kSonyKeptCompensation},
-    {"CH3310", 18003, kSonyKeptCompensation},
-};
-
-bool otherFault(const Family& p_family, unsigned int p_nSeed)
-{
-    for (const OtherFault& entry : kOtherFaults) {
-        if (p_family.name == std::string(entry.family) && entry.seed == p_nSeed) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The seeds of a family's run; p_bOtherCalls: of the sequences whose
-// calls set nothing as well.
-std::vector<unsigned int> seeds(const Family& p_family, bool p_bOtherCalls = true)
+// The seeds of a family's run.
+std::vector<unsigned int> seeds(const Family& p_family)
 {
     const char* one = std::getenv("FW_HOST_CALL_SEED");
     if (one != nullptr && *one != '\0') {
@@ -835,9 +804,7 @@ std::vector<unsigned int> seeds(const Family& p_family, bool p_bOtherCalls = tru
     std::vector<unsigned int> result;
     for (unsigned int seed = static_cast<unsigned int>(p_family.moduleId * 1000);
          result.size() < static_cast<std::size_t>(count); ++seed) {
-        if (!p_bOtherCalls || !otherFault(p_family, seed)) {
-            result.push_back(seed);
-        }
+        result.push_back(seed);
     }
     return result;
 }
@@ -1765,7 +1732,7 @@ TEST_P(HostCallSequences, AfterAPartialSwitchStartsHoldWhatTheCallsLeft)
         return;
     }
     const std::vector<int>& ids = prepared.ids;
-    std::vector<unsigned int> runSeeds = seeds(family, false);
+    std::vector<unsigned int> runSeeds = seeds(family);
     if (std::getenv("FW_HOST_CALL_SEED") == nullptr && std::getenv("FW_HOST_CALL_SEEDS") == nullptr) {
         // One seed a family: the even ones silence the module, the odd ones
         // store a refused pair, by turns over the families.
