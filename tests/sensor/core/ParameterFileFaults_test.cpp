@@ -810,6 +810,38 @@ bool kindOfCall(const std::string& p_strCall, std::string& p_strKind, std::vecto
     return true;
 }
 
+// Each call of a failing kind on the parameter folder in the call log
+// p_strLog, up to the end of the first start: the call, its shim kind and
+// errors (kindOfCall), and whether it is one of the first start's.
+void eachFolderCallToTheFirstStartsEnd(
+    const std::string& p_strLog,
+    const std::function<void(const ShimCall&, const std::string&, const std::vector<int>&, bool)>& p_call)
+{
+    bool inStart = false;
+    for (const ShimCall& logged : readShimLog(p_strLog)) {
+        inStart = inStart || logged.path.find(kStartingMark) != std::string::npos;
+        if (logged.path.find(kStartedMark) != std::string::npos) {
+            return;
+        }
+        std::string kind;
+        std::vector<int> errors;
+        if (kindOfCall(logged.call, kind, errors) &&
+            (logged.path + " " + logged.second).find("config_file") != std::string::npos) {
+            p_call(logged, kind, errors, inStart);
+        }
+    }
+}
+
+// A run of p_strLay without faults, with the child's setting p_szSetting,
+// that logs every counted call in p_strLog and the read-kind calls of the
+// kinds p_szReadKinds in p_strReads: its results.
+std::map<std::string, int> loggedRun(const std::string& p_strLay, const std::string& p_strLog,
+                                     const std::string& p_strReads, const char* p_szReadKinds, const char* p_szSetting)
+{
+    return runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + p_strLog, "FW_SHIM_READ_LOG_FILE=" + p_strReads,
+                               std::string("FW_SHIM_READ_FAIL_CALLS=") + p_szReadKinds, std::string(p_szSetting) + "=1"});
+}
+
 // A trial for each read-kind call of the kinds p_szKinds (as the shim names
 // them) that the first start made on the parameter files or
 // sensorAbility.xml, from the read log p_strReads of a run without faults:
@@ -842,32 +874,18 @@ std::vector<Trial> trialsOf(const std::string& p_strLay)
     TempDir scratch;
     const std::string log = scratch.under("/calls");
     const std::string reads = scratch.under("/reads");
-    const std::map<std::string, int> clean =
-        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
-                            "FW_SHIM_READ_FAIL_CALLS=readopen,read", std::string(kSecondSaveSetting) + "=1"});
-    EXPECT_EQ(clean.count("settled3"), 1u) << p_strLay;
+    EXPECT_EQ(loggedRun(p_strLay, log, reads, "readopen,read", kSecondSaveSetting).count("settled3"), 1u) << p_strLay;
     std::vector<Trial> trials;
     std::map<std::string, long> counted;  // calls of each kind on the folder so far
-    bool inStart = false;
-    for (const ShimCall& logged : readShimLog(log)) {
-        if (logged.path.find(kStartingMark) != std::string::npos) {
-            inStart = true;
-        }
-        if (logged.path.find(kStartedMark) != std::string::npos) {
-            break;
-        }
-        std::string kind;
-        std::vector<int> errors;
-        if (!kindOfCall(logged.call, kind, errors) || (logged.path + " " + logged.second).find("config_file") == std::string::npos) {
-            continue;
-        }
+    eachFolderCallToTheFirstStartsEnd(log, [&](const ShimCall& logged, const std::string& kind,
+                                               const std::vector<int>& errors, bool inStart) {
         // The fsync kind fails the folders' syncs as well.
         long at = ++counted[kind];
         if (kind == "syncdir") {
             ++counted["fsync"];
         }
         if (!inStart) {
-            continue;
+            return;
         }
         const int error = errors[static_cast<std::size_t>(at) % errors.size()];
         const std::string file = logged.path.substr(logged.path.find_last_of('/') + 1);
@@ -875,7 +893,7 @@ std::vector<Trial> trialsOf(const std::string& p_strLay)
                               std::to_string(error) + ")",
                           {"FW_SHIM_FAIL_CALLS=" + kind, "FW_SHIM_FAIL_PATH=config_file",
                            "FW_SHIM_FAIL_AT=" + std::to_string(at), "FW_SHIM_FAIL_ERRNO=" + std::to_string(error)}});
-    }
+    });
     addReadTrials(reads, "readopen,read", trials);
     return trials;
 }
@@ -957,36 +975,23 @@ std::vector<Trial> automaticTrialsOf(const std::string& p_strLay)
     TempDir scratch;
     const std::string log = scratch.under("/calls");
     const std::string reads = scratch.under("/reads");
-    const std::map<std::string, int> clean =
-        runChild(p_strLay, {"FW_SHIM_LOG_FILE=" + log, "FW_SHIM_READ_LOG_FILE=" + reads,
-                            "FW_SHIM_READ_FAIL_CALLS=lookup,listing", std::string(kAutomaticSetting) + "=1"});
-    EXPECT_EQ(clean.count("inForceContrast3"), 1u) << p_strLay;
+    EXPECT_EQ(loggedRun(p_strLay, log, reads, "lookup,listing", kAutomaticSetting).count("inForceContrast3"), 1u)
+        << p_strLay;
     std::vector<Trial> trials;
     addReadTrials(reads, "lookup,listing", trials);
     // The removals: the first two of each file's (the start's two tries).
     std::set<std::string> removed;
-    bool inStart = false;
-    for (const ShimCall& logged : readShimLog(log)) {
-        if (logged.path.find(kStartingMark) != std::string::npos) {
-            inStart = true;
-        }
-        if (logged.path.find(kStartedMark) != std::string::npos) {
-            break;
-        }
-        std::string kind;
-        std::vector<int> errors;
-        if (!inStart || !kindOfCall(logged.call, kind, errors) || kind != "unlink" ||
-            logged.path.find("config_file") == std::string::npos) {
-            continue;
-        }
+    eachFolderCallToTheFirstStartsEnd(log, [&](const ShimCall& logged, const std::string& kind,
+                                               const std::vector<int>&, bool inStart) {
         const std::string file = logged.path.substr(logged.path.find_last_of('/'));
-        if (file.find(".tmp.") != std::string::npos || !removed.insert(file).second) {
-            continue;
+        if (!inStart || kind != "unlink" || logged.path.find("config_file") == std::string::npos ||
+            file.find(".tmp.") != std::string::npos || !removed.insert(file).second) {
+            return;
         }
         trials.push_back({"two removals of " + file.substr(1),
                           {"FW_SHIM_FAIL_CALLS=unlink", "FW_SHIM_FAIL_PATH=config_file" + file, "FW_SHIM_FAIL_AT=1,2",
                            "FW_SHIM_FAIL_ERRNO=5"}});
-    }
+    });
     return trials;
 }
 

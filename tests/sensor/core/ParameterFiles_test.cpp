@@ -1800,12 +1800,8 @@ TEST_F(ParameterFilesTest, AFactoryValueItsSetterRefusesIsReadAgainAndNeverStore
         FollowingModuleController controller;
         controller.refuse(2, 99);
         controller.strayReads(2, 99, row.strayReads);
-        controller.setOperator(m_uart, m_gpio);
-        ModuleConfigure module;
-        module.setModuleId(30);
+        start(controller);
         testing::internal::CaptureStdout();
-        EXPECT_EQ(controller.init(0, module, VideoResolution()), 1);
-        controller.stopControllerThreads();
         const bool made = bed.exists(kDir + "sensor_Factory.cfg");
         const std::string factory = made ? bed.read(kDir + "sensor_Factory.cfg") : std::string();
         const int flushed = controller.flush();
