@@ -495,9 +495,6 @@ private:
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.
     void keepHostValues();
-    // True while a partial switch is open and p_nId is the pair of its
-    // scheme's file that it stopped at (read from the file).
-    bool isRefusedStoredPair(int p_nId);
     // p_strText with the keep-default-value pairs p_objFile holds, all in
     // id order: flush writes no such id, so a scheme file keeps its own.
     // False, and the text untouched, when the file cannot be read (one that

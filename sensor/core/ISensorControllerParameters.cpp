@@ -38,8 +38,8 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
     }
     if (p_nId != SensorConfigFile::kVersionId && p_nId != SensorConfigFile::kVersion2Id) {
         // The value held of the pair the partial switch stopped at is the
-        // host's choice over the file's, which the module refused.
-        if (!held || isRefusedStoredPair(p_nId)) {
+        // host's choice over the file's, which the module did not take.
+        if (!held || m_objPartlyApplied.stoppedAt(p_nId)) {
             m_objPartlyApplied.settle(p_nId);
         }
         for (int id : followed) {
@@ -48,30 +48,6 @@ int ISensorController::setParameter(int p_nId, int p_nValue)
         keepHostValues();
     }
     return 1;
-}
-
-bool ISensorController::isRefusedStoredPair(int p_nId)
-{
-    std::set<int> settled;
-    if (!m_objPartlyApplied.settledIds(settled) || settled.count(p_nId) != 0) {
-        return false;
-    }
-    std::string text;
-    if (readParamByScheme(m_nCurrentParamScheme, text) == 0) {
-        return false;
-    }
-    // The pairs go in id order: the first one neither applied nor the
-    // host's is the one refused.
-    SensorCache pairs;
-    pairs.setSensorValues(text);
-    int id = 0;
-    int value = 0;
-    for (int more = pairs.getFirstIdValue(id, value); more != 0; more = pairs.getNextIdValue(id, value)) {
-        if (id != SensorConfigFile::kVersionId && id != SensorConfigFile::kVersion2Id && settled.count(id) == 0) {
-            return id == p_nId;
-        }
-    }
-    return false;
 }
 
 void ISensorController::keepHostValues()

@@ -310,7 +310,7 @@ int ISensorController::applyScheme(int p_nIndex, const std::string& p_strText)
         m_bSchemeApplied = false;
         // A host set made while the pairs were sent counts as one made
         // after the switch: its value is saved, the automatic switch goes on.
-        if (m_objPartlyApplied.begin(appliedIds)) {
+        if (m_objPartlyApplied.begin(appliedIds, failedId)) {
             m_bSchemeApplied = true;
             if (m_bResettingHeld.exchange(false)) {
                 m_bResetting = false;

@@ -1,6 +1,6 @@
 #include "sensor/core/PartlyAppliedScheme.h"
 
-PartlyAppliedScheme::PartlyAppliedScheme() : m_bOpen(false), m_nSwitches(0), m_bHostSet(false) {}
+PartlyAppliedScheme::PartlyAppliedScheme() : m_bOpen(false), m_nStoppedId(0), m_nSwitches(0), m_bHostSet(false) {}
 
 PartlyAppliedScheme::~PartlyAppliedScheme() {}
 
@@ -13,10 +13,11 @@ void PartlyAppliedScheme::switchStarts()
     }
 }
 
-bool PartlyAppliedScheme::begin(const std::set<int>& p_setApplied)
+bool PartlyAppliedScheme::begin(const std::set<int>& p_setApplied, int p_nStoppedId)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     m_bOpen = true;
+    m_nStoppedId = p_nStoppedId;
     m_setSettled = p_setApplied;
     m_setSettled.insert(m_setHostChanged.begin(), m_setHostChanged.end());
     const bool hostSet = m_bHostSet;
@@ -78,4 +79,10 @@ bool PartlyAppliedScheme::settledIds(std::set<int>& p_setIds)
         p_setIds = m_setSettled;
     }
     return m_bOpen;
+}
+
+bool PartlyAppliedScheme::stoppedAt(int p_nId)
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    return m_bOpen && p_nId == m_nStoppedId && m_setSettled.count(p_nId) == 0;
 }

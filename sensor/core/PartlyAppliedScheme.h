@@ -21,9 +21,10 @@ public:
     void switchStarts();
     // A switch applied p_setApplied and stopped; what was settled before is
     // no longer of this scheme, but the host's changes made while the switch
-    // ran are settled with the pairs it applied. True when the host set a
-    // parameter while the switch ran.
-    bool begin(const std::set<int>& p_setApplied);
+    // ran are settled with the pairs it applied. p_nStoppedId: the id of the
+    // pair it stopped at. True when the host set a parameter while the
+    // switch ran.
+    bool begin(const std::set<int>& p_setApplied, int p_nStoppedId);
     // The host set a parameter (to any value); noted while a switch runs.
     void hostSet();
     // The host changed p_nId, the cache holds its value: settled while a
@@ -38,6 +39,9 @@ public:
     void switchEnds();
     // True while a partial switch is open, with its settled ids.
     bool settledIds(std::set<int>& p_setIds);
+    // True while a partial switch is open that stopped at p_nId's pair and
+    // p_nId is not settled since.
+    bool stoppedAt(int p_nId);
 
 private:
     PartlyAppliedScheme(const PartlyAppliedScheme&) = delete;
@@ -48,6 +52,7 @@ private:
     DVMutex m_objMutex;
     bool m_bOpen;
     std::set<int> m_setSettled;
+    int m_nStoppedId;
     // Switches sending their pairs now, and what the host did meanwhile.
     int m_nSwitches;
     bool m_bHostSet;

@@ -1184,6 +1184,25 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
     bool silenced = false;
     std::string unused;
     std::string& before = p_strBefore != nullptr ? *p_strBefore : unused;
+    // The id of the pair the switch to scheme 1 stopped at, from the line
+    // that names the pairs it did not apply.
+    int stoppedId = 0;
+    const auto switchToOne = [&controller, &stoppedId]() {
+        const bool quiet = Quiet::on();
+        Quiet::end();
+        Quiet::begin();
+        const int answer = controller.switchScheme(1);
+        const std::string said = Quiet::end();
+        if (quiet) {
+            Quiet::begin();
+        } else {
+            std::fputs(said.c_str(), stdout);
+        }
+        const std::string mark = "parameter file pairs not applied: (";
+        const std::size_t at = said.rfind(mark);
+        stoppedId = answer == 0 && at != std::string::npos ? std::atoi(said.c_str() + at + mark.size()) : 0;
+        return answer;
+    };
     if (p_bPartly) {
         const auto note = [&](const std::string& p_strText) { before += "\n  " + p_strText; };
         if (controller.switchScheme(1) != 1) {
@@ -1219,7 +1238,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
                 module.emulator().injectFault(ModuleEmulator::Silent, -1);
                 note("the module silent after " + std::to_string(replies) + " replies (of " +
                      std::to_string(frames) + " the switch back took)");
-                switched = controller.switchScheme(1);
+                switched = switchToOne();
                 module.emulator().waitQuiet();
                 module.emulator().clearFaults();
                 note("switchScheme(1)=" + std::to_string(switched));
@@ -1249,7 +1268,7 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             text[storedRefused] = p_ranges.at(storedRefused).high + kAbove;
             rig.bed.dir().writeFile(kScheme1, parameterText(text));
             note("scheme 1's file holds " + pairText(storedRefused, text[storedRefused]));
-            switched = controller.switchScheme(1);
+            switched = switchToOne();
             note("switchScheme(1)=" + std::to_string(switched));
         }
         partly = switched == 0;
@@ -1429,6 +1448,11 @@ std::vector<Fault> runSequence(const Family& p_family, const std::vector<int>& p
             refusedId = call.answer == ISensorController::kRefusedIdZero ? 0 : -call.answer;
         }
         p_calls.push_back(call);
+        if (partly && call.kind == Call::kSingle && taken && call.pairs.begin()->first == stoppedId) {
+            // The host's set of the pair the switch stopped at is its choice
+            // over the file's, to the value held as well.
+            changedIds.insert(stoppedId);
+        }
         const std::string at = "call " + std::to_string(i + 1) + " " + call.text() + ": ";
         const std::map<int, int> now = module.cache(p_ids);
         // The pairs the call took hold in the cache; a refused one and
