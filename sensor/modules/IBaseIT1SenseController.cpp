@@ -402,6 +402,28 @@ const SummedFrameController::SummedFrameRow<IBaseIT1SenseController> IBaseIT1Sen
     {22, &F::getInfrared, &F::setInfrared, nullptr, nullptr},
 };
 
+bool IBaseIT1SenseController::takesValue(int p_nId, int p_nValue)
+{
+    // The bounds each setter checks first; the rules between two ids (the
+    // transitions, the shutter limits) are not the reading's to check.
+    struct Bounds {
+        int id;
+        int low;
+        int high;
+    };
+    static const Bounds kBounds[] = {
+        {1, 0, 100}, {2, 0, 100}, {3, 0, 3},   {4, 0, 2},    {5, 0, 255},  {6, 0, 255},  {8, 1, 8},
+        {9, 25, 255}, {10, 0, 1},  {11, 2, 13}, {12, 96, 160}, {13, 0, 100}, {14, 1, 2},   {15, 0, 255},
+        {16, 0, 255}, {17, 1, 6},  {18, 0, 7},  {19, 0, 1},
+    };
+    for (const Bounds& bounds : kBounds) {
+        if (bounds.id == p_nId) {
+            return p_nValue >= bounds.low && p_nValue <= bounds.high;
+        }
+    }
+    return true;
+}
+
 // A served id that succeeded gives the module 100 ms before the next frame.
 int IBaseIT1SenseController::pauseAfter(int p_nResult)
 {

@@ -147,6 +147,9 @@ protected:
     // The IT1 module's infrared mode (22), kept while the day/night setup
     // (4) is forced, is sent when the setup goes back to automatic.
     const std::vector<KeptGate>& keptGates() const override;
+    // The bounds of the setters of ids 1 to 19, which both modules share: a
+    // reading outside them answers another exchange.
+    bool takesValue(int p_nId, int p_nValue) override;
     // The family's read and write switches, also used by the zoom controller.
     int familyGetParameter(int p_nId, int& p_nValue);
     int familySetParameter(int p_nId, int p_nValue);

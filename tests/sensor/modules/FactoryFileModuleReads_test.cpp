@@ -28,6 +28,8 @@ namespace {
 
 const std::string kFactory = "/mnt/mtd/code/config_file/sensor_Factory.cfg";
 const std::string kSchemeZero = "/mnt/mtd/code/config_file/sensor0.cfg";
+// The IT1 module's gamma register.
+const int kGammaRegister = 0x1604;
 
 // The family's controller, whose first read for the factory file meets a
 // silent module when p_pEmulator is given.
@@ -184,5 +186,69 @@ TEST_P(FactoryFileModuleRead, FailingOnceLeavesThePowerUpValues)
 
 INSTANTIATE_TEST_SUITE_P(Families, FactoryFileModuleRead, testing::ValuesIn(kRows),
                          [](const testing::TestParamInfo<Row>& p_info) { return std::string(p_info.param.name); });
+
+// The IT1 whose gamma register holds a value its setter refuses (0, as a
+// reply of another exchange reads) through the first try of the read.
+class GammaStrayAtFirstTry : public IT1SenseController {
+public:
+    GammaStrayAtFirstTry(ModuleEmulator& p_objEmulator, bool p_bBothTries)
+        : m_objEmulator(p_objEmulator), m_bBothTries(p_bBothTries)
+    {
+    }
+    ~GammaStrayAtFirstTry() noexcept(false) override { this->stopControllerThreads(); }
+
+protected:
+    void factoryValuesReading(int p_nTry) override
+    {
+        m_objEmulator.withLink([this, p_nTry](EmulatedLink& p_objLink) {
+            IT1EmulatedLink& link = static_cast<IT1EmulatedLink&>(p_objLink);
+            if (p_nTry == 0) {
+                m_nGamma = link.registerValue(kGammaRegister);
+                link.setRegister(kGammaRegister, 0);
+            } else if (!m_bBothTries) {
+                link.setRegister(kGammaRegister, m_nGamma);
+            }
+        });
+    }
+
+private:
+    ModuleEmulator& m_objEmulator;
+    bool m_bBothTries;
+    int m_nGamma = 0;
+};
+
+TEST(FactoryFileModuleRead, AGammaReadingItsSetterRefusesIsNeverAFactoryValue)
+{
+    const Boot control = firstBoot(kRows[0], false);
+    ASSERT_EQ(control.init, 1);
+    std::map<int, int> values;
+    SensorParameterParser::parseSensorParameter(control.factory, values);
+    ASSERT_GE(values[12], 96);
+    for (bool bothTries : {false, true}) {
+        SerialModuleRig rig;
+        ModuleEmulator emulator{std::unique_ptr<EmulatedLink>(new IT1EmulatedLink())};
+        SafePointer<ISensorController> controller(new GammaStrayAtFirstTry(emulator, bothTries));
+        rig.attach(*controller);
+        std::string detail = kRows[0].detail;
+        detail.replace(detail.find("%s"), 2, emulator.slaveName());
+        ModuleConfigure module = rig.module(detail, kRows[0].parameters);
+        VideoResolution resolution;
+        resolution.setVideoWidth(kRows[0].width);
+        resolution.setVideoHeight(kRows[0].height);
+        testing::internal::CaptureStdout();
+        controller->init(1, module, resolution);
+        stopFamilyThreads(*controller, true);
+        const std::string output = testing::internal::GetCapturedStdout();
+        const std::string factory = rig.bed.read(kFactory);
+        if (!bothTries) {
+            // Read again: the power-up values, as on a boot without the fault.
+            EXPECT_EQ(factory, control.factory) << output;
+        } else {
+            // Refused at both tries: no factory file holds the stray value.
+            EXPECT_EQ(factory.find("(12,0)"), std::string::npos) << factory;
+            EXPECT_NE(output.find("sensor module value (12,0) refused by its setter"), std::string::npos) << output;
+        }
+    }
+}
 
 }  // namespace
