@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "platform/sensorhost/FakeGPIO.h"
-#include "sensor/modules/AsciiRegisterModule.h"
-#include "sensor/modules/IKMZ368ZoomSensorController.h"
 #include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/modules/FamilyThreads.h"
 #include "tests/sensor/support/HitachiAsciiEmulatedLink.h"
 #include "tests/sensor/support/ScriptedUART.h"
 #include "tests/sensor/support/SensorTestBed.h"
@@ -242,14 +241,9 @@ protected:
         const int init = bringUpFamily(GetParam().moduleId, GetParam().detail, "RS485=9600,8,1,0", m_rig, p_emulator,
                                        m_pRunning->controller);
         ISensorController& controller = *m_pRunning->controller;
-        controller.stopControllerThreads();
-        // The day/night poll's frames would come between the sets' own.
-        if (auto* plain = dynamic_cast<AsciiRegisterModule<ISensorController>*>(&controller)) {
-            plain->stopGetDNThread();
-        }
-        if (auto* zoom = dynamic_cast<AsciiRegisterModule<IKMZ368ZoomSensorController>*>(&controller)) {
-            zoom->stopGetDNThread();
-        }
+        // The family's own threads' frames (the day/night poll, the Hitach
+        // camera mode's turn) would come between the sets' own.
+        stopFamilyThreads(controller, true);
         const int mode = controller.setParamMode(0);
         const int switched = controller.switchScheme(0);
         testing::internal::GetCapturedStdout();
