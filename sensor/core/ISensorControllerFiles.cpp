@@ -378,9 +378,7 @@ bool ISensorController::takeOldParamFile(std::string& p_strMerged)
     // The old values of the ids the factory file holds; ids new in the
     // factory file take its value, ids it no longer holds are dropped.
     std::map<int, int> values;
-    int stored = SensorConfigFile::kNoVersion;
-    int stored2 = SensorConfigFile::kNoVersion;
-    if (m_objUnfinishedSteps.versionChange(stored, stored2) != UnfinishedStartSteps::VersionChange::None) {
+    if (m_objUnfinishedSteps.versionChange() != UnfinishedStartSteps::VersionChange::None) {
         // The factory file there is not this version's: the take waits for
         // the save that finishes the change, and the run reads scheme 0 as
         // the merge with the values this version's factory file takes.
@@ -500,9 +498,7 @@ int ISensorController::makeMissingSchemeFiles()
     // While a version change is left undone, the factory file there is the
     // other version's: a missing scheme file is made from the values this
     // version's factory file takes, or left.
-    int stored = SensorConfigFile::kNoVersion;
-    int stored2 = SensorConfigFile::kNoVersion;
-    const UnfinishedStartSteps::VersionChange change = m_objUnfinishedSteps.versionChange(stored, stored2);
+    const UnfinishedStartSteps::VersionChange change = m_objUnfinishedSteps.versionChange();
     std::vector<int> wanted;
     bool unanswered = false;
     for (int i = 0; i < count; ++i) {
@@ -564,8 +560,10 @@ int ISensorController::makeMissingSchemeFiles()
 
 int ISensorController::createSensorFile_Factory()
 {
+    // Only at a start, before any stored value is applied: later the module
+    // holds the run's values, which are no factory values.
     std::string text;
-    if (getAllParametersFromSensor(text) == 0) {
+    if (!readFactoryValuesFromModule(text)) {
         return 0;
     }
     // Written with the controller's version pairs at once, as flush writes
@@ -1012,10 +1010,7 @@ int ISensorController::flush()
     // never left behind because of another's fault. A factory file whose
     // version numbers no read has given yet is never written: the write
     // would stamp it with this version's.
-    int stored = SensorConfigFile::kNoVersion;
-    int stored2 = SensorConfigFile::kNoVersion;
-    const bool factoryUnread =
-        m_objUnfinishedSteps.versionChange(stored, stored2) == UnfinishedStartSteps::VersionChange::Unread;
+    const bool factoryUnread = m_objUnfinishedSteps.versionChange() == UnfinishedStartSteps::VersionChange::Unread;
     const bool factorySaved = !factoryUnread && m_pFactoryFileOperator->modifyParameters(factoryText) != 0;
     m_bFactoryFileUnsaved = !factorySaved;
     bool schemeSaved = true;
@@ -1178,9 +1173,7 @@ int ISensorController::resetParameters()
     // Only the module's values read before the run applied anything are
     // factory values: with no factory file of this version, nothing is
     // copied (the module's values now are the run's).
-    int stored = SensorConfigFile::kNoVersion;
-    int stored2 = SensorConfigFile::kNoVersion;
-    if (m_objUnfinishedSteps.versionChange(stored, stored2) != UnfinishedStartSteps::VersionChange::None ||
+    if (m_objUnfinishedSteps.versionChange() != UnfinishedStartSteps::VersionChange::None ||
         lookUp(kFactoryFilePath) != DiskManager::PathState::Present) {
         ErrorPrintf("no factory file of this version, no reset");
         return unchanged();

@@ -28,6 +28,12 @@ UnfinishedStartSteps::VersionChange UnfinishedStartSteps::versionChange(int& p_n
     return m_eVersionChange;
 }
 
+UnfinishedStartSteps::VersionChange UnfinishedStartSteps::versionChange()
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    return m_eVersionChange;
+}
+
 void UnfinishedStartSteps::versionChangeDone()
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);

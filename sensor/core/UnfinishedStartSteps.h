@@ -27,6 +27,8 @@ public:
     // p_nStored and p_nStored2 (kept by its saves until the change is done).
     void leaveVersionChange(VersionChange p_eKind, int p_nStored, int p_nStored2);
     VersionChange versionChange(int& p_nStored, int& p_nStored2);
+    // The same without the factory file's numbers.
+    VersionChange versionChange();
     void versionChangeDone();
 
     // The factory file this version makes, as the start read it from the

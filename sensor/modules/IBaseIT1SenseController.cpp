@@ -22,6 +22,29 @@ const int kTries = 2;
 const int kWriteReplyCount = 5;
 const SummedFrameProfile kProfile = {SummedFrameProfile::kErrorLog, false, kReadWait, "%02x "};
 
+// The bounds the setters of ids 1 to 19 check first, which both modules
+// share; the rules between two ids (the transitions, the shutter limits)
+// come after. An id not here takes any value.
+bool inSetterBounds(int p_nId, int p_nValue)
+{
+    struct Bounds {
+        int id;
+        int low;
+        int high;
+    };
+    static const Bounds kBounds[] = {
+        {1, 0, 100}, {2, 0, 100}, {3, 0, 3},   {4, 0, 2},    {5, 0, 255},  {6, 0, 255},  {8, 1, 8},
+        {9, 25, 255}, {10, 0, 1},  {11, 2, 13}, {12, 96, 160}, {13, 0, 100}, {14, 1, 2},   {15, 0, 255},
+        {16, 0, 255}, {17, 1, 6},  {18, 0, 7},  {19, 0, 1},
+    };
+    for (const Bounds& bounds : kBounds) {
+        if (bounds.id == p_nId) {
+            return p_nValue >= bounds.low && p_nValue <= bounds.high;
+        }
+    }
+    return true;
+}
+
 int shutterCode(double p_dValue)
 {
     return static_cast<int>(IBaseIT1SenseController::getLog2Value(p_dValue) * 1024.0);
@@ -404,24 +427,7 @@ const SummedFrameController::SummedFrameRow<IBaseIT1SenseController> IBaseIT1Sen
 
 bool IBaseIT1SenseController::takesValue(int p_nId, int p_nValue)
 {
-    // The bounds each setter checks first; the rules between two ids (the
-    // transitions, the shutter limits) are not the reading's to check.
-    struct Bounds {
-        int id;
-        int low;
-        int high;
-    };
-    static const Bounds kBounds[] = {
-        {1, 0, 100}, {2, 0, 100}, {3, 0, 3},   {4, 0, 2},    {5, 0, 255},  {6, 0, 255},  {8, 1, 8},
-        {9, 25, 255}, {10, 0, 1},  {11, 2, 13}, {12, 96, 160}, {13, 0, 100}, {14, 1, 2},   {15, 0, 255},
-        {16, 0, 255}, {17, 1, 6},  {18, 0, 7},  {19, 0, 1},
-    };
-    for (const Bounds& bounds : kBounds) {
-        if (bounds.id == p_nId) {
-            return p_nValue >= bounds.low && p_nValue <= bounds.high;
-        }
-    }
-    return true;
+    return inSetterBounds(p_nId, p_nValue);
 }
 
 // A served id that succeeded gives the module 100 ms before the next frame.
@@ -484,7 +490,7 @@ int IBaseIT1SenseController::getBrightness(int& p_nValue)
 
 int IBaseIT1SenseController::setBrightness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
+    if (!inSetterBounds(1, p_nValue)) {
         ErrorPrintf("p_nBrightness(%d) is out of range", p_nValue);
         return 0;
     }
@@ -505,7 +511,7 @@ int IBaseIT1SenseController::getSharpness(int& p_nValue)
 
 int IBaseIT1SenseController::setSharpness(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 100) {
+    if (!inSetterBounds(2, p_nValue)) {
         ErrorPrintf("p_nSharpness(%d) is out of range", p_nValue);
         return 0;
     }
@@ -535,7 +541,7 @@ int IBaseIT1SenseController::getMirror(int& p_nValue)
 
 int IBaseIT1SenseController::setMirror(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 3) {
+    if (!inSetterBounds(3, p_nValue)) {
         return 0;
     }
     return changeCopiedRegister(0x1500, m_n1500Value, 0, p_nValue, 2, [this, p_nValue] {
@@ -557,7 +563,7 @@ int IBaseIT1SenseController::getDayToNightTransition(int& p_nValue)
 
 int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 255) {
+    if (!inSetterBounds(5, p_nValue)) {
         ErrorPrintf("p_nDayToNightTransition(%d) is out of range", p_nValue);
         return 0;
     }
@@ -583,7 +589,7 @@ int IBaseIT1SenseController::getNightToDayTransition(int& p_nValue)
 
 int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 255) {
+    if (!inSetterBounds(6, p_nValue)) {
         ErrorPrintf("p_nNightToDayTransition(%d) is out of range", p_nValue);
         return 0;
     }
@@ -742,7 +748,7 @@ int IBaseIT1SenseController::otherShutterLimit(int (IBaseIT1SenseController::*p_
 int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
 {
     // The range first: a value out of it is refused in any shutter mode.
-    if (p_nValue < 1 || p_nValue > 8) {
+    if (!inSetterBounds(8, p_nValue)) {
         return 0;
     }
     int maximum = 0;
@@ -768,7 +774,7 @@ int IBaseIT1SenseController::getMaxShutterValue(int& p_nValue)
 
 int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
 {
-    if (p_nValue < 2 || p_nValue > 13) {
+    if (!inSetterBounds(11, p_nValue)) {
         return 0;
     }
     int minimum = 0;
@@ -792,7 +798,7 @@ int IBaseIT1SenseController::getFixedShutter(int& p_nValue)
 
 int IBaseIT1SenseController::setFixedShutter(int p_nValue)
 {
-    if (p_nValue < 0 || p_nValue > 7) {
+    if (!inSetterBounds(18, p_nValue)) {
         return 0;
     }
     int mode = 0;
@@ -815,7 +821,7 @@ int IBaseIT1SenseController::getShutterMode(int& p_nValue)
 int IBaseIT1SenseController::setShutterMode(int p_nValue)
 {
     // 0 automatic, 1 fixed; nothing else is a mode.
-    if (p_nValue != 0 && p_nValue != 1) {
+    if (!inSetterBounds(19, p_nValue)) {
         ErrorPrintf("shutter mode (%d) is out of range", p_nValue);
         return 0;
     }
@@ -857,7 +863,7 @@ int IBaseIT1SenseController::getMaxAGCValue(int& p_nValue)
 
 int IBaseIT1SenseController::setMaxAGCValue(int p_nValue)
 {
-    if (p_nValue < 25 || p_nValue > 255) {
+    if (!inSetterBounds(9, p_nValue)) {
         console("invalid value \n");
         return 0;
     }
@@ -876,7 +882,7 @@ int IBaseIT1SenseController::getIrisDriveMode(int& p_nValue)
 
 int IBaseIT1SenseController::setIrisDriveMode(int p_nValue)
 {
-    if (p_nValue != 0 && p_nValue != 1) {
+    if (!inSetterBounds(10, p_nValue)) {
         return 0;
     }
     return changeCopiedRegister(0x0A01, m_n0A01Value, 1, p_nValue == 0 ? 1 : 0, 1);
@@ -895,7 +901,7 @@ int IBaseIT1SenseController::getGama(int& p_nValue)
 
 int IBaseIT1SenseController::setGama(int p_nValue)
 {
-    if (p_nValue < 96 || p_nValue > 160) {
+    if (!inSetterBounds(12, p_nValue)) {
         console("setGama(%d) is out of range\n", p_nValue);
         return 0;
     }
@@ -980,7 +986,7 @@ int IBaseIT1SenseController::setChroma(int p_nValue)
 {
     // 50 keeps the module's own coefficients; every step of 1 adds or takes
     // a hundredth of them.
-    if (p_nValue < 0 || p_nValue > 100) {
+    if (!inSetterBounds(13, p_nValue)) {
         ErrorPrintf("chroma (%d) is out of range", p_nValue);
         return 0;
     }
@@ -1027,7 +1033,7 @@ int IBaseIT1SenseController::getWhiteBalance(int& p_nValue)
 
 int IBaseIT1SenseController::setWhiteBalance(int p_nValue)
 {
-    if (p_nValue != 1 && p_nValue != 2) {
+    if (!inSetterBounds(14, p_nValue)) {
         ErrorPrintf("setWhiteBalance failed p_nWBValue=%d", p_nValue);
         return 0;
     }
@@ -1046,7 +1052,7 @@ int IBaseIT1SenseController::getNightColor(int& p_nValue)
 int IBaseIT1SenseController::setNightColor(int p_nValue)
 {
     // One register byte.
-    if (p_nValue < 0 || p_nValue > 255) {
+    if (!inSetterBounds(15, p_nValue)) {
         ErrorPrintf("night colour (%d) is out of range", p_nValue);
         return 0;
     }
@@ -1061,7 +1067,7 @@ int IBaseIT1SenseController::getIrisVoltage(int& p_nValue)
 int IBaseIT1SenseController::setIrisVoltage(int p_nValue)
 {
     // One register byte.
-    if (p_nValue < 0 || p_nValue > 255) {
+    if (!inSetterBounds(16, p_nValue)) {
         ErrorPrintf("iris voltage (%d) is out of range", p_nValue);
         return 0;
     }
@@ -1078,7 +1084,7 @@ int IBaseIT1SenseController::setIrisSpeed(int p_nValue)
 {
     static const int kRows[6][4] = {{5, 10, 16, 16},  {8, 16, 20, 20},  {10, 20, 32, 32},
                                     {12, 24, 40, 40}, {16, 30, 50, 50}, {20, 40, 64, 64}};
-    if (p_nValue < 1 || p_nValue > 6) {
+    if (!inSetterBounds(17, p_nValue)) {
         ErrorPrintf("invalid iris speed value (%d)", p_nValue);
         return 0;
     }
@@ -1397,7 +1403,7 @@ void IBaseIT1SenseController::stopSwitchThread()
 int IBaseIT1SenseController::setDayNightSetup(int p_nValue)
 {
     // A setup out of range is refused before it is taken.
-    if (p_nValue < 0 || p_nValue > 2) {
+    if (!inSetterBounds(4, p_nValue)) {
         ErrorPrintf("day/night setup (%d) is out of range", p_nValue);
         return 0;
     }
