@@ -380,6 +380,13 @@ protected:
     // file's other value first, so that a pair the host saved is never
     // refused for the one the file has not sent yet.
     bool appliedFileValue(int p_nId, int& p_nValue);
+    // After a switch that stopped partway: the value of p_nId that the
+    // scheme's file keeps and a flush writes in place of the cache's (an id
+    // neither applied nor set since), and true; otherwise false, with
+    // p_nValue left as it is. A rule between two ids holds against it as
+    // well as against the value in force, so that no flush saves a pair
+    // that no switch could apply.
+    bool keptFileValue(int p_nId, int& p_nValue);
     // The family's kept gates (none in the base).
     virtual const std::vector<KeptGate>& keptGates() const;
     // The steps of a parameter reset after which it calls resetStep, with

@@ -248,6 +248,11 @@ bool ISensorController::appliedFileValue(int p_nId, int& p_nValue)
     return true;
 }
 
+bool ISensorController::keptFileValue(int p_nId, int& p_nValue)
+{
+    return m_objPartlyApplied.keptValue(p_nId, p_nValue);
+}
+
 int ISensorController::setParameters(const std::string& p_strText)
 {
     int failedId = 0;

@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "sensor/core/ParamScheme.h"
 #include "sensor/core/SensorConfigFile.h"
+#include "sensor/host/SensorParameterParser.h"
 #include "technic/DiskManager.h"
 #include "technic/FileKeepAside.h"
 #include "technic/WholeFileRead.h"
@@ -310,7 +312,9 @@ int ISensorController::applyScheme(int p_nIndex, const std::string& p_strText)
         m_bSchemeApplied = false;
         // A host set made while the pairs were sent counts as one made
         // after the switch: its value is saved, the automatic switch goes on.
-        if (m_objPartlyApplied.begin(appliedIds, failedId)) {
+        std::map<int, int> fileValues;
+        SensorParameterParser::parseSensorParameter(p_strText, fileValues);
+        if (m_objPartlyApplied.begin(appliedIds, failedId, fileValues)) {
             m_bSchemeApplied = true;
             if (m_bResettingHeld.exchange(false)) {
                 m_bResetting = false;

@@ -13,11 +13,13 @@ void PartlyAppliedScheme::switchStarts()
     }
 }
 
-bool PartlyAppliedScheme::begin(const std::set<int>& p_setApplied, int p_nStoppedId)
+bool PartlyAppliedScheme::begin(const std::set<int>& p_setApplied, int p_nStoppedId,
+                                const std::map<int, int>& p_mapFile)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     m_bOpen = true;
     m_nStoppedId = p_nStoppedId;
+    m_mapFile = p_mapFile;
     m_setSettled = p_setApplied;
     m_setSettled.insert(m_setHostChanged.begin(), m_setHostChanged.end());
     const bool hostSet = m_bHostSet;
@@ -57,6 +59,7 @@ void PartlyAppliedScheme::end()
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     m_bOpen = false;
     m_setSettled.clear();
+    m_mapFile.clear();
 }
 
 void PartlyAppliedScheme::switchEnds()
@@ -85,4 +88,18 @@ bool PartlyAppliedScheme::stoppedAt(int p_nId)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
     return m_bOpen && p_nId == m_nStoppedId && m_setSettled.count(p_nId) == 0;
+}
+
+bool PartlyAppliedScheme::keptValue(int p_nId, int& p_nValue)
+{
+    DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
+    if (!m_bOpen || m_setSettled.count(p_nId) != 0) {
+        return false;
+    }
+    const std::map<int, int>::const_iterator kept = m_mapFile.find(p_nId);
+    if (kept == m_mapFile.end()) {
+        return false;
+    }
+    p_nValue = kept->second;
+    return true;
 }

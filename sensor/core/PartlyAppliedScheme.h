@@ -1,6 +1,7 @@
 #ifndef SENSOR_CORE_PARTLYAPPLIEDSCHEME_H
 #define SENSOR_CORE_PARTLYAPPLIEDSCHEME_H
 
+#include <map>
 #include <set>
 
 #include "technic/DVMutex.h"
@@ -22,9 +23,9 @@ public:
     // A switch applied p_setApplied and stopped; what was settled before is
     // no longer of this scheme, but the host's changes made while the switch
     // ran are settled with the pairs it applied. p_nStoppedId: the id of the
-    // pair it stopped at. True when the host set a parameter while the
-    // switch ran.
-    bool begin(const std::set<int>& p_setApplied, int p_nStoppedId);
+    // pair it stopped at; p_mapFile: the scheme's file. True when the host
+    // set a parameter while the switch ran.
+    bool begin(const std::set<int>& p_setApplied, int p_nStoppedId, const std::map<int, int>& p_mapFile);
     // The host set a parameter (to any value); noted while a switch runs.
     void hostSet();
     // The host changed p_nId, the cache holds its value: settled while a
@@ -42,6 +43,9 @@ public:
     // True while a partial switch is open that stopped at p_nId's pair and
     // p_nId is not settled since.
     bool stoppedAt(int p_nId);
+    // True while a partial switch is open and p_nId is not settled, with
+    // the value the scheme's file holds for it (what a flush keeps).
+    bool keptValue(int p_nId, int& p_nValue);
 
 private:
     PartlyAppliedScheme(const PartlyAppliedScheme&) = delete;
@@ -53,6 +57,7 @@ private:
     bool m_bOpen;
     std::set<int> m_setSettled;
     int m_nStoppedId;
+    std::map<int, int> m_mapFile;
     // Switches sending their pairs now, and what the host did meanwhile.
     int m_nSwitches;
     bool m_bHostSet;

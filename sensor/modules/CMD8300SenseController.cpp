@@ -1,5 +1,6 @@
 #include "sensor/modules/CMD8300SenseController.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "sensor/core/IdManager.h"
@@ -227,10 +228,15 @@ int CMD8300SenseController::setThreshold(int p_nItem, int p_nValue)
     // While a stored file is applied, the other threshold is the file's: the
     // night-to-day one comes first, and a pair the host saved is never
     // refused for the value a start has not sent yet.
+    // The gap holds against the other threshold a partly applied scheme's
+    // file keeps as well.
     int other = dayToNight ? m_nNtoDSensitivity : m_nDtoNSensitivity;
     appliedFileValue(dayToNight ? 31 : 32, other);
-    const int higher = dayToNight ? p_nValue : other;
-    const int lower = dayToNight ? other : p_nValue;
+    int kept = other;
+    keptFileValue(dayToNight ? 31 : 32, kept);
+    const int nearest = dayToNight ? std::max(other, kept) : std::min(other, kept);
+    const int higher = dayToNight ? p_nValue : nearest;
+    const int lower = dayToNight ? nearest : p_nValue;
     if (higher - lower < 10) {
         ErrorPrintf(dayToNight ? "p_nDtoNSensitivity(%d) - m_nNtoDSensitivity(%d) < 10"
                                : "m_nDtoNSensitivity(%d) - p_nNtoDSensitivity(%d) < 10",

@@ -1,5 +1,6 @@
 #include "sensor/modules/DrovelISPSenseController.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -163,15 +164,23 @@ int DrovelISPSenseController::setParameterToSensor(int p_nId, int p_nValue)
     // file's: a scheme whose thresholds both lie below the lower one in
     // force is never refused for the one it has not sent yet (it comes
     // after, and the day-to-night one is the file's when it is sent).
+    // Either one holds against the other a partly applied scheme's file
+    // keeps as well; the night-to-day one against the day-to-night one of a
+    // stored file being applied too (sent first: a host's set between the
+    // two would leave the file's refused).
+    int kept = 0;
     if (p_nId == 11) {
         int nightToDay = 0;
-        if ((appliedFileValue(12, nightToDay) || getParameter(12, nightToDay) != 0) && p_nValue <= nightToDay) {
-            ErrorPrintf("ntd=%d,dtn=%d", nightToDay, p_nValue);
+        if (((appliedFileValue(12, nightToDay) || getParameter(12, nightToDay) != 0) && p_nValue <= nightToDay) ||
+            (keptFileValue(12, kept) && p_nValue <= kept)) {
+            ErrorPrintf("ntd=%d,dtn=%d", std::max(nightToDay, kept), p_nValue);
             return 0;
         }
     } else if (p_nId == 12) {
         int dayToNight = 0;
-        if (getParameter(11, dayToNight) != 0 && p_nValue >= dayToNight) {
+        int filed = 0;
+        if ((getParameter(11, dayToNight) != 0 && p_nValue >= dayToNight) ||
+            (appliedFileValue(11, filed) && p_nValue >= filed) || (keptFileValue(11, kept) && p_nValue >= kept)) {
             ErrorPrintf("dtn=%d,ntd=%d", dayToNight, p_nValue);
             return 0;
         }

@@ -547,8 +547,11 @@ int EffioSenseController::setDayToNightTransition(int p_nValue)
     if (p_nValue < 0 || p_nValue > 255) {
         return 0;
     }
+    // Above the other one in force and the one a partly applied scheme's
+    // file keeps.
     int other = 0;
-    if ((appliedFileValue(10, other) || getParameter(10, other) != 0) && other >= p_nValue) {
+    if (((appliedFileValue(10, other) || getParameter(10, other) != 0) && other >= p_nValue) ||
+        (keptFileValue(10, other) && other >= p_nValue)) {
         return 0;
     }
     m_nDayToNightTransition = p_nValue;
@@ -567,7 +570,8 @@ int EffioSenseController::setNightToDayTransition(int p_nValue)
         return 0;
     }
     int other = 0;
-    if ((appliedFileValue(9, other) || getParameter(9, other) != 0) && other <= p_nValue) {
+    if (((appliedFileValue(9, other) || getParameter(9, other) != 0) && other <= p_nValue) ||
+        (keptFileValue(9, other) && other <= p_nValue)) {
         return 0;
     }
     m_nNightToDayTransition = p_nValue;

@@ -1,5 +1,6 @@
 #include "sensor/modules/IBaseIT1SenseController.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -571,13 +572,16 @@ int IBaseIT1SenseController::setDayToNightTransition(int p_nValue)
     // file's: a scheme whose thresholds both lie below the lower one in
     // force is never refused for the one it has not sent yet (it comes
     // after, and the day-to-night one is the file's when it is sent).
+    // It lies above the one a partly applied scheme's file keeps as well.
     int other = m_nNightToDayTransition;
     appliedFileValue(6, other);
-    if (p_nValue > other) {
+    int kept = other;
+    keptFileValue(6, kept);
+    if (p_nValue > other && p_nValue > kept) {
         m_nDayToNightTransition = p_nValue;
         return 1;
     }
-    console("Error : NTD(%d) is more than DTN(%d)\n", other, p_nValue);
+    console("Error : NTD(%d) is more than DTN(%d)\n", std::max(other, kept), p_nValue);
     return 0;
 }
 
@@ -593,11 +597,23 @@ int IBaseIT1SenseController::setNightToDayTransition(int p_nValue)
         ErrorPrintf("p_nNightToDayTransition(%d) is out of range", p_nValue);
         return 0;
     }
-    if (p_nValue < m_nDayToNightTransition) {
+    // Below the day-to-night one in force, below the one of a stored file
+    // being applied (it is sent first, and a host's set between the two
+    // would leave the file's refused), and below the one a partly applied
+    // scheme's file keeps.
+    int lowest = m_nDayToNightTransition;
+    int other = lowest;
+    if (appliedFileValue(5, other)) {
+        lowest = std::min(lowest, other);
+    }
+    if (keptFileValue(5, other)) {
+        lowest = std::min(lowest, other);
+    }
+    if (p_nValue < lowest) {
         m_nNightToDayTransition = p_nValue;
         return 1;
     }
-    console("Error : DTN(%d) is less than NTD(%d) \n", m_nDayToNightTransition.load(), p_nValue);
+    console("Error : DTN(%d) is less than NTD(%d) \n", lowest, p_nValue);
     return 0;
 }
 
@@ -757,9 +773,14 @@ int IBaseIT1SenseController::setMinShutterValue(int p_nValue)
         return 0;
     }
     // The order of the limits holds in either shutter mode: the return to
-    // the automatic mode sends both as they are kept.
-    if ((p_nValue == 1 && maximum > 5) || (p_nValue == 2 && maximum > 6) || (p_nValue == 3 && maximum > 9) ||
-        (p_nValue == 4 && maximum > 12)) {
+    // the automatic mode sends both as they are kept. It holds against the
+    // maximum a partly applied scheme's file keeps as well.
+    const auto outOfOrder = [p_nValue](int p_nMaximum) {
+        return (p_nValue == 1 && p_nMaximum > 5) || (p_nValue == 2 && p_nMaximum > 6) ||
+               (p_nValue == 3 && p_nMaximum > 9) || (p_nValue == 4 && p_nMaximum > 12);
+    };
+    int kept = 0;
+    if (outOfOrder(maximum) || (keptFileValue(11, kept) && outOfOrder(kept))) {
         console("set MinShutterValue > MaxShutterValue!\n");
         return 0;
     }
@@ -782,8 +803,12 @@ int IBaseIT1SenseController::setMaxShutterValue(int p_nValue)
     if (held == 0) {
         return 0;
     }
-    if ((p_nValue == 6 && minimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && minimum < 3) ||
-        (p_nValue >= 10 && p_nValue <= 12 && minimum < 4) || (p_nValue == 13 && minimum < 5)) {
+    const auto outOfOrder = [p_nValue](int p_nMinimum) {
+        return (p_nValue == 6 && p_nMinimum < 2) || (p_nValue >= 7 && p_nValue <= 9 && p_nMinimum < 3) ||
+               (p_nValue >= 10 && p_nValue <= 12 && p_nMinimum < 4) || (p_nValue == 13 && p_nMinimum < 5);
+    };
+    int kept = 0;
+    if (outOfOrder(minimum) || (keptFileValue(8, kept) && outOfOrder(kept))) {
         console("set MaxShutterValue < MinShutterValue!\n");
         return 0;
     }

@@ -581,7 +581,9 @@ int ITNSenseController::setDayToNightTransition(int p_nValue)
     if (!appliedFileValue(13, other) && getParameter(13, other) == 0) {
         return 0;
     }
-    if (p_nValue <= other) {
+    // Above the one a partly applied scheme's file keeps as well.
+    int kept = 0;
+    if (p_nValue <= other || (keptFileValue(13, kept) && p_nValue <= kept)) {
         console("set DTN <= NTD,failed\n");
         return 0;
     }
@@ -598,7 +600,8 @@ int ITNSenseController::setNightToDayTransition(int p_nValue)
     if (!appliedFileValue(12, other) && getParameter(12, other) == 0) {
         return 0;
     }
-    if (p_nValue >= other) {
+    int kept = 0;
+    if (p_nValue >= other || (keptFileValue(12, kept) && p_nValue >= kept)) {
         console("set NTD >= nCurrentNTDvalue,failed\n");
         return 0;
     }
@@ -619,7 +622,13 @@ int ITNSenseController::checkShutterLimit(int p_nValue, const ShutterLimit& p_li
     if (!appliedFileValue(p_limit.otherId, other) && getParameter(p_limit.otherId, other) == 0) {
         return 0;
     }
-    if (p_limit.atMostOther ? p_nValue > other : p_nValue < other) {
+    // The order holds against the other limit a partly applied scheme's
+    // file keeps as well.
+    const auto outOfOrder = [&p_limit, p_nValue](int p_nOther) {
+        return p_limit.atMostOther ? p_nValue > p_nOther : p_nValue < p_nOther;
+    };
+    int kept = 0;
+    if (outOfOrder(other) || (keptFileValue(p_limit.otherId, kept) && outOfOrder(kept))) {
         console("%s", p_limit.orderText);
         return 0;
     }
