@@ -401,7 +401,14 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
                 ErrorPrintf("base_getLensType failed");
                 return 0;
             }
-            if (lens == 0) {
+            // The lens type comes after: the one of a stored file being
+            // applied, and the one a partly applied scheme's file keeps,
+            // must take this value as well as the one in force.
+            int filed = 1;
+            int kept = 1;
+            appliedFileValue(29, filed);
+            keptFileValue(29, kept);
+            if (lens == 0 || filed == 0 || kept == 0) {
                 ErrorPrintf("CurrentLensType is manual,can't set Fluorescent CRR2");
                 return 0;
             }
@@ -552,7 +559,15 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
                 ErrorPrintf("base_getFluorescent failed");
                 return 0;
             }
-            if (fluorescent == 1) {
+            // As against the fluorescent light of a stored file being
+            // applied (sent first: a host's set before it would leave the
+            // file's refused) and the one a partly applied scheme's file
+            // keeps.
+            int filed = 0;
+            int kept = 0;
+            appliedFileValue(8, filed);
+            keptFileValue(8, kept);
+            if (fluorescent == 1 || filed == 1 || kept == 1) {
                 ErrorPrintf("nCurrentFluorescent is only auto lens,can't set Manual");
                 return 0;
             }

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sensorhost/DriverCallLog.h"
+#include "sensor/modules/CMD8300SenseController.h"
+#include "sensor/modules/DrovelISPSenseController.h"
+#include "sensor/modules/EffioSenseController.h"
+#include "sensor/modules/IT1SenseController.h"
+#include "sensor/modules/IT1ZoomModuleSenseController.h"
+#include "sensor/modules/ITNSenseController.h"
+#include "sensor/modules/SeawolfSenseController.h"
+#include "tests/sensor/modules/FamilyModule.h"
+#include "tests/sensor/modules/FamilyThreads.h"
+#include "tests/sensor/modules/SerialModuleRig.h"
+#include "tests/sensor/support/EffioEmulatedLink.h"
+#include "tests/sensor/support/IT1EmulatedLink.h"
+#include "tests/sensor/support/ITNEmulatedLink.h"
+#include "tests/sensor/support/ModuleEmulator.h"
+#include "tests/sensor/support/SeawolfEmulatedLink.h"
+#include "tests/sensor/support/ViscaEmulatedLink.h"
+
+// A rule between two ids of a family (a threshold above another, a limit
+// below another, a setting that another's value excludes) holds against the
+// values a scheme switch brings as well as against those in force: a host's
+// set made between two of the switch's pairs, or after a switch that stopped
+// partway, is refused where it would leave a scheme whose file no switch and
+// no start could apply. After the flush the scheme applies whole, at a
+// switch and at a restart, and the module holds what was saved.
+namespace {
+
+const std::string kDir = "/mnt/mtd/code/config_file/";
+
+// The host's set a switch lets in between two of its pairs.
+struct HostSet {
+    std::atomic<bool> armed{false};
+    int after = 0;
+    int id = 0;
+    int value = 0;
+    std::atomic<int> answer{-1};
+};
+
+// A family's controller whose switch, once it has sent the armed pair, lets
+// the host set a parameter on a thread of its own and goes on when that set
+// has ended.
+template <class C>
+class HostBetweenPairs : public C {
+public:
+    template <class... A>
+    explicit HostBetweenPairs(HostSet& p_set, A... p_args)
+        : C(p_args...), m_set(p_set)
+    {
+    }
+    ~HostBetweenPairs() noexcept(false) override {}
+
+protected:
+    void pairApplied(int p_nId) override
+    {
+        if (m_set.armed && p_nId == m_set.after) {
+            m_set.armed = false;
+            std::thread host([this] { m_set.answer = this->setParameter(m_set.id, m_set.value); });
+            host.join();
+        }
+    }
+
+private:
+    HostSet& m_set;
+};
+
+template <class C>
+ISensorController* hooked(HostSet& p_set, int)
+{
+    return new HostBetweenPairs<C>(p_set);
+}
+
+template <class C>
+ISensorController* hookedForId(HostSet& p_set, int p_nModuleId)
+{
+    return new HostBetweenPairs<C>(p_set, p_nModuleId);
+}
+
+EmulatedLink* it1Module()
+{
+    return new IT1EmulatedLink();
+}
+
+EmulatedLink* itnModule()
+{
+    return new ITNEmulatedLink();
+}
+
+EmulatedLink* effioModule()
+{
+    return new EffioEmulatedLink();
+}
+
+EmulatedLink* seawolfModule()
+{
+    return new SeawolfEmulatedLink();
+}
+
+EmulatedLink* viscaModule()
+{
+    return new ViscaEmulatedLink();
+}
+
+// A module that falls silent, or takes it up again.
+void silentModule(ModuleEmulator& p_emulator, bool p_bSilent)
+{
+    if (p_bSilent) {
+        p_emulator.injectFault(ModuleEmulator::Silent, -1);
+    } else {
+        p_emulator.waitQuiet();
+        p_emulator.clearFaults();
+    }
+}
+
+// The pipeline has no serial line (the emulator stands by unused): its
+// brightness setter fails, or works again.
+void failingBrightness(ModuleEmulator&, bool p_bFailing)
+{
+    DriverCallLog::setResult("DvAewb_UiSetBrtness", p_bFailing ? -1 : 0);
+}
+
+struct Family {
+    const char* name;
+    int moduleId;
+    ISensorController* (*make)(HostSet&, int);
+    EmulatedLink* (*link)();
+    const char* detail;
+    const char* parameters;
+    // Makes the switch's first pair that differs fail (the switch stops
+    // there), or lets it through again.
+    void (*fault)(ModuleEmulator&, bool);
+};
+
+const Family kIT1 = {"IT1",           2, &hooked<IT1SenseController>, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1",
+                     "RS232=9600,8,1,0", &silentModule};
+const Family kIT1Zoom = {"IT1Zoom",
+                         9,
+                         &hooked<IT1ZoomModuleSenseController>,
+                         &it1Module,
+                         "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p",
+                         "RS232=9600,8,1,0;RS485=9600,8,1,0",
+                         &silentModule};
+const Family kITN = {"ITN",           15, &hooked<ITNSenseController>, &itnModule, "RS232=%s;isInfrared=0;GPIO=1,2,1",
+                     "RS232=9600,8,1,0", &silentModule};
+const Family kEffio = {"Effio",           10, &hooked<EffioSenseController>, &effioModule,
+                       "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
+const Family kCMD8300 = {"CMD8300",           25, &hooked<CMD8300SenseController>, &viscaModule,
+                         "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0", &silentModule};
+const Family kPipeline = {"DrovelISP", 4, &hookedForId<DrovelISPSenseController>, &viscaModule,
+                          "isInfrared=0;autoIris=0;GPIO=1,2,1", "", &failingBrightness};
+const Family kSeawolf = {"Seawolf",           12, &hooked<SeawolfSenseController>, &seawolfModule,
+                         "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
+
+enum Hole {
+    // The host sets while the switch runs, once it has sent `after`.
+    kBetweenPairs,
+    // The host sets after a switch that stopped at the scheme's first pair
+    // that differs (a pair before the rule's ids).
+    kAfterPartialSwitch,
+};
+
+struct Row {
+    const char* name;
+    const Family* family;
+    // The rule's ids, in the order a file sends them.
+    int first;
+    int second;
+    // Scheme 1: scheme 0 with these values.
+    std::map<int, int> scheme;
+    int hostId;
+    int hostValue;
+    Hole hole;
+    int after;
+    // What the host's set answers there, and on scheme 0 with no switch
+    // running.
+    int answer;
+    int control;
+};
+
+// Scheme 0 holds what each module holds at its first start: IT1 and
+// IT1Zoom the thresholds 5 = 184 above 6 = 50 and the shutter limits 8 = 8,
+// 11 = 5; ITN the thresholds 12 = 50 above 13 = 25 and the limits 8 = 0 at
+// most 9 = 7; Effio the thresholds 9 = 150 above 10 = 100; CMD8300 the
+// night-to-day threshold 31 = 5 ten below the day-to-night one 32 = 15; the
+// pipeline the thresholds 11 = 180 above 12 = 120; Seawolf no fluorescent
+// light compensation (8 = 0) and the automatic lens (29 = 1).
+const Row kRows[] = {
+    // The host's second id checked against the first one the switch has not
+    // sent yet.
+    {"IT1NightToDayBeforeTheSwitchSendsDayToNight", &kIT1, 5, 6, {{5, 67}, {6, 40}}, 6, 71, kBetweenPairs, 4, 0, 1},
+    {"IT1ZoomNightToDayBeforeTheSwitchSendsDayToNight", &kIT1Zoom, 5, 6, {{5, 67}, {6, 40}}, 6, 71, kBetweenPairs,
+     4, 0, 1},
+    {"IT1MaxShutterBeforeTheSwitchSendsTheMinimum", &kIT1, 8, 11, {{8, 1}, {11, 5}}, 11, 10, kBetweenPairs, 4, 0, 1},
+    {"ITNNightToDayBeforeTheSwitchSendsDayToNight", &kITN, 12, 13, {{12, 20}, {13, 10}}, 13, 30, kBetweenPairs, 11,
+     0, 1},
+    {"ITNMinShutterBeforeTheSwitchSendsTheMaximum", &kITN, 8, 9, {{8, 5}, {9, 7}}, 9, 4, kBetweenPairs, 7, 0, 1},
+    {"EffioNightToDayBeforeTheSwitchSendsDayToNight", &kEffio, 9, 10, {{9, 60}, {10, 40}}, 10, 80, kBetweenPairs, 8,
+     0, 1},
+    {"CMD8300DayToNightBeforeTheSwitchSendsNightToDay", &kCMD8300, 31, 32, {{31, 30}, {32, 40}}, 32, 20,
+     kBetweenPairs, 30, 0, 1},
+    {"PipelineNightToDayBeforeTheSwitchSendsDayToNight", &kPipeline, 11, 12, {{11, 100}, {12, 60}}, 12, 150,
+     kBetweenPairs, 10, 0, 1},
+    {"SeawolfManualLensBeforeTheSwitchSendsTheFluorescentLight", &kSeawolf, 8, 29, {{8, 1}, {29, 1}}, 29, 0,
+     kBetweenPairs, 7, 0, 1},
+    // The host's first id, once the switch has sent it, checked against the
+    // second one it has not.
+    {"IT1DayToNightBeforeTheSwitchSendsNightToDay", &kIT1, 5, 6, {{5, 200}, {6, 150}}, 5, 100, kBetweenPairs, 5, 0,
+     1},
+    {"SeawolfFluorescentLightBeforeTheSwitchSendsTheManualLens", &kSeawolf, 8, 29, {{8, 0}, {29, 0}}, 8, 1,
+     kBetweenPairs, 8, 0, 1},
+    // Either id checked against the other one a partly applied scheme's
+    // file keeps.
+    {"IT1NightToDayAfterAPartialSwitch", &kIT1, 5, 6, {{1, 61}, {5, 67}, {6, 40}}, 6, 71, kAfterPartialSwitch, 0, 0,
+     1},
+    {"IT1DayToNightAfterAPartialSwitch", &kIT1, 5, 6, {{1, 61}, {5, 200}, {6, 150}}, 5, 100, kAfterPartialSwitch, 0,
+     0, 1},
+    {"IT1ZoomNightToDayAfterAPartialSwitch", &kIT1Zoom, 5, 6, {{1, 61}, {5, 67}, {6, 40}}, 6, 71,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"IT1MaxShutterAfterAPartialSwitch", &kIT1, 8, 11, {{1, 61}, {8, 1}, {11, 5}}, 11, 10, kAfterPartialSwitch, 0, 0,
+     1},
+    {"ITNDayToNightAfterAPartialSwitch", &kITN, 12, 13, {{1, 1}, {12, 80}, {13, 60}}, 12, 40, kAfterPartialSwitch, 0,
+     0, 1},
+    {"ITNMinShutterAfterAPartialSwitch", &kITN, 8, 9, {{1, 1}, {8, 5}, {9, 7}}, 9, 4, kAfterPartialSwitch, 0, 0, 1},
+    {"EffioDayToNightAfterAPartialSwitch", &kEffio, 9, 10, {{1, 61}, {9, 220}, {10, 200}}, 9, 170,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"CMD8300DayToNightAfterAPartialSwitch", &kCMD8300, 31, 32, {{2, 100}, {31, 25}, {32, 40}}, 32, 30,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"PipelineDayToNightAfterAPartialSwitch", &kPipeline, 11, 12, {{1, 61}, {11, 240}, {12, 200}}, 11, 150,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"SeawolfManualLensAfterAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 1}, {29, 1}}, 29, 0,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"SeawolfFluorescentLightAfterAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 0}, {29, 0}}, 8, 1,
+     kAfterPartialSwitch, 0, 0, 1},
+};
+
+// One row's module and files, which outlive its controllers.
+class RuleUnderSwitches {
+public:
+    explicit RuleUnderSwitches(const Row& p_row)
+        : m_row(p_row), m_emulator(std::unique_ptr<EmulatedLink>(p_row.family->link()))
+    {
+        DriverCallLog::clear();
+    }
+    ~RuleUnderSwitches() noexcept
+    {
+        stop();
+    }
+
+    // A start on scheme p_nScheme in the manual scheme mode, the threads
+    // stopped before and after the switch; the hooked controller with p_bHooked. Empty, or what went
+    // wrong.
+    std::string start(int p_nScheme, bool p_bHooked)
+    {
+        stop();
+        m_pController.reset(new SafePointer<ISensorController>());
+        if (p_bHooked) {
+            *m_pController = SafePointer<ISensorController>(m_row.family->make(m_set, m_row.family->moduleId));
+        }
+        const int init = bringUpFamily(m_row.family->moduleId, m_row.family->detail, m_row.family->parameters, m_rig,
+                                       m_emulator, *m_pController, p_bHooked);
+        stopFamilyThreads(controller(), true);
+        if (init != 1) {
+            return "init answered " + std::to_string(init);
+        }
+        controller().setParamMode(0);
+        const int switched = controller().switchScheme(p_nScheme);
+        stopFamilyThreads(controller(), true);
+        return switched == 1 ? std::string() : "the switch answered " + std::to_string(switched);
+    }
+
+    void stop()
+    {
+        if (m_pController) {
+            stopFamilyThreads(controller(), true);
+            m_pController.reset();
+        }
+    }
+
+    ISensorController& controller() { return **m_pController; }
+    ModuleEmulator& emulator() { return m_emulator; }
+    HostSet& hostSet() { return m_set; }
+    std::map<int, int> file(int p_nScheme)
+    {
+        return parameterValues(m_rig.bed.read(kDir + "sensor" + std::to_string(p_nScheme) + ".cfg"));
+    }
+    void writeFile(int p_nScheme, const std::map<int, int>& p_values)
+    {
+        m_rig.bed.dir().writeFile(kDir + "sensor" + std::to_string(p_nScheme) + ".cfg", parameterText(p_values));
+    }
+
+    // Empty when the cache answers p_values for each of p_ids and the
+    // module holds them (each sent once more changes nothing); else what
+    // differs.
+    std::string holds(const std::map<int, int>& p_values, const std::vector<int>& p_ids)
+    {
+        std::string text;
+        for (int id : p_ids) {
+            const auto wanted = p_values.find(id);
+            if (wanted == p_values.end()) {
+                text += " " + std::to_string(id) + " not in the file;";
+                continue;
+            }
+            int value = -1000;
+            if (controller().getParameter(id, value) != 1 || value != wanted->second) {
+                text += " " + std::to_string(id) + " answers " + std::to_string(value) + ", not " +
+                        std::to_string(wanted->second) + ";";
+                continue;
+            }
+            const std::map<std::string, std::string> before = moduleState(m_emulator);
+            const int sent = controller().setParameterToSensor(id, value);
+            const std::string changed = changes(before, moduleState(m_emulator));
+            if (sent != 1 || !changed.empty()) {
+                text += " (" + std::to_string(id) + "," + std::to_string(value) + ") sent again answered " +
+                        std::to_string(sent) + " and changed " + changed + ";";
+            }
+        }
+        return text;
+    }
+
+private:
+    const Row& m_row;
+    SerialModuleRig m_rig;
+    ModuleEmulator m_emulator;
+    HostSet m_set;
+    std::unique_ptr<SafePointer<ISensorController> > m_pController;
+};
+
+class TwoIdRulesOverSwitches : public testing::TestWithParam<int> {};
+
+TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
+{
+    const Row& row = kRows[GetParam()];
+    const auto begun = std::chrono::steady_clock::now();
+    testing::internal::CaptureStdout();
+    RuleUnderSwitches module(row);
+    std::vector<std::string> faults;
+    const std::string first = module.start(0, true);
+    ISensorController& controller = module.controller();
+    std::map<int, int> scheme = module.file(0);
+    for (const auto& entry : row.scheme) {
+        scheme[entry.first] = entry.second;
+    }
+    module.writeFile(1, scheme);
+    int answer = -1;
+    int switched = -1;
+    if (row.hole == kBetweenPairs) {
+        HostSet& set = module.hostSet();
+        set.after = row.after;
+        set.id = row.hostId;
+        set.value = row.hostValue;
+        set.armed = true;
+        switched = controller.switchScheme(1);
+        answer = set.answer;
+    } else {
+        row.family->fault(module.emulator(), true);
+        switched = controller.switchScheme(1);
+        row.family->fault(module.emulator(), false);
+        answer = controller.setParameter(row.hostId, row.hostValue);
+    }
+    if (answer != row.answer) {
+        faults.push_back("the host's set answered " + std::to_string(answer));
+    }
+    const std::vector<int> pair = {row.first, row.second};
+    if (answer == 1) {
+        const std::string held = module.holds({{row.hostId, row.hostValue}}, {row.hostId});
+        if (!held.empty()) {
+            faults.push_back("after the host's set:" + held);
+        }
+    }
+    controller.flush();
+    const std::map<int, int> saved = module.file(1);
+    if (answer == 1 && saved.at(row.hostId) != row.hostValue) {
+        faults.push_back("flush saved " + std::to_string(saved.at(row.hostId)) + " for the host's " +
+                         std::to_string(row.hostValue));
+    }
+    const int back = controller.switchScheme(0);
+    const int again = controller.switchScheme(1);
+    if (back != 1 || again != 1) {
+        faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
+                         std::to_string(again));
+    }
+    const std::string switchedTo = module.holds(saved, pair);
+    if (!switchedTo.empty()) {
+        faults.push_back("after the switch again:" + switchedTo);
+    }
+    const std::string restarted = module.start(1, false);
+    if (!restarted.empty()) {
+        faults.push_back("the restart: " + restarted);
+    }
+    const std::string restartHolds = module.holds(saved, pair);
+    if (!restartHolds.empty()) {
+        faults.push_back("after the restart:" + restartHolds);
+    }
+    const int back0 = module.controller().switchScheme(0);
+    const int control = module.controller().setParameter(row.hostId, row.hostValue);
+    testing::internal::GetCapturedStdout();
+    std::printf("%s: %.1f s\n", row.name,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(switched, row.hole == kAfterPartialSwitch ? 0 : switched);
+    EXPECT_EQ(back0, 1);
+    EXPECT_EQ(control, row.control) << row.name << ": the set with no switch running";
+    std::string text;
+    for (const std::string& fault : faults) {
+        text += "\n  " + fault;
+    }
+    EXPECT_TRUE(faults.empty()) << row.name << ":" << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TwoIdRulesOverSwitches,
+                         testing::Range(0, static_cast<int>(sizeof(kRows) / sizeof(kRows[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) { return std::string(kRows[p_info.param].name); });
+
+}  // namespace
