@@ -228,14 +228,22 @@ const Row kRows[] = {
      kAfterPartialSwitch, 0, 0, 1},
     {"IT1MaxShutterAfterAPartialSwitch", &kIT1, 8, 11, {{1, 61}, {8, 1}, {11, 5}}, 11, 10, kAfterPartialSwitch, 0, 0,
      1},
+    {"IT1MinShutterAfterAPartialSwitch", &kIT1, 8, 11, {{1, 61}, {11, 10}}, 8, 1, kAfterPartialSwitch, 0, 0, 1},
     {"ITNDayToNightAfterAPartialSwitch", &kITN, 12, 13, {{1, 1}, {12, 80}, {13, 60}}, 12, 40, kAfterPartialSwitch, 0,
      0, 1},
+    {"ITNNightToDayAfterAPartialSwitch", &kITN, 12, 13, {{1, 1}, {12, 20}, {13, 10}}, 13, 30, kAfterPartialSwitch, 0,
+     0, 1},
     {"ITNMinShutterAfterAPartialSwitch", &kITN, 8, 9, {{1, 1}, {8, 5}, {9, 7}}, 9, 4, kAfterPartialSwitch, 0, 0, 1},
+    {"ITNMaxShutterAfterAPartialSwitch", &kITN, 8, 9, {{1, 1}, {9, 3}}, 8, 5, kAfterPartialSwitch, 0, 0, 1},
     {"EffioDayToNightAfterAPartialSwitch", &kEffio, 9, 10, {{1, 61}, {9, 220}, {10, 200}}, 9, 170,
      kAfterPartialSwitch, 0, 0, 1},
+    {"EffioNightToDayAfterAPartialSwitch", &kEffio, 9, 10, {{1, 61}, {9, 60}, {10, 40}}, 10, 80, kAfterPartialSwitch,
+     0, 0, 1},
     {"CMD8300DayToNightAfterAPartialSwitch", &kCMD8300, 31, 32, {{2, 100}, {31, 25}, {32, 40}}, 32, 30,
      kAfterPartialSwitch, 0, 0, 1},
     {"PipelineDayToNightAfterAPartialSwitch", &kPipeline, 11, 12, {{1, 61}, {11, 240}, {12, 200}}, 11, 150,
+     kAfterPartialSwitch, 0, 0, 1},
+    {"PipelineNightToDayAfterAPartialSwitch", &kPipeline, 11, 12, {{1, 61}, {11, 100}, {12, 60}}, 12, 150,
      kAfterPartialSwitch, 0, 0, 1},
     {"SeawolfManualLensAfterAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 1}, {29, 1}}, 29, 0,
      kAfterPartialSwitch, 0, 0, 1},
@@ -370,7 +378,17 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
     if (answer != row.answer) {
         faults.push_back("the host's set answered " + std::to_string(answer));
     }
-    const std::vector<int> pair = {row.first, row.second};
+    // A switch the host's set did not come between applies the scheme.
+    if (row.hole == kBetweenPairs && answer == 0 && switched != 1) {
+        faults.push_back("the switch answered " + std::to_string(switched));
+    }
+    // The scheme's ids and the rule's.
+    std::vector<int> ids = {row.first, row.second};
+    for (const auto& entry : row.scheme) {
+        if (entry.first != row.first && entry.first != row.second) {
+            ids.push_back(entry.first);
+        }
+    }
     if (answer == 1) {
         const std::string held = module.holds({{row.hostId, row.hostValue}}, {row.hostId});
         if (!held.empty()) {
@@ -389,7 +407,7 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
         faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
                          std::to_string(again));
     }
-    const std::string switchedTo = module.holds(saved, pair);
+    const std::string switchedTo = module.holds(saved, ids);
     if (!switchedTo.empty()) {
         faults.push_back("after the switch again:" + switchedTo);
     }
@@ -397,19 +415,26 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
     if (!restarted.empty()) {
         faults.push_back("the restart: " + restarted);
     }
-    const std::string restartHolds = module.holds(saved, pair);
+    const std::string restartHolds = module.holds(saved, ids);
     if (!restartHolds.empty()) {
         faults.push_back("after the restart:" + restartHolds);
     }
+    // The control: on scheme 0, with no switch running, the rule lets the
+    // host's value in.
     const int back0 = module.controller().switchScheme(0);
     const int control = module.controller().setParameter(row.hostId, row.hostValue);
+    const std::string controlHolds =
+        control == 1 ? module.holds({{row.hostId, row.hostValue}}, {row.hostId}) : std::string();
     testing::internal::GetCapturedStdout();
     std::printf("%s: %.1f s\n", row.name,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     ASSERT_EQ(first, "");
-    EXPECT_EQ(switched, row.hole == kAfterPartialSwitch ? 0 : switched);
+    if (row.hole == kAfterPartialSwitch) {
+        ASSERT_EQ(switched, 0) << row.name << ": the switch stopped at the scheme's first pair";
+    }
     EXPECT_EQ(back0, 1);
     EXPECT_EQ(control, row.control) << row.name << ": the set with no switch running";
+    EXPECT_EQ(controlHolds, "") << row.name;
     std::string text;
     for (const std::string& fault : faults) {
         text += "\n  " + fault;
