@@ -16,6 +16,13 @@
 // the modules that need a power-up state of their own, the bring-up through
 // the core's whole init, and what the module holds.
 
+// A module of the link L as it powers up (for tables of families).
+template <class L>
+EmulatedLink* emulatedLink()
+{
+    return new L();
+}
+
 // The ASCII register module of the CMD7200 as it powers up.
 inline AsciiRegisterEmulatedLink* asciiModule()
 {
@@ -114,6 +121,20 @@ inline std::string changes(const std::map<std::string, std::string>& p_before,
         }
     }
     return text;
+}
+
+// Empty when (p_nId,p_nValue) sent to the module once more answers 1 and
+// changes nothing the module holds (it held the value); else what it did.
+inline std::string sentAgain(ISensorController& p_controller, ModuleEmulator& p_emulator, int p_nId, int p_nValue)
+{
+    const std::map<std::string, std::string> before = moduleState(p_emulator);
+    const int sent = p_controller.setParameterToSensor(p_nId, p_nValue);
+    const std::string changed = changes(before, moduleState(p_emulator));
+    if (sent == 1 && changed.empty()) {
+        return std::string();
+    }
+    return " (" + std::to_string(p_nId) + "," + std::to_string(p_nValue) + ") sent again answered " +
+           std::to_string(sent) + " and changed " + changed + ";";
 }
 
 #endif

@@ -1,6 +1,8 @@
 #ifndef TESTS_SENSOR_MODULES_FAMILYTHREADS_H
 #define TESTS_SENSOR_MODULES_FAMILYTHREADS_H
 
+#include <string>
+
 #include "sensor/core/ISensorController.h"
 #include "sensor/modules/AsciiRegisterModule.h"
 #include "sensor/modules/HitachSenseController.h"
@@ -37,6 +39,22 @@ inline void stopFamilyThreads(ISensorController& p_controller, bool p_bIT1Switch
     if (NoSensorUIController* noUI = dynamic_cast<NoSensorUIController*>(&p_controller)) {
         noUI->stopGetDNThread();
     }
+}
+
+// What a start does after the core's init answered p_nInit: the threads
+// stopped, the manual scheme mode and the switch to p_nScheme, the threads
+// stopped again (a switch may start the family's own). Empty, or what went
+// wrong.
+inline std::string onManualScheme(ISensorController& p_controller, int p_nInit, int p_nScheme)
+{
+    stopFamilyThreads(p_controller, true);
+    if (p_nInit != 1) {
+        return "init answered " + std::to_string(p_nInit);
+    }
+    p_controller.setParamMode(0);
+    const int switched = p_controller.switchScheme(p_nScheme);
+    stopFamilyThreads(p_controller, true);
+    return switched == 1 ? std::string() : "the switch to the scheme answered " + std::to_string(switched);
 }
 
 #endif

@@ -200,14 +200,7 @@ public:
         resolution.setVideoWidth(m_family.width);
         resolution.setVideoHeight(m_family.height);
         const int init = controller().init(1, module, resolution);
-        stopFamilyThreads(controller(), true);
-        if (init != 1) {
-            return "init answered " + std::to_string(init);
-        }
-        controller().setParamMode(0);
-        const int switched = controller().switchScheme(p_nScheme);
-        stopFamilyThreads(controller(), true);
-        return switched == 1 ? std::string() : "the switch to the scheme answered " + std::to_string(switched);
+        return onManualScheme(controller(), init, p_nScheme);
     }
 
     ISensorController& controller() { return **m_pController; }
@@ -248,13 +241,7 @@ std::string apart(const Row& p_row, ModuleUnderRestarts& p_module, const std::ma
     // The module holds what the cache says: each value sent to it once more
     // changes nothing.
     for (const auto& entry : p_row.cached) {
-        const std::map<std::string, std::string> before = p_module.held();
-        const int sent = p_module.controller().setParameterToSensor(entry.first, entry.second);
-        const std::string changed = changes(before, p_module.held());
-        if (sent != 1 || !changed.empty()) {
-            text += " (" + std::to_string(entry.first) + "," + std::to_string(entry.second) + ") sent again answered " +
-                    std::to_string(sent) + " and changed " + changed + ";";
-        }
+        text += sentAgain(p_module.controller(), p_module.emulator(), entry.first, entry.second);
     }
     return text;
 }

@@ -86,31 +86,6 @@ ISensorController* hookedForId(HostSet& p_set, int p_nModuleId)
     return new HostBetweenPairs<C>(p_set, p_nModuleId);
 }
 
-EmulatedLink* it1Module()
-{
-    return new IT1EmulatedLink();
-}
-
-EmulatedLink* itnModule()
-{
-    return new ITNEmulatedLink();
-}
-
-EmulatedLink* effioModule()
-{
-    return new EffioEmulatedLink();
-}
-
-EmulatedLink* seawolfModule()
-{
-    return new SeawolfEmulatedLink();
-}
-
-EmulatedLink* viscaModule()
-{
-    return new ViscaEmulatedLink();
-}
-
 // A module that falls silent, or takes it up again.
 void silentModule(ModuleEmulator& p_emulator, bool p_bSilent)
 {
@@ -141,24 +116,24 @@ struct Family {
     void (*fault)(ModuleEmulator&, bool);
 };
 
-const Family kIT1 = {"IT1",           2, &hooked<IT1SenseController>, &it1Module, "RS232=%s;isInfrared=0;GPIO=1,2,1",
+const Family kIT1 = {"IT1",           2, &hooked<IT1SenseController>, &emulatedLink<IT1EmulatedLink>, "RS232=%s;isInfrared=0;GPIO=1,2,1",
                      "RS232=9600,8,1,0", &silentModule};
 const Family kIT1Zoom = {"IT1Zoom",
                          9,
                          &hooked<IT1ZoomModuleSenseController>,
-                         &it1Module,
+                         &emulatedLink<IT1EmulatedLink>,
                          "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p",
                          "RS232=9600,8,1,0;RS485=9600,8,1,0",
                          &silentModule};
-const Family kITN = {"ITN",           15, &hooked<ITNSenseController>, &itnModule, "RS232=%s;isInfrared=0;GPIO=1,2,1",
+const Family kITN = {"ITN",           15, &hooked<ITNSenseController>, &emulatedLink<ITNEmulatedLink>, "RS232=%s;isInfrared=0;GPIO=1,2,1",
                      "RS232=9600,8,1,0", &silentModule};
-const Family kEffio = {"Effio",           10, &hooked<EffioSenseController>, &effioModule,
+const Family kEffio = {"Effio",           10, &hooked<EffioSenseController>, &emulatedLink<EffioEmulatedLink>,
                        "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
-const Family kCMD8300 = {"CMD8300",           25, &hooked<CMD8300SenseController>, &viscaModule,
+const Family kCMD8300 = {"CMD8300",           25, &hooked<CMD8300SenseController>, &emulatedLink<ViscaEmulatedLink>,
                          "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0", &silentModule};
-const Family kPipeline = {"DrovelISP", 4, &hookedForId<DrovelISPSenseController>, &viscaModule,
+const Family kPipeline = {"DrovelISP", 4, &hookedForId<DrovelISPSenseController>, &emulatedLink<ViscaEmulatedLink>,
                           "isInfrared=0;autoIris=0;GPIO=1,2,1", "", &failingBrightness};
-const Family kSeawolf = {"Seawolf",           12, &hooked<SeawolfSenseController>, &seawolfModule,
+const Family kSeawolf = {"Seawolf",           12, &hooked<SeawolfSenseController>, &emulatedLink<SeawolfEmulatedLink>,
                          "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
 
 enum Hole {
@@ -265,8 +240,8 @@ public:
     }
 
     // A start on scheme p_nScheme in the manual scheme mode, the threads
-    // stopped before and after the switch; the hooked controller with p_bHooked. Empty, or what went
-    // wrong.
+    // stopped before and after the switch; the hooked controller with
+    // p_bHooked. Empty, or what went wrong.
     std::string start(int p_nScheme, bool p_bHooked)
     {
         stop();
@@ -276,14 +251,7 @@ public:
         }
         const int init = bringUpFamily(m_row.family->moduleId, m_row.family->detail, m_row.family->parameters, m_rig,
                                        m_emulator, *m_pController, p_bHooked);
-        stopFamilyThreads(controller(), true);
-        if (init != 1) {
-            return "init answered " + std::to_string(init);
-        }
-        controller().setParamMode(0);
-        const int switched = controller().switchScheme(p_nScheme);
-        stopFamilyThreads(controller(), true);
-        return switched == 1 ? std::string() : "the switch answered " + std::to_string(switched);
+        return onManualScheme(controller(), init, p_nScheme);
     }
 
     void stop()
@@ -324,13 +292,7 @@ public:
                         std::to_string(wanted->second) + ";";
                 continue;
             }
-            const std::map<std::string, std::string> before = moduleState(m_emulator);
-            const int sent = controller().setParameterToSensor(id, value);
-            const std::string changed = changes(before, moduleState(m_emulator));
-            if (sent != 1 || !changed.empty()) {
-                text += " (" + std::to_string(id) + "," + std::to_string(value) + ") sent again answered " +
-                        std::to_string(sent) + " and changed " + changed + ";";
-            }
+            text += sentAgain(controller(), m_emulator, id, value);
         }
         return text;
     }
