@@ -97,15 +97,16 @@ void silentModule(ModuleEmulator& p_emulator, bool p_bSilent)
     }
 }
 
-// The pipeline has no serial line (the emulator stands by unused): its
-// brightness setter fails, or works again.
+// The pipeline has no serial line: its brightness setter fails, or works
+// again.
 void failingBrightness(ModuleEmulator&, bool p_bFailing)
 {
     DriverCallLog::setResult("DvAewb_UiSetBrtness", p_bFailing ? -1 : 0);
 }
 
+// A family, made hooked (the factory makes it at a restart), on its module
+// (the pipeline's: an emulator that stands by unused).
 struct Family {
-    const char* name;
     int moduleId;
     ISensorController* (*make)(HostSet&, int);
     EmulatedLink* (*link)();
@@ -116,24 +117,20 @@ struct Family {
     void (*fault)(ModuleEmulator&, bool);
 };
 
-const Family kIT1 = {"IT1",           2, &hooked<IT1SenseController>, &emulatedLink<IT1EmulatedLink>, "RS232=%s;isInfrared=0;GPIO=1,2,1",
-                     "RS232=9600,8,1,0", &silentModule};
-const Family kIT1Zoom = {"IT1Zoom",
-                         9,
-                         &hooked<IT1ZoomModuleSenseController>,
-                         &emulatedLink<IT1EmulatedLink>,
-                         "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p",
-                         "RS232=9600,8,1,0;RS485=9600,8,1,0",
+const Family kIT1 = {2, &hooked<IT1SenseController>, &emulatedLink<IT1EmulatedLink>,
+                     "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
+const Family kIT1Zoom = {9, &hooked<IT1ZoomModuleSenseController>, &emulatedLink<IT1EmulatedLink>,
+                         "RS232=%s;isInfrared=0;GPIO=1,2,1;RS485=%p", "RS232=9600,8,1,0;RS485=9600,8,1,0",
                          &silentModule};
-const Family kITN = {"ITN",           15, &hooked<ITNSenseController>, &emulatedLink<ITNEmulatedLink>, "RS232=%s;isInfrared=0;GPIO=1,2,1",
-                     "RS232=9600,8,1,0", &silentModule};
-const Family kEffio = {"Effio",           10, &hooked<EffioSenseController>, &emulatedLink<EffioEmulatedLink>,
+const Family kITN = {15, &hooked<ITNSenseController>, &emulatedLink<ITNEmulatedLink>,
+                     "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
+const Family kEffio = {10, &hooked<EffioSenseController>, &emulatedLink<EffioEmulatedLink>,
                        "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
-const Family kCMD8300 = {"CMD8300",           25, &hooked<CMD8300SenseController>, &emulatedLink<ViscaEmulatedLink>,
+const Family kCMD8300 = {25, &hooked<CMD8300SenseController>, &emulatedLink<ViscaEmulatedLink>,
                          "RS485=%s;isInfrared=0;generation=3", "RS485=9600,8,1,0", &silentModule};
-const Family kPipeline = {"DrovelISP", 4, &hookedForId<DrovelISPSenseController>, &emulatedLink<ViscaEmulatedLink>,
+const Family kPipeline = {4, &hookedForId<DrovelISPSenseController>, &emulatedLink<ViscaEmulatedLink>,
                           "isInfrared=0;autoIris=0;GPIO=1,2,1", "", &failingBrightness};
-const Family kSeawolf = {"Seawolf",           12, &hooked<SeawolfSenseController>, &emulatedLink<SeawolfEmulatedLink>,
+const Family kSeawolf = {12, &hooked<SeawolfSenseController>, &emulatedLink<SeawolfEmulatedLink>,
                          "RS232=%s;isInfrared=0;GPIO=1,2,1", "RS232=9600,8,1,0", &silentModule};
 
 enum Hole {
@@ -152,6 +149,8 @@ struct Row {
     int second;
     // Scheme 1: scheme 0 with these values.
     std::map<int, int> scheme;
+    // The host's set, when it comes, and (between pairs) the pair the
+    // switch has sent before it.
     int hostId;
     int hostValue;
     Hole hole;
@@ -406,6 +405,8 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
 
 INSTANTIATE_TEST_SUITE_P(Rows, TwoIdRulesOverSwitches,
                          testing::Range(0, static_cast<int>(sizeof(kRows) / sizeof(kRows[0]))),
-                         [](const testing::TestParamInfo<int>& p_info) { return std::string(kRows[p_info.param].name); });
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kRows[p_info.param].name);
+                         });
 
 }  // namespace
