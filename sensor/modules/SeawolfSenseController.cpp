@@ -401,14 +401,15 @@ int SeawolfSenseController::setParameterToSensorBase(int p_nId, int p_nValue)
                 ErrorPrintf("base_getLensType failed");
                 return 0;
             }
-            // The lens type comes after: the one of a stored file being
-            // applied, and the one a partly applied scheme's file keeps,
-            // must take this value as well as the one in force.
-            int filed = 1;
+            // While a stored file is applied the lens type is the file's:
+            // it comes after, and a scheme that sets the automatic lens with
+            // this value is never refused for the manual one in force. The
+            // value holds against the lens type a partly applied scheme's
+            // file keeps as well.
+            appliedFileValue(29, lens);
             int kept = 1;
-            appliedFileValue(29, filed);
             keptFileValue(29, kept);
-            if (lens == 0 || filed == 0 || kept == 0) {
+            if (lens == 0 || kept == 0) {
                 ErrorPrintf("CurrentLensType is manual,can't set Fluorescent CRR2");
                 return 0;
             }

@@ -409,4 +409,41 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoIdRulesOverSwitches,
                              return std::string(kRows[p_info.param].name);
                          });
 
+
+// A scheme whose fluorescent light compensation (8 = 1) needs the automatic
+// lens (29 = 1) it sets after it applies from the manual lens in force,
+// which the host set in scheme 0: the light holds against the lens of the
+// stored file being applied. Its switch back to scheme 0 applies too.
+TEST(TwoIdRulesOverSwitchesOrder, SeawolfsFluorescentLightAppliesWithTheLensItsSchemeSetsAfter)
+{
+    static const Row kScheme = {"SeawolfFluorescentLightWithItsLens", &kSeawolf, 8, 29, {{8, 1}, {29, 1}}, 29, 0,
+                                kAfterPartialSwitch, 0, 0, 1};
+    testing::internal::CaptureStdout();
+    RuleUnderSwitches module(kScheme);
+    const std::string first = module.start(0, true);
+    ISensorController& controller = module.controller();
+    const int manual = controller.setParameter(29, 0);
+    const int flushed = controller.flush();
+    std::map<int, int> scheme = module.file(0);
+    scheme[8] = 1;
+    scheme[29] = 1;
+    module.writeFile(1, scheme);
+    const int switched = controller.switchScheme(1);
+    const std::string held = module.holds(scheme, {8, 29});
+    const int back = controller.switchScheme(0);
+    const std::string heldBack = module.holds(module.file(0), {8, 29});
+    const std::string restarted = module.start(1, false);
+    const std::string restartHolds = module.holds(scheme, {8, 29});
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(manual, 1);
+    EXPECT_EQ(flushed, 0);
+    EXPECT_EQ(switched, 1);
+    EXPECT_EQ(held, "");
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(heldBack, "");
+    EXPECT_EQ(restarted, "");
+    EXPECT_EQ(restartHolds, "");
+}
+
 }  // namespace
