@@ -498,6 +498,11 @@ private:
     // The ids followValue gave a value while the pair is sent (by that
     // thread, with the pair lock held).
     std::set<int> m_setFollowed;
+    // The ids whose last send failed (with the pair lock held): the module
+    // may have taken the frame whose answer never came, so what it holds of
+    // them is not known, and their next set goes to the module whatever the
+    // cache holds.
+    std::set<int> m_setUnsureIds;
     // The host has set the module after a partial scheme switch: flush
     // saves again (the host's changes, and of the rest what the scheme's
     // file holds); the automatic switch resumes.

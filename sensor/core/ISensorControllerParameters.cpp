@@ -79,7 +79,8 @@ int ISensorController::applyParameter(int p_nId, int p_nValue, std::set<int>* p_
     std::lock_guard<PairTurns> pair(m_objPairLock);
     // A keep-default-value id (a selection such as the privacy-mask region)
     // goes to the module at every set.
-    if (m_pIdManager->getIdType(p_nId) != 4 && m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
+    if (m_pIdManager->getIdType(p_nId) != 4 && m_setUnsureIds.count(p_nId) == 0 &&
+        m_pSensorLastValueCache->isEqualToCache(p_nId, p_nValue) != 0) {
         if (m_pSensorUserValueCache->isIdExist(p_nId) != 0) {
             m_pSensorUserValueCache->setSensorValue(p_nId, p_nValue);
         }
@@ -104,8 +105,10 @@ int ISensorController::applyParameter(int p_nId, int p_nValue, std::set<int>* p_
         m_setFollowed.clear();
         if (setParameterToSensor(p_nId, p_nValue) != 1) {
             ErrorPrintf("setParameterToSensor (%d,%d) failed", p_nId, p_nValue);
+            m_setUnsureIds.insert(p_nId);
             return 0;
         }
+        m_setUnsureIds.erase(p_nId);
         sendOpenedKeptValues(p_nId, hadOld, old, p_nValue);
         if (p_pFollowed != nullptr) {
             for (int id : m_setFollowed) {

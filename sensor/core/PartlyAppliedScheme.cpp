@@ -93,7 +93,9 @@ bool PartlyAppliedScheme::stoppedAt(int p_nId)
 bool PartlyAppliedScheme::keptValue(int p_nId, int& p_nValue)
 {
     DVMutexGuard guard(m_objMutex, __FILE_NAME__, __LINE__);
-    if (!m_bOpen || m_setSettled.count(p_nId) != 0) {
+    // While a switch sends its pairs, they and not those of the scheme
+    // partly applied before are what the rules meet.
+    if (!m_bOpen || m_nSwitches > 0 || m_setSettled.count(p_nId) != 0) {
         return false;
     }
     const std::map<int, int>::const_iterator kept = m_mapFile.find(p_nId);

@@ -43,8 +43,9 @@ public:
     // True while a partial switch is open that stopped at p_nId's pair and
     // p_nId is not settled since.
     bool stoppedAt(int p_nId);
-    // True while a partial switch is open and p_nId is not settled, with
-    // the value the scheme's file holds for it (what a flush keeps).
+    // True while a partial switch is open, no switch sends its pairs and
+    // p_nId is not settled, with the value the scheme's file holds for it
+    // (what a flush keeps).
     bool keptValue(int p_nId, int& p_nValue);
 
 private:

@@ -73,12 +73,12 @@ protected:
         m_output = testing::internal::GetCapturedStdout();
     }
 
-    // Scheme 1's file holds id 2, which the module refuses: a switch to it
-    // applies only part of the file.
+    // Scheme 1's file holds a value of id 2 that the module refuses: a
+    // switch to it applies only part of the file.
     void refuseSecondIdOfSchemeOne(FileController& p_controller)
     {
         m_bed.dir().writeFile(kDir + "sensor1.cfg", "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)");
-        p_controller.setSendResult(2, 0);
+        p_controller.setRefusedValue(2, 22);
     }
 
     // Parameter files holding the host's changes, as a camera that has run
@@ -534,7 +534,7 @@ TEST_F(ParameterFilesTest, AfterAPartialSwitchFlushKeepsWhatTheSwitchDidNotApply
         controller.loadSchemeParamToMemory();
         testing::internal::CaptureStdout();
         ASSERT_EQ(controller.switchScheme(0), 1);
-        controller.setSendResult(2, 0);
+        controller.setRefusedValue(2, 22);
         EXPECT_EQ(controller.switchScheme(1), 0);
         EXPECT_EQ(controller.flush(), 508);
         EXPECT_EQ(m_bed.read(kDir + "sensor1.cfg"), schemeOne);
@@ -1262,7 +1262,7 @@ TEST_F(ParameterFilesTest, AFlushThatStopsEarlyKeepsTheHostOnTheChangeItDidNotSa
          [](FileController& p_controller, SensorTestBed& p_bed) {
              p_bed.dir().writeFile(kDir + "sensor_Factory.cfg",
                                    "(1,21)(2,22)(20,3)(500,1)(501,0)(502,0)(503,24)(504,0)(10000,3)(10001,4)");
-             p_controller.setSendResult(2, 0);
+             p_controller.setRefusedValue(2, 22);
              EXPECT_EQ(p_controller.switchScheme(-1), 0);
              EXPECT_EQ(p_controller.setParameter(1, 19), 1);
              EXPECT_EQ(p_controller.setParameter(20, 4), 1);

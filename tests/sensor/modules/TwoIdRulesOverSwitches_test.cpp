@@ -3,8 +3,10 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -445,5 +447,194 @@ TEST(TwoIdRulesOverSwitchesOrder, SeawolfsFluorescentLightAppliesWithTheLensItsS
     EXPECT_EQ(restarted, "");
     EXPECT_EQ(restartHolds, "");
 }
+
+
+// The rules as a property: seeded draws of scheme 1's two values (a pair
+// the rule takes), of a pair before them that differs from scheme 0 or
+// none, of the host's id and value (drawn across the id's range, or the
+// value scheme 0 or scheme 1 holds) and of where it comes: after the switch
+// has sent the pair before the rule's ids, the first or the second one, or
+// after a switch that stopped at the scheme's first pair that differs.
+// Whatever the host's set answers, after the flush scheme 1 applies whole
+// at a switch and at a restart, and the module holds what was saved.
+// FW_TWO_ID_RULE_DRAWS=<n> runs n draws a rule.
+struct Rule {
+    const char* name;
+    const Family* family;
+    int first;
+    int second;
+    int firstLow;
+    int firstHigh;
+    int secondLow;
+    int secondHigh;
+    // Whether a file's pair of values is one the rule takes.
+    bool (*takes)(int p_nFirst, int p_nSecond);
+    // The id the switch sends just before the rule's, and a pair before
+    // them that differs from scheme 0's.
+    int before;
+    int leadId;
+    int leadValue;
+};
+
+bool firstAbove(int p_nFirst, int p_nSecond)
+{
+    return p_nFirst > p_nSecond;
+}
+
+bool firstAtMost(int p_nFirst, int p_nSecond)
+{
+    return p_nFirst <= p_nSecond;
+}
+
+bool tenApart(int p_nFirst, int p_nSecond)
+{
+    return p_nSecond - p_nFirst >= 10;
+}
+
+bool shutterLimitsInOrder(int p_nMinimum, int p_nMaximum)
+{
+    return !((p_nMinimum == 1 && p_nMaximum > 5) || (p_nMinimum == 2 && p_nMaximum > 6) ||
+             (p_nMinimum == 3 && p_nMaximum > 9) || (p_nMinimum == 4 && p_nMaximum > 12));
+}
+
+bool lightWithTheAutomaticLens(int p_nLight, int p_nLens)
+{
+    return p_nLight == 0 || p_nLens == 1;
+}
+
+const Rule kRules[] = {
+    {"IT1Thresholds", &kIT1, 5, 6, 0, 255, 0, 255, &firstAbove, 4, 1, 61},
+    {"IT1ShutterLimits", &kIT1, 8, 11, 1, 8, 2, 13, &shutterLimitsInOrder, 4, 1, 61},
+    {"IT1ZoomThresholds", &kIT1Zoom, 5, 6, 0, 255, 0, 255, &firstAbove, 4, 1, 61},
+    {"ITNThresholds", &kITN, 12, 13, 0, 100, 0, 100, &firstAbove, 11, 1, 1},
+    {"ITNShutterLimits", &kITN, 8, 9, 0, 7, 3, 7, &firstAtMost, 7, 1, 1},
+    {"EffioThresholds", &kEffio, 9, 10, 0, 255, 0, 255, &firstAbove, 8, 1, 61},
+    {"CMD8300Thresholds", &kCMD8300, 31, 32, 5, 116, 15, 126, &tenApart, 30, 2, 100},
+    {"PipelineThresholds", &kPipeline, 11, 12, 0, 255, 0, 255, &firstAbove, 10, 1, 61},
+    {"SeawolfLightAndLens", &kSeawolf, 8, 29, 0, 1, 0, 1, &lightWithTheAutomaticLens, 7, 2, 70},
+};
+
+int drawsPerRule()
+{
+    const char* draws = std::getenv("FW_TWO_ID_RULE_DRAWS");
+    return draws != nullptr && *draws != '\0' ? std::atoi(draws) : 8;
+}
+
+class TwoIdRuleDraws : public testing::TestWithParam<int> {};
+
+TEST_P(TwoIdRuleDraws, EverySchemeTheHostLeavesApplies)
+{
+    const Rule& rule = kRules[GetParam()];
+    const auto begun = std::chrono::steady_clock::now();
+    const int draws = drawsPerRule();
+    for (int draw = 0; draw < draws; ++draw) {
+        const unsigned int seed = static_cast<unsigned int>(GetParam() * 1000 + draw);
+        std::mt19937 random(seed);
+        const auto pick = [&random](int p_nLow, int p_nHigh) {
+            return p_nLow + static_cast<int>(random() % static_cast<unsigned int>(p_nHigh - p_nLow + 1));
+        };
+        int first = 0;
+        int second = 0;
+        do {
+            first = pick(rule.firstLow, rule.firstHigh);
+            second = pick(rule.secondLow, rule.secondHigh);
+        } while (!rule.takes(first, second));
+        const bool lead = pick(0, 1) == 1;
+        const bool partly = pick(0, 1) == 1;
+        const int after = partly ? 0 : (pick(0, 2) == 0 ? rule.before : (pick(0, 1) == 0 ? rule.first : rule.second));
+        const int hostId = pick(0, 1) == 0 ? rule.first : rule.second;
+        const int valueKind = pick(0, 3);
+        // The row the fixture takes: the rule's family and ids.
+        const Row row = {rule.name, rule.family, rule.first, rule.second, {}, hostId, 0,
+                         partly ? kAfterPartialSwitch : kBetweenPairs, after, 0, 1};
+        std::string said;
+        testing::internal::CaptureStdout();
+        std::vector<std::string> faults;
+        {
+            RuleUnderSwitches module(row);
+            const std::string started = module.start(0, true);
+            ISensorController& controller = module.controller();
+            const std::map<int, int> zero = module.file(0);
+            std::map<int, int> scheme = zero;
+            scheme[rule.first] = first;
+            scheme[rule.second] = second;
+            if (lead) {
+                scheme[rule.leadId] = rule.leadValue;
+            }
+            module.writeFile(1, scheme);
+            const int low = hostId == rule.first ? rule.firstLow : rule.secondLow;
+            const int high = hostId == rule.first ? rule.firstHigh : rule.secondHigh;
+            const int hostValue = valueKind == 0 && zero.count(hostId) != 0
+                                      ? zero.at(hostId)
+                                      : (valueKind == 1 ? scheme.at(hostId) : pick(low, high));
+            said = std::string(partly ? "after a partial switch" : "between pairs, after " + std::to_string(after)) +
+                   (lead ? ", a lead pair" : "") + "; scheme 1 (" + std::to_string(rule.first) + "," +
+                   std::to_string(first) + ")(" + std::to_string(rule.second) + "," + std::to_string(second) +
+                   "); the host's (" + std::to_string(hostId) + "," + std::to_string(hostValue) + ")";
+            if (!started.empty()) {
+                faults.push_back("the first start: " + started);
+            } else {
+                int answer = -1;
+                int switched = -1;
+                if (partly) {
+                    rule.family->fault(module.emulator(), true);
+                    switched = controller.switchScheme(1);
+                    rule.family->fault(module.emulator(), false);
+                    answer = controller.setParameter(hostId, hostValue);
+                } else {
+                    HostSet& set = module.hostSet();
+                    set.after = after;
+                    set.id = hostId;
+                    set.value = hostValue;
+                    set.armed = true;
+                    switched = controller.switchScheme(1);
+                    answer = set.answer;
+                }
+                said += ": the switch answered " + std::to_string(switched) + ", the set " + std::to_string(answer);
+                const int flushed = controller.flush();
+                const std::map<int, int> saved = module.file(1);
+                std::vector<int> ids = {rule.first, rule.second};
+                if (lead) {
+                    ids.push_back(rule.leadId);
+                }
+                if (saved.count(rule.first) == 0 || saved.count(rule.second) == 0 ||
+                    !rule.takes(saved.at(rule.first), saved.at(rule.second))) {
+                    faults.push_back("flush (" + std::to_string(flushed) + ") saved a pair the rule refuses");
+                }
+                const int back = controller.switchScheme(0);
+                const int again = controller.switchScheme(1);
+                if (back != 1 || again != 1) {
+                    faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
+                                     std::to_string(again));
+                }
+                const std::string switchedTo = module.holds(saved, ids);
+                if (!switchedTo.empty()) {
+                    faults.push_back("after the switch again:" + switchedTo);
+                }
+                const std::string restarted = module.start(1, false);
+                if (!restarted.empty()) {
+                    faults.push_back("the restart: " + restarted);
+                }
+                const std::string restartHolds = module.holds(saved, ids);
+                if (!restartHolds.empty()) {
+                    faults.push_back("after the restart:" + restartHolds);
+                }
+            }
+        }
+        testing::internal::GetCapturedStdout();
+        std::string text;
+        for (const std::string& fault : faults) {
+            text += "\n  " + fault;
+        }
+        EXPECT_TRUE(faults.empty()) << rule.name << " draw " << draw << " (" << said << "):" << text;
+    }
+    std::printf("%s: %d draws, %.1f s\n", rule.name, draws,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, TwoIdRuleDraws, testing::Range(0, static_cast<int>(sizeof(kRules) / sizeof(kRules[0]))),
+                         [](const testing::TestParamInfo<int>& p_info) {
+                             return std::string(kRules[p_info.param].name);
+                         });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tests/sensor/support/TestSenseController.h"
 
+#include <iterator>
+
 #include "sensor/core/IdManager.h"
 
 TestSenseController::TestSenseController(int p_nModuleId)
@@ -47,6 +49,15 @@ void TestSenseController::setSendResult(int p_nId, int p_nResult)
 {
     std::lock_guard<std::mutex> guard(m_lock);
     m_mapSendResults[p_nId] = p_nResult;
+    for (auto refused = m_refusedValues.begin(); refused != m_refusedValues.end();) {
+        refused = refused->first == p_nId ? m_refusedValues.erase(refused) : std::next(refused);
+    }
+}
+
+void TestSenseController::setRefusedValue(int p_nId, int p_nValue)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_refusedValues.insert(std::make_pair(p_nId, p_nValue));
 }
 
 void TestSenseController::setModuleValue(int p_nId, int p_nValue)
@@ -155,6 +166,9 @@ int TestSenseController::setParameterToSensor(int p_nId, int p_nValue)
     }
     std::lock_guard<std::mutex> guard(m_lock);
     m_sent.push_back(std::make_pair(p_nId, p_nValue));
+    if (m_refusedValues.count(std::make_pair(p_nId, p_nValue)) != 0) {
+        return 0;
+    }
     const std::map<int, int>::const_iterator it = m_mapSendResults.find(p_nId);
     return it == m_mapSendResults.end() ? 1 : it->second;
 }

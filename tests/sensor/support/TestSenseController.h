@@ -3,6 +3,7 @@
 
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,8 +35,12 @@ public:
     void setEquipment(const Equipment& p_objEquipment);
     void setInitResult(int p_nResult);
     void setVideoSystemResult(int p_nResult);
-    // setParameterToSensor of an id answers this (1 unless set).
+    // setParameterToSensor of an id answers this (1 unless set), whatever
+    // its value.
     void setSendResult(int p_nId, int p_nResult);
+    // setParameterToSensor of the id answers 0 for this value (a module
+    // that refuses that value of it and takes the others).
+    void setRefusedValue(int p_nId, int p_nValue);
     // getParameterFromSensor of an id answers 1 with this value; ids
     // without a value fail.
     void setModuleValue(int p_nId, int p_nValue);
@@ -110,6 +115,7 @@ private:
     int m_nInitResult;
     int m_nVideoSystemResult;
     std::map<int, int> m_mapSendResults;
+    std::set<std::pair<int, int> > m_refusedValues;
     std::map<int, int> m_mapModuleValues;
     std::map<int, int> m_mapUpdatedValues;
     int m_nDNResult;
