@@ -141,6 +141,10 @@ enum Hole {
     // The host sets after a switch that stopped at the scheme's first pair
     // that differs (a pair before the rule's ids).
     kAfterPartialSwitch,
+    // The host sets on scheme 0 (`before`, then its own pair) and flushes;
+    // a switch stops at its own pair, the first that differs, and the host
+    // sets it again to the value it holds.
+    kHeldAtStoppedPair,
 };
 
 struct Row {
@@ -161,6 +165,9 @@ struct Row {
     // running.
     int answer;
     int control;
+    // Set by the host on scheme 0 before its own pair (held at a stopped
+    // pair).
+    std::map<int, int> before = {};
 };
 
 // Scheme 0 holds what each module holds at its first start: IT1 and
@@ -225,6 +232,16 @@ const Row kRows[] = {
      kAfterPartialSwitch, 0, 0, 1},
     {"SeawolfFluorescentLightAfterAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 0}, {29, 0}}, 8, 1,
      kAfterPartialSwitch, 0, 0, 1},
+    // The first id, held at the pair the switch stopped at, set again:
+    // checked against the second one the scheme's file keeps.
+    {"SeawolfHeldFluorescentLightAtTheStoppedPair", &kSeawolf, 8, 29, {{8, 0}, {29, 0}}, 8, 1, kHeldAtStoppedPair, 0,
+     0, 1},
+    {"IT1HeldMinShutterAtTheStoppedPair", &kIT1, 8, 11, {{8, 4}, {11, 10}}, 8, 1, kHeldAtStoppedPair, 0, 0, 1},
+    {"IT1ZoomHeldMinShutterAtTheStoppedPair", &kIT1Zoom, 8, 11, {{8, 4}, {11, 10}}, 8, 1, kHeldAtStoppedPair, 0, 0,
+     1},
+    {"ITNHeldDayToNightAtTheStoppedPair", &kITN, 12, 13, {{12, 80}, {13, 60}}, 12, 40, kHeldAtStoppedPair, 0, 0, 1},
+    {"CMD8300HeldNightToDayAtTheStoppedPair", &kCMD8300, 31, 32, {{31, 10}, {32, 45}}, 31, 40, kHeldAtStoppedPair, 0,
+     0, 1, {{32, 60}}},
 };
 
 // One row's module and files, which outlive its controllers.
@@ -317,6 +334,16 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
     std::vector<std::string> faults;
     const std::string first = module.start(0, true);
     ISensorController& controller = module.controller();
+    if (row.hole == kHeldAtStoppedPair) {
+        for (const auto& entry : row.before) {
+            if (controller.setParameter(entry.first, entry.second) != 1) {
+                faults.push_back("scheme 0 refused " + std::to_string(entry.first));
+            }
+        }
+        if (controller.setParameter(row.hostId, row.hostValue) != 1 || controller.flush() != 0) {
+            faults.push_back("scheme 0 did not save the host's value");
+        }
+    }
     std::map<int, int> scheme = module.file(0);
     for (const auto& entry : row.scheme) {
         scheme[entry.first] = entry.second;
@@ -392,7 +419,7 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
     std::printf("%s: %.1f s\n", row.name,
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count());
     ASSERT_EQ(first, "");
-    if (row.hole == kAfterPartialSwitch) {
+    if (row.hole != kBetweenPairs) {
         ASSERT_EQ(switched, 0) << row.name << ": the switch stopped at the scheme's first pair";
     }
     EXPECT_EQ(back0, 1);
@@ -636,5 +663,43 @@ INSTANTIATE_TEST_SUITE_P(Rules, TwoIdRuleDraws, testing::Range(0, static_cast<in
                          [](const testing::TestParamInfo<int>& p_info) {
                              return std::string(kRules[p_info.param].name);
                          });
+
+// What a switch that stopped partway keeps of its scheme's file is no rule
+// for the next switch's pairs: that switch applies its own scheme whole or
+// keeps its own file. Seawolf's scheme 0 sets the fluorescent light with the
+// automatic lens; the switch to scheme 1 (the manual lens) stops before the
+// rule's ids, the host turns the light off, and the switch back to scheme 0
+// applies it.
+TEST(TwoIdRulesOverSwitchesOrder, APartialSwitchsFileIsNoRuleForTheNextSwitch)
+{
+    static const Row kScheme = {"SeawolfBackFromAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 0}, {29, 0}}, 8, 0,
+                                kAfterPartialSwitch, 0, 1, 1};
+    testing::internal::CaptureStdout();
+    RuleUnderSwitches module(kScheme);
+    const std::string first = module.start(0, true);
+    ISensorController& controller = module.controller();
+    const int light = controller.setParameter(8, 1);
+    const int flushed = controller.flush();
+    const std::map<int, int> scheme0 = module.file(0);
+    std::map<int, int> scheme1 = scheme0;
+    for (const auto& entry : kScheme.scheme) {
+        scheme1[entry.first] = entry.second;
+    }
+    module.writeFile(1, scheme1);
+    kSeawolf.fault(module.emulator(), true);
+    const int partial = controller.switchScheme(1);
+    kSeawolf.fault(module.emulator(), false);
+    const int off = controller.setParameter(8, 0);
+    const int back = controller.switchScheme(0);
+    const std::string held = module.holds(scheme0, {8, 29});
+    testing::internal::GetCapturedStdout();
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(light, 1);
+    EXPECT_EQ(flushed, 0);
+    EXPECT_EQ(partial, 0);
+    EXPECT_EQ(off, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(held, "");
+}
 
 }  // namespace
