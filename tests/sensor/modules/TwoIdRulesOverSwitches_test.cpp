@@ -315,6 +315,31 @@ public:
         return text;
     }
 
+    // Scheme 1 as saved applies whole at a switch back to scheme 0 and to it
+    // again, and at a restart on it: what differs goes to p_faults.
+    void appliesWhole(const std::map<int, int>& p_saved, const std::vector<int>& p_ids,
+                      std::vector<std::string>& p_faults)
+    {
+        const int back = controller().switchScheme(0);
+        const int again = controller().switchScheme(1);
+        if (back != 1 || again != 1) {
+            p_faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
+                               std::to_string(again));
+        }
+        const std::string switchedTo = holds(p_saved, p_ids);
+        if (!switchedTo.empty()) {
+            p_faults.push_back("after the switch again:" + switchedTo);
+        }
+        const std::string restarted = start(1, false);
+        if (!restarted.empty()) {
+            p_faults.push_back("the restart: " + restarted);
+        }
+        const std::string restartHolds = holds(p_saved, p_ids);
+        if (!restartHolds.empty()) {
+            p_faults.push_back("after the restart:" + restartHolds);
+        }
+    }
+
 private:
     const Row& m_row;
     SerialModuleRig m_rig;
@@ -391,24 +416,7 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
         faults.push_back("flush saved " + std::to_string(saved.at(row.hostId)) + " for the host's " +
                          std::to_string(row.hostValue));
     }
-    const int back = controller.switchScheme(0);
-    const int again = controller.switchScheme(1);
-    if (back != 1 || again != 1) {
-        faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
-                         std::to_string(again));
-    }
-    const std::string switchedTo = module.holds(saved, ids);
-    if (!switchedTo.empty()) {
-        faults.push_back("after the switch again:" + switchedTo);
-    }
-    const std::string restarted = module.start(1, false);
-    if (!restarted.empty()) {
-        faults.push_back("the restart: " + restarted);
-    }
-    const std::string restartHolds = module.holds(saved, ids);
-    if (!restartHolds.empty()) {
-        faults.push_back("after the restart:" + restartHolds);
-    }
+    module.appliesWhole(saved, ids, faults);
     // The control: on scheme 0, with no switch running, the rule lets the
     // host's value in.
     const int back0 = module.controller().switchScheme(0);
@@ -628,24 +636,7 @@ TEST_P(TwoIdRuleDraws, EverySchemeTheHostLeavesApplies)
                     !rule.takes(saved.at(rule.first), saved.at(rule.second))) {
                     faults.push_back("flush (" + std::to_string(flushed) + ") saved a pair the rule refuses");
                 }
-                const int back = controller.switchScheme(0);
-                const int again = controller.switchScheme(1);
-                if (back != 1 || again != 1) {
-                    faults.push_back("the switches back and again answered " + std::to_string(back) + " and " +
-                                     std::to_string(again));
-                }
-                const std::string switchedTo = module.holds(saved, ids);
-                if (!switchedTo.empty()) {
-                    faults.push_back("after the switch again:" + switchedTo);
-                }
-                const std::string restarted = module.start(1, false);
-                if (!restarted.empty()) {
-                    faults.push_back("the restart: " + restarted);
-                }
-                const std::string restartHolds = module.holds(saved, ids);
-                if (!restartHolds.empty()) {
-                    faults.push_back("after the restart:" + restartHolds);
-                }
+                module.appliesWhole(saved, ids, faults);
             }
         }
         testing::internal::GetCapturedStdout();
