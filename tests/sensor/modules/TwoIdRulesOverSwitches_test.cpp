@@ -244,11 +244,11 @@ const Row kRows[] = {
      0, 1, {{32, 60}}},
 };
 
-// One row's module and files, which outlive its controllers.
+// A family's module and files, which outlive its controllers.
 class RuleUnderSwitches {
 public:
-    explicit RuleUnderSwitches(const Row& p_row)
-        : m_row(p_row), m_emulator(std::unique_ptr<EmulatedLink>(p_row.family->link()))
+    explicit RuleUnderSwitches(const Family& p_family)
+        : m_family(p_family), m_emulator(std::unique_ptr<EmulatedLink>(p_family.link()))
     {
         DriverCallLog::clear();
     }
@@ -265,9 +265,9 @@ public:
         stop();
         m_pController.reset(new SafePointer<ISensorController>());
         if (p_bHooked) {
-            *m_pController = SafePointer<ISensorController>(m_row.family->make(m_set, m_row.family->moduleId));
+            *m_pController = SafePointer<ISensorController>(m_family.make(m_set, m_family.moduleId));
         }
-        const int init = bringUpFamily(m_row.family->moduleId, m_row.family->detail, m_row.family->parameters, m_rig,
+        const int init = bringUpFamily(m_family.moduleId, m_family.detail, m_family.parameters, m_rig,
                                        m_emulator, *m_pController, p_bHooked);
         return onManualScheme(controller(), init, p_nScheme);
     }
@@ -341,7 +341,7 @@ public:
     }
 
 private:
-    const Row& m_row;
+    const Family& m_family;
     SerialModuleRig m_rig;
     ModuleEmulator m_emulator;
     HostSet m_set;
@@ -355,7 +355,7 @@ TEST_P(TwoIdRulesOverSwitches, LeaveNoSchemeThatNoSwitchApplies)
     const Row& row = kRows[GetParam()];
     const auto begun = std::chrono::steady_clock::now();
     testing::internal::CaptureStdout();
-    RuleUnderSwitches module(row);
+    RuleUnderSwitches module(*row.family);
     std::vector<std::string> faults;
     const std::string first = module.start(0, true);
     ISensorController& controller = module.controller();
@@ -453,10 +453,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TwoIdRulesOverSwitches,
 // stored file being applied. Its switch back to scheme 0 applies too.
 TEST(TwoIdRulesOverSwitchesOrder, SeawolfsFluorescentLightAppliesWithTheLensItsSchemeSetsAfter)
 {
-    static const Row kScheme = {"SeawolfFluorescentLightWithItsLens", &kSeawolf, 8, 29, {{8, 1}, {29, 1}}, 29, 0,
-                                kAfterPartialSwitch, 0, 0, 1};
     testing::internal::CaptureStdout();
-    RuleUnderSwitches module(kScheme);
+    RuleUnderSwitches module(kSeawolf);
     const std::string first = module.start(0, true);
     ISensorController& controller = module.controller();
     const int manual = controller.setParameter(29, 0);
@@ -579,14 +577,11 @@ TEST_P(TwoIdRuleDraws, EverySchemeTheHostLeavesApplies)
         const int after = partly ? 0 : (pick(0, 2) == 0 ? rule.before : (pick(0, 1) == 0 ? rule.first : rule.second));
         const int hostId = pick(0, 1) == 0 ? rule.first : rule.second;
         const int valueKind = pick(0, 3);
-        // The row the fixture takes: the rule's family and ids.
-        const Row row = {rule.name, rule.family, rule.first, rule.second, {}, hostId, 0,
-                         partly ? kAfterPartialSwitch : kBetweenPairs, after, 0, 1};
         std::string said;
         testing::internal::CaptureStdout();
         std::vector<std::string> faults;
         {
-            RuleUnderSwitches module(row);
+            RuleUnderSwitches module(*rule.family);
             const std::string started = module.start(0, true);
             ISensorController& controller = module.controller();
             const std::map<int, int> zero = module.file(0);
@@ -663,19 +658,17 @@ INSTANTIATE_TEST_SUITE_P(Rules, TwoIdRuleDraws, testing::Range(0, static_cast<in
 // applies it.
 TEST(TwoIdRulesOverSwitchesOrder, APartialSwitchsFileIsNoRuleForTheNextSwitch)
 {
-    static const Row kScheme = {"SeawolfBackFromAPartialSwitch", &kSeawolf, 8, 29, {{2, 70}, {8, 0}, {29, 0}}, 8, 0,
-                                kAfterPartialSwitch, 0, 1, 1};
     testing::internal::CaptureStdout();
-    RuleUnderSwitches module(kScheme);
+    RuleUnderSwitches module(kSeawolf);
     const std::string first = module.start(0, true);
     ISensorController& controller = module.controller();
     const int light = controller.setParameter(8, 1);
     const int flushed = controller.flush();
     const std::map<int, int> scheme0 = module.file(0);
     std::map<int, int> scheme1 = scheme0;
-    for (const auto& entry : kScheme.scheme) {
-        scheme1[entry.first] = entry.second;
-    }
+    scheme1[2] = 70;
+    scheme1[8] = 0;
+    scheme1[29] = 0;
     module.writeFile(1, scheme1);
     kSeawolf.fault(module.emulator(), true);
     const int partial = controller.switchScheme(1);
